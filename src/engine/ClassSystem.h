@@ -1,0 +1,49 @@
+// The class system: the registry `classes`, the namespace `WM`, and classes over engine classes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vm/State.h"
+
+namespace engine {
+
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+// First lines of every script state: `classes`, `WM` with `assert` and `bit1`..`bit32`, and the
+// class-system globals. Existing `classes` and `WM` tables stay in use.
+void openClassSystem(State& S);
+
+Table* classRegistry(State& S);
+Table* wm(State& S);
+
+// Completes the class registered under `name` over the base registered under `base` (nil for a
+// root class) and returns it. Raises the set-up errors.
+Table* setupClass(State& S, Value name, Value base);
+// Registers `name` when missing and sets it up over `base`.
+Table* deriveScriptClass(State& S, Value name, Value base);
+inline Table* deriveScriptClass(State& S, std::string_view name, std::string_view base) {
+    return deriveScriptClass(S, S.str(name), S.str(base));
+}
+// The registered class, or null.
+Table* getClass(State& S, std::string_view name);
+
+// Calls `f` with each class of the object's chain, from its class to the root; the first
+// non-nil answer ends the walk.
+Value walkClassChain(Value obj, const std::function<Value(Table*)>& f);
+bool derivesFrom(Value obj, std::string_view className);
+// The name of the nearest engine class at or above `name`; "" when `name` is not text.
+std::string topMostNativeClassName(State& S, Value name);
+
+// Defines a method (or static) on a class table.
+void defineMethod(Table* cls, std::string_view name, vm::Native fn);
+
+// The assertion of `WM`: raises `msg` (a default message without one) when `cond` is false.
+void check(State& S, bool cond, std::string_view msg);
+
+}  // namespace engine

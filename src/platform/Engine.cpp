@@ -1,0 +1,92 @@
+#include "platform/Engine.h"
+
+#include <cstdio>
+
+#include "engine/ClassSystem.h"
+#include "engine/ObjectExtensions.h"
+
+namespace platform {
+
+namespace {
+
+// Native part of engine objects that are not nodes.
+struct PlainNative : vm::NativeObject {
+    Table* self = nullptr;
+};
+
+bool isNodeClass(const std::string& top) {
+    return top != "ScriptObject";
+}
+
+}  // namespace
+
+Engine& engineOf(vm::State& S) {
+    if (!S.host) S.error("this script state has no engine");
+    return *static_cast<Engine*>(S.host);
+}
+
+Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts) {
+    S.host = this;
+    S.seed(opts.seed);
+    engine::openClassSystem(S);
+    registerEngineClasses(*this);
+    engine::openObjectExtensions(S);
+    Table* desc = S.newTable();
+    desc->rawset("class", S.str("GameNode"));
+    desc->rawset("name", S.str("root"));
+    root_ = create(desc, nullptr);
+}
+
+void Engine::record(std::string kind, std::string text) {
+    records.push_back({now, std::move(kind), std::move(text)});
+}
+
+void Engine::log(const std::string& text) {
+    if (options.echoLog) std::fprintf(stderr, "%s\n", text.c_str());
+    record("log", text);
+}
+
+Table* Engine::create(Table* desc, Table* parent) {
+    vm::State& S = state;
+    Value className = desc->rawget("class");
+    if (!className.isString()) S.error("A descriptor needs a 'class' naming the class to build");
+    Table* cls = engine::getClass(S, className.str());
+    if (!cls) S.error("Unknown class '" + std::string(className.str()) + "' in a descriptor");
+    std::string top = engine::topMostNativeClassName(S, className);
+    Table* obj = S.newTable();
+    obj->setMeta(cls);
+    if (isNodeClass(top)) {
+        auto n = std::make_unique<Node>();
+        n->self = obj;
+        obj->setNative(std::move(n));
+        if (parent || root_) addChild(parent ? parent : root_, obj);
+    } else {
+        auto n = std::make_unique<PlainNative>();
+        n->self = obj;
+        obj->setNative(std::move(n));
+    }
+    obj->rawset("__native", Value::native(obj->native()));
+    obj->call("init", Value(desc));
+    return obj;
+}
+
+void Engine::removeNode(Table* node) {
+    Node* n = nodeOf(node);
+    if (!n || n->removed) return;
+    std::vector<Table*> subtree{node};
+    for (Table* t = getNext(node, node); t; t = getNext(t, node))
+        subtree.push_back(t);
+    detach(node);
+    for (Table* t : subtree) {
+        nodeOf(t)->removed = true;
+        animator.cancelAllOf(t);
+        t->rawset("__deleted", Value(true));
+    }
+}
+
+void Engine::tick(double ms) {
+    now += static_cast<int64_t>(ms);
+    animator.pass(*this, ms);
+}
+
+}  // namespace platform

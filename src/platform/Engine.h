@@ -1,0 +1,65 @@
+// The engine stand-in bound to one script state: clock, scene tree, animations and the record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Animation.h"
+#include "platform/SceneTree.h"
+#include "vm/State.h"
+
+namespace platform {
+
+// One thing the engine would have shown or played, at a time on the simulated clock.
+struct Record {
+    int64_t time;
+    std::string kind;
+    std::string text;
+};
+
+struct EngineOptions {
+    uint64_t seed = 0;
+    bool beta = false;
+    bool echoLog = false;  // also print log lines to stderr
+};
+
+class Engine {
+  public:
+    explicit Engine(vm::State& S, const EngineOptions& opts = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    vm::State& state;
+    int64_t now = 0;  // ms since start
+    Animator animator;
+    std::vector<Record> records;
+    EngineOptions options;
+
+    void record(std::string kind, std::string text);
+    void log(const std::string& text);
+
+    // The root of the scene tree; every built node hangs below it unless given another parent.
+    Table* root() const { return root_; }
+
+    // Builds an object from a descriptor: the class its `class` field names, its native part,
+    // its initialiser (which copies the descriptor), then attaches it under `parent`.
+    Table* create(Table* desc, Table* parent);
+    // Takes a node and its subtree out of the scene tree, ends their animations and marks them
+    // `__deleted`.
+    void removeNode(Table* node);
+
+    // Advances the clock by `ms` and runs what is due.
+    void tick(double ms);
+
+  private:
+    Table* root_ = nullptr;
+};
+
+// The engine that owns a script state.
+Engine& engineOf(vm::State& S);
+
+// Registers the engine classes in `classes` and the engine functions in `WM`.
+void registerEngineClasses(Engine& e);
+
+}  // namespace platform

@@ -1,0 +1,292 @@
+// The engine's classes as the scripts see them: registered in `classes` like script classes,
+// with their properties as accessors over the native part.
+#include <algorithm>
+#include <functional>
+
+#include "engine/ClassSystem.h"
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Values;
+
+Table* registerClass(State& S, Table* natives, const char* name, const char* base) {
+    Table* registry = engine::classRegistry(S);
+    if (registry->rawget(name).isNil()) registry->rawset(name, Value(S.newTable()));
+    natives->rawset(name, Value(true));
+    return engine::setupClass(S, S.str(name), base ? S.str(base) : Value());
+}
+
+Node& nodeArg(State& S, Args a) {
+    Node* n = nodeOf(vm::arg(a, 0));
+    if (!n) S.error("expected an engine node as self");
+    return *n;
+}
+
+double numberArg(State& S, Value v, std::string_view key) {
+    if (!v.isNumber()) {
+        S.error("bad value for '" + std::string(key) + "': number expected, got " + v.typeName());
+    }
+    return v.number();
+}
+
+std::string textArg(State& S, Value v, std::string_view key) {
+    if (v.isString()) return std::string(v.str());
+    if (v.isNumber()) return State::numberToString(v.number());
+    if (v.isNil()) return "";
+    S.error("bad value for '" + std::string(key) + "': text expected, got " + v.typeName());
+}
+
+// A property kept in a native field: getter and setter registered on `cls`.
+void numberProp(State& S, Table* cls, const char* key, double Node::*field) {
+    std::string k(key);
+    cls->callStatic(
+        "setAccessors", S.str(key),
+        S.fn(k + ".get", [field](State& S, Args a) { return Values(Value(nodeArg(S, a).*field)); }),
+        S.fn(k + ".set", [field, k](State& S, Args a) {
+            nodeArg(S, a).*field = numberArg(S, vm::arg(a, 1), k);
+            return Values();
+        }));
+}
+
+void boolProp(State& S, Table* cls, const char* key, bool Node::*field) {
+    std::string k(key);
+    cls->callStatic(
+        "setAccessors", S.str(key),
+        S.fn(k + ".get", [field](State& S, Args a) { return Values(Value(nodeArg(S, a).*field)); }),
+        S.fn(k + ".set", [field](State& S, Args a) {
+            nodeArg(S, a).*field = vm::arg(a, 1).truthy();
+            return Values();
+        }));
+}
+
+void textProp(State& S, Table* cls, const char* key, std::string Node::*field) {
+    std::string k(key);
+    cls->callStatic(
+        "setAccessors", S.str(key),
+        S.fn(k + ".get", [field](State& S, Args a) { return Values(S.str(nodeArg(S, a).*field)); }),
+        S.fn(k + ".set", [field, k](State& S, Args a) {
+            nodeArg(S, a).*field = textArg(S, vm::arg(a, 1), k);
+            return Values();
+        }));
+}
+
+void getterOnly(State& S, Table* cls, const char* key, std::function<Value(State&, Node&)> get) {
+    cls->callStatic("setGetter", S.str(key),
+                    S.fn(std::string(key) + ".get",
+                         [get](State& S, Args a) { return Values(get(S, nodeArg(S, a))); }));
+}
+
+Animation* building(State& S, Node& n) {
+    Animation* a = animationOf(Value(n.building));
+    if (!a) S.error("no animation is being built on this sprite (call beginAnimation first)");
+    return a;
+}
+
+void registerNodeClasses(Engine& e, Table* natives) {
+    State& S = e.state;
+    Value forbid = engine::wm(S)->rawget("errorFunction");
+
+    Table* so = registerClass(S, natives, "ScriptObject", nullptr);
+    defineMethod(so, "init", [](State&, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Value desc = vm::arg(a, 1);
+        if (self && desc.isTable()) self->call("copySetupTable", desc);
+        return Values();
+    });
+    defineMethod(so, "__tostring", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        std::string cls = self ? self->getString("className", "ScriptObject") : "ScriptObject";
+        Node* n = nodeOf(self);
+        if (n && !n->name.empty()) return Values(S.str(cls + " '" + n->name + "'"));
+        return Values(S.str(cls));
+    });
+
+    Table* gn = registerClass(S, natives, "GameNode", "ScriptObject");
+    textProp(S, gn, "name", &Node::name);
+    numberProp(S, gn, "x", &Node::x);
+    numberProp(S, gn, "y", &Node::y);
+    numberProp(S, gn, "layer", &Node::layer);
+    numberProp(S, gn, "alpha", &Node::alpha);
+    numberProp(S, gn, "rotation", &Node::rotation);
+    numberProp(S, gn, "scaleX", &Node::scaleX);
+    numberProp(S, gn, "scaleY", &Node::scaleY);
+    boolProp(S, gn, "visible", &Node::visible);
+    gn->callStatic(
+        "setAccessors", S.str("scale"),
+        S.fn("scale.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).scaleX)); }),
+        S.fn("scale.set", [](State& S, Args a) {
+            Node& n = nodeArg(S, a);
+            n.scaleX = n.scaleY = numberArg(S, vm::arg(a, 1), "scale");
+            return Values();
+        }));
+    // The parent changes only through addChild; assigning it is a fault.
+    gn->callStatic(
+        "setAccessors", S.str("parent"),
+        S.fn("parent.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).parent)); }),
+        forbid);
+    getterOnly(S, gn, "width", [](State&, Node& n) { return Value(n.width); });
+    getterOnly(S, gn, "height", [](State&, Node& n) { return Value(n.height); });
+    // Child descriptors are built as the descriptor is copied.
+    gn->callStatic("setAccessors", S.str("children"),
+                   S.fn("children.get",
+                        [](State& S, Args a) {
+                            Table* list = S.newTable();
+                            for (Table* c : nodeArg(S, a).children)
+                                list->append(Value(c));
+                            return Values(Value(list));
+                        }),
+                   S.fn("children.set", [](State& S, Args a) {
+                       Table* self = vm::arg(a, 0).table();
+                       Table* list = vm::arg(a, 1).table();
+                       if (!list) S.error("'children' must be a list of descriptors");
+                       for (size_t i = 1; i <= list->length(); ++i) {
+                           Table* d = list->rawgeti(static_cast<int64_t>(i)).table();
+                           if (!d) S.error("'children' must be a list of descriptors");
+                           engineOf(S).create(d, self);
+                       }
+                       return Values();
+                   }));
+
+    defineMethod(gn, "getNext", [](State& S, Args a) {
+        nodeArg(S, a);
+        return Values(Value(getNext(a[0].table(), vm::arg(a, 1).table())));
+    });
+    defineMethod(gn, "addChild", [](State& S, Args a) {
+        nodeArg(S, a);
+        if (!nodeOf(vm::arg(a, 1))) S.error("addChild needs an engine node");
+        addChild(a[0].table(), a[1].table());
+        return Values();
+    });
+    defineMethod(gn, "newChild", [](State& S, Args a) {
+        nodeArg(S, a);
+        Table* desc = vm::arg(a, 1).table();
+        if (!desc) S.error("newChild needs a descriptor");
+        return Values(Value(engineOf(S).create(desc, a[0].table())));
+    });
+    defineMethod(gn, "removeFromParent", [](State& S, Args a) {
+        nodeArg(S, a);
+        engineOf(S).removeNode(a[0].table());
+        return Values();
+    });
+    defineMethod(gn, "getChildByName", [](State& S, Args a) {
+        nodeArg(S, a);
+        return Values(Value(findByName(a[0].table(), textArg(S, vm::arg(a, 1), "name"))));
+    });
+    defineMethod(gn, "cancelAnimations", [](State& S, Args a) {
+        nodeArg(S, a);
+        engineOf(S).animator.cancelAllOf(a[0].table());
+        return Values();
+    });
+    defineMethod(gn, "tick", [](State&, Args) { return Values(); });
+    gn->rawset("native_tick", gn->rawget("tick"));
+
+    Table* sp = registerClass(S, natives, "Sprite", "GameNode");
+    textProp(S, sp, "image", &Node::image);
+    textProp(S, sp, "anchor", &Node::anchor);
+    sp->callStatic(
+        "setAccessors", S.str("frame"),
+        S.fn("frame.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).frame)); }),
+        S.fn("frame.set", [](State& S, Args a) {
+            nodeArg(S, a).frame = static_cast<int>(numberArg(S, vm::arg(a, 1), "frame"));
+            return Values();
+        }));
+    sp->callStatic("setAccessors", S.str("frameCount"),
+                   S.fn("frameCount.get",
+                        [](State& S, Args a) { return Values(Value(nodeArg(S, a).frameCount)); }),
+                   S.fn("frameCount.set", [](State& S, Args a) {
+                       nodeArg(S, a).frameCount =
+                           std::max(1, static_cast<int>(numberArg(S, vm::arg(a, 1), "frameCount")));
+                       return Values();
+                   }));
+    defineMethod(sp, "beginAnimation", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Value name = vm::arg(a, 1);
+        Table* anim = engineOf(S).animator.begin(S, a[0].table(),
+                                                 name.isString() ? std::string(name.str()) : "");
+        n.building = anim;
+        return Values(Value(anim));
+    });
+    defineMethod(sp, "addSequentialAnimation", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Table* step = vm::arg(a, 2).table();
+        if (!step) S.error("Must specify each animation as a table");
+        building(S, n)->addStep(parseStep(step));
+        return Values();
+    });
+    defineMethod(sp, "beginSimultaneousAnimation", [](State& S, Args a) {
+        building(S, nodeArg(S, a))->beginGroup();
+        return Values();
+    });
+    defineMethod(sp, "endSimultaneousAnimation", [](State& S, Args a) {
+        building(S, nodeArg(S, a))->endGroup();
+        return Values();
+    });
+
+    Table* bt = registerClass(S, natives, "Button", "Sprite");
+    boolProp(S, bt, "enabled", &Node::enabled);
+    Table* lb = registerClass(S, natives, "Label", "Sprite");
+    textProp(S, lb, "text", &Node::text);
+    textProp(S, lb, "textId", &Node::textId);
+    registerClass(S, natives, "Dialog", "Sprite");
+    registerClass(S, natives, "ParticleEffect", "Sprite");
+}
+
+void registerModifierClasses(Engine& e, Table* natives) {
+    State& S = e.state;
+    Table* W = engine::wm(S);
+    Table* mod = registerClass(S, natives, "Modifier", nullptr);
+    mod->rawset("kInitialized", W->rawget("bit1"));
+    mod->rawset("kIsDone", W->rawget("bit2"));
+    registerClass(S, natives, "ModifierRoot", "Modifier");
+    registerClass(S, natives, "ModifierGroup", "Modifier");
+    registerClass(S, natives, "ModifierFraction", "Modifier");
+    registerClass(S, natives, "ModifierAlpha", "ModifierFraction");
+    registerClass(S, natives, "ModifierDelay", "Modifier");
+}
+
+}  // namespace
+
+void registerEngineClasses(Engine& e) {
+    State& S = e.state;
+    Table* W = engine::wm(S);
+    Table* natives = S.newTable();
+    W->rawset("isBeta", Value(e.options.beta));
+    W->rawset("errorFunction", S.fn("WM.errorFunction", [](State& S, Args a) -> Values {
+        S.error("Forbidden assignment to an engine property of " + S.toString(vm::arg(a, 0)));
+    }));
+    W->rawset("getNativeClassNames", S.fn("WM.getNativeClassNames", [natives](State& S, Args) {
+        Table* copy = S.newTable();
+        natives->forEach([&](Value k, Value v) { copy->rawset(k, v); });
+        return Values(Value(copy));
+    }));
+    W->rawset("cancelAnimation", S.fn("WM.cancelAnimation", [](State& S, Args a) {
+        if (Table* anim = vm::arg(a, 0).table()) engineOf(S).animator.cancel(anim);
+        return Values();
+    }));
+    Value animNs = W->rawget("anim");
+    Table* anim = animNs.isTable() ? animNs.table() : S.newTable();
+    W->rawset("anim", Value(anim));
+    anim->rawset("animation", S.fn("WM.anim.animation", [](State& S, Args a) {
+        Value name = vm::arg(a, 1);
+        return Values(Value(engineOf(S).animator.begin(
+            S, nullptr, name.isString() ? std::string(name.str()) : "")));
+    }));
+    S.setGlobal("print", S.fn("print", [](State& S, Args a) {
+        std::string line;
+        for (size_t i = 0; i < a.size(); ++i)
+            line += (i ? "\t" : "") + S.toString(a[i]);
+        engineOf(S).log(line);
+        return Values();
+    }));
+
+    registerNodeClasses(e, natives);
+    registerModifierClasses(e, natives);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// Scene tree: named nodes with layers and child order, lookup and the walk `getNext`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vm/State.h"
+
+namespace platform {
+
+using vm::Table;
+using vm::Value;
+
+// The native part of every engine node (GameNode and its derived classes).
+struct Node : vm::NativeObject {
+    Table* self = nullptr;
+    Table* parent = nullptr;
+    std::vector<Table*> children;  // ordered by layer, then by insertion
+    std::string name;
+    std::string image;
+    std::string anchor;
+    std::string text;
+    std::string textId;
+    double layer = 0;
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0;  // degrees
+    double alpha = 1;
+    double width = 0, height = 0;
+    int frame = 0;
+    int frameCount = 1;
+    bool visible = true;
+    bool enabled = true;
+    bool removed = false;
+    Table* building = nullptr;  // the animation that beginAnimation opened last
+};
+
+Node* nodeOf(Value v);
+inline Node* nodeOf(Table* t) {
+    return t ? t->nativeAs<Node>() : nullptr;
+}
+
+// Inserts `child` under `parent` after the last child of the same or a lower layer.
+void addChild(Table* parent, Table* child);
+// Detaches the node from its parent (the node stays alive, outside the tree).
+void detach(Table* node);
+// The node after `current` in a depth-first walk of `root`'s subtree, or null at its end.
+Table* getNext(Table* current, Table* root);
+// The first node of the subtree (the root excluded) with that name, depth first.
+Table* findByName(Table* root, std::string_view name);
+// The path of names from the root, for messages: "scene/room/table1".
+std::string pathOf(Table* node);
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// A script state: globals, interned strings, every table and function made in it, one random
+// generator. Everything it made is freed when it ends.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+
+#include "vm/Function.h"
+#include "vm/Table.h"
+#include "vm/Value.h"
+
+namespace vm {
+
+// xoshiro256** seeded through splitmix64: small, fast and the same on every machine.
+class Random {
+  public:
+    explicit Random(uint64_t seed = 0) { seed_(seed); }
+    void seed_(uint64_t seed);
+    uint64_t next();
+    // A real in [0, 1).
+    double real() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    // A whole number in [lo, hi], both included; lo <= hi.
+    int64_t integer(int64_t lo, int64_t hi);
+
+  private:
+    uint64_t s_[4];
+};
+
+class State {
+  public:
+    explicit State(uint64_t seed = 0);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // ---- strings ----
+    String* intern(std::string_view s);
+    Value str(std::string_view s) { return Value(intern(s)); }
+
+    // ---- tables and functions ----
+    Table* newTable();
+    Function* newFunction(std::string name, Native fn);
+    Value fn(std::string name, Native f) {
+        return Value(newFunction(std::move(name), std::move(f)));
+    }
+    size_t tableCount() const { return tables_.size(); }
+
+    // ---- globals ----
+    Table* globals() const { return globals_; }
+    Value global(std::string_view name) const { return globals_->rawget(name); }
+    void setGlobal(std::string_view name, Value v) { globals_->rawset(name, v); }
+
+    Random& random() { return random_; }
+    void seed(uint64_t s) { random_.seed_(s); }
+
+    // ---- calls and errors ----
+    [[noreturn]] void error(const std::string& msg) const { throw ScriptError(msg); }
+    // Calls a value; only functions are callable.
+    Values call(Value f, Args args);
+    Values call(Value f, std::initializer_list<Value> args) {
+        return call(f, Args(args.begin(), args.size()));
+    }
+    // Runs `f` catching script errors: on failure gives false and the message, as a protected call.
+    struct Protected {
+        bool ok;
+        Values results;
+        std::string error;
+    };
+    Protected pcall(Value f, Args args);
+
+    // The text form of a value, as the script's tostring gives it.
+    std::string toString(Value v);
+    static std::string numberToString(double n);
+    // A value as one side of the `..` operator: texts and numbers only.
+    std::string concatText(Value v) const;
+
+    // Opaque slot for the engine stand-in that owns this state.
+    void* host = nullptr;
+
+  private:
+    struct StrHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return String::hashOf(s); }
+        size_t operator()(const String* s) const { return s->hash(); }
+    };
+    struct StrEq {
+        using is_transparent = void;
+        static std::string_view v(std::string_view s) { return s; }
+        static std::string_view v(const String* s) { return s->view(); }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return v(a) == v(b);
+        }
+    };
+
+    std::unordered_set<String*, StrHash, StrEq> strings_;
+    std::deque<Table> tables_;
+    std::deque<Function> functions_;
+    Table* globals_;
+    Random random_;
+};
+
+// A C++ value as a script value; texts are interned in the state.
+template <class T>
+Value asValue(State& S, T&& v) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, Value>) {
+        return v;
+    } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
+        return S.str(std::string_view(v));
+    } else {
+        return Value(v);
+    }
+}
+
+// ---- Table method-call templates (need the state to intern names) ----
+
+template <class... A>
+Values Table::call(std::string_view name, A&&... args) {
+    Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
+    return callMethod(state_->intern(name), Args(pack, sizeof...(A) + 1));
+}
+
+template <class... A>
+Values Table::callStatic(std::string_view name, A&&... args) {
+    Value pack[] = {Value(), asValue(*state_, std::forward<A>(args))...};
+    Value f = get(name);
+    if (!f.isFunction())
+        state_->error("attempt to call field '" + std::string(name) + "' (a " + f.typeName() +
+                      " value)");
+    return f.function()->call(Args(pack + 1, sizeof...(A)));
+}
+
+template <class... A>
+Values Table::hook(std::string_view name, A&&... args) {
+    Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
+    return hookMethod(state_->intern(name), Args(pack, sizeof...(A) + 1));
+}
+
+}  // namespace vm

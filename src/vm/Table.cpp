@@ -1,0 +1,280 @@
+#include "vm/Table.h"
+
+#include <cmath>
+
+#include "vm/State.h"
+
+namespace vm {
+
+namespace {
+
+// A number key that belongs in the array part, as its 1-based position; 0 otherwise.
+inline int64_t arrayIndexOf(const Value& k) {
+    if (!k.isNumber()) return 0;
+    double d = k.number();
+    if (d < 1 || d > 9.0e15) return 0;
+    auto i = static_cast<int64_t>(d);
+    return static_cast<double>(i) == d ? i : 0;
+}
+
+}  // namespace
+
+const Table::Entry* Table::find(const Value& key) const {
+    if (index_.empty()) return nullptr;
+    if (key.isString()) return findStr(key.string());
+    size_t mask = index_.size() - 1;
+    for (size_t h = hashKey(key) & mask;; h = (h + 1) & mask) {
+        int32_t i = index_[h];
+        if (i == kEmpty) return nullptr;
+        if (hash_[i].key == key) return &hash_[i];
+    }
+}
+
+Value Table::rawget(Value key) const {
+    if (int64_t i = arrayIndexOf(key); i && static_cast<uint64_t>(i) <= array_.size()) {
+        return array_[i - 1];
+    }
+    const Entry* e = find(key);
+    return e ? e->val : Value();
+}
+
+Value Table::rawget(std::string_view key) const {
+    return rawget(state_->intern(key));
+}
+
+void Table::rawset(std::string_view key, Value val) {
+    rawset(Value(state_->intern(key)), val);
+}
+
+void Table::rawset(Value key, Value val) {
+    if (key.isNil()) state_->error("table index is nil");
+    if (key.isNumber() && std::isnan(key.number())) state_->error("table index is NaN");
+    if (int64_t i = arrayIndexOf(key)) {
+        size_t n = array_.size();
+        if (static_cast<uint64_t>(i) <= n) {
+            array_[i - 1] = val;
+            if (val.isNil() && static_cast<size_t>(i) == n) {
+                while (!array_.empty() && array_.back().isNil())
+                    array_.pop_back();
+            }
+            return;
+        }
+        if (static_cast<uint64_t>(i) == n + 1 && !val.isNil()) {
+            if (Entry* e = find(key); e && !e->val.isNil()) {
+                e->val = Value();
+                --live_;
+            }
+            array_.push_back(val);
+            migrateFromHash();
+            return;
+        }
+    }
+    if (Entry* e = find(key)) {
+        if (e->val.isNil() && !val.isNil()) ++live_;
+        if (!e->val.isNil() && val.isNil()) --live_;
+        e->val = val;
+        return;
+    }
+    if (!val.isNil()) insertNew(key, val);
+}
+
+void Table::migrateFromHash() {
+    if (live_ == 0) return;
+    for (;;) {
+        Value k(static_cast<double>(array_.size() + 1));
+        Entry* e = find(k);
+        if (!e || e->val.isNil()) return;
+        array_.push_back(e->val);
+        e->val = Value();
+        --live_;
+    }
+}
+
+void Table::insertNew(Value key, Value val) {
+    if ((hash_.size() + 1) * 4 > index_.size() * 3) rehash(live_ + 1);
+    hash_.push_back({key, val});
+    ++live_;
+    size_t mask = index_.size() - 1;
+    size_t h = hashKey(key) & mask;
+    while (index_[h] != kEmpty)
+        h = (h + 1) & mask;
+    index_[h] = static_cast<int32_t>(hash_.size() - 1);
+}
+
+void Table::rehash(size_t minEntries) {
+    // Drops removed pairs (keeping the order of the others) and sizes the index for growth.
+    std::vector<Entry> kept;
+    kept.reserve(minEntries);
+    for (Entry& e : hash_) {
+        if (!e.val.isNil()) kept.push_back(e);
+    }
+    hash_.swap(kept);
+    size_t cap = 4;
+    while (cap * 3 < (minEntries * 2) * 4)
+        cap *= 2;
+    index_.assign(cap, kEmpty);
+    size_t mask = cap - 1;
+    for (size_t i = 0; i < hash_.size(); ++i) {
+        size_t h = hashKey(hash_[i].key) & mask;
+        while (index_[h] != kEmpty)
+            h = (h + 1) & mask;
+        index_[h] = static_cast<int32_t>(i);
+    }
+    live_ = hash_.size();
+}
+
+bool Table::empty() const {
+    return array_.empty() && live_ == 0;
+}
+
+bool Table::next(size_t& cursor, Value& key, Value& val) const {
+    while (cursor < array_.size()) {
+        size_t i = cursor++;
+        if (!array_[i].isNil()) {
+            key = Value(static_cast<double>(i + 1));
+            val = array_[i];
+            return true;
+        }
+    }
+    while (cursor - array_.size() < hash_.size()) {
+        const Entry& e = hash_[cursor - array_.size()];
+        ++cursor;
+        if (!e.val.isNil()) {
+            key = e.key;
+            val = e.val;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Table::clear() {
+    array_.clear();
+    hash_.clear();
+    index_.clear();
+    live_ = 0;
+}
+
+// ---- instance access ----
+
+Value Table::getViaClass(String* key) const {
+    if (meta_) {
+        const ClassBinding* b = meta_->binding_.get();
+        if (!b) return meta_->rawget(key);
+        for (const Table* c : b->chain) {
+            const Entry* e = c->findStr(key);
+            if (e && !e->val.isNil()) return e->val;
+        }
+        for (const Table* g : b->getters) {
+            Value f = g->rawget(key);
+            if (!f.isNil()) return state_->call(f, {Value(const_cast<Table*>(this))}).first();
+        }
+        return Value();
+    }
+    // A class table inherits its bases' entries (no getters at class level).
+    const auto& chain = binding_->chain;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const Entry* e = chain[i]->findStr(key);
+        if (e && !e->val.isNil()) return e->val;
+    }
+    return Value();
+}
+
+Value Table::get(String* key) const {
+    const Entry* e = findStr(key);
+    if (e && !e->val.isNil()) return e->val;
+    if (!meta_ && !binding_) return Value();
+    return getViaClass(key);
+}
+
+Value Table::get(std::string_view key) const {
+    return get(state_->intern(key));
+}
+
+bool Table::setViaClass(String* key, Value val) {
+    const ClassBinding* b = meta_ ? meta_->binding_.get() : nullptr;
+    if (!b) return false;
+    for (const Table* s : b->setters) {
+        Value f = s->rawget(key);
+        if (!f.isNil()) {
+            state_->call(f, {Value(this), val});
+            return true;
+        }
+    }
+    return false;
+}
+
+void Table::set(String* key, Value val) {
+    Entry* e = const_cast<Entry*>(findStr(key));
+    if (e && !e->val.isNil()) {
+        e->val = val;
+        if (val.isNil()) --live_;
+        return;
+    }
+    if (setViaClass(key, val)) return;
+    rawset(Value(key), val);
+}
+
+void Table::set(std::string_view key, Value val) {
+    set(state_->intern(key), val);
+}
+
+Value Table::index(Value key) const {
+    if (key.isString()) return get(key.string());
+    Value v = rawget(key);
+    if (!v.isNil() || !meta_) return v;
+    const ClassBinding* b = meta_->binding_.get();
+    if (!b) return meta_->rawget(key);
+    for (const Table* c : b->chain) {
+        if (Value cv = c->rawget(key); !cv.isNil()) return cv;
+    }
+    for (const Table* g : b->getters) {
+        Value f = g->rawget(key);
+        if (!f.isNil()) return state_->call(f, {Value(const_cast<Table*>(this))}).first();
+    }
+    return Value();
+}
+
+void Table::setIndex(Value key, Value val) {
+    if (key.isString()) return set(key.string(), val);
+    if (!rawget(key).isNil()) return rawset(key, val);
+    if (const ClassBinding* b = meta_ ? meta_->binding_.get() : nullptr) {
+        for (const Table* s : b->setters) {
+            Value f = s->rawget(key);
+            if (!f.isNil()) {
+                state_->call(f, {Value(this), val});
+                return;
+            }
+        }
+    }
+    rawset(key, val);
+}
+
+bool Table::getBool(std::string_view key, bool dflt) const {
+    Value v = get(key);
+    return v.isNil() ? dflt : v.truthy();
+}
+
+std::string Table::getString(std::string_view key, std::string_view dflt) const {
+    Value v = get(key);
+    if (v.isString()) return std::string(v.str());
+    if (v.isNumber()) return State::numberToString(v.number());
+    return std::string(dflt);
+}
+
+Values Table::callMethod(String* name, Args args) {
+    Value f = get(name);
+    if (!f.isFunction()) {
+        state_->error("attempt to call method '" + std::string(name->view()) + "' (a " +
+                      f.typeName() + " value)");
+    }
+    return f.function()->call(args);
+}
+
+Values Table::hookMethod(String* name, Args args) {
+    Value f = get(name);
+    if (!f.isFunction()) return {};
+    return f.function()->call(args);
+}
+
+}  // namespace vm

@@ -1,0 +1,163 @@
+// Tables: an array part for 1..n and an insertion-ordered hash part, optionally linked to a class.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "vm/Function.h"
+#include "vm/Value.h"
+
+namespace vm {
+
+// Native part of an engine object; the table owns it.
+class NativeObject {
+  public:
+    virtual ~NativeObject() = default;
+};
+
+// What a class table binds once, at its set-up: its chain (itself first, then its bases up to
+// the root) and the getter and setter maps of each class of the chain. Entries are read live.
+struct ClassBinding {
+    std::vector<Table*> chain;
+    std::vector<Table*> getters;
+    std::vector<Table*> setters;
+};
+
+class Table {
+  public:
+    explicit Table(State* state, uint64_t serial) : state_(state), serial_(serial) {}
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    State& state() const { return *state_; }
+    // Creation number within the state: gives tables a stable text form across runs.
+    uint64_t serial() const { return serial_; }
+
+    // ---- raw access: ignores the class ----
+    Value rawget(Value key) const;
+    Value rawget(String* key) const {
+        const Entry* e = findStr(key);
+        return e ? e->val : Value();
+    }
+    Value rawget(std::string_view key) const;
+    Value rawget(const char* key) const { return rawget(std::string_view(key)); }
+    Value rawgeti(int64_t i) const {
+        if (i >= 1 && static_cast<uint64_t>(i) <= array_.size()) return array_[i - 1];
+        return hash_.empty() ? Value() : rawget(Value(static_cast<double>(i)));
+    }
+    void rawset(Value key, Value val);
+    void rawset(std::string_view key, Value val);
+    void rawset(const char* key, Value val) { rawset(std::string_view(key), val); }
+    void rawset(const std::string& key, Value val) { rawset(std::string_view(key), val); }
+    void rawseti(int64_t i, Value val) { rawset(Value(static_cast<double>(i)), val); }
+    // The border: the number of items of the array part (1..n without holes at its end).
+    size_t length() const { return array_.size(); }
+    void append(Value v) { rawseti(static_cast<int64_t>(array_.size()) + 1, v); }
+    bool hasListItems() const { return !array_.empty(); }
+    bool empty() const;
+
+    // Insertion-ordered iteration over the present pairs: the array part first, then the hash part.
+    // Returns false at the end; `cursor` starts at 0.
+    bool next(size_t& cursor, Value& key, Value& val) const;
+    template <class F>
+    void forEach(F&& f) const {
+        size_t c = 0;
+        Value k, v;
+        while (next(c, k, v))
+            f(k, v);
+    }
+
+    // ---- class link ----
+    Table* meta() const { return meta_; }
+    void setMeta(Table* cls) { meta_ = cls; }
+    ClassBinding* binding() const { return binding_.get(); }
+    void setBinding(std::unique_ptr<ClassBinding> b) { binding_ = std::move(b); }
+
+    // ---- instance access: follows the class rules ----
+    // Read: own field, then the class chain's own entries, then the first getter in the chain.
+    // A class table reads its own entries, then its bases' entries.
+    Value get(String* key) const;
+    Value get(std::string_view key) const;
+    Value get(const char* key) const { return get(std::string_view(key)); }
+    // Write: an existing own field is replaced; else the first setter in the chain takes it;
+    // else it becomes an own field.
+    void set(String* key, Value val);
+    void set(std::string_view key, Value val);
+    void set(const char* key, Value val) { set(std::string_view(key), val); }
+    // Instance access with a key of any type.
+    Value index(Value key) const;
+    void setIndex(Value key, Value val);
+    // Typed reads with a default.
+    double getNumber(std::string_view key, double dflt = 0) const {
+        return get(key).numberOr(dflt);
+    }
+    bool getBool(std::string_view key, bool dflt = false) const;
+    std::string getString(std::string_view key, std::string_view dflt = {}) const;
+
+    // Calls the method `name` with this table as the first argument. A missing method is an error.
+    template <class... A>
+    Values call(std::string_view name, A&&... args);
+    // Calls the static `name` (read through this table) without passing this table: `C.new(desc)`.
+    template <class... A>
+    Values callStatic(std::string_view name, A&&... args);
+    // Calls the method when present; gives no values otherwise.
+    template <class... A>
+    Values hook(std::string_view name, A&&... args);
+    // `args` holds this table first, then the arguments.
+    Values callMethod(String* name, Args args);
+    Values hookMethod(String* name, Args args);
+
+    // ---- native part ----
+    NativeObject* native() const { return native_.get(); }
+    template <class T>
+    T* nativeAs() const {
+        return dynamic_cast<T*>(native_.get());
+    }
+    void setNative(std::unique_ptr<NativeObject> n) { native_ = std::move(n); }
+
+    void clear();
+
+  private:
+    struct Entry {
+        Value key;
+        Value val;
+    };
+    static constexpr int32_t kEmpty = -1;
+
+    static uint64_t hashKey(const Value& k) {
+        if (k.isString()) return k.string()->hash();
+        uint64_t x = k.bits() * 0x9E3779B97F4A7C15ull;
+        return x ^ (x >> 32);
+    }
+    const Entry* findStr(String* key) const {
+        if (index_.empty()) return nullptr;
+        size_t mask = index_.size() - 1;
+        for (size_t h = key->hash() & mask;; h = (h + 1) & mask) {
+            int32_t i = index_[h];
+            if (i == kEmpty) return nullptr;
+            const Entry& e = hash_[i];
+            if (e.key.isString() && e.key.string() == key) return &e;
+        }
+    }
+    const Entry* find(const Value& key) const;
+    Entry* find(const Value& key) { return const_cast<Entry*>(std::as_const(*this).find(key)); }
+    void insertNew(Value key, Value val);
+    void rehash(size_t minEntries);
+    void migrateFromHash();
+    Value getViaClass(String* key) const;
+    bool setViaClass(String* key, Value val);
+
+    State* state_;
+    uint64_t serial_;
+    std::vector<Value> array_;
+    std::vector<Entry> hash_;     // insertion order; removed pairs keep their slot with a nil value
+    std::vector<int32_t> index_;  // open addressing over hash_, size a power of two
+    size_t live_ = 0;             // present pairs in hash_
+    Table* meta_ = nullptr;
+    std::unique_ptr<ClassBinding> binding_;
+    std::unique_ptr<NativeObject> native_;
+};
+
+}  // namespace vm

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "vm/Build.h"
+#include "vm/State.h"
+
+using namespace vm;
+
+TEST(Table, ArrayAndHashPartsAgreeWithBorderRules) {
+    State S;
+    Table* t = S.newTable();
+    t->rawseti(2, Value(20));  // lands in the hash part until 1 arrives
+    EXPECT_EQ(t->length(), 0u);
+    t->rawseti(1, Value(10));
+    EXPECT_EQ(t->length(), 2u);
+    EXPECT_EQ(t->rawgeti(2).number(), 20);
+    t->append(Value(30));
+    t->rawseti(3, Value());
+    EXPECT_EQ(t->length(), 2u);
+    EXPECT_EQ(t->rawget(Value(2.0)).number(), 20);
+    EXPECT_TRUE(t->rawget(Value(2.5)).isNil());
+}
+
+TEST(Table, IteratesInInsertionOrderAndSkipsRemovedPairs) {
+    State S;
+    Table* t = S.newTable();
+    const char* keys[] = {"zeta", "alpha", "mid", "beta", "omega"};
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 5; ++i)
+            t->rawset(keys[i], Value(i));
+    }
+    t->rawset("mid", Value());
+    for (int i = 0; i < 200; ++i)
+        t->rawset("k" + std::to_string(i), Value(i));  // forces rehashes
+    for (int i = 0; i < 200; ++i)
+        t->rawset("k" + std::to_string(i), Value());
+    std::vector<std::string> seen;
+    t->forEach([&](Value k, Value) { seen.push_back(std::string(k.str())); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"zeta", "alpha", "beta", "omega"}));
+}
+
+TEST(Table, RejectsNilAndNaNKeys) {
+    State S;
+    Table* t = S.newTable();
+    EXPECT_THROW(t->rawset(Value(), Value(1)), ScriptError);
+    EXPECT_THROW(t->rawset(Value(std::nan("")), Value(1)), ScriptError);
+}
+
+TEST(Table, KeysOfEveryKindAreDistinct) {
+    State S;
+    Table* t = S.newTable();
+    Table* other = S.newTable();
+    t->rawset(Value(true), Value(1));
+    t->rawset(Value(other), Value(2));
+    t->rawset(S.str("1"), Value(3));
+    t->rawset(Value(1), Value(4));
+    t->rawset(Value(-0.0), Value(5));
+    EXPECT_EQ(t->rawget(Value(true)).number(), 1);
+    EXPECT_EQ(t->rawget(Value(other)).number(), 2);
+    EXPECT_EQ(t->rawget(S.str("1")).number(), 3);
+    EXPECT_EQ(t->rawgeti(1).number(), 4);
+    EXPECT_EQ(t->rawget(Value(0.0)).number(), 5);
+}
+
+TEST(State, InternsStringsAndFormatsNumbersLikeTheScript) {
+    State S;
+    EXPECT_EQ(S.intern("abc"), S.intern(std::string("ab") + "c"));
+    EXPECT_EQ(S.toString(Value(3)), "3");
+    EXPECT_EQ(S.toString(Value(0.1)), "0.1");
+    EXPECT_EQ(S.toString(Value(-2.5)), "-2.5");
+    EXPECT_EQ(S.toString(Value(1e100)), "1e+100");
+    EXPECT_EQ(S.toString(Value()), "nil");
+    EXPECT_EQ(S.toString(Value(false)), "false");
+    // Table texts count creations, so two runs print the same.
+    State T;
+    EXPECT_EQ(S.toString(Value(S.newTable())), T.toString(Value(T.newTable())));
+}
+
+TEST(State, TruthOnlyNilAndFalseAreFalse) {
+    State S;
+    EXPECT_FALSE(Value().truthy());
+    EXPECT_FALSE(Value(false).truthy());
+    EXPECT_TRUE(Value(0).truthy());
+    EXPECT_TRUE(S.str("").truthy());
+}
+
+TEST(State, SeededRandomRepeats) {
+    State a(42), b(42), c(43);
+    for (int i = 0; i < 100; ++i) {
+        int64_t x = a.random().integer(1, 6);
+        EXPECT_EQ(x, b.random().integer(1, 6));
+        EXPECT_GE(x, 1);
+        EXPECT_LE(x, 6);
+        c.random().next();
+    }
+    double r = a.random().real();
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 1.0);
+}
+
+TEST(State, ProtectedCallCatchesScriptErrors) {
+    State S;
+    Value f = S.fn("boom", [](State& S, Args) -> Values { S.error("boom"); });
+    auto r = S.pcall(f, {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "boom");
+    EXPECT_THROW(S.call(Value(1), {}), ScriptError);
+}
+
+TEST(Values, GrowPastInlineRoom) {
+    Values v;
+    for (int i = 0; i < 10; ++i)
+        v.push(Value(i));
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_EQ(v[9].number(), 9);
+    Values w = v;
+    Values m = std::move(w);
+    EXPECT_EQ(m[4].number(), 4);
+    EXPECT_TRUE(m[10].isNil());
+}
