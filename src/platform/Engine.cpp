@@ -4,6 +4,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
+#include "engine/Runtime.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ Engine& engineOf(vm::State& S) {
 Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts) {
     S.host = this;
     S.seed(opts.seed);
-    engine::openClassSystem(S);
+    engine::openRuntime(S);
     registerEngineClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();

@@ -1,0 +1,7 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void openBaseLib(vm::State&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void openMathLib(vm::State&) {}
+
+}  // namespace engine

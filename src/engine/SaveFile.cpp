@@ -1,0 +1,7 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void openSaveFile(vm::State&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void openStringLib(vm::State&) {}
+
+}  // namespace engine
