@@ -91,9 +91,11 @@ void Table::migrateFromHash() {
 }
 
 void Table::insertNew(Value key, Value val) {
-    if ((hash_.size() + 1) * 4 > index_.size() * 3) rehash(live_ + 1);
+    // The index is twice the size the compaction rule is counted on (see rehash).
+    if ((hash_.size() + 1) * 4 > (index_.size() / 2) * 3) rehash(live_ + 1);
     hash_.push_back({key, val});
     ++live_;
+    if (key.isString()) strKeys_ |= keyBits(key.string()->hash());
     size_t mask = index_.size() - 1;
     size_t h = hashKey(key) & mask;
     while (index_[h] != kEmpty)
@@ -112,6 +114,10 @@ void Table::rehash(size_t minEntries) {
     size_t cap = 4;
     while (cap * 3 < (minEntries * 2) * 4)
         cap *= 2;
+    // Removed pairs are dropped when the pairs reach 3/4 of `cap`; the index gets 2 * cap slots
+    // so it stays at most 3/8 full and a missing key (the common case when reading through a
+    // class chain) ends its probe within a slot or two.
+    cap *= 2;
     index_.assign(cap, kEmpty);
     size_t mask = cap - 1;
     for (size_t i = 0; i < hash_.size(); ++i) {
@@ -153,6 +159,7 @@ void Table::clear() {
     hash_.clear();
     index_.clear();
     live_ = 0;
+    strKeys_ = 0;
 }
 
 // ---- instance access ----
@@ -178,13 +185,6 @@ Value Table::getViaClass(String* key) const {
         if (e && !e->val.isNil()) return e->val;
     }
     return Value();
-}
-
-Value Table::get(String* key) const {
-    const Entry* e = findStr(key);
-    if (e && !e->val.isNil()) return e->val;
-    if (!meta_ && !binding_) return Value();
-    return getViaClass(key);
 }
 
 Value Table::get(std::string_view key) const {

@@ -78,7 +78,11 @@ class Table {
     // ---- instance access: follows the class rules ----
     // Read: own field, then the class chain's own entries, then the first getter in the chain.
     // A class table reads its own entries, then its bases' entries.
-    Value get(String* key) const;
+    Value get(String* key) const {
+        const Entry* e = findStr(key);
+        if (e && !e->val.isNil()) return e->val;
+        return meta_ || binding_ ? getViaClass(key) : Value();
+    }
     Value get(std::string_view key) const;
     Value get(const char* key) const { return get(std::string_view(key)); }
     // Write: an existing own field is replaced; else the first setter in the chain takes it;
@@ -131,10 +135,19 @@ class Table {
         uint64_t x = k.bits() * 0x9E3779B97F4A7C15ull;
         return x ^ (x >> 32);
     }
+    // Two bits of a 64-bit summary, picked by the key's hash.
+    static uint64_t keyBits(uint64_t hash) {
+        uint64_t m = hash * 0x9E3779B97F4A7C15ull;
+        return (uint64_t(1) << (m >> 58)) | (uint64_t(1) << ((m >> 52) & 63));
+    }
     const Entry* findStr(String* key) const {
-        if (index_.empty()) return nullptr;
+        uint64_t hash = key->hash();
+        uint64_t bits = keyBits(hash);
+        // A text key whose bits are not all in the summary was never put here (this also covers
+        // the empty index): most misses along a class chain end at this test.
+        if ((strKeys_ & bits) != bits) return nullptr;
         size_t mask = index_.size() - 1;
-        for (size_t h = key->hash() & mask;; h = (h + 1) & mask) {
+        for (size_t h = hash & mask;; h = (h + 1) & mask) {
             int32_t i = index_[h];
             if (i == kEmpty) return nullptr;
             const Entry& e = hash_[i];
@@ -155,6 +168,7 @@ class Table {
     std::vector<Entry> hash_;     // insertion order; removed pairs keep their slot with a nil value
     std::vector<int32_t> index_;  // open addressing over hash_, size a power of two
     size_t live_ = 0;             // present pairs in hash_
+    uint64_t strKeys_ = 0;        // keyBits of every text key put in hash_ since the last clear
     Table* meta_ = nullptr;
     std::unique_ptr<ClassBinding> binding_;
     std::unique_ptr<NativeObject> native_;
