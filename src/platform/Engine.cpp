@@ -31,6 +31,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     S.seed(opts.seed);
     engine::openRuntime(S);
     registerEngineClasses(*this);
+    registerTaskClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));
@@ -85,9 +86,18 @@ void Engine::removeNode(Table* node) {
     }
 }
 
+Value Engine::resolveSprite(Value name) {
+    Value level = state.global("level");
+    if (Table* l = level.table(); l && l->get("resolveSprite").isFunction()) {
+        return l->call("resolveSprite", name).first();
+    }
+    return name.isString() ? Value(findByName(root_, name.str())) : Value();
+}
+
 void Engine::tick(double ms) {
     now += static_cast<int64_t>(ms);
     animator.pass(*this, ms);
+    scheduler.update(ms);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/Animation.h"
 #include "platform/SceneTree.h"
+#include "platform/Tasks.h"
 #include "vm/State.h"
 
 namespace platform {
@@ -33,8 +34,10 @@ class Engine {
     vm::State& state;
     int64_t now = 0;  // ms since start
     Animator animator;
+    Scheduler scheduler{*this};
     std::vector<Record> records;
     EngineOptions options;
+    Table* nativeClassNames = nullptr;  // set of the engine's class names
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);
@@ -49,6 +52,9 @@ class Engine {
     // `__deleted`.
     void removeNode(Table* node);
 
+    // A node by name: the level's `resolveSprite` while a level runs, else the scene tree.
+    Value resolveSprite(Value name);
+
     // Advances the clock by `ms` and runs what is due.
     void tick(double ms);
 
@@ -61,5 +67,9 @@ Engine& engineOf(vm::State& S);
 
 // Registers the engine classes in `classes` and the engine functions in `WM`.
 void registerEngineClasses(Engine& e);
+// Registers one engine class (over `base`, null for a root class) and sets it up.
+Table* registerEngineClass(Engine& e, const char* name, const char* base);
+// The task classes, animation roots and the task system; makes the global `taskSystem`.
+void registerTaskClasses(Engine& e);
 
 }  // namespace platform

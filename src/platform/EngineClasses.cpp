@@ -15,13 +15,6 @@ using vm::Args;
 using vm::State;
 using vm::Values;
 
-Table* registerClass(State& S, Table* natives, const char* name, const char* base) {
-    Table* registry = engine::classRegistry(S);
-    if (registry->rawget(name).isNil()) registry->rawset(name, Value(S.newTable()));
-    natives->rawset(name, Value(true));
-    return engine::setupClass(S, S.str(name), base ? S.str(base) : Value());
-}
-
 Node& nodeArg(State& S, Args a) {
     Node* n = nodeOf(vm::arg(a, 0));
     if (!n) S.error("expected an engine node as self");
@@ -88,11 +81,11 @@ Animation* building(State& S, Node& n) {
     return a;
 }
 
-void registerNodeClasses(Engine& e, Table* natives) {
+void registerNodeClasses(Engine& e) {
     State& S = e.state;
     Value forbid = engine::wm(S)->rawget("errorFunction");
 
-    Table* so = registerClass(S, natives, "ScriptObject", nullptr);
+    Table* so = registerEngineClass(e, "ScriptObject", nullptr);
     defineMethod(so, "init", [](State&, Args a) {
         Table* self = vm::arg(a, 0).table();
         Value desc = vm::arg(a, 1);
@@ -107,7 +100,7 @@ void registerNodeClasses(Engine& e, Table* natives) {
         return Values(S.str(cls));
     });
 
-    Table* gn = registerClass(S, natives, "GameNode", "ScriptObject");
+    Table* gn = registerEngineClass(e, "GameNode", "ScriptObject");
     textProp(S, gn, "name", &Node::name);
     numberProp(S, gn, "x", &Node::x);
     numberProp(S, gn, "y", &Node::y);
@@ -186,7 +179,7 @@ void registerNodeClasses(Engine& e, Table* natives) {
     defineMethod(gn, "tick", [](State&, Args) { return Values(); });
     gn->rawset("native_tick", gn->rawget("tick"));
 
-    Table* sp = registerClass(S, natives, "Sprite", "GameNode");
+    Table* sp = registerEngineClass(e, "Sprite", "GameNode");
     textProp(S, sp, "image", &Node::image);
     textProp(S, sp, "anchor", &Node::anchor);
     sp->callStatic(
@@ -228,34 +221,43 @@ void registerNodeClasses(Engine& e, Table* natives) {
         return Values();
     });
 
-    Table* bt = registerClass(S, natives, "Button", "Sprite");
+    Table* bt = registerEngineClass(e, "Button", "Sprite");
     boolProp(S, bt, "enabled", &Node::enabled);
-    Table* lb = registerClass(S, natives, "Label", "Sprite");
+    Table* lb = registerEngineClass(e, "Label", "Sprite");
     textProp(S, lb, "text", &Node::text);
     textProp(S, lb, "textId", &Node::textId);
-    registerClass(S, natives, "Dialog", "Sprite");
-    registerClass(S, natives, "ParticleEffect", "Sprite");
+    registerEngineClass(e, "Dialog", "Sprite");
+    registerEngineClass(e, "ParticleEffect", "Sprite");
 }
 
-void registerModifierClasses(Engine& e, Table* natives) {
+void registerModifierClasses(Engine& e) {
     State& S = e.state;
     Table* W = engine::wm(S);
-    Table* mod = registerClass(S, natives, "Modifier", nullptr);
+    Table* mod = registerEngineClass(e, "Modifier", nullptr);
     mod->rawset("kInitialized", W->rawget("bit1"));
     mod->rawset("kIsDone", W->rawget("bit2"));
-    registerClass(S, natives, "ModifierRoot", "Modifier");
-    registerClass(S, natives, "ModifierGroup", "Modifier");
-    registerClass(S, natives, "ModifierFraction", "Modifier");
-    registerClass(S, natives, "ModifierAlpha", "ModifierFraction");
-    registerClass(S, natives, "ModifierDelay", "Modifier");
+    registerEngineClass(e, "ModifierRoot", "Modifier");
+    registerEngineClass(e, "ModifierGroup", "Modifier");
+    registerEngineClass(e, "ModifierFraction", "Modifier");
+    registerEngineClass(e, "ModifierAlpha", "ModifierFraction");
+    registerEngineClass(e, "ModifierDelay", "Modifier");
 }
 
 }  // namespace
+
+Table* registerEngineClass(Engine& e, const char* name, const char* base) {
+    State& S = e.state;
+    Table* registry = engine::classRegistry(S);
+    if (registry->rawget(name).isNil()) registry->rawset(name, Value(S.newTable()));
+    e.nativeClassNames->rawset(name, Value(true));
+    return engine::setupClass(S, S.str(name), base ? S.str(base) : Value());
+}
 
 void registerEngineClasses(Engine& e) {
     State& S = e.state;
     Table* W = engine::wm(S);
     Table* natives = S.newTable();
+    e.nativeClassNames = natives;
     W->rawset("isBeta", Value(e.options.beta));
     W->rawset("errorFunction", S.fn("WM.errorFunction", [](State& S, Args a) -> Values {
         S.error("Forbidden assignment to an engine property of " + S.toString(vm::arg(a, 0)));
@@ -269,14 +271,6 @@ void registerEngineClasses(Engine& e) {
         if (Table* anim = vm::arg(a, 0).table()) engineOf(S).animator.cancel(anim);
         return Values();
     }));
-    Value animNs = W->rawget("anim");
-    Table* anim = animNs.isTable() ? animNs.table() : S.newTable();
-    W->rawset("anim", Value(anim));
-    anim->rawset("animation", S.fn("WM.anim.animation", [](State& S, Args a) {
-        Value name = vm::arg(a, 1);
-        return Values(Value(engineOf(S).animator.begin(
-            S, nullptr, name.isString() ? std::string(name.str()) : "")));
-    }));
     S.setGlobal("print", S.fn("print", [](State& S, Args a) {
         std::string line;
         for (size_t i = 0; i < a.size(); ++i)
@@ -285,8 +279,8 @@ void registerEngineClasses(Engine& e) {
         return Values();
     }));
 
-    registerNodeClasses(e, natives);
-    registerModifierClasses(e, natives);
+    registerNodeClasses(e);
+    registerModifierClasses(e);
 }
 
 }  // namespace platform

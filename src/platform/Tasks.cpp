@@ -1,0 +1,422 @@
+#include "platform/Tasks.h"
+
+#include <algorithm>
+
+#include "engine/ClassSystem.h"
+#include "engine/ObjectExtensions.h"
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+
+bool classDerivesFrom(Table* cls, std::string_view name) {
+    vm::String* key = cls->state().intern("className");
+    vm::String* want = cls->state().intern(name);
+    if (!cls->binding()) return false;
+    for (Table* c : cls->binding()->chain) {
+        if (c->rawget(key).string() == want) return true;
+    }
+    return false;
+}
+
+void erase(std::vector<Item*>& v, Item* x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
+
+}  // namespace
+
+Item* itemOf(Value v) {
+    Table* t = v.table();
+    return t ? t->nativeAs<Item>() : nullptr;
+}
+
+Table* Scheduler::createTask(Table* desc, Table* values) {
+    vm::State& S = engine_.state;
+    Value className = desc->rawget("class");
+    if (!className.isString()) S.error("A task description needs a 'class' naming the task class");
+    Table* cls = engine::getClass(S, className.str());
+    if (!cls || !classDerivesFrom(cls, "Task")) {
+        S.error("Unknown task class '" + std::string(className.str()) + "'");
+    }
+    Table* task = S.newTable();
+    task->setMeta(cls);
+    auto item = std::make_unique<Item>();
+    item->self = task;
+    Item* it = item.get();
+    task->setNative(std::move(item));
+    task->rawset("__native", Value::native(it));
+
+    // The actor is resolved before the task sees its descriptor: a cutscene's actors first, then
+    // a node of the level by name; a text that names nothing stays a text.
+    Value actor = desc->rawget("actor");
+    if (actor.isString() && values) {
+        Value v = values->rawget(actor);
+        if (!v.isNil()) actor = v;
+    }
+    if (actor.isString()) {
+        Value found = engine_.resolveSprite(actor);
+        if (found.isTable()) actor = found;
+    }
+    it->actor = actor.table();
+    it->actorValue = actor;
+    Table* fields = S.newTable();
+    desc->forEach([&](Value k, Value v) { fields->rawset(k, v); });
+    fields->rawset("actor", actor);
+    engine::copySetupTable(S, task, fields);
+    task->call("init", Value(desc));
+    if (task->get("duration").isNil()) task->set("duration", Value(0));
+    return task;
+}
+
+std::deque<Item*>* Scheduler::queueOf(const Item* task) {
+    for (Queue& q : queues_) {
+        if (q.actor == task->actorValue) return &q.tasks;
+    }
+    return nullptr;
+}
+
+Table* Scheduler::addTask(Table* desc, bool front) {
+    Table* task = createTask(desc);
+    Item* it = itemOf(Value(task));
+    it->queued = true;
+    std::deque<Item*>* q = queueOf(it);
+    if (!q) {
+        queues_.push_back({it->actorValue, {}});
+        q = &queues_.back().tasks;
+    }
+    if (front && !q->empty()) {
+        // A running task keeps its place; the new one runs right after it.
+        auto pos = q->front()->phase == Item::Phase::Waiting ? q->begin() : q->begin() + 1;
+        q->insert(pos, it);
+    } else if (front) {
+        q->push_front(it);
+    } else {
+        q->push_back(it);
+    }
+    if (q->front() == it) due(it);
+    if (front && q->size() > 1 && (*q)[1] == it && q->front()->phase == Item::Phase::Waiting) {
+        due(q->front());
+    }
+    return task;
+}
+
+void Scheduler::dequeue(Item* task) {
+    std::deque<Item*>* q = queueOf(task);
+    if (!q) return;
+    bool wasFront = !q->empty() && q->front() == task;
+    q->erase(std::remove(q->begin(), q->end(), task), q->end());
+    if (wasFront && !q->empty()) due(q->front());
+}
+
+bool Scheduler::hasTaskFor(Value actor) const {
+    for (const Queue& q : queues_) {
+        if (q.actor == actor) return !q.tasks.empty();
+    }
+    return false;
+}
+
+void Scheduler::cancelTask(Table* task) {
+    Item* it = itemOf(Value(task));
+    if (!it || it->kind != Item::Kind::Task || it->phase == Item::Phase::Ended) return;
+    if (it->phase == Item::Phase::Running) {
+        end(it, true);
+        return;
+    }
+    it->cancelled = true;
+    if (it->queued) {
+        // A queued task that never started ends without its hooks.
+        it->phase = Item::Phase::Ended;
+        dequeue(it);
+        task->rawset("__deleted", Value(true));
+        notify("onTaskCancel", task);
+    }
+}
+
+void Scheduler::cancelAllTasksFor(Value actor) {
+    std::vector<Table*> hit;
+    for (const Queue& q : queues_) {
+        if (q.actor == actor) {
+            for (Item* it : q.tasks)
+                hit.push_back(it->self);
+        }
+    }
+    for (Item* it : running_) {
+        if (it->actorValue == actor) hit.push_back(it->self);
+    }
+    for (Item* it : waitingInTrees_) {
+        if (it->actorValue == actor) hit.push_back(it->self);
+    }
+    for (Table* t : hit)
+        cancelTask(t);
+}
+
+Table* Scheduler::newRoot(Table* desc, Table* values) {
+    vm::State& S = engine_.state;
+    Table* cls = nullptr;
+    if (desc) {
+        Value c = desc->rawget("class");
+        if (c.isString()) cls = engine::getClass(S, c.str());
+    }
+    if (!cls || !classDerivesFrom(cls, "TasksAnimation"))
+        cls = engine::getClass(S, "TasksAnimation");
+    Table* root = S.newTable();
+    root->setMeta(cls);
+    auto item = std::make_unique<Item>();
+    item->kind = Item::Kind::Root;
+    item->self = root;
+    item->root = item.get();
+    item->values = values ? values : S.newTable();
+    Item* it = item.get();
+    root->setNative(std::move(item));
+    root->rawset("__native", Value::native(it));
+    if (desc) {
+        desc->forEach([&](Value k, Value v) {
+            if (!(k.isString() && (k.str() == "class" || k.str() == "__native")))
+                root->rawset(k, v);
+        });
+    }
+    due(it);
+    return root;
+}
+
+Table* Scheduler::newGroup() {
+    vm::State& S = engine_.state;
+    Table* g = S.newTable();
+    if (Table* cls = engine::getClass(S, "TaskGroup")) g->setMeta(cls);
+    auto item = std::make_unique<Item>();
+    item->kind = Item::Kind::Group;
+    item->self = g;
+    Item* it = item.get();
+    g->setNative(std::move(item));
+    g->rawset("__native", Value::native(it));
+    return g;
+}
+
+namespace {
+
+void join(Item* container, Item* item) {
+    item->group = container;
+    item->root = container->root;
+    container->members.push_back(item);
+    ++container->openMembers;
+}
+
+}  // namespace
+
+Item* Scheduler::placeFirst(Item* container, Item* item) {
+    join(container, item);
+    if (item->kind == Item::Kind::Task) waitingInTrees_.push_back(item);
+    if (container->phase == Item::Phase::Waiting) {
+        container->onStart.push_back(item);
+        item->pendingDeps = 1;
+    } else {
+        due(item);
+    }
+    return item;
+}
+
+Item* Scheduler::placeAlongside(Item* ref, Item* item) {
+    join(ref->group, item);
+    if (item->kind == Item::Kind::Task) waitingInTrees_.push_back(item);
+    if (ref->phase == Item::Phase::Waiting) {
+        ref->onStart.push_back(item);
+        item->pendingDeps = 1;
+    } else {
+        due(item);
+    }
+    return item;
+}
+
+Item* Scheduler::placeAfter(Item* ref, Item* item) {
+    join(ref->group, item);
+    if (item->kind == Item::Kind::Task) waitingInTrees_.push_back(item);
+    if (ref->phase != Item::Phase::Ended) {
+        ref->onEnd.push_back(item);
+        item->pendingDeps = 1;
+    } else {
+        due(item);
+    }
+    return item;
+}
+
+Item* Scheduler::placeAfterAll(Item* root, Item* item) {
+    std::vector<Item*> open;
+    for (Item* m : root->members) {
+        if (m->phase != Item::Phase::Ended) open.push_back(m);
+    }
+    join(root, item);
+    if (item->kind == Item::Kind::Task) waitingInTrees_.push_back(item);
+    for (Item* m : open) {
+        m->onEnd.push_back(item);
+        ++item->pendingDeps;
+    }
+    if (item->pendingDeps == 0) {
+        if (root->phase == Item::Phase::Waiting) {
+            root->onStart.push_back(item);
+            item->pendingDeps = 1;
+        } else {
+            due(item);
+        }
+    }
+    return item;
+}
+
+void Scheduler::due(Item* item) {
+    if (std::find(pending_.begin(), pending_.end(), item) == pending_.end())
+        pending_.push_back(item);
+}
+
+void Scheduler::pump() {
+    while (!pending_.empty()) {
+        Item* it = pending_.front();
+        pending_.pop_front();
+        if (it->phase != Item::Phase::Waiting) continue;
+        if (it->queued) {
+            std::deque<Item*>* q = queueOf(it);
+            if (!q || q->empty() || q->front() != it) continue;  // not its turn yet
+        }
+        start(it);
+    }
+}
+
+void Scheduler::notify(const char* hook, Table* arg) {
+    if (taskSystem_) taskSystem_->hook(hook, Value(arg));
+}
+
+namespace {
+
+void release(std::vector<Item*>& list, std::vector<Item*>& dueList) {
+    for (Item* d : list) {
+        if (d->pendingDeps > 0 && --d->pendingDeps == 0) dueList.push_back(d);
+    }
+    list.clear();
+}
+
+}  // namespace
+
+void Scheduler::start(Item* it) {
+    vm::State& S = engine_.state;
+    it->phase = Item::Phase::Running;
+    std::vector<Item*> ready;
+    release(it->onStart, ready);
+    for (Item* d : ready)
+        due(d);
+
+    if (it->kind != Item::Kind::Task) {
+        if (it->kind == Item::Kind::Root) {
+            it->announced = true;
+            notify("onAnimationStarted", it->self);
+        }
+        if (it->openMembers == 0) end(it, false);
+        return;
+    }
+    erase(waitingInTrees_, it);
+    Table* task = it->self;
+    if (it->cancelled) {
+        end(it, true);
+        return;
+    }
+    bool skipMode = it->root && it->root->skipping;
+    if (skipMode) ++skippingDepth_;
+    struct Restore {
+        int& depth;
+        bool on;
+        ~Restore() {
+            if (on) --depth;
+        }
+    } restore{skippingDepth_, skipMode};
+
+    Value allowed = task->get("evaluateActorSetting").isFunction()
+                        ? task->call("evaluateActorSetting", S.str("condition")).first()
+                        : Value(true);
+    if (!allowed.truthy()) {
+        end(it, false);
+        return;
+    }
+    notify("onTaskStart", task);
+    task->rawset("timer", Value(S.newTable()));
+    Value r = task->call("start").first();
+    if (it->phase == Item::Phase::Ended) return;  // cancelled from inside its start
+    if (r.isFalse()) {
+        end(it, false);
+        return;
+    }
+    it->started = true;
+    if (skipMode && !task->get("skippable").isFalse()) {
+        task->call("skip");
+        end(it, false);
+        return;
+    }
+    running_.push_back(it);
+}
+
+void Scheduler::end(Item* it, bool cancelled) {
+    if (it->phase == Item::Phase::Ended) return;
+    bool wasWaiting = it->phase == Item::Phase::Waiting;
+    it->phase = Item::Phase::Ended;
+    if (it->kind == Item::Kind::Task) {
+        Table* task = it->self;
+        erase(running_, it);
+        erase(waitingInTrees_, it);
+        bool skipMode = it->root && it->root->skipping;
+        if (skipMode) ++skippingDepth_;
+        if (it->started) {
+            if (cancelled) task->call("cancel");
+            task->call("finish");
+        }
+        if (skipMode) --skippingDepth_;
+        task->rawset("__deleted", Value(true));
+        notify(cancelled ? "onTaskCancel" : "onTaskFinish", task);
+        if (it->queued) dequeue(it);
+    } else if (it->kind == Item::Kind::Root) {
+        if (it->announced) notify("onAnimationFinished", it->self);
+    }
+    std::vector<Item*> ready;
+    if (wasWaiting) release(it->onStart, ready);
+    release(it->onEnd, ready);
+    for (Item* d : ready)
+        due(d);
+    if (Item* g = it->group) {
+        if (--g->openMembers == 0 && g->phase == Item::Phase::Running) end(g, false);
+    }
+}
+
+void Scheduler::skip(Table* rootTable) {
+    Item* root = itemOf(Value(rootTable));
+    if (!root || root->kind != Item::Kind::Root || root->phase == Item::Phase::Ended) return;
+    root->skipping = true;
+    ++skippingDepth_;
+    std::vector<Item*> snapshot = running_;
+    for (Item* it : snapshot) {
+        if (it->root != root || it->phase != Item::Phase::Running) continue;
+        if (it->self->get("skippable").isFalse()) continue;
+        it->self->call("skip");
+        end(it, false);
+    }
+    pump();
+    --skippingDepth_;
+}
+
+bool Scheduler::click() {
+    std::vector<Item*> snapshot = running_;
+    for (auto i = snapshot.rbegin(); i != snapshot.rend(); ++i) {
+        if ((*i)->phase != Item::Phase::Running) continue;
+        if ((*i)->self->call("click").first().truthy()) return true;
+    }
+    return false;
+}
+
+void Scheduler::update(double ms) {
+    pump();
+    std::vector<Item*> snapshot = running_;
+    for (Item* it : snapshot) {
+        if (it->phase != Item::Phase::Running) continue;
+        Value done = it->self->call("update", Value(ms)).first();
+        if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
+        pump();
+    }
+    pump();
+}
+
+}  // namespace platform

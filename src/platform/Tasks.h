@@ -1,0 +1,109 @@
+// The task scheduler: per-actor queues, animation roots with sequential and parallel groups,
+// skipping and cancelling. Tasks are script objects of classes derived from "Task".
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "vm/State.h"
+
+namespace platform {
+
+using vm::Table;
+using vm::Value;
+
+class Engine;
+struct Item;
+
+// A root of a cutscene or of a chain of tasks (class "TasksAnimation"); also a group's native
+// part. Items wait for the start or the end of other items.
+struct Item : vm::NativeObject {
+    enum class Kind { Task, Group, Root };
+    enum class Phase { Waiting, Running, Ended };
+    Kind kind = Kind::Task;
+    Phase phase = Phase::Waiting;
+    Table* self = nullptr;
+    Item* group = nullptr;       // the group or root it belongs to; null for a root and loose tasks
+    Item* root = nullptr;        // its root (itself for a root)
+    int pendingDeps = 0;         // starts when this reaches 0 (and its trigger has fired)
+    std::vector<Item*> onStart;  // items that start when this starts
+    std::vector<Item*> onEnd;    // items whose dependency count drops when this ends
+    std::vector<Item*> members;  // for groups and roots: items placed in it
+    int openMembers = 0;
+
+    // Task state.
+    Table* actor = nullptr;
+    Value actorValue;  // the actor as given when it is not an object
+    bool cancelled = false;
+    bool started = false;  // start() ran and did not end the task at once
+    bool queued = false;   // in an actor's queue
+    double time = 0;
+
+    // Root state.
+    bool skipping = false;
+    bool announced = false;   // onAnimationStarted sent
+    Table* values = nullptr;  // the cutscene's actors
+};
+
+Item* itemOf(Value v);
+
+class Scheduler {
+  public:
+    explicit Scheduler(Engine& e) : engine_(e) {}
+
+    // Creates a task from a descriptor: its class, its actor resolved, its fields copied and its
+    // `init` run. `values` resolves actor texts of a cutscene first.
+    Table* createTask(Table* desc, Table* values = nullptr);
+    // Queues a task at the end (or the front) of its actor's queue.
+    Table* addTask(Table* desc, bool front = false);
+    void cancelTask(Table* task);
+    void cancelAllTasksFor(Value actor);
+    bool hasTaskFor(Value actor) const;
+
+    // A new root that starts at the next pass.
+    Table* newRoot(Table* desc, Table* values);
+    // Placements: `first` in a root or group; `alongside`/`after` another item; `afterAll` of a
+    // root (after everything already in it).
+    Item* placeFirst(Item* container, Item* item);
+    Item* placeAlongside(Item* ref, Item* item);
+    Item* placeAfter(Item* ref, Item* item);
+    Item* placeAfterAll(Item* root, Item* item);
+    Table* newGroup();
+    void skip(Table* root);
+    bool skipping() const { return skippingDepth_ > 0; }
+
+    // Offers a click to the running tasks, latest first; true when one consumed it.
+    bool click();
+    // Runs due starts, then one update of every running task.
+    void update(double ms);
+
+    size_t runningCount() const { return running_.size(); }
+    Table* taskSystem() const { return taskSystem_; }
+    void setTaskSystem(Table* ts) { taskSystem_ = ts; }
+
+  private:
+    void due(Item* item);
+    void pump();
+    void start(Item* item);
+    void end(Item* item, bool cancelled);
+    void startGroup(Item* g);
+    void memberEnded(Item* container);
+    void notify(const char* hook, Table* arg);
+    void dequeue(Item* task);
+    std::deque<Item*>* queueOf(const Item* task);
+
+    Engine& engine_;
+    Table* taskSystem_ = nullptr;
+    std::deque<Item*> pending_;
+    std::vector<Item*> running_;
+    struct Queue {
+        Value actor;
+        std::deque<Item*> tasks;
+    };
+    std::vector<Queue> queues_;
+    std::vector<Item*> waitingInTrees_;  // tasks placed in roots that have not started
+    int skippingDepth_ = 0;
+};
+
+}  // namespace platform
