@@ -31,7 +31,10 @@ TEST(Cli, HelpVersionAndUnknownCommands) {
     EXPECT_NE(help.out.find("usage: vellamore"), std::string::npos);
     CliRun version = run("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("vellamore ", 0), 0u);
+    // The game version, the player-data version, then the English text version line.
+    EXPECT_EQ(version.out,
+              "vellamore 1 (player data 1.5)\n"
+              "Texts: 217286 (Original) - 217286 (Translation)\n");
     CliRun bad = run("frobnicate");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("unknown command 'frobnicate'"), std::string::npos);

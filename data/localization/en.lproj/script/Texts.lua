@@ -1,0 +1,3 @@
+-- English interface texts, by key.
+texts = texts or {}
+texts.TEXT_VERSION_FMT = "Texts: %s (Original) - %s (Translation)"
