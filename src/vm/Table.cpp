@@ -154,6 +154,23 @@ bool Table::next(size_t& cursor, Value& key, Value& val) const {
     return false;
 }
 
+bool Table::nextAfter(Value key, Value& k, Value& v) const {
+    size_t cursor = 0;
+    if (!key.isNil()) {
+        int64_t i = arrayIndexOf(key);
+        if (i && static_cast<uint64_t>(i) <= array_.size()) {
+            cursor = static_cast<size_t>(i);
+        } else if (const Entry* e = find(key)) {
+            cursor = array_.size() + static_cast<size_t>(e - hash_.data()) + 1;
+        } else if (i) {
+            cursor = array_.size();  // an item cleared at the end of the array part
+        } else {
+            state_->error("invalid key to 'next'");
+        }
+    }
+    return next(cursor, k, v);
+}
+
 void Table::clear() {
     array_.clear();
     hash_.clear();
@@ -165,24 +182,32 @@ void Table::clear() {
 // ---- instance access ----
 
 Value Table::getViaClass(String* key) const {
+    const uint64_t bits = keyBits(key->hash());
     if (meta_) {
         const ClassBinding* b = meta_->binding_.get();
         if (!b) return meta_->rawget(key);
         for (const Table* c : b->chain) {
-            const Entry* e = c->findStr(key);
+            const Entry* e = c->findStr(key, bits);
             if (e && !e->val.isNil()) return e->val;
         }
-        for (const Table* g : b->getters) {
-            Value f = g->rawget(key);
-            if (!f.isNil()) return state_->call(f, {Value(const_cast<Table*>(this))}).first();
-        }
-        return Value();
+        return getViaGetters(*b, key, bits);
     }
     // A class table inherits its bases' entries (no getters at class level).
     const auto& chain = binding_->chain;
     for (size_t i = 1; i < chain.size(); ++i) {
-        const Entry* e = chain[i]->findStr(key);
+        const Entry* e = chain[i]->findStr(key, bits);
         if (e && !e->val.isNil()) return e->val;
+    }
+    return Value();
+}
+
+// Kept apart from the chain walk so that walk stays a small leaf.
+__attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, String* key,
+                                                     uint64_t bits) const {
+    for (const Table* g : b.getters) {
+        const Entry* e = g->findStr(key, bits);
+        if (e && !e->val.isNil())
+            return state_->call(e->val, {Value(const_cast<Table*>(this))}).first();
     }
     return Value();
 }
@@ -194,10 +219,11 @@ Value Table::get(std::string_view key) const {
 bool Table::setViaClass(String* key, Value val) {
     const ClassBinding* b = meta_ ? meta_->binding_.get() : nullptr;
     if (!b) return false;
+    const uint64_t bits = keyBits(key->hash());
     for (const Table* s : b->setters) {
-        Value f = s->rawget(key);
-        if (!f.isNil()) {
-            state_->call(f, {Value(this), val});
+        const Entry* e = s->findStr(key, bits);
+        if (e && !e->val.isNil()) {
+            state_->call(e->val, {Value(this), val});
             return true;
         }
     }

@@ -61,6 +61,9 @@ class Table {
     // Insertion-ordered iteration over the present pairs: the array part first, then the hash part.
     // Returns false at the end; `cursor` starts at 0.
     bool next(size_t& cursor, Value& key, Value& val) const;
+    // The pair after `key` in the order of `next` (nil gives the first); false at the end. A key
+    // whose pair was cleared during the walk still continues it; a key never there raises.
+    bool nextAfter(Value key, Value& k, Value& v) const;
     template <class F>
     void forEach(F&& f) const {
         size_t c = 0;
@@ -135,19 +138,26 @@ class Table {
         uint64_t x = k.bits() * 0x9E3779B97F4A7C15ull;
         return x ^ (x >> 32);
     }
-    // Two bits of a 64-bit summary, picked by the key's hash.
+    // Two bits of a 64-bit summary of a table's text keys, picked by the key's hash.
     static uint64_t keyBits(uint64_t hash) {
         uint64_t m = hash * 0x9E3779B97F4A7C15ull;
         return (uint64_t(1) << (m >> 58)) | (uint64_t(1) << ((m >> 52) & 63));
     }
     const Entry* findStr(String* key) const {
-        uint64_t hash = key->hash();
-        uint64_t bits = keyBits(hash);
-        // A text key whose bits are not all in the summary was never put here (this also covers
-        // the empty index): most misses along a class chain end at this test.
+        if (index_.empty()) return nullptr;
+        return probeStr(key);
+    }
+    // For the walks along a class chain, where most tables lack the key: `bits` is
+    // keyBits(key->hash()), worked out once per walk. A key whose bits are not all in the summary
+    // was never put here (this also covers the empty index), so the index is not looked at.
+    const Entry* findStr(String* key, uint64_t bits) const {
         if ((strKeys_ & bits) != bits) return nullptr;
+        return probeStr(key);
+    }
+    // The index must not be empty.
+    const Entry* probeStr(String* key) const {
         size_t mask = index_.size() - 1;
-        for (size_t h = hash & mask;; h = (h + 1) & mask) {
+        for (size_t h = key->hash() & mask;; h = (h + 1) & mask) {
             int32_t i = index_[h];
             if (i == kEmpty) return nullptr;
             const Entry& e = hash_[i];
@@ -160,6 +170,7 @@ class Table {
     void rehash(size_t minEntries);
     void migrateFromHash();
     Value getViaClass(String* key) const;
+    Value getViaGetters(const ClassBinding& b, String* key, uint64_t bits) const;
     bool setViaClass(String* key, Value val);
 
     State* state_;
