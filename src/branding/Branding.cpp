@@ -1,5 +1,7 @@
 #include "branding/Branding.h"
 
+#include "engine/Utilities.h"
+
 #include <cmath>
 #include <vector>
 
@@ -244,6 +246,25 @@ std::string urlEncode(std::string_view text) {
     return out;
 }
 
+std::optional<double> portalLanguageNumber(State& S, std::string_view code) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"nl", "Dutch"},   {"en", "English"},    {"fr", "French"},  {"de", "German"},
+        {"it", "Italian"}, {"pt", "Portuguese"}, {"es", "Spanish"}, {"sv", "Swedish"},
+        {"ru", "Russian"},
+    };
+    Table* map = S.global("languageId").table();
+    if (!map) return std::nullopt;
+    for (const auto& [c, name] : names) {
+        if (code != c) continue;
+        Value v = map->rawget(name);
+        double n = 0;
+        if (v.isNumber()) return v.number();
+        if (v.isString() && engine::parseNumber(v.str(), n)) return n;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 Result redirectorUrl(State& S, const RedirectRequest& r) {
     Value base = S.global("redirectorURL");
     std::string_view url = base.str();
@@ -264,7 +285,8 @@ Result redirectorUrl(State& S, const RedirectRequest& r) {
     if (!isOneOf(r.platform, {"kindle", "android", "win", "winrt", "mac", "ipad", "iphone"}))
         return refuse("unknown platform '" + r.platform + "'");
 
-    double lang = r.languageId ? *r.languageId : S.global("languageId").numberOr(-1);
+    double lang = r.languageId ? *r.languageId
+                               : portalLanguageNumber(S, S.global("language").str()).value_or(-1);
     if (!std::isfinite(lang) || lang < 0 || lang != std::floor(lang) || lang > 1e9)
         return refuse("no language number for the redirector");
     Value game = S.global("onlineGameName");

@@ -78,8 +78,12 @@ struct RedirectRequest {
     std::string platform;  // `pf`: "kindle", "android", "win", "winrt", "mac", "ipad", "iphone"
     std::string deviceId;  // sent only as its SHA-256, in hex, under `udid`
     std::optional<std::string> registryPartner;  // a partner id from the system registry
-    std::optional<double> languageId;            // `g`; the global `languageId` when not given
+    std::optional<double> languageId;  // `g`; else the portal number of `language`
 };
+
+// The maker's portal number of a language code, from the `languageId` map (language name → number
+// as text); nothing for a language the portal does not know.
+std::optional<double> portalLanguageNumber(vm::State& S, std::string_view code);
 
 // The redirector's request address, keys in their order (ac, g, game, id, partner, pf, udid,
 // mobredir), every value percent-encoded. Facebook actions ("like", "fbpost") are refused while

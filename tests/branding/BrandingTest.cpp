@@ -171,7 +171,7 @@ TEST_F(Branding, ShippedSavePathAndFacebookSwitch) {
     ASSERT_TRUE(path.ok) << path.error;
     EXPECT_EQ(path.value, "/home/p/.local/share/Wrenmoor/Vellamore1");
     // With doFacebook false no Facebook link is built, whatever the redirector supports.
-    S.setGlobal("languageId", Value(1));
+    S.setGlobal("languageId", Value(vm::tableOf(S, {{"English", "2"}})));
     for (const char* action : {"like", "fbpost"}) {
         branding::Result r = branding::redirectorUrl(
             S, {action, "gamefinished", "win", "d", std::nullopt, std::nullopt});
@@ -289,8 +289,10 @@ TEST_F(BrandingRules, RedirectorRequest) {
               "&udid=989abb8714a73bc273fa52048f23cfab5a5e89866245fb17dd0e452ee3373b51&mobredir=0");
     EXPECT_EQ(r.value.find("device-1234"), std::string::npos);
 
-    // A partner id from the system registry goes first; `g` falls back to the global.
-    S.setGlobal("languageId", Value(12));
+    // A partner id from the system registry goes first; `g` falls back to the portal number of
+    // the build's language in the `languageId` map.
+    S.setGlobal("language", S.str("en"));
+    S.setGlobal("languageId", Value(vm::tableOf(S, {{"English", "12"}, {"French", "16"}})));
     r = branding::redirectorUrl(S, {"cross_sell", "", "ipad", "x", "store a", std::nullopt});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_NE(r.value.find("?ac=cross_sell&g=12&game=r27&id=&partner=store%20a&pf=ipad&udid="),
