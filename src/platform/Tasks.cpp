@@ -335,7 +335,16 @@ void Scheduler::start(Item* it) {
         return;
     }
     notify("onTaskStart", task);
-    task->rawset("timer", Value(S.newTable()));
+    // The clock starts with the task, so a start hook can read it.
+    Table* timer = S.newTable();
+    double duration = task->get("duration").numberOr(0);
+    timer->rawset("duration", Value(duration));
+    timer->rawset("time", Value(0));
+    timer->rawset("fraction", Value(0));
+    timer->rawset("clampedFraction", Value(0));
+    timer->rawset("infinite", Value(duration < 0));
+    timer->rawset("expired", Value(false));
+    task->rawset("timer", Value(timer));
     Value r = task->call("start").first();
     if (it->phase == Item::Phase::Ended) return;  // cancelled from inside its start
     if (r.isFalse()) {

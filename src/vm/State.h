@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "vm/Function.h"
@@ -97,6 +98,20 @@ class State {
         }
     };
 
+  public:
+    // ---- the evaluator's own data (vm/Evaluator) ----
+    // Compiled chunks by source text (null: the text does not compile), so a text compiles once.
+    std::unordered_map<std::string, Function*, StrHash, StrEq> chunkCache;
+    // Script calls under way and the budget of one outermost call, so hostile texts end.
+    struct EvalBudget {
+        int depth = 0;                   // nested script calls
+        uint64_t steps = 0;              // taken since the outermost call began
+        uint64_t maxSteps = 10'000'000;  // "script ran too long" past this
+        uintptr_t stackBase = 0;         // where the outermost call began
+    };
+    EvalBudget evalBudget;
+
+  private:
     std::unordered_set<String*, StrHash, StrEq> strings_;
     std::deque<Table> tables_;
     std::deque<Function> functions_;

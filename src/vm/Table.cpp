@@ -12,7 +12,7 @@ namespace {
 inline int64_t arrayIndexOf(const Value& k) {
     if (!k.isNumber()) return 0;
     double d = k.number();
-    if (d < 1 || d > 9.0e15) return 0;
+    if (!(d >= 1 && d <= 9.0e15)) return 0;  // also refuses NaN
     auto i = static_cast<int64_t>(d);
     return static_cast<double>(i) == d ? i : 0;
 }
