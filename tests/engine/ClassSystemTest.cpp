@@ -2,10 +2,13 @@
 
 #include "engine/ClassSystem.h"
 #include "vm/Build.h"
+#include "support/Errors.h"
 
 using namespace vm;
 using engine::deriveScriptClass;
 using engine::setupClass;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -25,14 +28,6 @@ struct Classes : ::testing::Test {
     Value fn(Native f) { return S.fn("f", std::move(f)); }
     Value constant(double d) {
         return fn([d](State&, Args) { return Values(Value(d)); });
-    }
-    std::string errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "<no error>";
     }
 };
 

@@ -3,10 +3,13 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "platform/Game.h"
+#include "support/Errors.h"
 
 using namespace vm;
 using platform::Game;
 using platform::nodeOf;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -16,14 +19,6 @@ struct Extensions : ::testing::Test {
 
     Table* sprite(const char* name = "s") {
         return game.build(tableOf(S, {{"class", "Sprite"}, {"name", name}}));
-    }
-    std::string errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "<no error>";
     }
 };
 

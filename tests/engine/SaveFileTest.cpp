@@ -14,9 +14,12 @@
 #include "engine/Runtime.h"
 #include "engine/SaveFile.h"
 #include "vm/Build.h"
+#include "support/Errors.h"
 
 using namespace vm;
 namespace fs = std::filesystem;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -79,14 +82,6 @@ struct SaveFile : ::testing::Test {
 
     Values call(const char* fn, std::initializer_list<Value> args) {
         return S.call(S.global(fn), args);
-    }
-    std::string errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "<no error>";
     }
     std::string path(const std::string& name) { return (dir / name).string(); }
 

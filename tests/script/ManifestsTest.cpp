@@ -13,9 +13,12 @@
 #include "script/Lzma.h"
 #include "script/Manifests.h"
 #include "vm/Build.h"
+#include "support/Errors.h"
 
 using namespace vm;
 using std::string;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -37,14 +40,6 @@ string withSize(string packed, uint64_t size) {
 struct Manifests : ::testing::Test {
     State S;
     void SetUp() override { engine::openRuntime(S); }
-    std::string errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "<no error>";
-    }
 };
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
+#include "support/Errors.h"
 
 using namespace vm;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -86,15 +89,6 @@ struct Scene {
         return out;
     }
     // The message of the script error `f` raises, or "" when it raises none.
-    template <class F>
-    static std::string errorOf(F&& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 // The cutscene of the main tests: a switched-off first row, a parallel group, a parallel group

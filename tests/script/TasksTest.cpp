@@ -9,8 +9,11 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
+#include "support/Errors.h"
 
 using namespace vm;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -91,15 +94,6 @@ struct World {
         run("local d = " + desc +
             "\ntaskSystem:addTask(d)"
             "\ntaskSystem:addTask({ class = 'RecTask', name = 'after', actor = d.actor })");
-    }
-    template <class F>
-    static std::string errorOf(F&& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "";
     }
 };
 

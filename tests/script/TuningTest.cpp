@@ -8,8 +8,11 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "script/Tuning.h"
+#include "support/Errors.h"
 
 using namespace vm;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -39,14 +42,6 @@ struct Tuning : ::testing::Test {
     }
     Table* types() { return S.global("characterTypes").table(); }
     Table* entry(const char* key) { return types()->rawget(key).table(); }
-    std::string errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ScriptError& e) {
-            return e.what();
-        }
-        return "<no error>";
-    }
     void setEpisode(Value episode) {
         S.setGlobal("player", Value(tableOf(S, {{"episode", episode}})));
     }
