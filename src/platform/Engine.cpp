@@ -5,6 +5,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
+#include "platform/Level.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     engine::openRuntime(S);
     registerEngineClasses(*this);
     registerTaskClasses(*this);
+    registerLevelClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));

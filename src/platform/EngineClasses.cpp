@@ -1,7 +1,11 @@
 // The engine's classes as the scripts see them: registered in `classes` like script classes,
 // with their properties as accessors over the native part.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
@@ -73,6 +77,35 @@ void getterOnly(State& S, Table* cls, const char* key, std::function<Value(State
     cls->callStatic("setGetter", S.str(key),
                     S.fn(std::string(key) + ".get",
                          [get](State& S, Args a) { return Values(get(S, nodeArg(S, a))); }));
+}
+
+// A point of `parent`'s space on the screen: each node places its children by its position,
+// rotation (degrees, clockwise with y down) and scale.
+std::pair<double, double> toScreen(Table* parent, double x, double y) {
+    for (Node* p = nodeOf(parent); p; p = nodeOf(p->parent)) {
+        double r = p->rotation * std::numbers::pi / 180;
+        double px = x * p->scaleX, py = y * p->scaleY;
+        x = p->x + px * std::cos(r) - py * std::sin(r);
+        y = p->y + px * std::sin(r) + py * std::cos(r);
+    }
+    return {x, y};
+}
+
+// A screen point in the space of `node`'s children; a zero scale keeps that coordinate.
+std::pair<double, double> fromScreen(Table* node, double x, double y) {
+    std::vector<Node*> chain;
+    for (Node* p = nodeOf(node); p; p = nodeOf(p->parent))
+        chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Node* p = *it;
+        double r = p->rotation * std::numbers::pi / 180;
+        double dx = x - p->x, dy = y - p->y;
+        double ux = dx * std::cos(r) + dy * std::sin(r);
+        double uy = -dx * std::sin(r) + dy * std::cos(r);
+        x = p->scaleX != 0 ? ux / p->scaleX : ux;
+        y = p->scaleY != 0 ? uy / p->scaleY : uy;
+    }
+    return {x, y};
 }
 
 Animation* building(State& S, Node& n) {
@@ -161,6 +194,22 @@ void registerNodeClasses(Engine& e) {
         Table* desc = vm::arg(a, 1).table();
         if (!desc) S.error("newChild needs a descriptor");
         return Values(Value(engineOf(S).create(desc, a[0].table())));
+    });
+    // Reparents the node so that it stays where it is on screen.
+    defineMethod(gn, "becomeChildOf", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Table* self = a[0].table();
+        Table* parent = vm::arg(a, 1).table();
+        if (!nodeOf(parent)) S.error("becomeChildOf needs an engine node");
+        for (Table* t = parent; t; t = nodeOf(t)->parent) {
+            if (t == self) S.error("a node cannot become a child of itself or of a node below it");
+        }
+        auto [sx, sy] = toScreen(n.parent, n.x, n.y);
+        auto [lx, ly] = fromScreen(parent, sx, sy);
+        addChild(parent, self);
+        n.x = lx;
+        n.y = ly;
+        return Values();
     });
     defineMethod(gn, "removeFromParent", [](State& S, Args a) {
         nodeArg(S, a);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Modules.h"
+
 namespace platform {
 
 Game::Game(const EngineOptions& opts)
@@ -12,6 +14,7 @@ void Game::advance(int64_t ms, int64_t tickMs) {
     while (ms > 0) {
         int64_t dt = std::min(ms, tickMs);
         engine_->tick(static_cast<double>(dt));
+        if (level_) tickLevel(*engine_, level_, static_cast<double>(dt));
         ms -= dt;
     }
 }
@@ -22,6 +25,67 @@ std::vector<std::string> Game::recordsOf(std::string_view kind) const {
         if (r.kind == kind) out.push_back(r.text);
     }
     return out;
+}
+
+namespace {
+
+// The descriptions of `animationsDesc`, in its order.
+Table* listOfDescriptions(vm::State& S) {
+    Table* list = S.newTable();
+    if (Table* all = S.global("animationsDesc").table()) {
+        all->forEach([&](Value, Value v) {
+            if (v.isTable()) list->append(v);
+        });
+    }
+    return list;
+}
+
+}  // namespace
+
+Table* Game::loadLevel(const LevelSetup& setup) {
+    vm::State& S = *state_;
+    for (const std::string& path : setup.modules) {
+        Value f = engine::loadModule(S, S.str(path), Value(false));
+        if (f.isFunction()) S.call(f, {});
+    }
+    // A level loads into a record its room files create, and its cutscenes into an empty
+    // registry, so nothing of an earlier level carries over.
+    S.setGlobal("levelDesc", Value());
+    S.setGlobal("animationsDesc", Value());
+    engine::runModule(S, setup.script);
+    if (setup.tuning) engine::runModule(S, "script/Tuning");
+    Table* desc = S.global("levelDesc").table();
+    if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
+    if (!setup.cutscenes.empty()) engine::runModule(S, setup.cutscenes);
+    S.setGlobal("animationsList", Value(listOfDescriptions(S)));
+
+    // The level it replaces leaves the scene, so names find the new level's objects.
+    if (level_) engine_->removeNode(level_);
+    level_ = buildLevel(*engine_, desc);
+    startLevel(*engine_, level_);
+    return level_;
+}
+
+Table* Game::loadLevel(std::string script, std::string cutscenes) {
+    LevelSetup setup;
+    setup.script = std::move(script);
+    setup.cutscenes = std::move(cutscenes);
+    return loadLevel(setup);
+}
+
+Table* Game::runCutscene(std::string_view id, Table* params) {
+    vm::State& S = *state_;
+    Table* ts = S.global("taskSystem").table();
+    if (!ts || !ts->get("createAnimation").isFunction())
+        S.error("runCutscene needs the task system's createAnimation");
+    return ts->call("createAnimation", S.str(id), Value(params)).first().table();
+}
+
+Value Game::fireTrigger(std::string_view name, Table* meta) {
+    vm::State& S = *state_;
+    if (!level_) S.error("fireTrigger needs a loaded level");
+    if (meta) return level_->call("fireTrigger", S.str(name), Value(meta)).first();
+    return level_->call("fireTrigger", S.str(name)).first();
 }
 
 }  // namespace platform

@@ -6,9 +6,21 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Level.h"
 #include "vm/Build.h"
 
 namespace platform {
+
+// What a level load runs, in this order: the modules (each skipped when it does not exist), the
+// level script (it runs the room files and leaves `levelDesc`), the tuning module when asked,
+// then the cutscene data module, which fills `animationsDesc`.
+struct LevelSetup {
+    std::string script;
+    std::string cutscenes;  // "" for a level without cutscenes
+    std::vector<std::string> modules{"script/Main", "script/Tasks", "script/TaskSystem",
+                                     "script/Level"};
+    bool tuning = false;  // run "script/Tuning" after the level script
+};
 
 class Game {
   public:
@@ -26,6 +38,16 @@ class Game {
     void advance(int64_t ms, int64_t tickMs = 16);
     int64_t now() const { return engine_->now; }
 
+    // Loads and builds a level, runs its hooks up to the shift start and answers the level.
+    Table* loadLevel(const LevelSetup& setup);
+    Table* loadLevel(std::string script, std::string cutscenes = "");
+    // The level of the last load, or null.
+    Table* level() const { return level_; }
+    // The cutscene `id` through the task system's createAnimation: its root, or null.
+    Table* runCutscene(std::string_view id, Table* params = nullptr);
+    // The level's trigger chain; without a meta every handler gets an empty one.
+    Value fireTrigger(std::string_view name, Table* meta = nullptr);
+
     const std::vector<Record>& records() const { return engine_->records; }
     // The texts of every record of one kind, in order.
     std::vector<std::string> recordsOf(std::string_view kind) const;
@@ -33,6 +55,7 @@ class Game {
   private:
     std::unique_ptr<vm::State> state_;
     std::unique_ptr<Engine> engine_;
+    Table* level_ = nullptr;
 };
 
 }  // namespace platform

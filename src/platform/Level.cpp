@@ -1,0 +1,496 @@
+#include "platform/Level.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Utilities.h"
+#include "platform/Engine.h"
+#include "vm/Build.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Values;
+
+// The spawn table as the trigger system runs it: each entry waits its `delay` after the entry
+// before it has fired, counted on the shift clock.
+struct TriggerSchedule : vm::NativeObject {
+    struct Entry {
+        Table* desc;
+        double due;
+    };
+    std::vector<Entry> entries;
+    size_t next = 0;
+    double clock = 0;
+};
+
+struct LevelRuntime : vm::NativeObject {
+    Table* level = nullptr;
+    Table* gameLayer = nullptr;
+    Table* triggers = nullptr;  // the TriggerSystem object, or null without a spawn table
+    ShiftPhase phase = ShiftPhase::Waiting;
+    double elapsed = 0;
+    std::vector<std::pair<Table*, Table*>> trays;  // actor, its tray
+};
+
+constexpr const char* kRuntimeKey = "__levelRuntime";
+
+LevelRuntime* runtimeOf(Table* level) {
+    Table* holder = level ? level->rawget(kRuntimeKey).table() : nullptr;
+    return holder ? holder->nativeAs<LevelRuntime>() : nullptr;
+}
+
+LevelRuntime& runtimeArg(State& S, Args a, const char* op) {
+    LevelRuntime* rt = runtimeOf(vm::arg(a, 0).table());
+    if (!rt) S.error(std::string(op) + " must be called on a level the engine built");
+    return *rt;
+}
+
+bool classIsOrDerives(Table* cls, Table* base) {
+    if (!cls || !base || !cls->binding()) return false;
+    const auto& chain = cls->binding()->chain;
+    return std::find(chain.begin(), chain.end(), base) != chain.end();
+}
+
+// Calls a hook of the level that the driver owns, recording its name so that the order of the
+// level's life can be read back.
+Values driveHook(Engine& e, Table* level, const char* name) {
+    if (!level->get(name).isFunction()) return {};
+    e.record("hook", name);
+    return level->call(name);
+}
+
+Table* eventOf(State& S, Table* level) {
+    Table* ev = level->get("event").table();
+    return ev ? ev : S.global("event").table();
+}
+
+bool dayWon(Table* level) {
+    if (!level->get("isGamePlayLevel").truthy()) return true;
+    return level->get("score").numberOr(0) >= level->get("star1Score").numberOr(0);
+}
+
+void closeLevel(Engine& e, LevelRuntime& rt, const char* how) {
+    if (rt.phase == ShiftPhase::Closed) return;
+    rt.phase = ShiftPhase::Closed;
+    e.record("shift", how);
+    bool won = dayWon(rt.level);
+    e.record("shift", won ? "won" : "lost");
+    if (won) driveHook(e, rt.level, "onWinFinishDay");
+    driveHook(e, rt.level, "onLevelEnd");
+    e.record("shift", "end");
+}
+
+void startShift(Engine& e, LevelRuntime& rt) {
+    // A shift starts once: a second "startShift" (or one after the end) changes nothing.
+    if (rt.phase != ShiftPhase::Waiting) {
+        e.record("shift", "start ignored");
+        return;
+    }
+    rt.phase = ShiftPhase::Running;
+    rt.elapsed = 0;
+    driveHook(e, rt.level, "onShiftStartBegin");
+    if (rt.level->get("onShiftStartEnd").isFunction()) {
+        driveHook(e, rt.level, "onShiftStartEnd");
+    } else {
+        // Without the game layer's hook the engine's own end of the shift start still runs.
+        Value own = rt.level->get("OnShiftStartEnd");
+        if (own.isFunction()) own.function()->call({Value(rt.level)});
+    }
+}
+
+void finishShift(Engine& e, LevelRuntime& rt) {
+    if (rt.phase != ShiftPhase::Running) {
+        e.record("shift", "finish ignored");
+        return;
+    }
+    rt.phase = ShiftPhase::Finishing;
+    e.record("shift", "finish");
+    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftFinishStart");
+    Value root = driveHook(e, rt.level, "createPostShiftAnimation").first();
+    // Without a chain nothing would ever close the level.
+    if (!root.isTable() && rt.phase == ShiftPhase::Finishing) closeLevel(e, rt, "pendingFinish");
+}
+
+// One line for the record: the request's id, then its other fields by key.
+std::string requestText(State& S, Table* req) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string id;
+    req->forEach([&](Value k, Value v) {
+        std::string key = S.toString(k);
+        if (key == "id") {
+            id = S.toString(v);
+            return;
+        }
+        fields.emplace_back(key, v.isTable() ? engine::oneLineText(S, v) : S.toString(v));
+    });
+    std::sort(fields.begin(), fields.end());
+    std::string out = id;
+    for (const auto& [k, v] : fields)
+        out += (out.empty() ? "" : " ") + k + "=" + v;
+    return out;
+}
+
+void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
+    State& S = e.state;
+    Value name = entry->rawget("trigger");
+    if (!name.isString()) {
+        e.log("trigger system: an entry without a trigger name is skipped");
+        return;
+    }
+    // Handlers write into their meta ("spawn" merges its params, spawning marks customers), so
+    // each firing gets its own copy and the level description stays as it was.
+    Table* meta = engine::copy(S, Value(entry), engine::kAllLevels);
+    Value veto = rt.level->hook("shouldCreateTrigger", name, Value(meta)).first();
+    if (veto.isFalse()) {
+        e.record("trigger", "vetoed " + std::string(name.str()));
+        return;
+    }
+    // The chain is the game layer's; a level without it gets the trigger handled directly.
+    if (rt.level->get("fireTrigger").isFunction()) {
+        rt.level->call("fireTrigger", name, Value(meta));
+    } else {
+        rt.level->hook("handleTrigger", name, Value(meta));
+    }
+}
+
+void tickTriggers(Engine& e, LevelRuntime& rt, double ms) {
+    auto* s = rt.triggers->nativeAs<TriggerSchedule>();
+    s->clock += ms;
+    while (rt.phase == ShiftPhase::Running && s->next < s->entries.size() &&
+           s->entries[s->next].due <= s->clock) {
+        fireEntry(e, rt, s->entries[s->next++].desc);
+    }
+}
+
+Table* buildTriggerSystem(Engine& e, Table* level) {
+    State& S = e.state;
+    Table* spec = level->get("trigger").table();
+    Value list = level->get("triggers");
+    if (!list.isTable() && spec) list = spec->get("triggers");
+    if (!list.isTable()) return nullptr;
+
+    Table* base = engine::getClass(S, "TriggerSystem");
+    Table* cls = base;
+    if (spec && spec->rawget("class").isString()) {
+        Table* named = engine::getClass(S, spec->rawget("class").str());
+        if (classIsOrDerives(named, base)) cls = named;
+    }
+    Table* ts = S.newTable();
+    ts->setMeta(cls);
+    auto sched = std::make_unique<TriggerSchedule>();
+    TriggerSchedule* s = sched.get();
+    ts->setNative(std::move(sched));
+    ts->rawset("__native", Value::native(s));
+    Table* desc = S.newTable();
+    if (spec) spec->forEach([&](Value k, Value v) { desc->rawset(k, v); });
+    desc->rawset("triggers", list);
+    ts->call("init", Value(desc));
+
+    double due = 0;
+    Table* entries = list.table();
+    for (size_t i = 1; i <= entries->length(); ++i) {
+        Table* entry = entries->rawgeti(static_cast<int64_t>(i)).table();
+        if (!entry) continue;
+        due += std::max(0.0, entry->get("delay").numberOr(0));
+        s->entries.push_back({entry, due});
+    }
+    return ts;
+}
+
+void tickNodes(State& S, LevelRuntime& rt, double ms) {
+    std::vector<Table*> nodes;
+    for (Table* t = getNext(rt.level, rt.level); t; t = getNext(t, rt.level))
+        nodes.push_back(t);
+    Table* ev = eventOf(S, rt.level);
+    if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
+    for (Table* n : nodes) {
+        if (n->rawget("__deleted").truthy()) continue;
+        if (n->get("onTick").isFunction()) n->call("onTick", Value(ms));
+    }
+}
+
+Table* requireTable(State& S, Value v, const char* what) {
+    if (!v.isTable()) S.error(std::string(what) + " must be a table");
+    return v.table();
+}
+
+void registerLevel(Engine& e) {
+    State& S = e.state;
+    Table* lv = registerEngineClass(e, "Level", "GameNode");
+
+    defineMethod(lv, "add", [](State& S, Args a) {
+        LevelRuntime& rt = runtimeArg(S, a, "add");
+        Table* desc = requireTable(S, vm::arg(a, 1), "the descriptor given to add");
+        return Values(Value(engineOf(S).create(desc, rt.gameLayer)));
+    });
+    defineMethod(lv, "getSpriteExt", [](State& S, Args a) {
+        runtimeArg(S, a, "getSpriteExt");
+        Value name = vm::arg(a, 1);
+        if (!name.isString()) return Values();
+        return Values(Value(findByName(a[0].table(), name.str())));
+    });
+    defineMethod(lv, "getObject", [](State& S, Args a) {
+        LevelRuntime& rt = runtimeArg(S, a, "getObject");
+        Value name = vm::arg(a, 1);
+        if (!name.isString()) return Values();
+        return Values(Value(findByName(rt.gameLayer, name.str())));
+    });
+    defineMethod(lv, "getTray", [](State& S, Args a) {
+        LevelRuntime& rt = runtimeArg(S, a, "getTray");
+        Table* actor = vm::arg(a, 1).table();
+        for (auto& [owner, tray] : rt.trays) {
+            if (owner == actor && !tray->rawget("__deleted").truthy()) return Values(Value(tray));
+        }
+        return Values();
+    });
+    defineMethod(lv, "isPlaying", [](State& S, Args a) {
+        return Values(Value(runtimeArg(S, a, "isPlaying").phase == ShiftPhase::Running));
+    });
+    defineMethod(lv, "shiftStart", [](State& S, Args a) {
+        startShift(engineOf(S), runtimeArg(S, a, "shiftStart"));
+        return Values();
+    });
+    defineMethod(lv, "finishShift", [](State& S, Args a) {
+        finishShift(engineOf(S), runtimeArg(S, a, "finishShift"));
+        return Values();
+    });
+    defineMethod(lv, "onShiftFinishEnd", [](State& S, Args a) {
+        closeLevel(engineOf(S), runtimeArg(S, a, "onShiftFinishEnd"), "finishEnd");
+        return Values();
+    });
+    defineMethod(lv, "shiftPendingFinish", [](State& S, Args a) {
+        closeLevel(engineOf(S), runtimeArg(S, a, "shiftPendingFinish"), "pendingFinish");
+        return Values();
+    });
+    // A request may name a music track (`music`) and a mood (`mood`; "" is no mood).
+    defineMethod(lv, "setMusicAndMood", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Table* req = vm::arg(a, 1).table();
+        if (!self || !req) return Values();
+        Engine& e = engineOf(S);
+        Value music = req->get("music");
+        if (!music.isNil()) e.record("music", S.toString(music));
+        Value mood = req->get("mood");
+        if (!mood.isNil()) {
+            self->set("musicMood", mood);
+            e.record("mood", S.toString(mood) + (req->get("quickFade").truthy() ? " quick" : ""));
+        }
+        return Values();
+    });
+    defineMethod(lv, "createFloater", [](State& S, Args a) {
+        Table* req = requireTable(S, vm::arg(a, 1), "a floater request");
+        engineOf(S).record("floater", requestText(S, req));
+        return Values(Value(true));
+    });
+    // Each delivered product scores `values.productScore` (10 when unset).
+    defineMethod(lv, "onProductsDelivered", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Table* list = vm::arg(a, 2).table();
+        if (!self || !list) return Values();
+        Table* values = self->get("values").table();
+        double each = values ? values->get("productScore").numberOr(10) : 10;
+        double gained = each * static_cast<double>(list->length());
+        double score = self->get("score").numberOr(0) + gained;
+        self->set("score", Value(score));
+        engineOf(S).record(
+            "score", "+" + State::numberToString(gained) + " = " + State::numberToString(score));
+        return Values();
+    });
+    // The engine's own trigger handling, the end of every trigger chain.
+    defineMethod(lv, "handleTrigger", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        std::string name = S.toString(vm::arg(a, 1));
+        Table* meta = vm::arg(a, 2).table();
+        Engine& e = engineOf(S);
+        if (name == "nextLevel" && self) {
+            self->set("nextLevelRequested", Value(true));
+        } else if (name == "animation") {
+            Value id = meta ? meta->get("name") : Value();
+            e.record("trigger", "animation " + S.toString(id));
+            if (Table* ts = S.global("taskSystem").table()) ts->hook("createAnimation", id);
+            return Values();
+        }
+        e.record("trigger", name);
+        return Values();
+    });
+
+    Table* pim = registerEngineClass(e, "PimLevel", "Level");
+    // Called as a class function with the level: the gameplay part of the shift begins.
+    pim->rawset("OnShiftStartEnd", S.fn("PimLevel.OnShiftStartEnd", [](State& S, Args a) {
+        runtimeArg(S, a, "OnShiftStartEnd");
+        engineOf(S).record("shift", "start");
+        return Values();
+    }));
+    defineMethod(pim, "onInitialized", [](State& S, Args a) {
+        runtimeArg(S, a, "onInitialized");
+        engineOf(S).record("level", "onInitialized");
+        return Values();
+    });
+    pim->rawset("native_onInitialized", pim->rawget("onInitialized"));
+}
+
+void registerLevelHelpers(Engine& e) {
+    State& S = e.state;
+    Table* ts = registerEngineClass(e, "TriggerSystem", "ScriptObject");
+    defineMethod(ts, "pendingCount", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        auto* s = self ? self->nativeAs<TriggerSchedule>() : nullptr;
+        if (!s) S.error("pendingCount must be called on a trigger system");
+        return Values(Value(static_cast<double>(s->entries.size() - s->next)));
+    });
+
+    registerEngineClass(e, "Tray", "Sprite");
+
+    // Just enough of a character for the level: position as one value and appearances.
+    Table* ch = registerEngineClass(e, "Character", "Sprite");
+    ch->callStatic("setAccessors", S.str("location"),
+                   S.fn("location.get",
+                        [](State& S, Args a) {
+                            Node* n = nodeOf(vm::arg(a, 0));
+                            if (!n) return Values();
+                            return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
+                        }),
+                   S.fn("location.set", [](State& S, Args a) {
+                       Node* n = nodeOf(vm::arg(a, 0));
+                       Table* p = vm::arg(a, 1).table();
+                       if (!n || !p) S.error("'location' must be a position with x and y");
+                       n->x = p->get("x").numberOr(n->x);
+                       n->y = p->get("y").numberOr(n->y);
+                       return Values();
+                   }));
+    auto appearances = [](State& S, Table* self) {
+        Table* t = self->rawget("appearances").table();
+        if (!t) {
+            t = S.newTable();
+            self->rawset("appearances", Value(t));
+        }
+        return t;
+    };
+    defineMethod(ch, "setAppearance", [appearances](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!self || vm::arg(a, 1).isNil()) return Values();
+        Value anim = vm::arg(a, 2);
+        appearances(S, self)->rawset(a[1], anim.isNil() ? Value(true) : anim);
+        return Values();
+    });
+    defineMethod(ch, "removeAppearance", [appearances](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!self || vm::arg(a, 1).isNil()) return Values();
+        appearances(S, self)->rawset(a[1], Value());
+        return Values();
+    });
+    registerEngineClass(e, "PimCharacter", "Character");
+}
+
+}  // namespace
+
+void registerLevelClasses(Engine& e) {
+    registerLevel(e);
+    registerLevelHelpers(e);
+}
+
+Table* buildLevel(Engine& e, Table* desc) {
+    State& S = e.state;
+    if (!S.global("player").isTable()) {
+        S.setGlobal("player",
+                    Value(vm::tableOf(S, {{"skipAllStory", false}, {"metaDifficultyFrac", 0.5}})));
+    }
+
+    // The description itself is copied onto the level; only the class and name are the
+    // engine's.
+    Table* base = engine::getClass(S, "PimLevel");
+    Table* shallow = S.newTable();
+    desc->forEach([&](Value k, Value v) { shallow->rawset(k, v); });
+    Value cls = desc->rawget("class");
+    Table* named = cls.isString() ? engine::getClass(S, cls.str()) : nullptr;
+    shallow->rawset("class", classIsOrDerives(named, base) ? cls : S.str("PimLevel"));
+    if (!shallow->rawget("name").isString()) shallow->rawset("name", S.str("level"));
+
+    Table* level = e.create(shallow, nullptr);
+    Table* holder = S.newTable();
+    auto runtime = std::make_unique<LevelRuntime>();
+    LevelRuntime& rt = *runtime;
+    holder->setNative(std::move(runtime));
+    level->rawset(kRuntimeKey, Value(holder));
+    rt.level = level;
+    S.setGlobal("level", Value(level));
+
+    if (level->get("customerGroups").isNil()) level->set("customerGroups", Value(S.newTable()));
+    if (level->get("score").isNil()) level->set("score", Value(0));
+    if (level->get("musicMood").isNil()) level->set("musicMood", S.str(""));
+    if (level->get("valueAdders").isNil()) level->set("valueAdders", Value(S.newTable()));
+
+    rt.gameLayer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "gameLayer"}}), level);
+    level->set("gameLayer", Value(rt.gameLayer));
+
+    S.setGlobal("hero", Value());
+    if (Table* heroDesc = desc->rawget("hero").table()) {
+        Table* d = engine::copy(S, Value(heroDesc), 1);
+        if (!d->rawget("class").isString()) d->rawset("class", S.str("PimCharacter"));
+        if (!d->rawget("name").isString()) d->rawset("name", S.str("merevinn"));
+        Table* hero = e.create(d, rt.gameLayer);
+        S.setGlobal("hero", Value(hero));
+        level->set("hero", Value(hero));
+        Table* tray = e.create(vm::tableOf(S, {{"class", "Tray"}, {"name", "tray"}}), hero);
+        rt.trays.emplace_back(hero, tray);
+    }
+
+    if (Table* objects = desc->rawget("objects").table()) {
+        for (size_t i = 1; i <= objects->length(); ++i) {
+            Table* d = objects->rawgeti(static_cast<int64_t>(i)).table();
+            if (!d) S.error("level object " + std::to_string(i) + " is not a descriptor");
+            try {
+                e.create(d, rt.gameLayer);
+            } catch (const vm::ScriptError& err) {
+                S.error("level object " + std::to_string(i) + " ('" +
+                        S.toString(d->rawget("name")) + "'): " + err.what());
+            }
+        }
+    }
+
+    rt.triggers = buildTriggerSystem(e, level);
+    if (rt.triggers) level->set("triggerSystem", Value(rt.triggers));
+    return level;
+}
+
+void startLevel(Engine& e, Table* level) {
+    LevelRuntime* rt = runtimeOf(level);
+    if (!rt) e.state.error("startLevel needs a level the engine built");
+    for (const char* hook :
+         {"preInitializeLevel", "initializeLevel", "onLevelInitialized", "onProductsInitialized"})
+        driveHook(e, level, hook);
+    if (!level->get("autoStartShift").isFalse()) startShift(e, *rt);
+}
+
+void tickLevel(Engine& e, Table* level, double ms) {
+    LevelRuntime* rt = runtimeOf(level);
+    if (!rt || rt->phase == ShiftPhase::Closed) return;
+    tickNodes(e.state, *rt, ms);
+    if (rt->phase != ShiftPhase::Running) return;
+    rt->elapsed += ms;
+    if (rt->triggers) tickTriggers(e, *rt, ms);
+    Table* values = level->get("values").table();
+    Value duration = values ? values->get("shiftDuration") : Value();
+    if (rt->phase == ShiftPhase::Running && duration.isNumber() && rt->elapsed >= duration.number())
+        finishShift(e, *rt);
+}
+
+ShiftPhase shiftPhase(Table* level) {
+    LevelRuntime* rt = runtimeOf(level);
+    return rt ? rt->phase : ShiftPhase::Closed;
+}
+
+double shiftElapsed(Table* level) {
+    LevelRuntime* rt = runtimeOf(level);
+    return rt ? rt->elapsed : 0;
+}
+
+}  // namespace platform
