@@ -6,6 +6,7 @@
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
 #include "platform/Level.h"
+#include "platform/Sprites.h"
 
 namespace platform {
 
@@ -99,6 +100,7 @@ Value Engine::resolveSprite(Value name) {
 void Engine::tick(double ms) {
     now += static_cast<int64_t>(ms);
     animator.pass(*this, ms);
+    tickSprites(*this, ms);
     scheduler.update(ms);
 }
 

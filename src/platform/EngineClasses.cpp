@@ -9,6 +9,8 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/Objects.h"
+#include "platform/Sprites.h"
 
 namespace platform {
 
@@ -229,6 +231,7 @@ void registerNodeClasses(Engine& e) {
     gn->rawset("native_tick", gn->rawget("tick"));
 
     Table* sp = registerEngineClass(e, "Sprite", "GameNode");
+    registerSpriteOperations(e, sp);
     textProp(S, sp, "image", &Node::image);
     textProp(S, sp, "anchor", &Node::anchor);
     sp->callStatic(
@@ -330,6 +333,7 @@ void registerEngineClasses(Engine& e) {
 
     registerNodeClasses(e);
     registerModifierClasses(e);
+    registerObjectClasses(e);
 }
 
 }  // namespace platform

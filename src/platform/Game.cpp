@@ -19,6 +19,27 @@ void Game::advance(int64_t ms, int64_t tickMs) {
     }
 }
 
+std::pair<double, double> Game::pointOn(std::string_view name) {
+    double x = 0, y = 0;
+    if (!centreOf(find(name), x, y)) state_->error("No node named '" + std::string(name) + "'");
+    return {x, y};
+}
+
+void Game::pressOn(std::string_view name) {
+    auto [x, y] = pointOn(name);
+    press(x, y);
+}
+
+void Game::releaseOn(std::string_view name) {
+    auto [x, y] = pointOn(name);
+    release(x, y);
+}
+
+void Game::clickOn(std::string_view name) {
+    auto [x, y] = pointOn(name);
+    click(x, y);
+}
+
 std::vector<std::string> Game::recordsOf(std::string_view kind) const {
     std::vector<std::string> out;
     for (const Record& r : engine_->records) {

@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Level.h"
 #include "vm/Build.h"
 
@@ -17,8 +19,10 @@ namespace platform {
 struct LevelSetup {
     std::string script;
     std::string cutscenes;  // "" for a level without cutscenes
-    std::vector<std::string> modules{"script/Main", "script/Tasks", "script/TaskSystem",
-                                     "script/Level"};
+    std::vector<std::string> modules{"script/Main",           "script/Tasks",
+                                     "script/TaskSystem",     "script/Level",
+                                     "script/objects/Object", "script/objects/Characters",
+                                     "script/AnimationTasks"};
     bool tuning = false;  // run "script/Tuning" after the level script
 };
 
@@ -48,6 +52,18 @@ class Game {
     // The level's trigger chain; without a meta every handler gets an empty one.
     Value fireTrigger(std::string_view name, Table* meta = nullptr);
 
+    // Pointer input at a screen point, or at the centre of a named node (an error when no node
+    // has that name). See Pointer for the order of the handlers.
+    void press(double x, double y) { pointer_.press(x, y); }
+    void move(double x, double y) { pointer_.move(x, y); }
+    void release(double x, double y) { pointer_.release(x, y); }
+    void click(double x, double y) { pointer_.click(x, y); }
+    void pressOn(std::string_view name);
+    void releaseOn(std::string_view name);
+    void clickOn(std::string_view name);
+    // The node that a click at the point would reach, or null.
+    Table* hitAt(double x, double y) { return hitTest(*engine_, x, y); }
+
     const std::vector<Record>& records() const { return engine_->records; }
     // The texts of every record of one kind, in order.
     std::vector<std::string> recordsOf(std::string_view kind) const;
@@ -55,7 +71,10 @@ class Game {
   private:
     std::unique_ptr<vm::State> state_;
     std::unique_ptr<Engine> engine_;
+    Pointer pointer_{*engine_};
     Table* level_ = nullptr;
+
+    std::pair<double, double> pointOn(std::string_view name);
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
+#include "platform/SceneStandIn.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -211,9 +212,15 @@ void tickNodes(State& S, LevelRuntime& rt, double ms) {
         nodes.push_back(t);
     Table* ev = eventOf(S, rt.level);
     if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
+    // A node's own `onTick` replaces the engine's per-frame `tick`, which it may call itself.
+    Value baseTick = engine::getClass(S, "GameNode")->rawget("tick");
     for (Table* n : nodes) {
         if (n->rawget("__deleted").truthy()) continue;
-        if (n->get("onTick").isFunction()) n->call("onTick", Value(ms));
+        if (n->get("onTick").isFunction()) {
+            n->call("onTick", Value(ms));
+        } else if (Value t = n->get("tick"); t.isFunction() && t != baseTick) {
+            n->call("tick", Value(ms));
+        }
     }
 }
 
@@ -250,6 +257,21 @@ void registerLevel(Engine& e) {
             if (owner == actor && !tray->rawget("__deleted").truthy()) return Values(Value(tray));
         }
         return Values();
+    });
+    // Rooms by number: the level's `rooms` list (room 0 first); without one, room 0 is the
+    // level's own `exits` and `entrances`.
+    defineMethod(lv, "getRoom", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Value id = vm::arg(a, 1);
+        if (!self || !id.isNumber()) return Values();
+        if (Table* rooms = self->get("rooms").table())
+            return Values(rooms->rawgeti(static_cast<int64_t>(id.number()) + 1));
+        if (id.number() != 0) return Values();
+        Table* room = S.newTable();
+        Value exits = self->get("exits"), entrances = self->get("entrances");
+        room->rawset("exits", exits.isTable() ? exits : Value(S.newTable()));
+        room->rawset("entrances", entrances.isTable() ? entrances : Value(S.newTable()));
+        return Values(Value(room));
     });
     defineMethod(lv, "isPlaying", [](State& S, Args a) {
         return Values(Value(runtimeArg(S, a, "isPlaying").phase == ShiftPhase::Running));
@@ -338,7 +360,6 @@ void registerLevel(Engine& e) {
 }
 
 void registerLevelHelpers(Engine& e) {
-    State& S = e.state;
     Table* ts = registerEngineClass(e, "TriggerSystem", "ScriptObject");
     defineMethod(ts, "pendingCount", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
@@ -348,46 +369,6 @@ void registerLevelHelpers(Engine& e) {
     });
 
     registerEngineClass(e, "Tray", "Sprite");
-
-    // Just enough of a character for the level: position as one value and appearances.
-    Table* ch = registerEngineClass(e, "Character", "Sprite");
-    ch->callStatic("setAccessors", S.str("location"),
-                   S.fn("location.get",
-                        [](State& S, Args a) {
-                            Node* n = nodeOf(vm::arg(a, 0));
-                            if (!n) return Values();
-                            return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
-                        }),
-                   S.fn("location.set", [](State& S, Args a) {
-                       Node* n = nodeOf(vm::arg(a, 0));
-                       Table* p = vm::arg(a, 1).table();
-                       if (!n || !p) S.error("'location' must be a position with x and y");
-                       n->x = p->get("x").numberOr(n->x);
-                       n->y = p->get("y").numberOr(n->y);
-                       return Values();
-                   }));
-    auto appearances = [](State& S, Table* self) {
-        Table* t = self->rawget("appearances").table();
-        if (!t) {
-            t = S.newTable();
-            self->rawset("appearances", Value(t));
-        }
-        return t;
-    };
-    defineMethod(ch, "setAppearance", [appearances](State& S, Args a) {
-        Table* self = vm::arg(a, 0).table();
-        if (!self || vm::arg(a, 1).isNil()) return Values();
-        Value anim = vm::arg(a, 2);
-        appearances(S, self)->rawset(a[1], anim.isNil() ? Value(true) : anim);
-        return Values();
-    });
-    defineMethod(ch, "removeAppearance", [appearances](State& S, Args a) {
-        Table* self = vm::arg(a, 0).table();
-        if (!self || vm::arg(a, 1).isNil()) return Values();
-        appearances(S, self)->rawset(a[1], Value());
-        return Values();
-    });
-    registerEngineClass(e, "PimCharacter", "Character");
 }
 
 }  // namespace
@@ -422,6 +403,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     level->rawset(kRuntimeKey, Value(holder));
     rt.level = level;
     S.setGlobal("level", Value(level));
+    ensureScene(e);  // balloon commands nobody handled end at the scene
 
     if (level->get("customerGroups").isNil()) level->set("customerGroups", Value(S.newTable()));
     if (level->get("score").isNil()) level->set("score", Value(0));

@@ -22,7 +22,7 @@ enum class ShiftPhase {
     Closed,     // the level has ended (onLevelEnd sent)
 };
 
-// Registers `Level`, `PimLevel`, `TriggerSystem`, `Tray`, `Character` and `PimCharacter`.
+// Registers `Level`, `PimLevel`, `TriggerSystem` and `Tray` (the characters are in Objects).
 void registerLevelClasses(Engine& e);
 
 // Builds the running level from a level description: every key of `desc` lands on the level
@@ -35,7 +35,8 @@ Table* buildLevel(Engine& e, Table* desc);
 // onProductsInitialized, then the shift start unless `autoStartShift` is false.
 void startLevel(Engine& e, Table* level);
 
-// One frame of the level: `onTick` on its nodes and on the event, the shift clock (the shift
+// One frame of the level: `onTick` on its nodes and on the event (a node without `onTick` gets its
+// class's own per-frame `tick`), the shift clock (the shift
 // ends once `values.shiftDuration` ms have run) and the trigger system.
 void tickLevel(Engine& e, Table* level, double ms);
 

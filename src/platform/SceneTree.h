@@ -11,6 +11,18 @@ namespace platform {
 using vm::Table;
 using vm::Value;
 
+// A sprite's frame animation: `frames` frames of `frameTime` ms, `cycles` passes (0 or less:
+// endless), then the end behaviour `whenFinished` ("default" or "stay").
+struct FrameAnimation {
+    std::string name;
+    int frames = 8;
+    int cycles = -1;
+    double frameTime = 100;
+    double time = 0;  // ms since the animation began
+    std::string whenFinished = "default";
+    bool running = false;
+};
+
 // The native part of every engine node (GameNode and its derived classes).
 struct Node : vm::NativeObject {
     Table* self = nullptr;
@@ -33,6 +45,15 @@ struct Node : vm::NativeObject {
     bool enabled = true;
     bool removed = false;
     Table* building = nullptr;  // the animation that beginAnimation opened last
+
+    // Sprites and level objects.
+    FrameAnimation anim;
+    std::string direction = "down";
+    std::string emotion;
+    std::string loopSound;        // the sound this sprite loops, "" for none
+    signed char clickable = -1;   // -1: the class default (see isClickable)
+    double idleTime = 0;          // stationary characters: ms without a task
+    Table* controller = nullptr;  // the object this node is an extra click area of
 };
 
 Node* nodeOf(Value v);

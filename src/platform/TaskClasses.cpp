@@ -1,6 +1,7 @@
 // The engine's task classes, animation roots, groups and the task system object.
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/WorkTasks.h"
 
 namespace platform {
 
@@ -133,9 +134,8 @@ void registerTaskClasses(Engine& e) {
     defineMethod(task, "update", baseUpdate);
     task->rawset("native_update", task->rawget("update"));
     definePlacements(e, task, false, true);
-    for (const char* name :
-         {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask", "PlayAnimationTask",
-          "WalkToTask", "WorkTask", "EntertainTask", "ExitTask", "DirectionTask"}) {
+    for (const char* name : {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask",
+                             "PlayAnimationTask", "DirectionTask"}) {
         registerEngineClass(e, name, "Task");
     }
 
@@ -195,6 +195,8 @@ void registerTaskClasses(Engine& e) {
     ts->callStatic("setGetter", S.str("skipping"), S.fn("skipping.get", [](State& S, Args) {
         return Values(Value(engineOf(S).scheduler.skipping()));
     }));
+
+    registerWorkTasks(e, ts);
 
     Table* system = S.newTable();
     system->setMeta(ts);

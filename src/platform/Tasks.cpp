@@ -5,6 +5,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "platform/Engine.h"
+#include "platform/WorkTasks.h"
 
 namespace platform {
 
@@ -98,6 +99,9 @@ Table* Scheduler::addTask(Table* desc, bool front) {
     if (front && q->size() > 1 && (*q)[1] == it && q->front()->phase == Item::Phase::Waiting) {
         due(q->front());
     }
+    // Both hear of it before the task can start (starts run at the next pump).
+    if (it->actor) it->actor->hook("onTaskAssigned", Value(task));
+    task->hook("onQueued");
     return task;
 }
 
@@ -114,6 +118,25 @@ bool Scheduler::hasTaskFor(Value actor) const {
         if (q.actor == actor) return !q.tasks.empty();
     }
     return false;
+}
+
+std::vector<Table*> Scheduler::tasksOf(Value actor) const {
+    std::vector<Table*> out;
+    auto add = [&](Item* it) {
+        if (it->phase == Item::Phase::Ended || it->actorValue != actor) return;
+        if (std::find(out.begin(), out.end(), it->self) == out.end()) out.push_back(it->self);
+    };
+    for (const Queue& q : queues_) {
+        if (q.actor == actor) {
+            for (Item* it : q.tasks)
+                add(it);
+        }
+    }
+    for (Item* it : running_)
+        add(it);
+    for (Item* it : waitingInTrees_)
+        add(it);
+    return out;
 }
 
 void Scheduler::cancelTask(Table* task) {
@@ -334,6 +357,21 @@ void Scheduler::start(Item* it) {
         end(it, false);
         return;
     }
+    // A task that names where its actor works starts once the actor has walked there.
+    if (!it->preWalkDone) {
+        it->preWalkDone = true;
+        if (startPreWalk(engine_, *it)) {
+            it->preWalking = true;
+            running_.push_back(it);
+            return;
+        }
+    }
+    begin(it, skipMode);
+}
+
+void Scheduler::begin(Item* it, bool skipMode) {
+    vm::State& S = engine_.state;
+    Table* task = it->self;
     notify("onTaskStart", task);
     // The clock starts with the task, so a start hook can read it.
     Table* timer = S.newTable();
@@ -370,6 +408,10 @@ void Scheduler::end(Item* it, bool cancelled) {
         erase(waitingInTrees_, it);
         bool skipMode = it->root && it->root->skipping;
         if (skipMode) ++skippingDepth_;
+        if (it->preWalking) {
+            it->preWalking = false;
+            stopWalk(engine_, *it, it->actor, false);
+        }
         if (it->started) {
             if (cancelled) task->call("cancel");
             task->call("finish");
@@ -400,6 +442,14 @@ void Scheduler::skip(Table* rootTable) {
     for (Item* it : snapshot) {
         if (it->root != root || it->phase != Item::Phase::Running) continue;
         if (it->self->get("skippable").isFalse()) continue;
+        if (it->preWalking) {
+            // Skipping puts the actor where it was going; the task then starts and is skipped.
+            it->preWalking = false;
+            erase(running_, it);
+            stopWalk(engine_, *it, it->actor, true);
+            begin(it, true);
+            continue;
+        }
         it->self->call("skip");
         end(it, false);
     }
@@ -421,6 +471,25 @@ void Scheduler::update(double ms) {
     std::vector<Item*> snapshot = running_;
     for (Item* it : snapshot) {
         if (it->phase != Item::Phase::Running) continue;
+        if (it->preWalking) {
+            if (advanceWalk(engine_, *it, it->actor, ms)) {
+                it->preWalking = false;
+                erase(running_, it);
+                stopWalk(engine_, *it, it->actor, true);
+                bool skipMode = it->root && it->root->skipping;
+                struct Depth {
+                    int& depth;
+                    bool on;
+                    ~Depth() {
+                        if (on) --depth;
+                    }
+                } guard{skippingDepth_, skipMode};
+                if (skipMode) ++skippingDepth_;
+                begin(it, skipMode);
+            }
+            pump();
+            continue;
+        }
         Value done = it->self->call("update", Value(ms)).first();
         if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
         pump();

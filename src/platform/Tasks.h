@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vm/State.h"
@@ -15,6 +16,21 @@ using vm::Value;
 
 class Engine;
 struct Item;
+
+// A walk of a task's actor to a point, timed on the simulated clock.
+struct Walk {
+    bool active = false;
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;
+    double duration = 0, elapsed = 0;  // ms
+    // The animation before the walk, for `playPreviousOnFinish`.
+    std::string before;
+    int beforeCycles = -1;
+    double beforeFrameTime = 0;
+    std::string beforeWhenFinished;
+};
+
+// Where an engine work task (WorkTask, EntertainTask) stands.
+enum class WorkPhase { None, Walking, Working, Done };
 
 // A root of a cutscene or of a chain of tasks (class "TasksAnimation"); also a group's native
 // part. Items wait for the start or the end of other items.
@@ -40,6 +56,16 @@ struct Item : vm::NativeObject {
     bool queued = false;   // in an actor's queue
     double time = 0;
 
+    // Engine task state: the walk of walking tasks, the walk to `getWorkTarget` before a task
+    // starts, and the work of work tasks.
+    Walk walk;
+    bool preWalking = false;
+    bool preWalkDone = false;
+    WorkPhase work = WorkPhase::None;
+    bool workStarted = false;  // the object's onWorkStart let the work begin
+    bool workSuccess = true;
+    double workTime = 0;
+
     // Root state.
     bool skipping = false;
     bool announced = false;   // onAnimationStarted sent
@@ -60,6 +86,8 @@ class Scheduler {
     void cancelTask(Table* task);
     void cancelAllTasksFor(Value actor);
     bool hasTaskFor(Value actor) const;
+    // Every task of the actor that has not ended: its queue, then running and tree tasks.
+    std::vector<Table*> tasksOf(Value actor) const;
 
     // A new root that starts at the next pass.
     Table* newRoot(Table* desc, Table* values);
@@ -73,7 +101,8 @@ class Scheduler {
     void skip(Table* root);
     bool skipping() const { return skippingDepth_ > 0; }
 
-    // Offers a click to the running tasks, latest first; true when one consumed it.
+    // Offers a click to the running tasks, latest first; true when one consumed it. The pointer
+    // input offers every click here before the clicked object hears of it.
     bool click();
     // Runs due starts, then one update of every running task.
     void update(double ms);
@@ -86,6 +115,7 @@ class Scheduler {
     void due(Item* item);
     void pump();
     void start(Item* item);
+    void begin(Item* item, bool skipMode);
     void end(Item* item, bool cancelled);
     void startGroup(Item* g);
     void memberEnded(Item* container);

@@ -1,0 +1,143 @@
+#include "platform/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Objects.h"
+#include "platform/Sprites.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kDefaultSize = 100;
+
+bool alive(Table* t) {
+    return t && !t->rawget("__deleted").truthy();
+}
+
+bool has(std::string anchor, const char* word) {
+    for (char& c : anchor)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return anchor.find(word) != std::string::npos;
+}
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// The node's position and scale on screen, through its parents.
+void placement(Table* node, double& x, double& y, double& sx, double& sy) {
+    Node* n = nodeOf(node);
+    x = n->x;
+    y = n->y;
+    sx = std::abs(n->scaleX);
+    sy = std::abs(n->scaleY);
+    for (Node* p = nodeOf(n->parent); p; p = nodeOf(p->parent)) {
+        double r = p->rotation * std::numbers::pi / 180;
+        double px = x * p->scaleX, py = y * p->scaleY;
+        x = p->x + px * std::cos(r) - py * std::sin(r);
+        y = p->y + px * std::sin(r) + py * std::cos(r);
+        sx *= std::abs(p->scaleX);
+        sy *= std::abs(p->scaleY);
+    }
+}
+
+Box boxOf(Table* node) {
+    Node* n = nodeOf(node);
+    double x, y, sx, sy;
+    placement(node, x, y, sx, sy);
+    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
+    w = (w > 0 ? w : kDefaultSize) * sx;
+    h = (h > 0 ? h : kDefaultSize) * sy;
+    double left = has(n->anchor, "left") ? x : has(n->anchor, "right") ? x - w : x - w / 2;
+    double top = has(n->anchor, "top") ? y : has(n->anchor, "bottom") ? y - h : y - h / 2;
+    return {left, top, left + w, top + h};
+}
+
+void collect(Table* t, double x, double y, Table*& hit) {
+    Node* n = nodeOf(t);
+    if (!n || !n->visible || n->alpha <= 0 || !alive(t)) return;
+    if (n->enabled && isClickable(t)) {
+        Box b = boxOf(t);
+        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) hit = t;
+    }
+    // A layer given after the node was attached still counts, so siblings are ordered here.
+    std::vector<Table*> children = n->children;
+    std::stable_sort(children.begin(), children.end(),
+                     [](Table* a, Table* b) { return nodeOf(a)->layer < nodeOf(b)->layer; });
+    for (Table* c : children)
+        collect(c, x, y, hit);
+}
+
+Table* levelOf(Engine& e) {
+    return e.state.global("level").table();
+}
+
+std::string where(double x, double y) {
+    return vm::State::numberToString(x) + "," + vm::State::numberToString(y);
+}
+
+}  // namespace
+
+Table* hitTest(Engine& e, double x, double y) {
+    Table* hit = nullptr;
+    collect(e.root(), x, y, hit);
+    if (hit) {
+        Table* owner = nodeOf(hit)->controller;
+        if (alive(owner)) return owner;
+    }
+    return hit;
+}
+
+bool centreOf(Table* node, double& x, double& y) {
+    Node* n = nodeOf(node);
+    if (!n || !alive(node)) return false;
+    Box b = boxOf(node);
+    x = (b.left + b.right) / 2;
+    y = (b.top + b.bottom) / 2;
+    return true;
+}
+
+void Pointer::press(double x, double y) {
+    down_ = true;
+    pressed_ = hitTest(e_, x, y);
+    e_.record("input", "press " + where(x, y) + " " + recordName(Value(pressed_)));
+    if (pressed_) pressed_->hook("onMouseDown", Value(x), Value(y));
+    if (Table* level = levelOf(e_)) level->hook("onMouseDown", Value(x), Value(y));
+}
+
+void Pointer::move(double x, double y) {
+    Table* now = hitTest(e_, x, y);
+    if (now != hover_) {
+        if (alive(hover_)) hover_->hook("onMouseOut");
+        hover_ = now;
+        if (now) now->hook("onMouseOver");
+    }
+    if (Table* level = levelOf(e_)) level->hook("onMouseMoved", Value(x), Value(y), Value(down_));
+}
+
+void Pointer::release(double x, double y) {
+    Table* hit = hitTest(e_, x, y);
+    Table* pressed = down_ ? pressed_ : nullptr;
+    bool wasDown = down_;
+    down_ = false;
+    pressed_ = nullptr;
+    e_.record("input", "release " + where(x, y) + " " + recordName(Value(hit)));
+    if (alive(pressed)) pressed->hook("onMouseUp", Value(x), Value(y));
+    if (wasDown && hit == pressed) {
+        // A running task that waits for a click (a message, a tutorial step) takes it first.
+        if (!e_.scheduler.click() && alive(hit)) {
+            e_.record("click", recordName(Value(hit)));
+            hit->hook("onClick");
+        }
+    }
+    if (Table* level = levelOf(e_)) level->hook("onMouseUp", Value(x), Value(y));
+}
+
+}  // namespace platform

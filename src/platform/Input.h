@@ -1,0 +1,50 @@
+// Pointer input of the engine stand-in: press, move, release and click at a point, with
+// hit-testing over the scene tree.
+#pragma once
+
+#include "vm/State.h"
+
+namespace platform {
+
+using vm::Table;
+using vm::Value;
+
+class Engine;
+
+// The topmost node at a screen point that takes clicks: clickable, enabled, shown (visible with
+// an alpha above 0, its parents too), by draw order (children by layer, then the later over
+// the earlier, all over their parent). A node's box is its `width` × `height` (100 × 100 when
+// unset), scaled, placed by its anchor (centred when it has none). An extra click area answers the
+// object it belongs to.
+Table* hitTest(Engine& e, double x, double y);
+
+// The centre of a node's box on screen; false for a node outside the tree.
+bool centreOf(Table* node, double& x, double& y);
+
+class Pointer {
+  public:
+    explicit Pointer(Engine& e) : e_(e) {}
+
+    // The object under the pointer hears `onMouseDown(x, y)`, then the level.
+    void press(double x, double y);
+    // `onMouseOut` and `onMouseOver` when the node under the pointer changes, then the level's
+    // `onMouseMoved(x, y, down)`.
+    void move(double x, double y);
+    // In this order: the pressed object's `onMouseUp(x, y)`; when press and release hit the same
+    // object (or both hit nothing) a click, which the running tasks are offered first and the
+    // object's `onClick` gets when none took it; then the level's `onMouseUp(x, y)`.
+    void release(double x, double y);
+    void click(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
+    bool down() const { return down_; }
+
+  private:
+    Engine& e_;
+    Table* pressed_ = nullptr;
+    Table* hover_ = nullptr;
+    bool down_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,346 @@
+#include "platform/Objects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Sprites.h"
+#include "platform/WorkTasks.h"
+#include "vm/Build.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Values;
+
+constexpr double kStationaryReturnDelay = 1000;  // ms without a task before a helper goes back
+
+Table* selfArg(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!nodeOf(t)) S.error(std::string(op) + " must be called on an engine node");
+    return t;
+}
+
+bool deleted(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+bool shown(Table* t) {
+    Node* n = nodeOf(t);
+    return n && n->visible && n->alpha > 0 && !deleted(t);
+}
+
+Values nothing(State&, Args) {
+    return {};
+}
+
+// Defines `name` and keeps it reachable as `native_<name>` once the game layer replaces it.
+void defineNative(Table* cls, const char* name, vm::Native fn) {
+    defineMethod(cls, name, std::move(fn));
+    cls->rawset(std::string("native_") + name, cls->rawget(name));
+}
+
+void applyModifiers(State& S, Table* mods, Value field, double& value, bool multiply) {
+    if (!mods) return;
+    Value v = mods->rawget(field);
+    if (!v.isNumber()) return;
+    value = multiply ? value * v.number() : value + v.number();
+}
+
+void applyUpgrades(Table* list, Value field, const std::string& name, double& mul, double& add) {
+    if (!list) return;
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Table* u = list->rawgeti(static_cast<int64_t>(i)).table();
+        if (!u || u->get("field") != field) continue;
+        Value who = u->get("object");
+        if (who.isString() && who.str() != name) continue;
+        if (Value m = u->get("multiplier"); m.isNumber()) mul *= m.number();
+        if (Value d = u->get("add"); d.isNumber()) add += d.number();
+    }
+}
+
+void registerObject(Engine& e) {
+    State& S = e.state;
+    Table* gn = engine::getClass(S, "GameNode");
+    gn->callStatic("setAccessors", S.str("clickable"),
+                   S.fn("clickable.get",
+                        [](State& S, Args a) {
+                            return Values(Value(isClickable(selfArg(S, a, "clickable"))));
+                        }),
+                   S.fn("clickable.set", [](State& S, Args a) {
+                       nodeOf(selfArg(S, a, "clickable"))->clickable =
+                           vm::arg(a, 1).truthy() ? 1 : 0;
+                       return Values();
+                   }));
+    // A child anywhere below the node, by name.
+    defineMethod(gn, "getChild", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "getChild");
+        Value name = vm::arg(a, 1);
+        if (!name.isString()) return Values();
+        return Values(Value(findByName(self, name.str())));
+    });
+
+    Table* se = registerEngineClass(e, "SpriteExt", "Sprite");
+    (void)se;
+    Table* obj = registerEngineClass(e, "Object", "SpriteExt");
+
+    // The engine takes the click (answers true, so no work is queued) when the object cannot be
+    // clicked: not clickable, hidden, fully transparent or gone.
+    defineNative(obj, "onClick", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "onClick");
+        return Values(Value(!isClickable(self) || !shown(self)));
+    });
+    // The engine's worker is the hero, unless the hero is the object itself.
+    defineNative(obj, "getWorkCharacter", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "getWorkCharacter");
+        Table* hero = S.global("hero").table();
+        if (!nodeOf(hero) || deleted(hero) || hero == self) return Values();
+        return Values(Value(hero));
+    });
+    defineNative(obj, "onWorkStart", [](State&, Args) { return Values(Value(true)); });
+    // The base that the game layer's work ends call: a loop the object started for the work
+    // stops with it.
+    defineNative(obj, "onWorkFinish", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "onWorkFinish");
+        if (!nodeOf(self)->loopSound.empty()) self->call("stopLoopSample");
+        return Values();
+    });
+    defineNative(obj, "onMouseDown", nothing);
+    defineNative(obj, "onMouseUp", nothing);
+    defineNative(obj, "onMessageClick", nothing);
+
+    defineMethod(obj, "updateAppearance", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "updateAppearance");
+        Value stock = self->get("stock");
+        engineOf(S).record("look", recordName(Value(self)) +
+                                       (stock.isNumber() ? " stock=" + S.toString(stock) : ""));
+        return Values();
+    });
+    defineMethod(obj, "addObjectToController", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "addObjectToController");
+        Node* other = nodeOf(vm::arg(a, 1));
+        if (!other) S.error("addObjectToController needs an engine node");
+        if (a[1].table() != self) other->controller = self;
+        return Values();
+    });
+    defineMethod(obj, "removeObjectFromController", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "removeObjectFromController");
+        Node* other = nodeOf(vm::arg(a, 1));
+        if (other && other->controller == self) other->controller = nullptr;
+        return Values();
+    });
+    defineMethod(obj, "getWorkPos", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "getWorkPos");
+        double x = 0, y = 0;
+        workPosOf(self, x, y);
+        return Values(Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    });
+    // `workPos` reads as the object's own position until one is given; a given one is kept as
+    // the object's own field.
+    obj->callStatic("setAccessors", S.str("workPos"),
+                    S.fn("workPos.get",
+                         [](State& S, Args a) {
+                             Node* n = nodeOf(selfArg(S, a, "workPos"));
+                             return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
+                         }),
+                    S.fn("workPos.set", [](State& S, Args a) {
+                        selfArg(S, a, "workPos")->rawset("workPos", vm::arg(a, 1));
+                        return Values();
+                    }));
+    obj->callStatic("setGetter", S.str("pendingWorkTaskWithCount"),
+                    S.fn("pendingWorkTaskWithCount.get", [](State& S, Args a) {
+                        return Values(Value(pendingWorkCount(engineOf(S), vm::arg(a, 0))));
+                    }));
+
+    defineMethod(obj, "calcValue", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "calcValue");
+        return Values(calcValue(S, self, vm::arg(a, 1), vm::arg(a, 2)));
+    });
+    defineMethod(obj, "calcValueI", [](State& S, Args a) {
+        Value v = calcValue(S, selfArg(S, a, "calcValueI"), vm::arg(a, 1), vm::arg(a, 2));
+        return Values(v.isNumber() ? Value(std::floor(v.number())) : v);
+    });
+
+    registerEngineClass(e, "IngredientButton", "Object");
+    registerEngineClass(e, "Table", "Object");
+}
+
+void registerCharacters(Engine& e) {
+    State& S = e.state;
+    Table* ch = registerEngineClass(e, "Character", "Object");
+    ch->callStatic("setAccessors", S.str("location"),
+                   S.fn("location.get",
+                        [](State& S, Args a) {
+                            Node* n = nodeOf(vm::arg(a, 0));
+                            if (!n) return Values();
+                            return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
+                        }),
+                   S.fn("location.set", [](State& S, Args a) {
+                       Node* n = nodeOf(vm::arg(a, 0));
+                       Table* p = vm::arg(a, 1).table();
+                       if (!n || !p) S.error("'location' must be a position with x and y");
+                       n->x = p->get("x").numberOr(n->x);
+                       n->y = p->get("y").numberOr(n->y);
+                       return Values();
+                   }));
+    registerEngineClass(e, "PimCharacter", "Character");
+    registerEngineClass(e, "Customer", "PimCharacter");
+
+    Table* st = registerEngineClass(e, "StationaryCharacter", "Character");
+    defineMethod(st, "resetStationaryTimer", [](State& S, Args a) {
+        nodeOf(selfArg(S, a, "resetStationaryTimer"))->idleTime = 0;
+        return Values();
+    });
+    // The stationary timer: a helper away from its post with nothing to do for
+    // `stationaryReturnDelay` ms (1000 without one) is sent back through `backToWaitPosition`.
+    defineNative(st, "tick", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "tick");
+        Node* n = nodeOf(self);
+        Engine& e = engineOf(S);
+        Table* post = self->get("waitPosition").table();
+        if (!post || e.scheduler.hasTaskFor(Value(self))) {
+            n->idleTime = 0;
+            return Values();
+        }
+        bool atPost =
+            n->x == post->get("x").numberOr(n->x) && n->y == post->get("y").numberOr(n->y);
+        n->idleTime = atPost ? 0 : n->idleTime + vm::arg(a, 1).numberOr(0);
+        if (n->idleTime >= self->get("stationaryReturnDelay").numberOr(kStationaryReturnDelay)) {
+            n->idleTime = 0;
+            self->hook("backToWaitPosition");
+        }
+        return Values();
+    });
+
+    registerEngineClass(e, "CustomerGroup", "GameNode");
+}
+
+// The balloon's engine side: shown at once, gone `ms` after onHide, and then dropped from its
+// owner's `messageDialogs`.
+void registerBalloons(Engine& e) {
+    registerEngineClass(e, "TypeLabel", "Label");
+    Table* bd = registerEngineClass(e, "BalloonDialog", "Dialog");
+    defineMethod(bd, "onShow", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "onShow");
+        nodeOf(self)->visible = true;
+        engineOf(S).record("balloon", "show " + S.toString(self->get("dialogId")) + " on " +
+                                          recordName(self->get("owner")));
+        return Values();
+    });
+    defineMethod(bd, "onHide", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "onHide");
+        if (deleted(self) || self->rawget("__hiding").truthy()) return Values();
+        self->rawset("__hiding", Value(true));
+        Engine& e = engineOf(S);
+        e.record("balloon", "hide " + S.toString(self->get("dialogId")));
+        Table* anim = e.animator.begin(S, self, "hideBalloon");
+        Animation* an = animationOf(Value(anim));
+        StepSpec wait;
+        wait.duration = std::max(0.0, vm::arg(a, 1).numberOr(0));
+        an->addStep(wait);
+        StepSpec gone;
+        gone.call = S.fn("BalloonDialog.gone", [self](State& S, Args) {
+            if (deleted(self)) return Values();
+            Value id = self->get("dialogId");
+            Table* owner = self->get("owner").table();
+            Table* registry = owner ? owner->get("messageDialogs").table() : nullptr;
+            if (registry && !id.isNil() && registry->rawget(id).table() == self)
+                registry->rawset(id, Value());
+            engineOf(S).record("balloon", "gone " + S.toString(id));
+            engineOf(S).removeNode(self);
+            return Values();
+        });
+        an->addStep(gone);
+        return Values();
+    });
+}
+
+// The hint system: what the scripts report is recorded; sequences once done stay done.
+void registerHints(Engine& e) {
+    State& S = e.state;
+    Table* hs = registerEngineClass(e, "HintSystem", "ScriptObject");
+    auto doneOf = [](State& S, Table* self) {
+        Table* t = self->rawget("doneSequences").table();
+        if (!t) {
+            t = S.newTable();
+            self->rawset("doneSequences", Value(t));
+        }
+        return t;
+    };
+    defineMethod(hs, "successfulSequence", [doneOf](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Value id = vm::arg(a, 1);
+        if (!self || id.isNil()) return Values();
+        doneOf(S, self)->rawset(id, Value(true));
+        engineOf(S).record("hint", "done " + S.toString(id));
+        return Values();
+    });
+    defineMethod(hs, "isSequenceDone", [doneOf](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Value id = vm::arg(a, 1);
+        return Values(Value(self && !id.isNil() && doneOf(S, self)->rawget(id).truthy()));
+    });
+    defineMethod(hs, "doTrayFullTip", [](State& S, Args) {
+        engineOf(S).record("hint", "trayFull");
+        return Values();
+    });
+    Table* hints = S.newTable();
+    hints->setMeta(hs);
+    S.setGlobal("hints", Value(hints));
+}
+
+}  // namespace
+
+bool isClickable(Table* node) {
+    Node* n = nodeOf(node);
+    if (!n) return false;
+    if (n->clickable >= 0) return n->clickable == 1;
+    if (engine::derivesFrom(Value(node), "Character")) return false;
+    return engine::derivesFrom(Value(node), "Object") || engine::derivesFrom(Value(node), "Button");
+}
+
+bool workPosOf(Table* obj, double& x, double& y) {
+    Node* n = nodeOf(obj);
+    Table* p = obj ? obj->rawget("workPos").table() : nullptr;
+    if (p && p->get("x").isNumber() && p->get("y").isNumber()) {
+        x = p->get("x").number();
+        y = p->get("y").number();
+        return true;
+    }
+    if (!n) return false;
+    x = n->x;
+    y = n->y;
+    return true;
+}
+
+Value calcValue(State& S, Table* obj, Value field, Value dflt) {
+    Value v = field.isNil() ? Value() : obj->index(field);
+    if (v.isNil()) v = dflt;
+    if (!v.isNumber()) return v;
+    double value = v.number();
+    applyModifiers(S, obj->get("valueMultipliers").table(), field, value, true);
+    applyModifiers(S, obj->get("valueAdders").table(), field, value, false);
+    double mul = 1, add = 0;
+    std::string name = nodeOf(obj) ? nodeOf(obj)->name : obj->getString("name");
+    if (Table* level = S.global("level").table())
+        applyUpgrades(level->get("upgrades").table(), field, name, mul, add);
+    if (Table* player = S.global("player").table())
+        applyUpgrades(player->get("upgrades").table(), field, name, mul, add);
+    return Value(value * mul + add);
+}
+
+void registerObjectClasses(Engine& e) {
+    registerObject(e);
+    registerCharacters(e);
+    registerBalloons(e);
+    registerHints(e);
+}
+
+}  // namespace platform

@@ -1,0 +1,439 @@
+// script/objects/Characters: the game layer of the characters. Whether a character may be sent to
+// work, the stationary helper's return to its post, the cleaner, entertainer and restocker helpers
+// (their registration on the level and the restocker's refilling) and how a patient leaves.
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kNoMessage = "assertion failed!";
+constexpr const char* kStationary = "stationary";
+
+Table* selfOf(State& S, Args a, const char* op) {
+    Table* self = vm::arg(a, 0).table();
+    if (!self) S.error(std::string(op) + " must be called on a character");
+    return self;
+}
+
+Table* levelOf(State& S) {
+    return S.global("level").table();
+}
+
+bool alive(Value v) {
+    return v.isTable() && !v.table()->rawget("__deleted").truthy();
+}
+
+// Runs `name` as the class `cls` would find it (a base's version for an override); nothing when
+// no class of the chain has it.
+Values callBase(State& S, const char* cls, const char* name, Args a) {
+    Table* c = engine::getClass(S, cls);
+    Value f = c ? c->get(name) : Value();
+    if (!f.isFunction()) return {};
+    return f.function()->call(a);
+}
+
+bool hasBase(State& S, const char* cls, const char* name) {
+    Table* c = engine::getClass(S, cls);
+    return c && c->get(name).isFunction();
+}
+
+// Queues a task on the character: the description gets it as actor when it names none.
+Table* queue(State& S, Table* character, Table* desc) {
+    if (desc->rawget("actor").isNil()) desc->rawset("actor", Value(character));
+    Table* ts = S.global("taskSystem").table();
+    check(S, ts != nullptr, "A task system is needed to queue tasks");
+    return ts->call("addTask", Value(desc)).first().table();
+}
+
+Table* point(State& S, Table* from) {
+    Table* p = S.newTable();
+    p->rawset("x", from->get("x"));
+    p->rawset("y", from->get("y"));
+    return p;
+}
+
+// ---- Character ----
+
+Values characterIsWorkActive(State& S, Args a) {
+    Table* self = selfOf(S, a, "isWorkActive");
+    return Values(Value(!self->get("workActive").isFalse()));
+}
+
+// ---- StationaryCharacter ----
+
+Table* waitPositionOf(State& S, Table* self) {
+    Table* wp = self->get("waitPosition").table();
+    check(S, wp != nullptr,
+          "The stationary character '" + S.toString(self->get("name")) + "' has no waitPosition");
+    return wp;
+}
+
+bool samePoint(Table* a, Table* b) {
+    return a->get("x") == b->get("x") && a->get("y") == b->get("y");
+}
+
+Values setStationaryAppearance(State& S, Args a) {
+    Table* self = selfOf(S, a, "setStationaryAppearance");
+    if (vm::arg(a, 1).truthy()) {
+        self->call("setAppearance", S.str(kStationary), S.str(kStationary));
+    } else {
+        self->call("removeAppearance", S.str(kStationary));
+    }
+    return {};
+}
+
+Values evaluateAtStationaryPosition(State& S, Args a) {
+    Table* self = selfOf(S, a, "evaluateAtStationaryPosition");
+    bool at = samePoint(self, waitPositionOf(S, self));
+    self->call("setStationaryAppearance", Value(at));
+    return Values(Value(at));
+}
+
+Values stationaryOnLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    callBase(S, "Character", "onLevelInitialized", a);
+    // Only turned on here: a helper that starts away from its post keeps the look it has.
+    if (samePoint(self, waitPositionOf(S, self)))
+        self->call("setStationaryAppearance", Value(true));
+    return {};
+}
+
+Values backToWaitPosition(State& S, Args a) {
+    Table* self = selfOf(S, a, "backToWaitPosition");
+    Table* post = waitPositionOf(S, self);
+    if (Table* heading = self->get("wp").table(); heading && samePoint(heading, post)) {
+        self->call("setStationaryAppearance", Value(true));
+        return {};
+    }
+    if (self->call("evaluateAtStationaryPosition").first().truthy()) return {};
+
+    // The post as it is now; a later change of waitPosition is a new walk.
+    Table* target = point(S, post);
+    self->set("wp", Value(target));
+    Table* walk = queue(S, self,
+                        vm::tableOf(S, {{"class", "WalkToTask"},
+                                        {"target", Value(point(S, target))},
+                                        {"playDefaultOnFinish", true}}));
+    self->set("walkBackToStationaryPositionTask", Value(walk));
+
+    Value arrived = S.fn("StationaryCharacter.arrived", [target](State& S, Args a) {
+        Table* ch = vm::arg(a, 0).table();
+        if (!ch || ch->rawget("__deleted").truthy()) return Values();
+        bool at = ch->call("evaluateAtStationaryPosition").first().truthy();
+        Table* level = levelOf(S);
+        if (level && level->get("entertainer") == Value(ch)) ch->hook("doEntertainerTutorialTip");
+        ch->hook("arriveAtWaitPos", Value(target), Value(at));
+        ch->set("wp", Value());
+        return Values();
+    });
+    queue(S, self, vm::tableOf(S, {{"class", "CallTask"}, {"func", arrived}}));
+
+    if (Table* level = levelOf(S)) level->hook("onStationaryWalkBack", Value(self), Value(target));
+    return {};
+}
+
+Values stationaryIsWorkActive(State& S, Args a) {
+    Table* self = selfOf(S, a, "isWorkActive");
+    Value active = self->get("stationaryActive");
+    if (active.isFalse()) return Values(Value(false));
+    if (active.isNil()) return {};
+    return callBase(S, "Character", "isWorkActive", a);
+}
+
+// ---- CleanerEntertainerRestocker ----
+
+constexpr const char* kHelper = "CleanerEntertainerRestocker";
+
+void setDefault(Table* self, const char* key, Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+Values helperInit(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    Table* cls = engine::getClass(S, kHelper);
+    cls->get("superInit").function()->call(a);
+    setDefault(self, "helperType", S.str("cleaner"));
+    self->set("enterFromEntrance", Value(!self->get("enterFromEntrance").isFalse()));
+    setDefault(self, "selected", Value(false));
+    return {};
+}
+
+// The watch set keyed by object, whatever form the descriptor gave (a list of objects or of
+// object names, or a set).
+Table* watchSetOf(State& S, Table* self) {
+    Value given = self->get("objects");
+    Table* set = S.newTable();
+    if (Table* t = given.table()) {
+        Table* level = levelOf(S);
+        t->forEach([&](Value k, Value v) {
+            if (k.isTable()) {
+                if (v.truthy()) set->rawset(k, Value(true));
+            } else if (v.isTable()) {
+                set->rawset(v, Value(true));
+            } else if (v.isString() && level && level->get("getObject").isFunction()) {
+                Value obj = level->call("getObject", v).first();
+                if (obj.isTable()) set->rawset(obj, Value(true));
+            }
+        });
+    }
+    self->set("objects", Value(set));
+    return set;
+}
+
+Values restockerTick(State& S, Args a);
+
+Values updateHelperType(State& S, Args a) {
+    Table* self = selfOf(S, a, "updateHelperType");
+    Table* level = levelOf(S);
+    // An earlier run's registration is withdrawn, unless another helper has taken the place.
+    if (level) {
+        if (self->get("isCleaner").truthy() && level->get("cleaner") == Value(self))
+            level->set("cleaner", Value());
+        if (self->get("isEntertainer").truthy() && level->get("entertainer") == Value(self))
+            level->set("entertainer", Value());
+    }
+    Value type = self->get("helperType");
+    auto is = [&](const char* kind) { return type.isString() && type.str() == kind; };
+    self->set("isCleaner", Value(is("cleaner")));
+    self->set("isEntertainer", Value(is("entertainer")));
+    self->set("isRestocker", Value(is("restocker")));
+
+    if (is("restocker")) {
+        watchSetOf(S, self);
+        setDefault(self, "stockBelowRefill", Value(1));
+        setDefault(self, "restockAnimation", S.str("work"));
+        setDefault(self, "restockFrameTime", Value(-1));
+        setDefault(self, "restockWhenFinished", S.str("default"));
+        setDefault(self, "isRestocking", Value(false));
+        self->set("isWalkingToStartPosition", Value(true));
+        self->set("walkBackTask", Value());
+        self->set("isActive", Value(false));
+        if (self->rawget("onTick").isNil())
+            self->rawset("onTick", engine::getClass(S, kHelper)->get("restockerTick"));
+    }
+    if (is("entertainer")) {
+        self->set("clickable", Value(true));
+        if (level) level->set("entertainer", Value(self));
+    }
+    if (is("cleaner") && level) level->set("cleaner", Value(self));
+    return {};
+}
+
+Values helperOnPreInitializeLevel(State& S, Args a) {
+    Table* self = selfOf(S, a, "onPreInitializeLevel");
+    callBase(S, "StationaryCharacter", "onPreInitializeLevel", a);
+    self->call("updateHelperType");
+    return {};
+}
+
+Values helperAllowWork(State& S, Args a) {
+    Table* self = selfOf(S, a, "allowWork");
+    if (self->get("isEntertainer").truthy()) return Values(Value(false));
+    if (!hasBase(S, "StationaryCharacter", "allowWork")) return Values(Value(true));
+    return callBase(S, "StationaryCharacter", "allowWork", a);
+}
+
+Values helperOnClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClick");
+    Values base = callBase(S, "StationaryCharacter", "onClick", a);
+    if (!self->get("isEntertainer").truthy()) return base;
+    self->set("selected", Value(!self->get("selected").truthy()));
+    Value walk = self->get("walkBackToStationaryPositionTask");
+    if (alive(walk)) {
+        if (Table* ts = S.global("taskSystem").table()) ts->call("cancelTask", walk);
+        self->set("walkBackToStationaryPositionTask", Value());
+        self->hook("resetStationaryTimer");
+    }
+    return Values(Value(true));
+}
+
+Values helperOnTaskAssigned(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTaskAssigned");
+    self->call("setStationaryAppearance", Value(false));
+    return {};
+}
+
+Values helperOnActorWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onActorWorkStart");
+    callBase(S, "StationaryCharacter", "onActorWorkStart", a);
+    self->call("setStationaryAppearance", Value(false));
+    return {};
+}
+
+Values helperOnActorWorkFinish(State& S, Args a) {
+    Table* self = selfOf(S, a, "onActorWorkFinish");
+    if (self->get("isRestocker").truthy())
+        callBase(S, "StationaryCharacter", "onActorWorkFinish", a);
+    return {};
+}
+
+Values helperOnDisplayStockChange(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onDisplayStockChange");
+    Value obj = vm::arg(a, 1);
+    if (!self->get("isRestocker").truthy() || !obj.isTable()) return {};
+    Table* set = self->get("objects").table();
+    if (!set) set = watchSetOf(S, self);
+    set->rawset(obj, Value(true));
+    return {};
+}
+
+double numberField(State& S, Table* obj, const char* key) {
+    Value v = obj->get(key);
+    check(S, v.isNumber(),
+          "The stock object '" + S.toString(obj->get("name")) + "' needs a number '" + key + "'");
+    return v.number();
+}
+
+Values restockerTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    Value ms = vm::arg(a, 1);
+    self->hook("tick", ms);
+    Table* level = levelOf(S);
+    if (!self->get("isRestocker").truthy()) return {};
+    if (!level || !level->call("isPlaying").first().truthy()) return {};
+
+    self->set("doRestocking", Value(false));
+    bool force = self->get("doForceRestockAll").truthy();
+    bool forcedOnly = self->get("forceRestockAll").truthy();
+    double below = self->get("stockBelowRefill").numberOr(1);
+    std::vector<Table*> watched;
+    if (Table* set = self->get("objects").table()) {
+        set->forEach([&](Value k, Value v) {
+            if (k.isTable() && v.truthy()) watched.push_back(k.table());
+        });
+    }
+    for (Table* obj : watched) {
+        if (obj->rawget("__deleted").truthy()) continue;
+        bool qualifies = force;
+        if (!qualifies && !forcedOnly && !self->get("isRestocking").truthy()) {
+            double stock = numberField(S, obj, "stock");
+            qualifies = stock <= below && stock < numberField(S, obj, "maxStock");
+        }
+        if (!qualifies) continue;
+        Value walk = self->get("walkBackTask");
+        if (alive(walk)) {
+            S.global("taskSystem").table()->call("cancelTask", walk);
+            self->set("walkBackTask", Value());
+        }
+        self->set("doRestocking", Value(true));
+        self->set("isWalkingToStartPosition", Value(false));
+        check(S, obj->get("restockInterval").numberOr(0) > 0, kNoMessage);
+        Value pos = obj->get("restockPos");
+        if (pos.isNil()) pos = obj->get("workPos");
+        queue(S, self,
+              vm::tableOf(S, {{"class", "RestockTask"},
+                              {"obj", Value(obj)},
+                              {"restockPos", pos},
+                              {"duration", 0}}));
+    }
+    self->set("doForceRestockAll", Value(false));
+
+    if (self->get("doRestocking").truthy()) {
+        self->set("doRestocking", Value(false));
+        self->set("isRestocking", Value(true));
+        self->set("isActive", Value(true));
+        queue(S, self, vm::tableOf(S, {{"class", "SetTask"}, {"isRestocking", false}}));
+    }
+    if (!self->get("isRestocking").truthy() && !self->get("isWalkingToStartPosition").truthy()) {
+        Table* walk = queue(S, self,
+                            vm::tableOf(S, {{"class", "WalkToTask"},
+                                            {"target", Value(point(S, waitPositionOf(S, self)))},
+                                            {"playDefaultOnFinish", true},
+                                            {"directionOnFinish", "down"}}));
+        self->set("walkBackTask", Value(walk));
+        queue(S, self, vm::tableOf(S, {{"class", "SetTask"}, {"isActive", false}}));
+        self->set("isWalkingToStartPosition", Value(true));
+    }
+    return {};
+}
+
+// ---- Customer ----
+
+Values leaveRoom(State& S, Args a) {
+    Table* self = selfOf(S, a, "leaveRoom");
+    Value index = vm::arg(a, 1);
+    Value exit = vm::arg(a, 2);
+    Table* ts = S.global("taskSystem").table();
+    check(S, ts != nullptr, "A task system is needed to leave the room");
+    ts->call("cancelAllTasksFor", Value(self));
+
+    queue(S, self, vm::tableOf(S, {{"class", "PlayDefaultAnimationWithMoodTask"}}));
+    // One after another, 500 ms apart; an index that is no number counts as the first.
+    double wait = index.numberOr(0) * 500 + 300;
+    queue(S, self, vm::tableOf(S, {{"class", "Task"}, {"duration", wait}}));
+
+    Table* leave = vm::tableOf(S, {{"class", "ExitTask"}});
+    if (exit.isTable()) {
+        leave->rawset("exit", exit);
+    } else if (exit.isNumber()) {
+        leave->rawset("exitIdx", exit);
+    } else {
+        double count = 0;
+        Table* level = levelOf(S);
+        Table* room = level ? level->hook("getRoom", Value(0)).first().table() : nullptr;
+        if (Table* exits = room ? room->get("exits").table() : nullptr)
+            count = static_cast<double>(exits->length());
+        double idx = 0;
+        // A room without exits still gets a walk to its first exit index.
+        if (count > 0) {
+            Table* math = S.global("math").table();
+            idx = S.call(math->get("Random"), {Value(count)}).first().numberOr(1) - 1;
+        }
+        leave->rawset("exitIdx", Value(idx));
+    }
+    queue(S, self, leave);
+    return {};
+}
+
+// The class, made over `base` when the engine has none of that name.
+Table* engineOrScriptClass(State& S, const char* name, const char* base) {
+    if (Table* cls = engine::getClass(S, name)) return cls;
+    return engine::deriveScriptClass(S, name, base);
+}
+
+Values charactersModule(State& S, Args) {
+    Table* character = engine::getClass(S, "Character");
+    check(S, character != nullptr, "The engine class Character is not registered");
+    defineMethod(character, "isWorkActive", characterIsWorkActive);
+    engineOrScriptClass(S, "PimCharacter", "Character");
+
+    Table* stationary = engineOrScriptClass(S, "StationaryCharacter", "Character");
+    defineMethod(stationary, "onLevelInitialized", stationaryOnLevelInitialized);
+    defineMethod(stationary, "setStationaryAppearance", setStationaryAppearance);
+    defineMethod(stationary, "evaluateAtStationaryPosition", evaluateAtStationaryPosition);
+    defineMethod(stationary, "backToWaitPosition", backToWaitPosition);
+    defineMethod(stationary, "isWorkActive", stationaryIsWorkActive);
+
+    Table* helper = engine::deriveScriptClass(S, kHelper, "StationaryCharacter");
+    defineMethod(helper, "init", helperInit);
+    defineMethod(helper, "onPreInitializeLevel", helperOnPreInitializeLevel);
+    defineMethod(helper, "updateHelperType", updateHelperType);
+    defineMethod(helper, "allowWork", helperAllowWork);
+    defineMethod(helper, "onClick", helperOnClick);
+    defineMethod(helper, "onTaskAssigned", helperOnTaskAssigned);
+    defineMethod(helper, "onActorWorkStart", helperOnActorWorkStart);
+    defineMethod(helper, "onActorWorkFinish", helperOnActorWorkFinish);
+    defineMethod(helper, "status_onDisplayStockChange", helperOnDisplayStockChange);
+    defineMethod(helper, "restockerTick", restockerTick);
+
+    Table* customer = engineOrScriptClass(S, "Customer", "PimCharacter");
+    defineMethod(customer, "leaveRoom", leaveRoom);
+    engineOrScriptClass(S, "CustomerGroup", "ScriptObject");
+    return {};
+}
+
+engine::CodeModule registration("script/objects/Characters", charactersModule);
+
+}  // namespace

@@ -1,0 +1,473 @@
+// script/objects/Object: the level object. The two level-initialisation hooks of `SpriteExt`,
+// and on `Object` its configuration defaults, extra click areas and highlight partner, the
+// click and work cycle (who works, the work task, the start with its duration, animation and
+// sounds, the worker's sounds and rest pose), the wrong-move animation, task shortcuts and the
+// speech balloons (Balloons.cpp).
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/objects/Object.h"
+#include "vm/Build.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kNoMessage = "assertion failed!";
+
+Table* selfOf(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!t) S.error(std::string(op) + " must be called on a level object");
+    return t;
+}
+
+bool callable(Value v) {
+    return engine::isCallable(v);
+}
+
+Values callWith(State& S, Value f, std::initializer_list<Value> args) {
+    return vm::callValue(S, f, Args(args.begin(), args.size()));
+}
+
+bool nonEmptyText(Value v) {
+    return v.isString() && !v.str().empty();
+}
+
+Table* levelOf(State& S) {
+    return S.global("level").table();
+}
+
+Table* objectClass(State& S) {
+    return engine::getClass(S, "Object");
+}
+
+// Calls a method of the object when it has one; without it nothing happens.
+Values hook(State& S, Table* obj, const char* name, std::initializer_list<Value> args) {
+    Value f = obj->get(name);
+    if (!callable(f)) return {};
+    std::vector<Value> all{Value(obj)};
+    all.insert(all.end(), args.begin(), args.end());
+    return vm::callValue(S, f, Args(all.data(), all.size()));
+}
+
+// ---- initialisation ----
+
+void fill(State& S, Table* self, const char* key, Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+Table* idleEntry(State& S, const char* anim) {
+    return vm::tableOf(S, {{"a", anim}, {"f", 150}, {"c", 1}});
+}
+
+Values objectInit(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    Value super = objectClass(S)->rawget("superInit");
+    if (callable(super)) vm::callValue(S, super, a);
+
+    fill(S, self, "workAnimation", S.str("work"));
+    fill(S, self, "workDirection", S.str("up"));
+    fill(S, self, "workCycles", Value(-1));
+    fill(S, self, "workWhenFinished", S.str("default"));
+    fill(S, self, "workFrameTime", Value(100));
+    fill(S, self, "workSoundId", S.str(""));
+    fill(S, self, "workSoundLooping", Value(false));
+    fill(S, self, "wrongDuration", Value(800));
+    fill(S, self, "wrongAnimation", S.str("shakeno"));
+    fill(S, self, "wrongCycles", Value(2));
+    fill(S, self, "wrongWhenFinished", S.str("default"));
+    fill(S, self, "wrongFrameTime", Value(-1));
+    fill(S, self, "wrongIsBlocking", Value(false));
+    fill(S, self, "additionalHighlightObject", S.str(""));
+    fill(S, self, "specialShadowSuffix", S.str(""));
+    if (self->get("idleAnimations").isNil()) {
+        Table* idle = S.newTable();
+        for (const char* anim : {"idle1", "idle2", "idle3"})
+            idle->append(Value(idleEntry(S, anim)));
+        self->set("idleAnimations", Value(idle));
+    }
+    Value initial = self->get("initialClickable");
+    if (!initial.isNil()) self->set("clickable", initial);
+    self->set("overwriteHighlightOnGameplay", Value(false));
+
+    Value suffix = self->get("specialShadowSuffix");
+    if (nonEmptyText(suffix)) {
+        self->set("shadowResource", S.str(S.concatText(self->get("baseAnimation")) + "_" +
+                                          std::string(suffix.str()) + ":" +
+                                          S.concatText(self->get("defaultSection"))));
+    }
+    return {};
+}
+
+Values spriteExtNothing(State&, Args) {
+    return {};
+}
+
+// Extra click areas take the clickability this object has once the level is set up.
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    if (Table* base = engine::getClass(S, "SpriteExt")) {
+        Value f = base->get("onLevelInitialized");
+        if (callable(f)) callWith(S, f, {Value(self)});
+    }
+    Table* level = levelOf(S);
+    if (!level) return {};
+    for (int n = 1; n <= 5; ++n) {
+        std::string key = "additionalClick" + std::to_string(n);
+        Value name = self->get(key);
+        if (!name.isString()) continue;
+        Table* other = level->call("getObject", name).first().table();
+        if (!other) continue;
+        self->set(key, Value(other));
+        bool clickable = self->get("clickable").truthy() && self->get("visible").truthy() &&
+                         self->get("alpha").numberOr(1) > 0;
+        other->set("clickable", Value(clickable));
+        self->call("addObjectToController", Value(other));
+    }
+    Value partner = self->get("additionalHighlightObject");
+    if (nonEmptyText(partner)) {
+        if (Table* other = level->call("getObject", partner).first().table()) {
+            self->set("additionalHighlight", Value(other));
+            other->set("overwriteHighlightOnGameplay", Value(true));
+        }
+    }
+    return {};
+}
+
+// ---- click and work ----
+
+Values onClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClick");
+    Table* level = levelOf(S);
+    // The release of a gesture drag over an object is no click on it.
+    if (level && level->get("draggingObject").truthy()) {
+        level->set("draggingObject", Value(false));
+        return {};
+    }
+    Value answer = self->call("native_onClick").first();
+    if (!answer.truthy()) self->call("onClickAddWorkTask");
+    return answer.isNil() ? Values() : Values(answer);
+}
+
+Table* taskDesc(State& S, const char* cls, Table* actor, Table* target) {
+    Table* d = vm::tableOf(S, {{"class", cls}});
+    d->rawset("actor", Value(actor));
+    d->rawset("target", Value(target));
+    return d;
+}
+
+Value queueTask(State& S, Table* desc) {
+    Table* ts = S.global("taskSystem").table();
+    check(S, ts != nullptr, "Queueing a task needs the task system");
+    return ts->call("addTask", Value(desc)).first();
+}
+
+void reportHint(State& S, const std::string& sequence) {
+    Table* hints = S.global("hints").table();
+    if (hints) hook(S, hints, "successfulSequence", {S.str(sequence)});
+}
+
+Values onClickAddWorkTask(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClickAddWorkTask");
+    Table* worker = self->call("getWorkCharacter").first().table();
+    if (!worker) return {};
+    if (self->call("allowWork", Value(worker)).first().isFalse()) return {};
+    Table* level = levelOf(S);
+    Table* entertainer = level ? level->get("entertainer").table() : nullptr;
+    if (worker == entertainer) {
+        queueTask(S, taskDesc(S, "EntertainTask", worker, self));
+        reportHint(S, "entertainer");
+        reportHint(S, "entertainer" + S.concatText(worker->get("name")));
+    } else {
+        self->call("addWorkTaskFor", Value(worker));
+    }
+    self->call("playSample", S.str("product_clicked:sound"));
+    return {};
+}
+
+Values getWorkCharacter(State& S, Args a) {
+    Table* self = selfOf(S, a, "getWorkCharacter");
+    Value wc = self->get("workCharacter");
+    if (wc.isString()) {
+        // Resolved once; a name that finds nothing leaves the engine to choose from now on.
+        Table* level = levelOf(S);
+        wc = level ? level->call("resolveSprite", wc).first() : Value();
+        if (!wc.isTable()) wc = Value();
+        self->set("workCharacter", wc);
+    }
+    if (Table* worker = wc.table()) {
+        if (worker->get("blockWork") == Value(true)) return {};
+        Value active = worker->get("isWorkActive");
+        if (callable(active)) active = callWith(S, active, {wc}).first();
+        if (!active.isFalse()) return Values(wc);
+    }
+    return Values(self->call("native_getWorkCharacter").first());
+}
+
+Values allowWork(State&, Args) {
+    return Values(Value(true));
+}
+
+Values addWorkTaskFor(State& S, Args a) {
+    Table* self = selfOf(S, a, "addWorkTaskFor");
+    Table* worker = vm::arg(a, 1).table();
+    check(S, worker != nullptr, "addWorkTaskFor needs a character");
+    if (Table* level = levelOf(S)) {
+        Value before = level->get("beforeAddWorkTaskOnClick");
+        if (callable(before)) {
+            Value taken = callWith(S, before, {Value(level), Value(self), Value(worker)}).first();
+            if (taken.truthy()) return Values(taken);
+        }
+    }
+    queueTask(S, taskDesc(S, "WorkTask", worker, self));
+    return {};
+}
+
+Values onWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkStart");
+    Table* task = vm::arg(a, 1).table();
+    if (task) {
+        if (Table* actor = task->get("actor").table()) hook(S, actor, "playDefaultAnimation", {});
+    }
+    return Values(self->call("native_onWorkStart", vm::arg(a, 1)).first());
+}
+
+double workDurationWith(State& S, Table* self, Value actor, Value keyword) {
+    double factor = 1;
+    if (Table* t = actor.table()) {
+        if (callable(t->get("calcValue"))) {
+            factor = t->call("calcValue", S.str("actorWorkDurationMultiplier"), Value(1))
+                         .first()
+                         .numberOr(1);
+        }
+    }
+    check(S, keyword.isString(), kNoMessage);
+    std::string field = std::string(keyword.str()) + "Duration";
+    Value base = self->call("calcValue", S.str(field)).first();
+    check(S, base.isNumber(), "The object " + S.toString(Value(self)) + " has no number for '" +
+                                  field + "'");
+    return base.number() * factor;
+}
+
+Values getWorkDurationWith(State& S, Args a) {
+    Table* self = selfOf(S, a, "getWorkDurationWith");
+    return Values(Value(workDurationWith(S, self, vm::arg(a, 1), vm::arg(a, 2))));
+}
+
+Value field(State& S, Table* self, const std::string& keyword, const char* suffix) {
+    return self->get(keyword + suffix);
+}
+
+Values playAnimationWithKeywordOnActor(State& S, Args a) {
+    Table* self = selfOf(S, a, "playAnimationWithKeywordOnActor");
+    std::string k = S.concatText(vm::arg(a, 1));
+    Table* sprite = vm::arg(a, 2).table();
+    check(S, sprite != nullptr, kNoMessage);
+
+    Value direction = field(S, self, k, "Direction");
+    if (!direction.isNil()) sprite->set("direction", direction);
+    Value anim = field(S, self, k, "Animation");
+    if (!anim.isNil()) {
+        Value frameTime = field(S, self, k, "FrameTime");
+        sprite->call("playAnimation", anim, field(S, self, k, "Cycles"), frameTime,
+                     field(S, self, k, "WhenFinished"));
+        Value duration = vm::arg(a, 3);
+        if (duration.isNil()) duration = field(S, self, k, "Duration");
+        bool fitted = frameTime.isNil() || (frameTime.isNumber() && frameTime.number() < 0);
+        if (!duration.isNil() && fitted) sprite->call("matchFrameTimeTo", duration);
+    }
+    Value sound = field(S, self, k, "Sound");
+    Value loop = field(S, self, k, "Loop");
+    if (nonEmptyText(sound)) {
+        self->call("playSample", sound);
+    } else if (nonEmptyText(loop)) {
+        self->call("loopSample", loop);
+    }
+    return {};
+}
+
+Values defaultOnWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "defaultOnWorkStart");
+    Table* task = vm::arg(a, 1).table();
+    check(S, task != nullptr, "defaultOnWorkStart needs the work task");
+    Value keyword = vm::arg(a, 2);
+    if (keyword.isNil()) keyword = S.str("work");
+    Value actor = task->get("actor");
+    Value given = vm::arg(a, 3);
+    double duration =
+        given.isNumber() ? given.number() : workDurationWith(S, self, actor, keyword);
+    task->set("duration", Value(duration));
+
+    if (Table* list = self->get("statusObjects").table()) {
+        for (size_t i = 1; i <= list->length(); ++i) {
+            Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
+            if (so) hook(S, so, "status_onWorkStart", {Value(self), Value(duration)});
+        }
+    }
+    if (duration > 0) {
+        check(S, actor.isTable(), kNoMessage);
+        self->call("playAnimationWithKeywordOnActor", keyword, actor, Value(duration));
+        if (!self->get("workOnAnimation").isNil()) {
+            fill(S, self, "workOnWhenFinished", S.str("default"));
+            self->call("playAnimationWithKeywordOnActor", S.str("workOn"), Value(self),
+                       Value(duration));
+        }
+    }
+    return {};
+}
+
+// The worker's own sound for this object, started once the work has begun.
+Values onActorWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onActorWorkStart");
+    Table* task = vm::arg(a, 1).table();
+    if (!task || !vm::arg(a, 2).truthy()) return {};
+    Table* object = task->get("workObject").table();
+    if (!object) return {};
+    Value sound = object->get("workSoundId");
+    if (!nonEmptyText(sound)) return {};
+    if (object->get("workSoundLooping").truthy()) {
+        self->call("loopSample", sound);
+    } else {
+        self->call("playSample", sound);
+    }
+    return {};
+}
+
+Values onActorWorkFinish(State& S, Args a) {
+    Table* self = selfOf(S, a, "onActorWorkFinish");
+    self->call("stopLoopSample");
+    return {};
+}
+
+Values doWrongAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "doWrongAnimation");
+    Table* task = vm::arg(a, 1).table();
+    check(S, task != nullptr, "doWrongAnimation needs a task");
+    Value wrongDuration = self->get("wrongDuration");
+    if (!(wrongDuration.isNumber() && wrongDuration.number() > 0)) return {};
+
+    task->set("duration", wrongDuration);
+    Table* actor = task->get("actor").table();
+    check(S, actor != nullptr, "doWrongAnimation needs a task with an actor");
+    actor->set("direction", self->get("wrongDirection"));
+    Value anim = vm::arg(a, 2);
+    if (anim.isNil()) anim = self->get("wrongAnimation");
+    if (anim.isNil()) anim = S.str("shakeno");
+    Value frameTime = self->get("wrongFrameTime");
+    actor->call("playAnimation", anim, self->get("wrongCycles"), frameTime,
+                self->get("wrongWhenFinished"));
+    if (frameTime.isNumber() && frameTime.number() < 0)
+        actor->call("matchFrameTimeTo", task->get("duration"));
+    Value sound = self->get("wrongSoundId");
+    if (nonEmptyText(sound)) self->call("playSample", sound);
+    if (self->get("wrongIsBlocking").truthy()) {
+        self->set("isDoingWrongAnimation", Value(true));
+        return Values(Value(true));
+    }
+    return {};
+}
+
+Values doWrongAnimationOnCharacter(State& S, Args a) {
+    Table* self = selfOf(S, a, "doWrongAnimationOnCharacter");
+    Table* task = S.newTable();
+    task->rawset("actor", vm::arg(a, 1));
+    return Values(self->call("doWrongAnimation", Value(task), vm::arg(a, 2)).first());
+}
+
+Values characterOnWorkFinish(State& S, Args a) {
+    selfOf(S, a, "characterOnWorkFinish");
+    Table* task = vm::arg(a, 1).table();
+    Table* actor = task ? task->get("actor").table() : nullptr;
+    if (!actor) return {};
+    Value pending = actor->get("pendingWorkTaskWithCount");
+    if (pending.isNumber() && pending.number() == 0) {
+        actor->call("playDefaultAnimation");
+        actor->set("direction", S.str("down"));
+    }
+    return {};
+}
+
+// ---- task shortcuts ----
+
+Values addTasks(State& S, Args a) {
+    Table* self = selfOf(S, a, "addTasks");
+    Table* ts = S.global("taskSystem").table();
+    if (!ts) return Values(Value(S.newTable()));
+    Value list = ts->call("wrapSingleTable", vm::arg(a, 1)).first();
+    Table* copied = engine::copy(S, list, 1);
+    copied->forEach([&](Value, Value v) {
+        if (Table* desc = v.table(); desc && desc->get("actor").isNil())
+            desc->set("actor", Value(self));
+    });
+    return Values(ts->call("addTasks", Value(copied)).first());
+}
+
+Values addTask(State& S, Args a) {
+    Table* created = addTasks(S, a).first().table();
+    if (!created) return {};
+    Value first = created->rawgeti(1);
+    return first.isNil() ? Values() : Values(first);
+}
+
+Values addTaskAtFront(State& S, Args a) {
+    Table* self = selfOf(S, a, "addTaskAtFront");
+    Table* ts = S.global("taskSystem").table();
+    check(S, ts != nullptr, "addTaskAtFront needs the task system");
+    Table* desc = vm::arg(a, 1).table();
+    check(S, desc != nullptr, "addTaskAtFront needs a task description");
+    if (desc->get("actor").isNil()) desc->set("actor", Value(self));
+    ts->call("addTaskAtFront", Value(desc));
+    return {};
+}
+
+Values onDisplayStockChange(State& S, Args a) {
+    selfOf(S, a, "onDisplayStockChange")->call("updateAppearance");
+    return {};
+}
+
+// ---- the module ----
+
+Values objectModule(State& S, Args) {
+    Table* spriteExt = engine::getClass(S, "SpriteExt");
+    Table* obj = objectClass(S);
+    check(S, spriteExt && obj, "The engine classes SpriteExt and Object must be registered");
+    defineMethod(spriteExt, "onLevelInitialized", spriteExtNothing);
+    defineMethod(spriteExt, "onProductsInitialized", spriteExtNothing);
+
+    defineMethod(obj, "init", objectInit);
+    defineMethod(obj, "onLevelInitialized", onLevelInitialized);
+    defineMethod(obj, "onClick", onClick);
+    defineMethod(obj, "onClickAddWorkTask", onClickAddWorkTask);
+    defineMethod(obj, "getWorkCharacter", getWorkCharacter);
+    defineMethod(obj, "allowWork", allowWork);
+    defineMethod(obj, "addWorkTaskFor", addWorkTaskFor);
+    defineMethod(obj, "onWorkStart", onWorkStart);
+    defineMethod(obj, "defaultOnWorkStart", defaultOnWorkStart);
+    defineMethod(obj, "getWorkDurationWith", getWorkDurationWith);
+    defineMethod(obj, "playAnimationWithKeywordOnActor", playAnimationWithKeywordOnActor);
+    defineMethod(obj, "onActorWorkStart", onActorWorkStart);
+    defineMethod(obj, "onActorWorkFinish", onActorWorkFinish);
+    defineMethod(obj, "doWrongAnimation", doWrongAnimation);
+    defineMethod(obj, "doWrongAnimationOnCharacter", doWrongAnimationOnCharacter);
+    defineMethod(obj, "characterOnWorkFinish", characterOnWorkFinish);
+    defineMethod(obj, "addTasks", addTasks);
+    defineMethod(obj, "addTask", addTask);
+    defineMethod(obj, "addTaskAtFront", addTaskAtFront);
+    defineMethod(obj, "onDisplayStockChange", onDisplayStockChange);
+    script::defineSpeechBalloons(S, obj);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/Object", objectModule);
+
+}  // namespace
