@@ -227,6 +227,22 @@ void registerCharacters(Engine& e) {
 void registerBalloons(Engine& e) {
     registerEngineClass(e, "TypeLabel", "Label");
     Table* bd = registerEngineClass(e, "BalloonDialog", "Dialog");
+    // The balloon's layout: after the descriptor is copied, its `content` descriptor becomes a
+    // child node (named "content" unless it names itself), so its buttons can be clicked.
+    defineMethod(bd, "init", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "init");
+        Table* desc = vm::arg(a, 1).table();
+        if (!desc) return Values();
+        self->call("copySetupTable", Value(desc));
+        if (Table* content = desc->rawget("content").table()) {
+            Table* c = S.newTable();
+            content->forEach([&](Value k, Value v) { c->rawset(k, v); });
+            if (c->rawget("name").isNil()) c->rawset("name", S.str("content"));
+            if (c->rawget("class").isNil()) c->rawset("class", S.str("GameNode"));
+            engineOf(S).create(c, self);
+        }
+        return Values();
+    });
     defineMethod(bd, "onShow", [](State& S, Args a) {
         Table* self = selfArg(S, a, "onShow");
         nodeOf(self)->visible = true;

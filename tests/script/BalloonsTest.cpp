@@ -46,23 +46,6 @@ struct Balloons : ::testing::Test {
             log.push_back(line);
             return Values();
         }));
-        // Test stand-in for the engine's balloon layout: the content descriptor becomes a child
-        // node, so its buttons can be clicked. Used only while the engine builds no content.
-        Table* balloon = engine::getClass(S, "BalloonDialog");
-        if (balloon && balloon->rawget("init").isNil()) {
-            run(R"(
-                local B = getClass("BalloonDialog")
-                function B:init(desc)
-                    B.superInit(self, desc)
-                    if type(desc.content) == "table" then
-                        local c = {}
-                        for k, v in pairs(desc.content) do c[k] = v end
-                        c.name = c.name or "content"
-                        self:newChild(c)
-                    end
-                end
-            )");
-        }
         platform::LevelSetup setup;
         setup.script = "script/levels/balloon_ward";
         setup.modules = {"script/Main", "script/Tasks", "script/TaskSystem", "script/Level",
