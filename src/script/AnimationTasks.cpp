@@ -4,6 +4,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "script/Support.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using vm::Value;
 using vm::Values;
 
 Table* taskOf(State& S, Args a) {
-    Table* task = vm::arg(a, 0).table();
-    if (!task) S.error("task methods must be called on a task");
-    return task;
+    return script::selfArg(S, a, "task methods", "a task");
 }
 
 Table* actorOf(Table* task) {

@@ -10,6 +10,7 @@
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
 #include "platform/SceneTree.h"
+#include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
@@ -24,9 +25,7 @@ using vm::Value;
 using vm::Values;
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on the level");
-    return t;
+    return script::selfArg(S, a, op, "the level");
 }
 
 // A value other than nothing and false: what ends a chain of handlers.

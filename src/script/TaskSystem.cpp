@@ -9,6 +9,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "script/Support.h"
 
 namespace {
 
@@ -19,18 +20,12 @@ using vm::Value;
 using vm::Values;
 
 Table* selfOf(State& S, Args a) {
-    Table* self = vm::arg(a, 0).table();
-    if (!self) S.error("TaskSystem methods must be called on the task system");
-    return self;
+    return script::selfArg(S, a, "TaskSystem methods", "the task system");
 }
 
-Table* levelOf(State& S) {
-    return S.global("level").table();
-}
+using script::levelOf;
 
-bool hasMethod(Table* t, std::string_view name) {
-    return t && t->get(name).isFunction();
-}
+using script::hasMethod;
 
 Table* shallowCopy(State& S, Table* t) {
     Table* c = S.newTable();

@@ -13,6 +13,7 @@
 #include "engine/Modules.h"
 #include "platform/Engine.h"
 #include "platform/SceneTree.h"
+#include "script/Support.h"
 #include "vm/Evaluator.h"
 
 namespace {
@@ -24,18 +25,12 @@ using vm::Value;
 using vm::Values;
 
 Table* taskOf(State& S, Args a) {
-    Table* task = vm::arg(a, 0).table();
-    if (!task) S.error("task methods must be called on a task");
-    return task;
+    return script::selfArg(S, a, "task methods", "a task");
 }
 
-Table* levelOf(State& S) {
-    return S.global("level").table();
-}
+using script::levelOf;
 
-bool hasMethod(Table* t, std::string_view name) {
-    return t && t->get(name).isFunction();
-}
+using script::hasMethod;
 
 // `object`, else the actor: the thing most tasks act on.
 Value objectOf(Table* task) {

@@ -7,6 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
 #include "platform/SceneTree.h"
+#include "script/Support.h"
 #include "script/objects/Object.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
@@ -27,9 +28,7 @@ constexpr double kPhoneTextFactor = 1.15;
 constexpr double kPhoneButtonScale = 1.2;
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a level object");
-    return t;
+    return script::selfArg(S, a, op, "a level object");
 }
 
 bool callable(Value v) {
@@ -235,8 +234,7 @@ Values setupBalloonDialog(State& S, Args a) {
     Table* reg = registryOf(S, self, true);
     Value id = desc->get("dialogId");
     if (!id.isNil()) {
-        if (Table* old = reg->index(id).table())
-            self->call("removeMessageDialog", Value(old));
+        if (Table* old = reg->index(id).table()) self->call("removeMessageDialog", Value(old));
         reg->setIndex(id, Value(balloon));
     }
 
@@ -266,14 +264,13 @@ Values showMessageDialog(State& S, Args a) {
         Value textId = d->get("textId");
         d->set("dialogId", textId.isNil() ? Value(engine::random(S, 1, 999999)) : textId);
     }
-    for (auto [key, dflt] : {std::pair{"tipType", "point"},
-                             std::pair{"tipSide", "center"},
+    for (auto [key, dflt] : {std::pair{"tipType", "point"}, std::pair{"tipSide", "center"},
                              std::pair{"bubbleLayer", ""}}) {
         if (d->get(key).isNil()) d->set(key, S.str(dflt));
     }
     if (d->get("maxLineCount").isNil()) d->set("maxLineCount", Value(4));
-    double width = d->get("labelWidth").numberOr(
-        S.global("defaultMessageBalloonWidth").numberOr(550));
+    double width =
+        d->get("labelWidth").numberOr(S.global("defaultMessageBalloonWidth").numberOr(550));
     d->set("labelWidth", Value(width * factor));
     if (Table* content = d->get("content").table()) {
         if (content->get("y").isNil()) content->set("y", Value(10));
@@ -411,9 +408,9 @@ Values showYesNoMessage(State& S, Args a) {
         content->rawset("y", d->get("contentOffsetY"));
         Table* yes = button(S, "yes", "topRight", Value(50), "silent_btn",
                             buttonLabel(S, "balloon_yes", "topRight", "BUTTON_YES", "center"));
-        Table* no = button(S, "no", "topLeft", Value(d->get("spacing").numberOr(30) / 2),
-                           "silent_btn",
-                           buttonLabel(S, "balloon_no", "topLeft", "BUTTON_NO", "right"));
+        Table* no =
+            button(S, "no", "topLeft", Value(d->get("spacing").numberOr(30) / 2), "silent_btn",
+                   buttonLabel(S, "balloon_no", "topLeft", "BUTTON_NO", "right"));
         no->rawset("visible", Value(false));
         content->rawset("children", Value(vm::listOf(S, {Value(yes), Value(no)})));
         d->set("content", Value(content));

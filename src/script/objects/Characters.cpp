@@ -6,6 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "script/Support.h"
 #include "vm/Build.h"
 
 namespace {
@@ -22,14 +23,10 @@ constexpr const char* kNoMessage = "assertion failed!";
 constexpr const char* kStationary = "stationary";
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* self = vm::arg(a, 0).table();
-    if (!self) S.error(std::string(op) + " must be called on a character");
-    return self;
+    return script::selfArg(S, a, op, "a character");
 }
 
-Table* levelOf(State& S) {
-    return S.global("level").table();
-}
+using script::levelOf;
 
 bool alive(Value v) {
     return v.isTable() && !v.table()->rawget("__deleted").truthy();

@@ -3,13 +3,15 @@
 // click and work cycle (who works, the work task, the start with its duration, animation and
 // sounds, the worker's sounds and rest pose), the wrong-move animation, task shortcuts and the
 // speech balloons (Balloons.cpp).
+#include "script/objects/Object.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
-#include "script/objects/Object.h"
+#include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
@@ -26,9 +28,7 @@ using vm::Values;
 constexpr const char* kNoMessage = "assertion failed!";
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a level object");
-    return t;
+    return script::selfArg(S, a, op, "a level object");
 }
 
 bool callable(Value v) {
@@ -43,9 +43,7 @@ bool nonEmptyText(Value v) {
     return v.isString() && !v.str().empty();
 }
 
-Table* levelOf(State& S) {
-    return S.global("level").table();
-}
+using script::levelOf;
 
 Table* objectClass(State& S) {
     return engine::getClass(S, "Object");
@@ -102,9 +100,9 @@ Values objectInit(State& S, Args a) {
 
     Value suffix = self->get("specialShadowSuffix");
     if (nonEmptyText(suffix)) {
-        self->set("shadowResource", S.str(S.concatText(self->get("baseAnimation")) + "_" +
-                                          std::string(suffix.str()) + ":" +
-                                          S.concatText(self->get("defaultSection"))));
+        self->set("shadowResource",
+                  S.str(S.concatText(self->get("baseAnimation")) + "_" + std::string(suffix.str()) +
+                        ":" + S.concatText(self->get("defaultSection"))));
     }
     return {};
 }
@@ -254,8 +252,8 @@ double workDurationWith(State& S, Table* self, Value actor, Value keyword) {
     check(S, keyword.isString(), kNoMessage);
     std::string field = std::string(keyword.str()) + "Duration";
     Value base = self->call("calcValue", S.str(field)).first();
-    check(S, base.isNumber(), "The object " + S.toString(Value(self)) + " has no number for '" +
-                                  field + "'");
+    check(S, base.isNumber(),
+          "The object " + S.toString(Value(self)) + " has no number for '" + field + "'");
     return base.number() * factor;
 }
 
@@ -304,8 +302,7 @@ Values defaultOnWorkStart(State& S, Args a) {
     if (keyword.isNil()) keyword = S.str("work");
     Value actor = task->get("actor");
     Value given = vm::arg(a, 3);
-    double duration =
-        given.isNumber() ? given.number() : workDurationWith(S, self, actor, keyword);
+    double duration = given.isNumber() ? given.number() : workDurationWith(S, self, actor, keyword);
     task->set("duration", Value(duration));
 
     if (Table* list = self->get("statusObjects").table()) {
