@@ -42,7 +42,10 @@ void bindClass(State& S, Table* cls) {
     for (Table* c : b->chain) {
         b->getters.push_back(ownMap(S, c, "__getters"));
         b->setters.push_back(ownMap(S, c, "__setters"));
+        b->getters.back()->watch();
+        b->setters.back()->watch();
     }
+    ++S.classEpoch;  // a new chain: nothing read before still holds
     cls->setBinding(std::move(b));
 }
 

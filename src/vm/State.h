@@ -79,6 +79,9 @@ class State {
     // A value as one side of the `..` operator: texts and numbers only.
     std::string concatText(Value v) const;
 
+    // Moves on with every write into a class table or accessor map (see ClassBinding::Memo).
+    uint64_t classEpoch = 1;
+
     // Opaque slot for the engine stand-in that owns this state.
     void* host = nullptr;
 

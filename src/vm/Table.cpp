@@ -46,7 +46,12 @@ void Table::rawset(std::string_view key, Value val) {
     rawset(Value(state_->intern(key)), val);
 }
 
+void Table::touched() {
+    ++state_->classEpoch;
+}
+
 void Table::rawset(Value key, Value val) {
+    if (watched_) touched();
     if (key.isNil()) state_->error("table index is nil");
     if (key.isNumber() && std::isnan(key.number())) state_->error("table index is NaN");
     if (int64_t i = arrayIndexOf(key)) {
@@ -172,6 +177,7 @@ bool Table::nextAfter(Value key, Value& k, Value& v) const {
 }
 
 void Table::clear() {
+    if (watched_) touched();
     array_.clear();
     hash_.clear();
     index_.clear();
@@ -186,9 +192,17 @@ Value Table::getViaClass(String* key) const {
     if (meta_) {
         const ClassBinding* b = meta_->binding_.get();
         if (!b) return meta_->rawget(key);
+        ClassBinding::Memo& m = b->memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+        if (m.key == key && m.epoch == state_->classEpoch) {
+            if (!m.getter) return m.value;
+            return state_->call(m.value, {Value(const_cast<Table*>(this))}).first();
+        }
         for (const Table* c : b->chain) {
             const Entry* e = c->findStr(key, bits);
-            if (e && !e->val.isNil()) return e->val;
+            if (e && !e->val.isNil()) {
+                m = {key, state_->classEpoch, e->val, false};
+                return e->val;
+            }
         }
         return getViaGetters(*b, key, bits);
     }
@@ -204,11 +218,16 @@ Value Table::getViaClass(String* key) const {
 // Kept apart from the chain walk so that walk stays a small leaf.
 __attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, String* key,
                                                      uint64_t bits) const {
+    ClassBinding::Memo& m = b.memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+    uint64_t epoch = state_->classEpoch;
     for (const Table* g : b.getters) {
         const Entry* e = g->findStr(key, bits);
-        if (e && !e->val.isNil())
+        if (e && !e->val.isNil()) {
+            m = {key, epoch, e->val, true};
             return state_->call(e->val, {Value(const_cast<Table*>(this))}).first();
+        }
     }
+    m = {key, epoch, Value(), false};
     return Value();
 }
 
@@ -233,6 +252,7 @@ bool Table::setViaClass(String* key, Value val) {
 void Table::set(String* key, Value val) {
     Entry* e = const_cast<Entry*>(findStr(key));
     if (e && !e->val.isNil()) {
+        if (watched_) touched();
         e->val = val;
         if (val.isNil()) --live_;
         return;

@@ -23,6 +23,17 @@ struct ClassBinding {
     std::vector<Table*> chain;
     std::vector<Table*> getters;
     std::vector<Table*> setters;
+    // What instance reads of a key found in the chain: an entry, a getter, or nothing. Valid
+    // while the state's class epoch is unchanged: every write into a class table or an
+    // accessor map moves the epoch on, so reads stay live.
+    struct Memo {
+        const String* key = nullptr;
+        uint64_t epoch = 0;
+        Value value;
+        bool getter = false;
+    };
+    static constexpr size_t kMemoSlots = 32;
+    mutable Memo memo[kMemoSlots];
 };
 
 class Table {
@@ -76,7 +87,12 @@ class Table {
     Table* meta() const { return meta_; }
     void setMeta(Table* cls) { meta_ = cls; }
     ClassBinding* binding() const { return binding_.get(); }
-    void setBinding(std::unique_ptr<ClassBinding> b) { binding_ = std::move(b); }
+    void setBinding(std::unique_ptr<ClassBinding> b) {
+        binding_ = std::move(b);
+        watch();
+    }
+    // Writes to a watched table (class tables, accessor maps) invalidate the class read memos.
+    void watch() { watched_ = true; }
 
     // ---- instance access: follows the class rules ----
     // Read: own field, then the class chain's own entries, then the first getter in the chain.
@@ -170,6 +186,7 @@ class Table {
     void rehash(size_t minEntries);
     void migrateFromHash();
     Value getViaClass(String* key) const;
+    void touched();
     Value getViaGetters(const ClassBinding& b, String* key, uint64_t bits) const;
     bool setViaClass(String* key, Value val);
 
@@ -180,6 +197,7 @@ class Table {
     std::vector<int32_t> index_;  // open addressing over hash_, size a power of two
     size_t live_ = 0;             // present pairs in hash_
     uint64_t strKeys_ = 0;        // keyBits of every text key put in hash_ since the last clear
+    bool watched_ = false;
     Table* meta_ = nullptr;
     std::unique_ptr<ClassBinding> binding_;
     std::unique_ptr<NativeObject> native_;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ClassSystem.h"
-#include "vm/Build.h"
 #include "support/Errors.h"
+#include "vm/Build.h"
 
 using namespace vm;
 using engine::deriveScriptClass;
@@ -213,4 +213,25 @@ TEST_F(Classes, MisuseErrors) {
                   S.call(S.global("deriveScriptClass"), {S.str("X"), S.str("Gone")});
               }),
               "Could not find the 'super' table: Gone (base: X)");
+}
+
+TEST_F(Classes, ChainReadsStayLiveAfterTheyWereRead) {
+    Table* A = deriveScriptClass(S, "A", "Base");
+    Table* B = deriveScriptClass(S, "B", "A");
+    Table* o = B->callStatic("new").first().table();
+    A->rawset("K", Value(1));
+    EXPECT_EQ(o->get("K").number(), 1);
+    A->rawset("K", Value(2));  // a changed entry
+    EXPECT_EQ(o->get("K").number(), 2);
+    B->rawset("K", Value(3));  // a nearer class now has it
+    EXPECT_EQ(o->get("K").number(), 3);
+    EXPECT_TRUE(o->get("late").isNil());  // a miss, then a getter registered afterwards
+    A->callStatic("setGetter", S.str("late"), constant(7));
+    EXPECT_EQ(o->get("late").number(), 7);
+    A->rawset("late", Value(8));  // an entry wins over the getter
+    EXPECT_EQ(o->get("late").number(), 8);
+    A->rawset("late", Value());
+    EXPECT_EQ(o->get("late").number(), 7);
+    A->get("__getters").table()->rawset("late", Value());
+    EXPECT_TRUE(o->get("late").isNil());
 }
