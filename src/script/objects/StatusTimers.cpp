@@ -1,0 +1,158 @@
+// script/objects/StatusTimers: the timer dials, status objects that also show how far the
+// current state of what they follow has run. The hand is driven by the fraction the engine
+// passes through `updateStatusObjects` and by the dial's own shown state (`curStatus`).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum class Reset { None, Rotation, Frame };
+
+Table* selfOf(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!t) S.error(std::string(op) + " must be called on a timer dial");
+    return t;
+}
+
+std::string curStatus(Table* self) {
+    Value v = self->get("curStatus");
+    return v.isString() ? std::string(v.str()) : std::string();
+}
+
+// The status object's look, then the dial's reset. A dial never fits its state animation to a
+// duration, so none is passed on. The reset follows the state asked for, shown or not.
+vm::Native dialUpdate(Reset reset) {
+    return [reset](State& S, Args a) {
+        Table* self = selfOf(S, a, "statusUpdate");
+        Value base = engine::getClass(S, "StatusObject")->rawget("statusUpdate");
+        Value args[] = {Value(self), vm::arg(a, 1), vm::arg(a, 2), vm::arg(a, 3)};
+        vm::callValue(S, base, Args(args, 4));
+        Value state = vm::arg(a, 1);
+        if (state.isString() && state.str() == "inactive") {
+            if (reset == Reset::Rotation) self->set("rotation", Value(0));
+            if (reset == Reset::Frame) self->set("frame", Value(0));
+        }
+        return Values();
+    };
+}
+
+double cookerFraction(const std::string& st, double f) {
+    if (st == "prepare") return f / 3;
+    if (st == "ready") return 1.0 / 3 + f / 3;
+    if (st == "decay") return 2.0 / 3 + f / 3;
+    return 0;
+}
+
+double fueledFraction(const std::string& st, double f) {
+    if (st == "prepare") return f / 3;
+    if (st == "ready") return 1.0 / 3 + 2 * f / 3;
+    return 0;
+}
+
+// Ready spans n/(n+1) of a turn and decay the last 1/(n+1) for a product that goes through n
+// stages before it decays; without stages ready is a whole turn and decay stands at the end.
+double changerFraction(const std::string& st, double f, Value followed) {
+    Table* src = followed.table();
+    bool staged = src && src->get("decayStage").truthy();
+    if (st == "prepare") return 0;
+    if (staged) {
+        Table* stages = src->get("stages").table();
+        double n = stages ? static_cast<double>(stages->length()) : 0;
+        if (st == "ready") return n * f / (n + 1);
+        if (st == "decay") return (n + f) / (n + 1);
+        return f;
+    }
+    if (st == "ready") return f;
+    if (st == "decay") return 1;
+    return f;
+}
+
+// The fraction comes from the engine; one that is no finite number moves nothing.
+bool fractionArg(Args a, double& f) {
+    Value v = vm::arg(a, 2);
+    if (!v.isNumber() || !std::isfinite(v.number())) return false;
+    f = v.number();
+    return true;
+}
+
+Values cookerFractionHook(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
+    double f = 0;
+    if (fractionArg(a, f)) self->set("rotation", Value(360 * cookerFraction(curStatus(self), f)));
+    return {};
+}
+
+Values fueledFractionHook(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
+    double f = 0;
+    if (fractionArg(a, f)) self->set("rotation", Value(360 * fueledFraction(curStatus(self), f)));
+    return {};
+}
+
+Values normalFractionHook(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
+    double f = 0;
+    if (fractionArg(a, f)) self->set("rotation", Value(360 * f));
+    return {};
+}
+
+Values changerFractionHook(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
+    double f = 0;
+    if (fractionArg(a, f))
+        self->set("rotation", Value(360 * changerFraction(curStatus(self), f, vm::arg(a, 1))));
+    return {};
+}
+
+// The wheel never passes its last frame, nor goes before its first.
+Values wheelFractionHook(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
+    double f = 0;
+    if (!fractionArg(a, f)) return {};
+    double count = self->get("frameCount").numberOr(1);
+    double frame = std::min(count - 1, count * changerFraction(curStatus(self), f, vm::arg(a, 1)));
+    self->set("frame", Value(std::max(0.0, frame)));
+    return {};
+}
+
+Values statusTimersModule(State& S, Args) {
+    engine::runModule(S, "script/objects/StatusObject");
+    check(S, engine::getClass(S, "StatusObject") != nullptr, "StatusObject did not load");
+
+    Table* cooker = engine::deriveScriptClass(S, "CookerTimer", "StatusObject");
+    defineMethod(cooker, "statusUpdate", dialUpdate(Reset::Rotation));
+    defineMethod(cooker, "status_onUpdateStatusFraction", cookerFractionHook);
+
+    Table* fueled = engine::deriveScriptClass(S, "FueledTimer", "StatusObject");
+    defineMethod(fueled, "statusUpdate", dialUpdate(Reset::Rotation));
+    defineMethod(fueled, "status_onUpdateStatusFraction", fueledFractionHook);
+
+    Table* normal = engine::deriveScriptClass(S, "NormalTimer", "StatusObject");
+    defineMethod(normal, "statusUpdate", dialUpdate(Reset::None));
+    defineMethod(normal, "status_onUpdateStatusFraction", normalFractionHook);
+
+    Table* changer = engine::deriveScriptClass(S, "ChangerTimer", "CookerTimer");
+    defineMethod(changer, "status_onUpdateStatusFraction", changerFractionHook);
+
+    Table* wheel = engine::deriveScriptClass(S, "ChangerWheel", "StatusObject");
+    defineMethod(wheel, "statusUpdate", dialUpdate(Reset::Frame));
+    defineMethod(wheel, "status_onUpdateStatusFraction", wheelFractionHook);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/StatusTimers", statusTimersModule);
+
+}  // namespace
