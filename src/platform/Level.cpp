@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
+#include "platform/ProductSources.h"
 #include "platform/SceneStandIn.h"
 #include "vm/Build.h"
 
@@ -368,7 +369,7 @@ void registerLevelHelpers(Engine& e) {
         return Values(Value(static_cast<double>(s->entries.size() - s->next)));
     });
 
-    registerEngineClass(e, "Tray", "Sprite");
+    registerTrayClass(e);
 }
 
 }  // namespace

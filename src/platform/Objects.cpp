@@ -7,6 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/ProductSources.h"
 #include "platform/Sprites.h"
 #include "platform/WorkTasks.h"
 #include "vm/Build.h"
@@ -168,7 +169,7 @@ void registerObject(Engine& e) {
         return Values(v.isNumber() ? Value(std::floor(v.number())) : v);
     });
 
-    registerEngineClass(e, "IngredientButton", "Object");
+    registerProductSourceClass(e);
     registerEngineClass(e, "Table", "Object");
 }
 

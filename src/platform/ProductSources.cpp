@@ -1,0 +1,558 @@
+#include "platform/ProductSources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Objects.h"
+#include "platform/SceneTree.h"
+#include "platform/Sprites.h"
+#include "vm/Build.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Values;
+
+constexpr double kDefaultTraySize = 3;
+
+bool deleted(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+std::string numText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// ---- source states ----
+
+// The running state of a source and its timer. A state without a timer (inactive, or available
+// without decay) keeps `duration` negative.
+struct SourceState : vm::NativeObject {
+    std::string state;
+    double time = 0;
+    double duration = -1;
+    unsigned generation = 0;  // bumped on every state entry, so a tick notices a change made
+                              // by the hooks it ran
+};
+
+constexpr const char* kSourceKey = "__sourceState";
+
+SourceState& sourceOf(State& S, Table* self) {
+    Table* holder = self->rawget(kSourceKey).table();
+    if (!holder) {
+        holder = S.newTable();
+        holder->setNative(std::make_unique<SourceState>());
+        self->rawset(kSourceKey, Value(holder));
+    }
+    return *holder->nativeAs<SourceState>();
+}
+
+Table* sourceArg(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!nodeOf(t)) S.error(std::string(op) + " must be called on a product source");
+    return t;
+}
+
+double durationOf(State& S, Table* self, const char* field, double dflt) {
+    Value v = calcValue(S, self, S.str(field), Value(dflt));
+    return v.isNumber() ? v.number() : dflt;
+}
+
+bool knownState(const std::string& s) {
+    return s == "inactive" || s == "prepare" || s == "available" || s == "decay";
+}
+
+void enterState(State& S, Table* self, const std::string& name, bool timerRanOut) {
+    if (!knownState(name)) S.error("Unknown product source state '" + name + "'");
+    SourceState& st = sourceOf(S, self);
+    st.state = name;
+    st.time = 0;
+    ++st.generation;
+    if (name == "prepare") {
+        st.duration = std::max(0.0, durationOf(S, self, "prepareDuration", 0));
+    } else if (name == "available") {
+        st.duration = durationOf(S, self, "decayDelay", -1);
+    } else if (name == "decay") {
+        st.duration = std::max(0.0, durationOf(S, self, "decayDuration", 1000));
+    } else {
+        st.duration = -1;
+    }
+    engineOf(S).record("state", recordName(Value(self)) + " " + name);
+    if (name == "inactive") {
+        self->hook("onDeactivate");
+    } else if (name == "prepare") {
+        self->hook("onStartPreparing");
+    } else if (name == "available") {
+        self->hook("onBecomeAvailable", Value(timerRanOut));
+    } else {
+        self->hook("onDecay");
+    }
+}
+
+// One frame of the current state's timer: the status objects hear the elapsed fraction, and at
+// the timer's end the next state follows.
+void tickSource(State& S, Table* self, double ms) {
+    if (deleted(self)) return;
+    SourceState& st = sourceOf(S, self);
+    if (st.duration < 0) return;
+    st.time += std::max(0.0, ms);
+    unsigned gen = st.generation;
+    double fraction = st.duration > 0 ? std::min(1.0, st.time / st.duration) : 1.0;
+    self->hook("updateStatusObjects", Value(fraction));
+    if (deleted(self) || st.generation != gen || st.time < st.duration) return;
+    if (st.state == "prepare") {
+        enterState(S, self, "available", true);
+    } else if (st.state == "available") {
+        enterState(S, self, "decay", false);
+    } else if (st.state == "decay") {
+        enterState(S, self, "inactive", false);
+    }
+}
+
+// ---- stock ----
+
+bool usesStock(Table* self) {
+    Value v = self->rawget("usesStock");
+    if (v.isBool()) return v.truthy();
+    return self->get("stock").isNumber();
+}
+
+double stockOf(Table* self) {
+    return self->get("stock").numberOr(0);
+}
+
+double shownOf(Table* self) {
+    Value d = self->get("displayStock");
+    return d.isNumber() ? d.number() : stockOf(self);
+}
+
+void recordStock(State& S, Table* self) {
+    engineOf(S).record("stock", recordName(Value(self)) + " stock=" + numText(stockOf(self)) +
+                                    " shown=" + numText(shownOf(self)));
+}
+
+// The shown stock is kept apart from the stock from the first change on.
+void pinShown(Table* self) {
+    if (!self->get("displayStock").isNumber()) self->set("displayStock", Value(stockOf(self)));
+}
+
+void changeShown(State& S, Table* self, double by) {
+    pinShown(self);
+    self->set("displayStock", Value(std::max(0.0, shownOf(self) + by)));
+    recordStock(S, self);
+    self->hook("onDisplayStockChange");
+}
+
+void changeStock(State& S, Table* self, double by, bool showNow) {
+    pinShown(self);
+    double before = stockOf(self);
+    double after = std::max(0.0, before + by);
+    self->set("stock", Value(after));
+    if (showNow) {
+        double shownBy = after - before;
+        self->set("displayStock", Value(std::max(0.0, shownOf(self) + shownBy)));
+    }
+    recordStock(S, self);
+    if (showNow) self->hook("onDisplayStockChange");
+    self->hook("onStockChange");
+}
+
+double unitsArg(Args a, size_t i) {
+    Value n = vm::arg(a, i);
+    return n.isNumber() && std::isfinite(n.number()) ? n.number() : 1;
+}
+
+Animation* flightOf(Value v) {
+    if (Table* t = v.table()) {
+        if (Animation* an = animationOf(v)) return an;
+        return animationOf(t->get("mod"));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void registerProductSourceClass(Engine& e) {
+    State& S = e.state;
+    Table* ib = registerEngineClass(e, "IngredientButton", "Object");
+
+    ib->callStatic("setAccessors", S.str("state"),
+                   S.fn("state.get",
+                        [](State& S, Args a) {
+                            SourceState& st = sourceOf(S, sourceArg(S, a, "state"));
+                            if (st.state.empty()) return Values();
+                            return Values(S.str(st.state));
+                        }),
+                   S.fn("state.set", [](State& S, Args a) {
+                       Table* self = sourceArg(S, a, "state");
+                       Value v = vm::arg(a, 1);
+                       if (!v.isString()) S.error("A product source state must be a text");
+                       enterState(S, self, std::string(v.str()), false);
+                       return Values();
+                   }));
+    // Sets the state as a change that no timer made.
+    defineMethod(ib, "setIngredientState", [](State& S, Args a) {
+        Table* self = sourceArg(S, a, "setIngredientState");
+        Value v = vm::arg(a, 1);
+        if (!v.isString()) S.error("setIngredientState needs a state name");
+        enterState(S, self, std::string(v.str()), false);
+        return Values();
+    });
+    ib->callStatic("setGetter", S.str("timer"), S.fn("timer.get", [](State& S, Args a) {
+        Table* self = sourceArg(S, a, "timer");
+        SourceState& st = sourceOf(S, self);
+        bool active = st.duration >= 0;
+        double d = std::max(0.0, st.duration);
+        double frac = !active ? 0 : d > 0 ? std::min(1.0, st.time / d) : 1;
+        Table* t = vm::tableOf(S, {{"active", active},
+                                   {"duration", active ? st.duration : 0.0},
+                                   {"time", st.time},
+                                   {"clampedFraction", frac},
+                                   {"clampedTimeLeft", active ? std::max(0.0, d - st.time) : 0.0}});
+        t->rawset("reset", Value(S.fn("timer.reset", [self](State& S, Args) {
+                      if (!deleted(self)) sourceOf(S, self).time = 0;
+                      return Values();
+                  })));
+        return Values(Value(t));
+    }));
+    defineMethod(ib, "tick", [](State& S, Args a) {
+        tickSource(S, sourceArg(S, a, "tick"), vm::arg(a, 1).numberOr(0));
+        return Values();
+    });
+
+    // Without a given flag, a source counts stock when it holds a number of units.
+    ib->callStatic("setGetter", S.str("usesStock"), S.fn("usesStock.get", [](State& S, Args a) {
+        return Values(Value(usesStock(sourceArg(S, a, "usesStock"))));
+    }));
+    // Work tasks queued on or running at the source, over every character of the scene.
+    ib->callStatic("setGetter", S.str("workTaskCount"),
+                   S.fn("workTaskCount.get", [](State& S, Args a) {
+                       Table* self = sourceArg(S, a, "workTaskCount");
+                       Engine& e = engineOf(S);
+                       double count = 0;
+                       for (Table* t = getNext(e.root(), e.root()); t; t = getNext(t, e.root())) {
+                           if (!engine::derivesFrom(Value(t), "Character")) continue;
+                           for (Table* task : e.scheduler.tasksOf(Value(t))) {
+                               bool work = engine::derivesFrom(Value(task), "WorkTask") ||
+                                           engine::derivesFrom(Value(task), "EntertainTask");
+                               if (work && task->get("target").table() == self) ++count;
+                           }
+                       }
+                       return Values(Value(count));
+                   }));
+    defineMethod(ib, "checkStock", [](State& S, Args a) {
+        Table* self = sourceArg(S, a, "checkStock");
+        return Values(Value(!usesStock(self) || stockOf(self) >= 1));
+    });
+    defineMethod(ib, "checkStockDouble", [](State& S, Args a) {
+        Table* self = sourceArg(S, a, "checkStockDouble");
+        return Values(Value(!usesStock(self) || stockOf(self) >= 2));
+    });
+    defineMethod(ib, "incStock", [](State& S, Args a) {
+        changeStock(S, sourceArg(S, a, "incStock"), unitsArg(a, 1), vm::arg(a, 2).truthy());
+        return Values();
+    });
+    defineMethod(ib, "decStock", [](State& S, Args a) {
+        changeStock(S, sourceArg(S, a, "decStock"), -unitsArg(a, 1), vm::arg(a, 2).truthy());
+        return Values();
+    });
+    defineMethod(ib, "incDisplayStock", [](State& S, Args a) {
+        changeShown(S, sourceArg(S, a, "incDisplayStock"), unitsArg(a, 1));
+        return Values();
+    });
+    defineMethod(ib, "getDisplayStock", [](State& S, Args a) {
+        return Values(Value(shownOf(sourceArg(S, a, "getDisplayStock"))));
+    });
+    // The shown stock rises when the flight ends; without a flight at once.
+    defineMethod(ib, "animateIncDisplayStock", [](State& S, Args a) {
+        Table* self = sourceArg(S, a, "animateIncDisplayStock");
+        double n = unitsArg(a, 1);
+        Animation* an = flightOf(vm::arg(a, 2));
+        if (!an || an->done || an->cancelled) {
+            changeShown(S, self, n);
+            return Values();
+        }
+        StepSpec land;
+        land.call = S.fn("animateIncDisplayStock.land", [self, n](State& S, Args) {
+            if (!deleted(self)) changeShown(S, self, n);
+            return Values();
+        });
+        an->addStep(land);
+        return Values();
+    });
+
+    // A copy of the sprite's image flies to the point; the answer's `mod` is the flight.
+    Table* sprite = engine::getClass(S, "Sprite");
+    defineMethod(sprite, "throwCopy", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!nodeOf(self)) S.error("throwCopy must be called on a sprite");
+        double x = vm::arg(a, 1).numberOr(0), y = vm::arg(a, 2).numberOr(0);
+        Engine& e = engineOf(S);
+        Value look = self->get("baseAnimation");
+        e.record("throw", recordName(Value(self)) + " " +
+                              (look.isString() ? std::string(look.str()) : "") + " to " +
+                              numText(x) + "," + numText(y));
+        Table* anim = e.animator.begin(S, self, "throwCopy");
+        StepSpec flight;
+        flight.duration = kThrowFlightMs;
+        animationOf(Value(anim))->addStep(flight);
+        Table* rec = S.newTable();
+        rec->rawset("mod", Value(anim));
+        return Values(Value(rec));
+    });
+}
+
+// ---- trays ----
+
+namespace {
+
+// Per actor, the sources whose ingredients were committed and make no finished product yet.
+struct TrayState : vm::NativeObject {
+    std::vector<std::pair<Table*, std::vector<Table*>>> compounds;
+
+    std::vector<Table*>& of(Table* actor) {
+        for (auto& [who, list] : compounds)
+            if (who == actor) return list;
+        compounds.emplace_back(actor, std::vector<Table*>{});
+        return compounds.back().second;
+    }
+};
+
+constexpr const char* kTrayKey = "__trayState";
+
+Table* trayArg(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!nodeOf(t) || !engine::derivesFrom(Value(t), "Tray"))
+        S.error(std::string(op) + " must be called on a tray");
+    return t;
+}
+
+TrayState& trayOf(State& S, Table* tray) {
+    Table* holder = tray->rawget(kTrayKey).table();
+    if (!holder) {
+        holder = S.newTable();
+        holder->setNative(std::make_unique<TrayState>());
+        tray->rawset(kTrayKey, Value(holder));
+    }
+    return *holder->nativeAs<TrayState>();
+}
+
+std::string nameOf(Table* source) {
+    if (!source) return "";
+    Value n = source->get("ingredientName");
+    return n.isString() ? std::string(n.str()) : "";
+}
+
+std::string compoundName(const std::vector<Table*>& list) {
+    std::string out;
+    for (Table* s : list)
+        out += nameOf(s);
+    return out;
+}
+
+Table* productsOf(State& S, Table* tray) {
+    Table* p = tray->rawget("products").table();
+    if (!p) {
+        p = S.newTable();
+        tray->rawset("products", Value(p));
+    }
+    return p;
+}
+
+Table* possibleProducts(State& S) {
+    Table* level = S.global("level").table();
+    return level ? level->get("possibleProducts").table() : nullptr;
+}
+
+bool isFinished(State& S, const std::string& name) {
+    Table* list = possibleProducts(S);
+    if (!list || name.empty()) return false;
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Value v = list->rawgeti(static_cast<int64_t>(i));
+        if (v.isString() && v.str() == name) return true;
+    }
+    return false;
+}
+
+bool isFinishedOrStart(State& S, const std::string& name) {
+    Table* list = possibleProducts(S);
+    if (!list || name.empty()) return false;
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Value v = list->rawgeti(static_cast<int64_t>(i));
+        if (v.isString() && v.str().substr(0, name.size()) == name) return true;
+    }
+    return false;
+}
+
+double traySize(State& S, Table* tray) {
+    Value own = tray->rawget("maxTraySize");
+    if (own.isNumber()) return own.number();
+    Table* level = S.global("level").table();
+    Table* values = level ? level->get("values").table() : nullptr;
+    Value v = values ? values->get("maxTraySize") : Value();
+    return v.isNumber() ? v.number() : kDefaultTraySize;
+}
+
+std::string listText(State& S, Table* actor, const std::vector<Table*>& list) {
+    return recordName(Value(actor)) + " [" + compoundName(list) + "]";
+}
+
+}  // namespace
+
+void registerTrayClass(Engine& e) {
+    State& S = e.state;
+    Table* tr = registerEngineClass(e, "Tray", "Sprite");
+
+    // The product list is made on first use and kept as the tray's own field.
+    tr->callStatic("setGetter", S.str("products"), S.fn("products.get", [](State& S, Args a) {
+        return Values(Value(productsOf(S, trayArg(S, a, "products"))));
+    }));
+    tr->callStatic("setGetter", S.str("full"), S.fn("full.get", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "full");
+        double n = static_cast<double>(productsOf(S, tray)->length());
+        return Values(Value(n >= traySize(S, tray)));
+    }));
+    defineMethod(tr, "getCurrentIngredientCount", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "getCurrentIngredientCount");
+        return Values(Value(static_cast<double>(trayOf(S, tray).of(vm::arg(a, 1).table()).size())));
+    });
+    defineMethod(tr, "getCurrentIngredients", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "getCurrentIngredients");
+        auto& list = trayOf(S, tray).of(vm::arg(a, 1).table());
+        if (list.empty()) return Values();
+        return Values(S.str(compoundName(list)));
+    });
+    defineMethod(tr, "getCurrentIngredientList", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "getCurrentIngredientList");
+        Table* out = S.newTable();
+        for (Table* s : trayOf(S, tray).of(vm::arg(a, 1).table()))
+            out->append(Value(s));
+        return Values(Value(out));
+    });
+    defineMethod(tr, "getIngredientSource", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "getIngredientSource");
+        auto& list = trayOf(S, tray).of(vm::arg(a, 1).table());
+        Value i = vm::arg(a, 2);
+        if (!i.isNumber() || i.number() < 1 || i.number() > static_cast<double>(list.size()))
+            return Values();
+        return Values(Value(list[static_cast<size_t>(i.number()) - 1]));
+    });
+    defineMethod(tr, "clearCurrentIngredients", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "clearCurrentIngredients");
+        Table* actor = vm::arg(a, 1).table();
+        auto& list = trayOf(S, tray).of(actor);
+        if (!list.empty()) engineOf(S).record("tray", "clear " + listText(S, actor, list));
+        list.clear();
+        return Values();
+    });
+    defineMethod(tr, "makesValidProductOrStart", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "makesValidProductOrStart");
+        auto& list = trayOf(S, tray).of(vm::arg(a, 1).table());
+        return Values(
+            Value(isFinishedOrStart(S, compoundName(list) + S.concatText(vm::arg(a, 2)))));
+    });
+    defineMethod(tr, "makesValidProduct", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "makesValidProduct");
+        auto& list = trayOf(S, tray).of(vm::arg(a, 1).table());
+        return Values(Value(isFinished(S, compoundName(list) + S.concatText(vm::arg(a, 2)))));
+    });
+    defineMethod(tr, "startIngredient", [](State& S, Args a) {
+        trayArg(S, a, "startIngredient");
+        Table* source = vm::arg(a, 6).table();
+        engineOf(S).record("tray", "start " + recordName(vm::arg(a, 1)) + " " + nameOf(source) +
+                                       " " + numText(vm::arg(a, 2).numberOr(0)) +
+                                       (vm::arg(a, 5).truthy() ? " for itself" : ""));
+        return Values();
+    });
+    // A source without a name gives nothing to add; the recipe is checked before the work.
+    defineMethod(tr, "commitIngredient", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "commitIngredient");
+        Table* actor = vm::arg(a, 1).table();
+        Table* source = vm::arg(a, 2).table();
+        if (!actor || nameOf(source).empty()) return Values(Value(false));
+        auto& list = trayOf(S, tray).of(actor);
+        list.push_back(source);
+        engineOf(S).record("tray", "commit " + listText(S, actor, list));
+        return Values(Value(true));
+    });
+    // Products sit in a row above the carrier.
+    defineMethod(tr, "getProductScreenPos", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "getProductScreenPos");
+        Node* actor = nodeOf(vm::arg(a, 1));
+        double slot = static_cast<double>(productsOf(S, tray)->length());
+        double x = actor ? actor->x + 40 * slot : 0, y = actor ? actor->y - 120 : 0;
+        return Values(Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    });
+    defineMethod(tr, "commitProduct", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "commitProduct");
+        Value name = vm::arg(a, 2);
+        if (!name.isString()) S.error("commitProduct needs a product name");
+        Table* product = S.newTable();
+        product->rawset("name", name);
+        product->rawset("source", vm::arg(a, 4));
+        product->rawset("tray", Value(tray));
+        productsOf(S, tray)->append(Value(product));
+        engineOf(S).record("tray",
+                           "product " + recordName(vm::arg(a, 1)) + " " + std::string(name.str()));
+        return Values(Value(product));
+    });
+    defineMethod(tr, "doBlink", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "doBlink");
+        engineOf(S).record("tray", "blink " + recordName(Value(tray)));
+        return Values();
+    });
+    // Sources that left the level no longer count in a compound.
+    defineMethod(tr, "checkCompoundIngredients", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "checkCompoundIngredients");
+        auto& list = trayOf(S, tray).of(vm::arg(a, 1).table());
+        list.erase(std::remove_if(list.begin(), list.end(), [](Table* s) { return deleted(s); }),
+                   list.end());
+        return Values();
+    });
+    defineMethod(tr, "removeProductsToTarget", [](State& S, Args a) {
+        Table* tray = trayArg(S, a, "removeProductsToTarget");
+        Table* gone = vm::arg(a, 1).table();
+        Table* products = productsOf(S, tray);
+        if (!gone) return Values();
+        Table* kept = S.newTable();
+        for (size_t i = 1; i <= products->length(); ++i) {
+            Value p = products->rawgeti(static_cast<int64_t>(i));
+            bool leaves = false;
+            for (size_t j = 1; j <= gone->length(); ++j)
+                if (gone->rawgeti(static_cast<int64_t>(j)) == p) leaves = true;
+            if (!leaves) {
+                kept->append(p);
+                continue;
+            }
+            Table* pt = p.table();
+            engineOf(S).record("tray", "remove " + S.concatText(pt ? pt->rawget("name") : Value()) +
+                                           " to " + recordName(vm::arg(a, 2)));
+        }
+        tray->rawset("products", Value(kept));
+        return Values();
+    });
+
+    Table* lv = engine::getClass(S, "Level");
+    if (lv) {
+        // Finished products are the ones the level lists; the flag makes no difference here.
+        defineMethod(lv, "isValidProduct", [](State& S, Args a) {
+            Value n = vm::arg(a, 1);
+            return Values(Value(n.isString() && isFinished(S, std::string(n.str()))));
+        });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The engine side of product sources and trays: the four source states and their timers, the
+// stock and the shown stock, the thrown copy of a sprite, and the tray of a character with its
+// products and, per actor, the compound in progress.
+#pragma once
+
+#include "vm/State.h"
+
+namespace platform {
+
+using vm::Table;
+using vm::Value;
+
+class Engine;
+
+// Registers the engine class `IngredientButton` (over `Object`) with its state, timer and stock
+// operations, and `throwCopy` on `Sprite`. Runs after `Object` is registered.
+void registerProductSourceClass(Engine& e);
+
+// Registers the engine class `Tray` (over `Sprite`) and `isValidProduct` on `Level`. Runs after
+// `Level` is registered.
+void registerTrayClass(Engine& e);
+
+// How long a thrown copy flies, in ms.
+constexpr double kThrowFlightMs = 400;
+
+}  // namespace platform
