@@ -45,6 +45,9 @@ struct Node : vm::NativeObject {
     bool enabled = true;
     bool removed = false;
     Table* building = nullptr;  // the animation that beginAnimation opened last
+    // The clip rectangle, in the parent's space; only what lies inside it shows.
+    bool clipped = false;
+    double clipX = 0, clipY = 0, clipW = 0, clipH = 0;
 
     // Sprites and level objects.
     FrameAnimation anim;

@@ -1,10 +1,12 @@
 #include "platform/Sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "vm/Build.h"
 
 namespace platform {
 
@@ -84,6 +86,14 @@ Values loopSample(State& S, Args a) {
     if (!n->loopSound.empty()) stopLoop(S, a);
     n->loopSound = sound;
     engineOf(S).record("loop start", sound + " " + recordName(vm::arg(a, 0)));
+    return {};
+}
+
+Values removeClip(State& S, Args a) {
+    Node& n = spriteArg(S, a, "removeClipShape");
+    if (!n.clipped) return {};
+    n.clipped = false;
+    engineOf(S).record("clip", recordName(a[0]) + " off");
     return {};
 }
 
@@ -316,6 +326,35 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         Table* looks = self ? self->rawget("appearances").table() : nullptr;
         return Values(Value(looks && !vm::arg(a, 1).isNil() && looks->rawget(a[1]).truthy()));
     });
+
+    // Clipping: `clipRect` {x, y, width, height} in the parent's space, nil when unclipped;
+    // assigning nil or calling removeClipShape shows the whole sprite again.
+    accessor(
+        S, sp, "clipRect",
+        [](State& S, Args a) {
+            Node& n = spriteArg(S, a, "clipRect");
+            if (!n.clipped) return Values();
+            return Values(Value(vm::tableOf(
+                S, {{"x", n.clipX}, {"y", n.clipY}, {"width", n.clipW}, {"height", n.clipH}})));
+        },
+        [](State& S, Args a) {
+            Node& n = spriteArg(S, a, "clipRect");
+            Value v = vm::arg(a, 1);
+            if (v.isNil()) return removeClip(S, a);
+            Table* r = v.table();
+            if (!r) S.error("'clipRect' must be a rectangle with x, y, width and height");
+            n.clipX = r->get("x").numberOr(0);
+            n.clipY = r->get("y").numberOr(0);
+            n.clipW = std::max(0.0, r->get("width").numberOr(0));
+            n.clipH = std::max(0.0, r->get("height").numberOr(0));
+            n.clipped = true;
+            engineOf(S).record("clip", recordName(a[0]) + " " + State::numberToString(n.clipX) +
+                                           "," + State::numberToString(n.clipY) + " " +
+                                           State::numberToString(n.clipW) + "x" +
+                                           State::numberToString(n.clipH));
+            return Values();
+        });
+    defineMethod(sp, "removeClipShape", removeClip);
 
     defineMethod(sp, "playSample", playSample);
     defineMethod(sp, "loopSample", loopSample);

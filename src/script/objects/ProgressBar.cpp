@@ -1,0 +1,176 @@
+// script/objects/ProgressBar: the bar widget. A sprite with a background, a fill revealed by
+// clipping and an optional percentage label; bars are built from the descriptors of the
+// `blueprints` registry (data module script/BarBlueprints) and driven by setProgress and finish.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "ProgressBar";
+constexpr const char* kBlueprints = "script/BarBlueprints";
+constexpr double kDefaultMaxPercentage = 99;
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a progress bar");
+}
+
+Table* barClass(State& S) {
+    return engine::getClass(S, kClass);
+}
+
+bool hasWord(std::string anchor, const char* word) {
+    for (char& c : anchor)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return anchor.find(word) != std::string::npos;
+}
+
+// How far the anchor lies from the left (or top) edge of a span of `size`: centred without one.
+double anchorOffset(const std::string& anchor, const char* start, const char* end, double size) {
+    if (hasWord(anchor, start)) return 0;
+    if (hasWord(anchor, end)) return size;
+    return size / 2;
+}
+
+std::string percentText(double shown) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f%%", shown);
+    return buf;
+}
+
+// ---- operations ----
+
+Values update(State& S, Args a) {
+    Table* self = selfOf(S, a, "update");
+    Table* front = self->get("front").table();
+    if (!front) return {};
+    double progress = self->get("progress").numberOr(0);
+    if (progress >= 1) {
+        front->call("removeClipShape");
+        return {};
+    }
+    double w = front->get("width").numberOr(0);
+    double h = front->get("height").numberOr(0);
+    std::string anchor = front->getString("anchor", "");
+    double left = front->get("x").numberOr(0) - anchorOffset(anchor, "left", "right", w);
+    double top = front->get("y").numberOr(0) - anchorOffset(anchor, "top", "bottom", h);
+    double startClip = self->get("startClip").numberOr(0);
+    double endClip = self->get("endClip").numberOr(0);
+    Table* rect;
+    if (self->get("horizontal").truthy()) {
+        double shown = startClip + (w - startClip - endClip) * progress;
+        rect = vm::tableOf(S, {{"x", left}, {"y", top}, {"width", shown}, {"height", h}});
+    } else {
+        // The fill rises from the bottom edge.
+        double shown = (h - startClip - endClip) * progress + endClip;
+        rect =
+            vm::tableOf(S, {{"x", left}, {"y", top + h - shown}, {"width", w}, {"height", shown}});
+    }
+    front->set("clipRect", Value(rect));
+    return {};
+}
+
+Values setProgress(State& S, Args a) {
+    Table* self = selfOf(S, a, "setProgress");
+    Value arg = vm::arg(a, 1);
+    check(S, arg.isNumber(), "setProgress needs a number");
+    double p = arg.number();
+    // NaN would pass every comparison below; it counts as no progress.
+    if (std::isnan(p) || p <= 0) p = 0;
+    self->set("progress", Value(p));
+    if (Table* label = self->get("label").table()) {
+        Value cap = self->get("maxPercentage");
+        if (p >= 1) {
+            label->set("text", S.str("100%"));
+        } else if (p <= 0) {
+            label->set("text", S.str("0%"));
+        } else if (cap.isNumber()) {
+            label->set("text", S.str(percentText(std::min(cap.number(), p * 100))));
+        }
+    }
+    self->call("update");
+    return {};
+}
+
+Values finish(State& S, Args a) {
+    Table* self = selfOf(S, a, "finish");
+    self->set("progress", Value(1));
+    if (Table* label = self->get("label").table()) label->set("text", S.str("100%"));
+    self->call("update");
+    return {};
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    Table* desc = vm::arg(a, 1).table();
+    // Set before the base copies the descriptor, so that the descriptor's own values win.
+    self->set("progress", Value(0));
+    self->set("maxPercentage", Value(kDefaultMaxPercentage));
+    Value super = barClass(S)->rawget("superInit");
+    if (engine::isCallable(super)) vm::callValue(S, super, a);
+
+    self->set("horizontal", Value(!(desc && desc->get("horizontal") == Value(false))));
+    for (const char* part : {"back", "front", "label"}) {
+        Table* partDesc = desc ? desc->get(part).table() : nullptr;
+        self->set(part, partDesc ? self->call("newChild", Value(partDesc)).first() : Value());
+    }
+    for (const char* margin : {"startClip", "endClip"}) {
+        if (self->get(margin).isNil()) self->set(margin, Value(0));
+    }
+    self->call("update");
+    return {};
+}
+
+Values getLocation(State& S, Args a) {
+    Table* self = selfOf(S, a, "location");
+    return Values(Value(
+        vm::tableOf(S, {{"x", self->get("x").numberOr(0)}, {"y", self->get("y").numberOr(0)}})));
+}
+
+Values setLocation(State& S, Args a) {
+    Table* self = selfOf(S, a, "location");
+    Table* p = vm::arg(a, 1).table();
+    check(S, p != nullptr, "'location' must be a position with x and y");
+    for (const char* key : {"x", "y"}) {
+        Value v = p->get(key);
+        if (v.isNumber()) self->set(key, v);
+    }
+    return {};
+}
+
+// ---- the module ----
+
+Values progressBarModule(State& S, Args) {
+    check(S, engine::getClass(S, "SpriteExt") != nullptr,
+          "The engine class SpriteExt must be registered");
+    Table* cls = engine::deriveScriptClass(S, kClass, "SpriteExt");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "setProgress", setProgress);
+    defineMethod(cls, "update", update);
+    defineMethod(cls, "finish", finish);
+    cls->callStatic("setAccessors", S.str("location"), S.fn("location.get", getLocation),
+                    S.fn("location.set", setLocation));
+    engine::runModule(S, kBlueprints);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/ProgressBar", progressBarModule);
+
+}  // namespace
