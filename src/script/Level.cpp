@@ -14,6 +14,10 @@
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
+namespace script {
+void defineLevelSpawning(vm::Table* pim);  // LevelSpawning.cpp
+}
+
 namespace {
 
 using engine::check;
@@ -226,21 +230,6 @@ Values initializeLevel(State& S, Args a) {
     if (self->get("placeChances").isNil()) {
         self->set("placeChances", Value(vm::tableOf(S, {{"table", 50}, {"counter", 50}})));
     }
-    return {};
-}
-
-// The quota list and spawning come with the customer groups; until then the calls are only
-// recorded.
-Values createCustomerTriggerTraitsList(State& S, Args a) {
-    selfOf(S, a, "createCustomerTriggerTraitsList");
-    platform::engineOf(S).record("stub", "createCustomerTriggerTraitsList");
-    return {};
-}
-
-Values spawnCustomerGroup(State& S, Args a) {
-    selfOf(S, a, "spawnCustomerGroup");
-    platform::engineOf(S).record("stub",
-                                 "spawnCustomerGroup " + engine::oneLineText(S, vm::arg(a, 1)));
     return {};
 }
 
@@ -799,7 +788,7 @@ Values levelModule(State& S, Args) {
                  [](State& S, Args a) { return callOnClass(S, pimLevelClass(S), "superInit", a); });
     defineMethod(pim, "preInitializeLevel", preInitializeLevel);
     defineMethod(pim, "initializeLevel", initializeLevel);
-    defineMethod(pim, "createCustomerTriggerTraitsList", createCustomerTriggerTraitsList);
+    script::defineLevelSpawning(pim);
     defineMethod(pim, "onLevelInitialized", onLevelInitialized);
     defineMethod(pim, "onLevelEnd", nothing);
     defineMethod(pim, "onProductsInitialized", onProductsInitialized);
@@ -810,7 +799,6 @@ Values levelModule(State& S, Args) {
     defineMethod(pim, "onCustomerGroupStepDone", nothing);
     defineMethod(pim, "resolveSprite", pimResolveSprite);
     defineMethod(pim, "shouldCreateTrigger", shouldCreateTrigger);
-    defineMethod(pim, "spawnCustomerGroup", spawnCustomerGroup);
     defineMethod(pim, "handleTrigger", handleTrigger);
     defineMethod(pim, "getDirtyStateImage", getDirtyStateImage);
     defineMethod(pim, "stopAllSoundLoops", stopAllSoundLoops);

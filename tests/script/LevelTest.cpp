@@ -6,6 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "engine/Utilities.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
 
@@ -90,6 +91,13 @@ struct LevelScript : ::testing::Test {
         return out;
     }
     void clearRecords() { game.engine().records.clear(); }
+    // Spawning itself is tested on its own; here the handler's call is only recorded.
+    void recordSpawns() {
+        level->rawset("spawnCustomerGroup", S.fn("spawn", [](State& S, Args a) {
+            note(S, "stub", "spawnCustomerGroup " + engine::oneLineText(S, vm::arg(a, 1)));
+            return Values();
+        }));
+    }
     Table* sprite(const char* cls, const char* name) {
         return level->call("add", tableOf(S, {{"class", cls}, {"name", name}})).first().table();
     }
@@ -109,7 +117,7 @@ TEST_F(LevelScript, HooksRunInOrderAndReachTheNodes) {
         sequence({"order", "stub", "level", "shift"}),
         (Strings{"order: bed1:onPreInitializeLevel", "order: bed1:onLevelInitialized",
                  "level: onInitialized", "order: script:onInitialized",
-                 "stub: createCustomerTriggerTraitsList", "order: bed1:onProductsInitialized",
+                 "order: bed1:onProductsInitialized",
                  "shift: start", "order: bed1:onShiftStartEnd", "order: oldBed:onShiftStartEnd"}));
     EXPECT_EQ(level->get("customerTriggerTraitsListIdx").number(), 1);
     Table* hero = S.global("hero").table();
@@ -279,6 +287,7 @@ TEST_F(LevelScript, ACutsceneTriggerStartsAStoryShift) {
 
 TEST_F(LevelScript, SpawnMergesItsParamsAndWaitsForTheReservation) {
     load();
+    recordSpawns();
     struct Case {
         const char* name;
         Value params;
@@ -320,6 +329,7 @@ TEST_F(LevelScript, SpawnMergesItsParamsAndWaitsForTheReservation) {
 
 TEST_F(LevelScript, TheSpawnTableFiresThroughTheChain) {
     load();
+    recordSpawns();
     clearRecords();
     game.advance(3600, 100);
     Strings seen;
