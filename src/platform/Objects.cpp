@@ -6,6 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Animation.h"
+#include "platform/CustomerGroups.h"
 #include "platform/Engine.h"
 #include "platform/ProductSources.h"
 #include "platform/Sprites.h"
@@ -220,7 +221,7 @@ void registerCharacters(Engine& e) {
         return Values();
     });
 
-    registerEngineClass(e, "CustomerGroup", "GameNode");
+    registerCustomerGroupClass(e);
 }
 
 // The balloon's engine side: shown at once, gone `ms` after onHide, and then dropped from its
@@ -353,8 +354,11 @@ Value calcValue(State& S, Table* obj, Value field, Value dflt) {
     return Value(value * mul + add);
 }
 
+void registerPhoneOperations(Engine& e);  // CheckoutPhone.cpp
+
 void registerObjectClasses(Engine& e) {
     registerObject(e);
+    registerPhoneOperations(e);
     registerCharacters(e);
     registerBalloons(e);
     registerHints(e);

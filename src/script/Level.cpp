@@ -16,6 +16,7 @@
 
 namespace script {
 void defineLevelSpawning(vm::Table* pim);  // LevelSpawning.cpp
+void defineLevelReservations(vm::Table* pim);  // LevelReservations.cpp
 }
 
 namespace {
@@ -789,6 +790,7 @@ Values levelModule(State& S, Args) {
     defineMethod(pim, "preInitializeLevel", preInitializeLevel);
     defineMethod(pim, "initializeLevel", initializeLevel);
     script::defineLevelSpawning(pim);
+    script::defineLevelReservations(pim);
     defineMethod(pim, "onLevelInitialized", onLevelInitialized);
     defineMethod(pim, "onLevelEnd", nothing);
     defineMethod(pim, "onProductsInitialized", onProductsInitialized);

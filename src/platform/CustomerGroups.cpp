@@ -1,0 +1,520 @@
+#include "platform/CustomerGroups.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "platform/Engine.h"
+#include "platform/SceneTree.h"
+#include "platform/Sprites.h"
+#include "vm/Build.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr double kDefaultThinkMs = 1000;
+constexpr double kDefaultEatMs = 3000;
+constexpr double kDefaultPayMs = 500;
+constexpr double kDefaultLeaveMs = 2000;
+constexpr double kDefaultWalkSpeed = 300;  // px/s
+constexpr double kDefaultHearts = 5;
+constexpr double kSeatSpacing = 60;
+
+bool gone(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+std::string text(Value v) {
+    return v.isString() ? std::string(v.str()) : "";
+}
+
+Table* groupArg(State& S, Args a, const char* op) {
+    Table* g = vm::arg(a, 0).table();
+    if (!g || !engine::derivesFrom(Value(g), "CustomerGroup"))
+        S.error(std::string(op) + " must be called on a customer group");
+    return g;
+}
+
+Table* levelOf(State& S) {
+    return S.global("level").table();
+}
+
+// A number of the group, else of the level's `values`, else the default.
+double setting(State& S, Table* group, const char* field, double dflt) {
+    Value own = group->get(field);
+    if (own.isNumber()) return own.number();
+    Table* level = levelOf(S);
+    Table* values = level ? level->get("values").table() : nullptr;
+    Value v = values ? values->get(field) : Value();
+    return v.isNumber() ? v.number() : dflt;
+}
+
+void setPlateState(State& S, Table* table, const char* state) {
+    table->set("plateState", S.str(state));
+    engineOf(S).record("table", recordName(Value(table)) + " " + state);
+    table->hook("onTableStateChanged");
+}
+
+Table* orderClass(State& S) {
+    return engine::getClass(S, "Order");
+}
+
+Table* listAt(State& S, Table* list, int64_t i) {
+    Table* t = list->rawgeti(i).table();
+    if (!t) {
+        t = S.newTable();
+        list->rawseti(i, Value(t));
+    }
+    return t;
+}
+
+size_t countIn(Table* list, Value name) {
+    size_t n = 0;
+    if (!list) return 0;
+    for (size_t i = 1; i <= list->length(); ++i)
+        if (list->rawgeti(static_cast<int64_t>(i)) == name) ++n;
+    return n;
+}
+
+// Products of the current step still wanted under that name.
+double remaining(State& S, Table* order, Value name) {
+    Table* steps = order->get("steps").table();
+    int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
+    Table* step = steps ? steps->rawgeti(cur).table() : nullptr;
+    if (!step || !name.isString()) return 0;
+    Table* delivered = listAt(S, order->get("delivered").table(), cur);
+    size_t want = countIn(step, name), have = countIn(delivered, name);
+    return want > have ? static_cast<double>(want - have) : 0;
+}
+
+bool stepDone(State& S, Table* order) {
+    Table* steps = order->get("steps").table();
+    int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
+    Table* step = steps ? steps->rawgeti(cur).table() : nullptr;
+    if (!step) return true;
+    Table* delivered = listAt(S, order->get("delivered").table(), cur);
+    return delivered->length() >= step->length();
+}
+
+void enterState(State& S, Table* group, const char* state);
+
+void seatTarget(Table* table, size_t index, double& x, double& y) {
+    Node* n = nodeOf(table);
+    x = n->x + kSeatSpacing * static_cast<double>(index);
+    y = n->y;
+}
+
+// The first free table of the group's place: plate "empty", nobody seated, and either no place
+// of its own or the group's.
+Table* freeTable(State& S, Table* group) {
+    Table* level = levelOf(S);
+    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    if (!layer) return nullptr;
+    Value place = group->get("place");
+    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
+        if (gone(t) || !engine::derivesFrom(Value(t), "Table")) continue;
+        Value plate = t->get("plateState");
+        if (!(plate.isNil() || text(plate) == "empty") || t->get("group").isTable()) continue;
+        Value own = t->get("place");
+        if (own.isString() && place.isString() && own.str() != place.str()) continue;
+        return t;
+    }
+    return nullptr;
+}
+
+void makeOrder(State& S, Table* group) {
+    Table* level = levelOf(S);
+    Value desc;
+    if (level && level->get("generateOrderDescription").isFunction())
+        desc = level->call("generateOrderDescription", Value(), Value(), Value(group)).first();
+    Table* order = S.newTable();
+    if (Table* cls = orderClass(S)) order->setMeta(cls);
+    Table* steps = S.newTable();
+    if (Table* d = desc.table()) {
+        if (Table* given = d->get("steps").table()) {
+            for (size_t i = 1; i <= given->length(); ++i) {
+                Table* src = given->rawgeti(static_cast<int64_t>(i)).table();
+                Table* step = S.newTable();
+                for (size_t k = 1; src && k <= src->length(); ++k)
+                    step->append(src->rawgeti(static_cast<int64_t>(k)));
+                steps->append(Value(step));
+            }
+        }
+    }
+    order->rawset("desc", desc);
+    order->rawset("steps", Value(steps));
+    order->rawset("currentStep", Value(1));
+    order->rawset("delivered", Value(S.newTable()));
+    order->rawset("allDeliveredProductNames", Value(S.newTable()));
+    order->rawset("group", Value(group));
+    group->set("order", Value(order));
+    std::string names;
+    for (size_t i = 1; i <= steps->length(); ++i) {
+        Table* step = steps->rawgeti(static_cast<int64_t>(i)).table();
+        if (i > 1) names += " |";
+        for (size_t k = 1; k <= step->length(); ++k)
+            names += " " + S.toString(step->rawgeti(static_cast<int64_t>(k)));
+    }
+    engineOf(S).record("order", recordName(Value(group)) + names);
+}
+
+void leaveTable(State& S, Table* group) {
+    Table* table = group->get("table").table();
+    if (!table || gone(table)) return;
+    table->set("group", Value());
+    // A group that never got a product leaves no plate behind.
+    Table* order = group->get("order").table();
+    Table* all = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    bool used = all && all->length() > 0;
+    setPlateState(S, table, table->get("autoClean").truthy() || !used ? "empty" : "dirty");
+}
+
+void pay(State& S, Table* group) {
+    Table* level = levelOf(S);
+    Table* order = group->get("order").table();
+    Table* all = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    double amount;
+    if (Value fixed = group->get("payment"); fixed.isNumber()) {
+        amount = fixed.number();
+    } else {
+        double products = all ? static_cast<double>(all->length()) : 0;
+        amount = products * setting(S, group, "productPrice", 10) +
+                 group->get("mood").numberOr(0) * setting(S, group, "moodBonus", 5);
+    }
+    group->set("paid", Value(amount));
+    if (!level) return;
+    double score = level->get("score").numberOr(0) + amount;
+    level->set("score", Value(score));
+    engineOf(S).record("score", recordName(Value(group)) + " pays " +
+                                    State::numberToString(amount) + " = " +
+                                    State::numberToString(score));
+}
+
+void startLeaving(State& S, Table* group) {
+    leaveTable(S, group);
+    Table* customers = group->get("customers").table();
+    for (size_t i = 1; customers && i <= customers->length(); ++i) {
+        Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+        if (!gone(c) && c->get("leaveRoom").isFunction())
+            c->call("leaveRoom", Value(static_cast<double>(i - 1)));
+    }
+}
+
+void finishGroup(State& S, Table* group) {
+    Engine& e = engineOf(S);
+    Table* customers = group->get("customers").table();
+    // Customers that walk out on their own are removed by their exit; the rest go with the group.
+    for (size_t i = 1; customers && i <= customers->length(); ++i) {
+        Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+        if (!gone(c) && !c->get("leaveRoom").isFunction()) e.removeNode(c);
+    }
+    if (Table* level = levelOf(S)) {
+        if (Table* groups = level->get("customerGroups").table()) {
+            Table* kept = S.newTable();
+            for (size_t i = 1; i <= groups->length(); ++i) {
+                Value g = groups->rawgeti(static_cast<int64_t>(i));
+                if (g.table() != group) kept->append(g);
+            }
+            level->set("customerGroups", Value(kept));
+        }
+    }
+    e.removeNode(group);
+}
+
+void enterState(State& S, Table* group, const char* state) {
+    Table* level = levelOf(S);
+    Value old = group->get("state");
+    if (level && old.isString() && level->get("onCustomerGroupStateLeave").isFunction())
+        level->call("onCustomerGroupStateLeave", Value(group), old);
+    group->set("state", S.str(state));
+    engineOf(S).record("group", recordName(Value(group)) + " " + state);
+    std::string s = state;
+    double duration = 0;
+    if (s == "Thinking") duration = setting(S, group, "thinkingDuration", kDefaultThinkMs);
+    if (s == "Eating") duration = setting(S, group, "eatingDuration", kDefaultEatMs);
+    if (s == "Paying") duration = setting(S, group, "payingDuration", kDefaultPayMs);
+    if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
+    group->set("stateTimer", Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
+
+    Table* table = group->get("table").table();
+    if (s == "Ordering") {
+        makeOrder(S, group);
+        group->rawset("__heartElapsed", Value(0));
+    } else if (s == "Eating" && table) {
+        setPlateState(S, table, "busy");
+        table->hook("onStartEating");
+    } else if (s == "Paying") {
+        pay(S, group);
+    } else if (s == "Leaving") {
+        startLeaving(S, group);
+    }
+    if (level && level->get("onCustomerGroupStateEnter").isFunction())
+        level->call("onCustomerGroupStateEnter", Value(group), S.str(state));
+}
+
+// Moves every customer on toward its seat; true once all sit.
+bool walkCustomers(State& S, Table* group, double ms) {
+    Table* table = group->get("table").table();
+    Table* customers = group->get("customers").table();
+    if (!table || gone(table)) return true;
+    bool all = true;
+    for (size_t i = 1; customers && i <= customers->length(); ++i) {
+        Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+        Node* n = nodeOf(c);
+        if (!n || gone(c)) continue;
+        double tx, ty;
+        seatTarget(table, i - 1, tx, ty);
+        double speed = c->get("walkSpeed").numberOr(kDefaultWalkSpeed);
+        double step = std::max(0.0, speed) * ms / 1000;
+        double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
+        if (dist <= step || speed <= 0) {
+            n->x = tx;
+            n->y = ty;
+        } else {
+            n->x += dx / dist * step;
+            n->y += dy / dist * step;
+            all = false;
+        }
+    }
+    return all;
+}
+
+void tickMood(State& S, Table* group, double ms) {
+    double heartMs = group->get("heartDuration")
+                         .numberOr(S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
+    if (heartMs <= 0) heartMs = kDefaultHeartMs;
+    double elapsed = group->rawget("__heartElapsed").numberOr(0) + ms;
+    while (elapsed >= heartMs && group->get("mood").numberOr(0) > 0) {
+        elapsed -= heartMs;
+        double mood = group->get("mood").numberOr(0) - 1;
+        group->set("mood", Value(mood));
+        engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood));
+    }
+    group->rawset("__heartElapsed", Value(elapsed));
+    if (group->get("mood").numberOr(0) <= 0) {
+        group->set("unserved", Value(true));
+        enterState(S, group, "Leaving");
+    }
+}
+
+Values groupTick(State& S, Args a) {
+    Table* group = groupArg(S, a, "tick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    if (gone(group)) return {};
+    Value state = group->get("state");
+    if (!state.isString()) {
+        if (!group->get("mood").isNumber()) {
+            Value start = group->get("startMood");
+            group->set("mood", Value(start.isNumber() && start.number() > 0 ? start.number()
+                                                                            : kDefaultHearts));
+        }
+        enterState(S, group, "Lookout");
+        state = group->get("state");
+    }
+    std::string s = text(state);
+    Table* timer = group->get("stateTimer").table();
+    double elapsed = 0, duration = 0;
+    if (timer) {
+        elapsed = timer->get("elapsed").numberOr(0) + ms;
+        duration = timer->get("duration").numberOr(0);
+        timer->set("elapsed", Value(elapsed));
+    }
+    bool due = elapsed >= duration;
+    if (s == "Lookout") {
+        if (Table* table = freeTable(S, group)) {
+            table->set("group", Value(group));
+            group->set("table", Value(table));
+            enterState(S, group, "WalkingToTable");
+        }
+    } else if (s == "WalkingToTable") {
+        // A table taken out of the level while the group walks: it looks for another.
+        if (gone(group->get("table").table())) {
+            group->set("table", Value());
+            enterState(S, group, "Lookout");
+        } else if (walkCustomers(S, group, ms)) {
+            if (Table* table = group->get("table").table()) setPlateState(S, table, "occupied");
+            enterState(S, group, "Thinking");
+        }
+    } else if (s == "Thinking") {
+        if (due) enterState(S, group, "Ordering");
+    } else if (s == "Ordering") {
+        tickMood(S, group, ms);
+    } else if (s == "Eating") {
+        if (due) group->call("onDoneEating");
+    } else if (s == "Paying") {
+        if (due) enterState(S, group, "Leaving");
+    } else if (s == "Leaving") {
+        if (due) {
+            enterState(S, group, "Gone");
+            finishGroup(S, group);
+        }
+    }
+    return {};
+}
+
+bool isTray(Value v) {
+    return v.isTable() && engine::derivesFrom(v, "Tray");
+}
+
+// Products on the tray (or the one product named) that the current step wants go to it.
+Values deliverProductsFromTray(State& S, Args a) {
+    Table* group = groupArg(S, a, "deliverProductsFromTray");
+    Table* order = group->get("order").table();
+    if (gone(group) || text(group->get("state")) != "Ordering" || !order)
+        return Values(Value(false));
+    Table* names = S.newTable();
+    Value from = vm::arg(a, 1);
+    if (isTray(from)) {
+        Table* tray = from.table();
+        Table* products = tray->get("products").table();
+        Table* taken = S.newTable();
+        for (size_t i = 1; products && i <= products->length(); ++i) {
+            Value p = products->rawgeti(static_cast<int64_t>(i));
+            Value name = p.isTable() ? p.table()->get("name") : Value();
+            if (order->call("addProduct", name).first().truthy()) {
+                taken->append(p);
+                names->append(name);
+            }
+        }
+        if (taken->length() > 0) tray->call("removeProductsToTarget", Value(taken), Value(group));
+    } else if (Value name = vm::arg(a, 2); name.isString()) {
+        if (order->call("addProduct", name).first().truthy()) names->append(name);
+    }
+    if (names->length() == 0) return Values(Value(false));
+    Table* level = levelOf(S);
+    if (level && level->get("onDeliver").isFunction())
+        level->call("onDeliver", Value(order), Value(names), Value(group));
+    if (stepDone(S, order) && text(group->get("state")) == "Ordering") {
+        if (level && level->get("onCustomerGroupStepDone").isFunction())
+            level->call("onCustomerGroupStepDone", Value(group), Value(order));
+        double cur = order->get("currentStep").numberOr(1);
+        Table* steps = order->get("steps").table();
+        if (steps && cur < static_cast<double>(steps->length())) {
+            order->set("currentStep", Value(cur + 1));
+        } else {
+            enterState(S, group, "Eating");
+        }
+    }
+    return Values(Value(true));
+}
+
+void registerOrder(Engine& e) {
+    Table* oc = registerEngineClass(e, "Order", "ScriptObject");
+    defineMethod(oc, "countProduct", [](State& S, Args a) {
+        Table* order = vm::arg(a, 0).table();
+        if (!order) S.error("countProduct must be called on an order");
+        return Values(Value(remaining(S, order, vm::arg(a, 1))));
+    });
+    defineMethod(oc, "addProduct", [](State& S, Args a) {
+        Table* order = vm::arg(a, 0).table();
+        if (!order) S.error("addProduct must be called on an order");
+        Value name = vm::arg(a, 1);
+        if (remaining(S, order, name) <= 0) return Values(Value(false));
+        int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
+        listAt(S, order->get("delivered").table(), cur)->append(name);
+        order->get("allDeliveredProductNames").table()->append(name);
+        return Values(Value(true));
+    });
+    defineMethod(oc, "isComplete", [](State& S, Args a) {
+        Table* order = vm::arg(a, 0).table();
+        if (!order) S.error("isComplete must be called on an order");
+        Table* steps = order->get("steps").table();
+        double cur = order->get("currentStep").numberOr(1);
+        bool last = !steps || cur >= static_cast<double>(steps->length());
+        return Values(Value(last && stepDone(S, order)));
+    });
+}
+
+void registerTableOperations(Engine& e) {
+    Table* tc = engine::getClass(e.state, "Table");
+    if (!tc) e.state.error("Table must be registered before the customer groups");
+    defineMethod(tc, "setPlateState", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        Value state = vm::arg(a, 1);
+        if (!nodeOf(table) || !state.isString()) S.error("setPlateState needs a table and a state");
+        setPlateState(S, table, std::string(state.str()).c_str());
+        return Values();
+    });
+    // A finished work on the table: a dirty table gets clean; a waiting group takes what the
+    // worker carries.
+    auto finish = [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        if (!nodeOf(table)) S.error("onWorkFinish must be called on a table");
+        if (Table* obj = engine::getClass(S, "Object")) {
+            Value base = obj->rawget("native_onWorkFinish");
+            if (base.isFunction()) S.call(base, {a.begin(), a.end()});
+        }
+        if (vm::arg(a, 2).isFalse()) return Values();
+        std::string plate = text(table->get("plateState"));
+        Table* group = table->get("group").table();
+        if (plate == "dirty") {
+            setPlateState(S, table, "empty");
+        } else if (group && !gone(group)) {
+            Table* task = vm::arg(a, 1).table();
+            Value actor = task ? task->get("actor") : Value();
+            if (!actor.isTable()) actor = S.global("hero");
+            Table* level = levelOf(S);
+            Value tray = level ? level->call("getTray", actor).first() : Value();
+            if (tray.isTable()) group->call("deliverProductsFromTray", tray);
+        }
+        return Values();
+    };
+    defineMethod(tc, "onWorkFinish", finish);
+    tc->rawset("native_onWorkFinish", tc->rawget("onWorkFinish"));
+}
+
+}  // namespace
+
+void registerCustomerGroupClass(Engine& e) {
+    registerOrder(e);
+    registerTableOperations(e);
+    Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
+    defineMethod(cg, "tick", groupTick);
+    defineMethod(cg, "deliverProductsFromTray", deliverProductsFromTray);
+    defineMethod(cg, "onDoneEating", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "onDoneEating");
+        if (text(group->get("state")) == "Eating") enterState(S, group, "Paying");
+        return Values();
+    });
+    defineMethod(cg, "leave", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "leave");
+        std::string s = text(group->get("state"));
+        if (s != "Leaving" && s != "Gone") enterState(S, group, "Leaving");
+        return Values();
+    });
+    // The checkout's payment: a group waiting to pay (at its table or in the counter queue) pays,
+    // plus `bonus`, once, and leaves. Others are not charged.
+    defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "handleCustomerPay");
+        std::string s = text(group->get("state"));
+        if (s != "Paying" && s != "InQueueAtCounter") return Values(Value(false));
+        if (group->get("paid").isNil()) pay(S, group);
+        if (Value bonus = vm::arg(a, 1); bonus.isNumber() && bonus.number() != 0) {
+            if (Table* level = levelOf(S)) {
+                level->set("score", Value(level->get("score").numberOr(0) + bonus.number()));
+                group->set("paid", Value(group->get("paid").numberOr(0) + bonus.number()));
+            }
+        }
+        enterState(S, group, "Leaving");
+        return Values(Value(true));
+    });
+    // For the checkout and the stations: the group's state by name, with its entry actions.
+    defineMethod(cg, "setState", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "setState");
+        Value s = vm::arg(a, 1);
+        if (!s.isString()) S.error("setState needs a state name");
+        enterState(S, group, std::string(s.str()).c_str());
+        return Values();
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The engine's customer groups and the plate-state side of tables: a group looks out for a free
+// table of its place, walks there, thinks, orders and waits with draining mood hearts, takes
+// deliveries, eats, pays and leaves; the table follows with "empty", "occupied", "busy" and
+// "dirty", and a finished work on a dirty table cleans it.
+#pragma once
+
+#include "vm/State.h"
+
+namespace platform {
+
+class Engine;
+
+// Registers `CustomerGroup` (over `GameNode`) with its per-frame `tick`, and adds the engine's
+// plate-state operations to `Table`. Runs after `Table` is registered.
+void registerCustomerGroupClass(Engine& e);
+
+// How long one mood heart lasts when neither the group nor the level says (ms).
+constexpr double kDefaultHeartMs = 5000;
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+// The script side of every table (seat, treatment table, bed): status objects follow the plate
+// state, the click picks the worker (the cleaner for a dirty table), a reservation product can be
+// parked on the table, and a product source may hand its product straight to the seated group.
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "vm/Build.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kBusySkipProduct = "#s2-3";  // its treatment shows no waiting clock
+
+Table* selfOf(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    if (!t) S.error(std::string(op) + " must be called on a table");
+    return t;
+}
+
+bool callable(Value v) {
+    return engine::isCallable(v);
+}
+
+bool gone(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+Values callWith(State& S, Value f, std::vector<Value> args) {
+    return vm::callValue(S, f, Args(args.data(), args.size()));
+}
+
+Values hook(State& S, Table* obj, const char* name, std::vector<Value> args) {
+    if (!obj) return {};
+    Value f = obj->get(name);
+    if (!callable(f)) return {};
+    args.insert(args.begin(), Value(obj));
+    return callWith(S, f, std::move(args));
+}
+
+Values objectMethod(State& S, const char* name, std::vector<Value> args) {
+    Table* obj = engine::getClass(S, "Object");
+    Value f = obj ? obj->get(name) : Value();
+    if (!callable(f)) return {};
+    return callWith(S, f, std::move(args));
+}
+
+Table* statusList(State& S, Table* self) {
+    Table* list = self->get("statusObjects").table();
+    if (!list) {
+        list = S.newTable();
+        self->set("statusObjects", Value(list));
+    }
+    return list;
+}
+
+void tellAll(State& S, Table* self, const char* hookName, std::vector<Value> extra) {
+    Table* list = statusList(S, self);
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
+        if (!so || !callable(so->get(hookName))) continue;
+        std::vector<Value> args{Value(self)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        hook(S, so, hookName, args);
+    }
+}
+
+bool isText(Value v, const char* s) {
+    return v.isString() && v.str() == s;
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    objectMethod(S, "init", {Value(self), vm::arg(a, 1)});
+    Table* given = self->get("statusObjects").table();
+    Table* list = S.newTable();
+    for (size_t i = 1; given && i <= given->length(); ++i)
+        list->append(given->rawgeti(static_cast<int64_t>(i)));
+    self->set("statusObjects", Value(list));
+    if (self->get("plateState").isNil()) self->set("plateState", S.str("empty"));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    if (Value native = self->get("native_onLevelInitialized"); callable(native))
+        callWith(S, native, {Value(self)});
+    objectMethod(S, "onLevelInitialized", {Value(self)});
+    Table* level = S.global("level").table();
+    Table* list = statusList(S, self);
+    for (int n = 1; n <= 10 && level; ++n) {
+        Value name = self->get("statusObject" + std::to_string(n));
+        if (!name.isString()) continue;
+        Value found = level->call("getSpriteExt", name).first();
+        if (found.isTable()) list->append(found);
+    }
+    return {};
+}
+
+Values updateStatusObjects(State& S, Args a) {
+    tellAll(S, selfOf(S, a, "updateStatusObjects"), "status_onUpdateStatusFraction",
+            {vm::arg(a, 1)});
+    return {};
+}
+
+Values onActivate(State& S, Args a) {
+    tellAll(S, selfOf(S, a, "onActivate"), "status_onActivate", {});
+    return {};
+}
+
+Values onDeactivate(State& S, Args a) {
+    tellAll(S, selfOf(S, a, "onDeactivate"), "status_onDeactivate", {});
+    return {};
+}
+
+Values onTableStateChanged(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTableStateChanged");
+    Value plate = self->get("plateState");
+    Table* group = self->get("group").table();
+    if (isText(plate, "empty")) {
+        tellAll(S, self, "status_onTableEmpty", {});
+    } else if (isText(plate, "occupied")) {
+        tellAll(S, self, "status_onTableOccupied", {});
+    } else if (isText(plate, "dirty")) {
+        tellAll(S, self, "status_onTableDirty", {});
+    } else if (isText(plate, "busy")) {
+        Table* order = group ? group->get("order").table() : nullptr;
+        Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+        if (names && isText(names->rawgeti(1), kBusySkipProduct)) return {};
+        Table* timer = group ? group->get("stateTimer").table() : nullptr;
+        tellAll(S, self, "status_onTableBusy", {timer ? timer->get("duration") : Value()});
+    }
+    return {};
+}
+
+Values getWorkCharacter(State& S, Args a) {
+    Table* self = selfOf(S, a, "getWorkCharacter");
+    Table* level = S.global("level").table();
+    Table* entertainer = level ? level->get("entertainer").table() : nullptr;
+    if (entertainer && !gone(entertainer) && entertainer->get("selected").truthy())
+        return Values(Value(entertainer));
+    Value candidate = objectMethod(S, "getWorkCharacter", {Value(self)}).first();
+    if (!isText(self->get("plateState"), "dirty")) return Values(candidate);
+    if (Table* c = candidate.table(); c && isText(c->get("helperType"), "cleaner"))
+        return Values(candidate);
+    Value cleaner = level ? level->get("cleaner") : Value();
+    if (cleaner.isTable() && !gone(cleaner.table())) return Values(cleaner);
+    return Values(S.global("hero"));
+}
+
+Values makeReservationWith(State& S, Args a) {
+    Table* self = selfOf(S, a, "makeReservationWith");
+    Table* tray = vm::arg(a, 1).table();
+    Table* product = vm::arg(a, 2).table();
+    engine::check(S, product != nullptr, "makeReservationWith needs a reservation product");
+    Table* level = S.global("level").table();
+    self->set("hasReservation", Value(true));
+    Table* sign = self->get("reservationSign").table();
+    if (!sign || gone(sign)) {
+        Value image = self->get("reservationImage");
+        Table* source = product->get("source").table();
+        Table* desc = vm::tableOf(S, {{"class", "IngredientButton"},
+                                      {"name", "reservationSign"},
+                                      {"deactivateOnWorkFinish", true}});
+        desc->rawset("baseAnimation", image.isString() ? image : S.str("button#reservation"));
+        desc->rawset("defaultSection", level ? level->get("iconSection") : Value());
+        desc->rawset("location", self->get("reservationPos"));
+        desc->rawset("source", Value(source));
+        desc->rawset("removeTrayHandler", source ? source->get("removeTrayHandler") : Value());
+        desc->rawset("workPos", self->get("workPos"));
+        desc->rawset("defaultOnWorkFinish",
+                     S.fn("Table.reservationWorkFinish", [self](State& S, Args a) {
+                         Table* ib = engine::getClass(S, "IngredientButton");
+                         Value f = ib ? ib->get("defaultOnWorkFinish") : Value();
+                         if (callable(f)) vm::callValue(S, f, a);
+                         if (vm::arg(a, 2).truthy()) self->set("hasReservation", Value(false));
+                         return Values();
+                     }));
+        desc->rawset("returnToStock", S.fn("Table.reservationReturn", [](State& S, Args a) {
+            Table* sign = vm::arg(a, 0).table();
+            Table* level = S.global("level").table();
+            if (!gone(sign) && level) level->call("onRemoveProductFromTray", Value(), Value(sign));
+            return Values();
+        }));
+        sign = self->call("newChild", Value(desc)).first().table();
+        engine::check(S, sign != nullptr, "The reservation sign could not be created");
+        self->set("reservationSign", Value(sign));
+    }
+    sign->set("state", S.str("available"));
+    if (tray) {
+        Table* moved = vm::listOf(S, {Value(product)});
+        tray->call("removeProductsToTarget", Value(moved), Value(sign));
+    }
+    if (level) {
+        Table* at = self->get("floaterPosition").table();
+        level->call("createGenericFloater", S.str("RESERVATION_MADE"), at ? at->get("x") : Value(),
+                    at ? at->get("y") : Value());
+    }
+    return {};
+}
+
+Values notifyOnCommit(State& S, Args a) {
+    Table* self = selfOf(S, a, "notify_onCommit");
+    Table* source = vm::arg(a, 2).table();
+    Table* group = self->get("group").table();
+    if (source && group && !gone(group) && callable(group->get("deliverProductsFromTray"))) {
+        Value name = vm::arg(a, 3);
+        if (group->call("deliverProductsFromTray", vm::arg(a, 1), name).first().truthy())
+            source->call("defaultOnCommit", name, vm::arg(a, 4), vm::arg(a, 5));
+    }
+    return Values(Value(true));
+}
+
+Values tableModule(State& S, Args) {
+    Table* cls = engine::getClass(S, "Table");
+    engine::check(S, cls != nullptr, "The engine has no Table class");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "updateStatusObjects", updateStatusObjects);
+    defineMethod(cls, "onActivate", onActivate);
+    defineMethod(cls, "onDeactivate", onDeactivate);
+    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+    defineMethod(cls, "getWorkCharacter", getWorkCharacter);
+    defineMethod(cls, "makeReservationWith", makeReservationWith);
+    defineMethod(cls, "notify_onCommit", notifyOnCommit);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/Table", tableModule);
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Modules.h"
+#include "platform/Game.h"
+#include "vm/Evaluator.h"
+
+using namespace vm;
+using platform::Game;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A ward with two seats and a counter desk, the game layer loaded so that groups are spawned
+// and their orders made by the level as in play.
+struct Groups : ::testing::Test {
+    Game game{platform::EngineOptions{.seed = 7}};
+    State& S = game.state();
+    Table* level = nullptr;
+
+    void SetUp() override {
+        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
+        S.setGlobal("characterTypes",
+                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
+                                      {"patient_1", tableOf(S, {{"walkSpeed", 1000}})}})));
+        platform::LevelSetup setup;
+        setup.script = "script/levels/groups_fixture";
+        setup.modules.push_back("script/objects/IngredientButton");
+        setup.modules.push_back("script/objects/Table");
+        level = game.loadLevel(setup);
+        run("tray = level:getTray(hero); seat1 = level:getObject('seat1'); "
+            "seat2 = level:getObject('seat2'); pills = level:getObject('pills')");
+        game.engine().records.clear();
+    }
+
+    Value run(const std::string& src) {
+        std::string error;
+        Function* f = compileChunk(S, src, &error);
+        if (!f) throw std::runtime_error(error);
+        return S.call(Value(f), {}).first();
+    }
+    Value eval(const std::string& expr) { return run("return " + expr); }
+    std::string str(const std::string& expr) { return S.toString(eval(expr)); }
+
+    // Spawns a one-patient group at the seats; `extra` adds fields to the spawn entry.
+    void spawn(const std::string& var, const std::string& extra = "") {
+        run(var +
+            " = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+            "thinkingDuration = 500, " +
+            "eatingDuration = 1000, payingDuration = 200, leavingDuration = 300, " +
+            "heartDuration = 4000, startMood = 3" + (extra.empty() ? "" : ", " + extra) + " })");
+    }
+    // Ticks until the group reaches the state (at most `limit` ms).
+    void until(const std::string& var, const std::string& state, int64_t limit = 10000) {
+        for (int64_t t = 0; t < limit && str(var + ".state") != state; t += 16)
+            game.advance(16);
+        ASSERT_EQ(str(var + ".state"), state);
+    }
+    Strings of(const char* kind) { return game.recordsOf(kind); }
+};
+
+}  // namespace
+
+TEST_F(Groups, AGroupIsSeatedOrdersIsServedEatsPaysAndLeaves) {
+    spawn("g");
+    until("g", "Ordering");
+    EXPECT_EQ(eval("g.table"), eval("seat1"));
+    EXPECT_EQ(eval("seat1.group"), eval("g"));
+    EXPECT_EQ(str("seat1.plateState"), "occupied");
+    EXPECT_EQ(str("g.order.steps[1][1]"), "#s1-1");
+    EXPECT_EQ(eval("g.order:countProduct('#s1-1')").number(), 1);
+    EXPECT_EQ(eval("g.order:countProduct('#s2-3')").number(), 0);
+
+    run("tray:commitProduct(hero, '#s1-1', nil, pills); tray:commitProduct(hero, '#s2-3', nil, "
+        "pills)");
+    EXPECT_TRUE(eval("g:deliverProductsFromTray(tray)").truthy());
+    EXPECT_EQ(eval("#tray.products").number(), 1);  // the unwanted one stays
+    EXPECT_EQ(str("tray.products[1].name"), "#s2-3");
+    EXPECT_EQ(str("g.order.allDeliveredProductNames[1]"), "#s1-1");
+    EXPECT_EQ(str("g.state"), "Eating");
+    EXPECT_EQ(str("seat1.plateState"), "busy");
+    EXPECT_EQ(eval("g.stateTimer.duration").number(), 1000);
+    EXPECT_EQ(eval("level.score").number(), 10);  // onDeliver reached the level's scoring
+
+    until("g", "Paying");
+    // One product at 10 and three hearts at 5 each.
+    EXPECT_EQ(eval("g.paid").number(), 25);
+    EXPECT_EQ(eval("level.score").number(), 35);
+    until("g", "Leaving");
+    EXPECT_EQ(str("seat1.plateState"), "dirty");
+    EXPECT_TRUE(eval("seat1.group").isNil());
+    game.advance(400);
+    EXPECT_EQ(eval("#level.customerGroups").number(), 0);
+    EXPECT_TRUE(eval("g.__deleted").truthy());
+
+    std::string name = str("g.name");
+    Strings expected;
+    for (const char* s : {"Lookout", "WalkingToTable", "Thinking", "Ordering", "Eating", "Paying",
+                          "Leaving", "Gone"})
+        expected.push_back(name + " " + s);
+    EXPECT_EQ(of("group"), expected);
+}
+
+TEST_F(Groups, AGroupWhoseHeartsRunOutLeavesUnservedAndLeavesNoPlate) {
+    spawn("g", "heartDuration = 1000, startMood = 2");
+    until("g", "Ordering");
+    until("g", "Leaving", 3000);
+    EXPECT_TRUE(eval("g.unserved").truthy());
+    std::string name = str("g.name");
+    EXPECT_EQ(of("mood"), (Strings{name + " 1", name + " 0"}));
+    EXPECT_EQ(str("seat1.plateState"), "empty");
+    EXPECT_FALSE(eval("g:deliverProductsFromTray(tray)").truthy());
+}
+
+TEST_F(Groups, AGroupWaitsOnLookoutWhileEverySeatIsTaken) {
+    spawn("a");
+    spawn("b");
+    spawn("c");
+    until("b", "Ordering");
+    EXPECT_EQ(eval("a.table"), eval("seat1"));
+    EXPECT_EQ(eval("b.table"), eval("seat2"));
+    EXPECT_EQ(str("c.state"), "Lookout");  // the counter desk is not of its place
+    EXPECT_TRUE(eval("c.table").isNil());
+}
+
+TEST_F(Groups, ADirtyTableIsNotFreeUntilAWorkOnItHasCleanedIt) {
+    spawn("a", "heartDuration = 100, startMood = 1");
+    until("a", "Leaving");
+    run("seat1.plateState = 'dirty'");  // as if it had been used
+    spawn("b");
+    spawn("c");
+    until("b", "Ordering");
+    EXPECT_EQ(eval("b.table"), eval("seat2"));
+    EXPECT_EQ(str("c.state"), "Lookout");
+    run("seat1:onWorkFinish(nil, true)");
+    EXPECT_EQ(str("seat1.plateState"), "empty");
+    until("c", "WalkingToTable", 100);
+    EXPECT_EQ(eval("c.table"), eval("seat1"));
+}
+
+TEST_F(Groups, AWorkOnTheTableDeliversWhatTheWorkerCarries) {
+    spawn("g");
+    until("g", "Ordering");
+    run("tray:commitProduct(hero, '#s1-1', nil, pills)");
+    run("seat1:onWorkFinish(nil, true)");
+    EXPECT_EQ(str("g.state"), "Eating");
+    EXPECT_EQ(eval("#tray.products").number(), 0);
+}
+
+TEST_F(Groups, TheLevelHearsEveryStateEnterAndLeave) {
+    run("heard = {}; function level:onCustomerGroupStateEnter(g, s) heard[#heard + 1] = '+' .. s "
+        "end "
+        "function level:onCustomerGroupStateLeave(g, s) heard[#heard + 1] = '-' .. s end");
+    spawn("g");
+    until("g", "Thinking");
+    EXPECT_EQ(str("table.concat(heard, ' ')"),
+              "+Lookout -Lookout +WalkingToTable -WalkingToTable +Thinking");
+}
+
+TEST_F(Groups, AStationThatHoldsTheEatingPhaseEndsItWithOnDoneEating) {
+    run("function seat1:onStartEating() self.group.stateTimer.duration = 999999 end");
+    spawn("g");
+    until("g", "Ordering");
+    run("tray:commitProduct(hero, '#s1-1', nil, pills); g:deliverProductsFromTray(tray)");
+    game.advance(5000);
+    EXPECT_EQ(str("g.state"), "Eating");
+    run("g:onDoneEating()");
+    EXPECT_EQ(str("g.state"), "Paying");
+    run("g:onDoneEating()");  // only an eating group moves on
+    EXPECT_EQ(str("g.state"), "Paying");
+}
+
+TEST_F(Groups, DeliveriesOutsideTheWaitAreRefused) {
+    spawn("g");
+    run("tray:commitProduct(hero, '#s1-1', nil, pills)");
+    EXPECT_FALSE(eval("g:deliverProductsFromTray(tray)").truthy());  // not ordered yet
+    EXPECT_EQ(eval("#tray.products").number(), 1);
+    until("g", "Ordering");
+    EXPECT_FALSE(eval("g:deliverProductsFromTray(nil, '#s2-3')").truthy());
+    EXPECT_TRUE(eval("g:deliverProductsFromTray(nil, '#s1-1')").truthy());
+    EXPECT_FALSE(eval("g.order:addProduct('#s1-1')").truthy());  // the step is full
+}
+
+TEST_F(Groups, TheCheckoutsPaymentChargesAPayingGroupOnceAndSendsItOut) {
+    spawn("g", "payingDuration = 100000");
+    until("g", "Ordering");
+    EXPECT_FALSE(eval("g:handleCustomerPay(0)").truthy());  // not done yet
+    run("tray:commitProduct(hero, '#s1-1', nil, pills); g:deliverProductsFromTray(tray)");
+    until("g", "Paying");
+    double score = eval("level.score").number();
+    EXPECT_TRUE(eval("g:handleCustomerPay(5)").truthy());
+    EXPECT_EQ(eval("level.score").number(), score + 5);  // paid on arrival, the bonus on top
+    EXPECT_EQ(str("g.state"), "Leaving");
+    EXPECT_FALSE(eval("g:handleCustomerPay(5)").truthy());
+}
+
+TEST_F(Groups, AClickOnTheTableSendsTheHeroWithHerTrayAndLaterToClean) {
+    spawn("g");
+    until("g", "Ordering");
+    run("tray:commitProduct(hero, '#s1-1', nil, pills)");
+    game.clickOn("seat1");
+    for (int i = 0; i < 300 && str("g.state") == "Ordering"; ++i)
+        game.advance(16);
+    EXPECT_EQ(str("g.state"), "Eating");
+    EXPECT_EQ(eval("#tray.products").number(), 0);
+    until("g", "Leaving");
+    EXPECT_EQ(str("seat1.plateState"), "dirty");
+    game.clickOn("seat1");
+    for (int i = 0; i < 300 && str("seat1.plateState") == "dirty"; ++i)
+        game.advance(16);
+    EXPECT_EQ(str("seat1.plateState"), "empty");
+}
+
+TEST_F(Groups, AGroupWhoseTableGoesWhileWalkingLooksForAnother) {
+    spawn("g");
+    until("g", "WalkingToTable");
+    game.engine().removeNode(eval("seat1").table());
+    game.advance(16);
+    game.advance(16);
+    EXPECT_EQ(eval("g.table"), eval("seat2"));
+}
