@@ -9,6 +9,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -54,12 +55,7 @@ struct Balloons : ::testing::Test {
         run("nurse, doctor = level:getObject('nurse'), level:getObject('doctor')");
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     std::string text(const std::string& expr) { return S.toString(eval(expr)); }
     Strings records(std::set<std::string> kinds) {

@@ -7,6 +7,7 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -61,12 +62,7 @@ struct Checkout : ::testing::Test {
         )");
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     std::string str(const std::string& expr) { return S.toString(run("return " + expr)); }
 
     // The register and the level see no engine animation: its calls are noted.

@@ -9,6 +9,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -90,12 +91,7 @@ struct ObjectWorld : ::testing::Test {
         log.clear();
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     Table* object(const char* name) { return level->call("getObject", name).first().table(); }
     Table* hero() { return S.global("hero").table(); }

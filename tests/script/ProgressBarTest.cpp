@@ -9,6 +9,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -30,12 +31,7 @@ struct BarWorld : ::testing::Test {
         }
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     std::string str(const std::string& expr) { return S.toString(eval(expr)); }
 

@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -50,12 +51,7 @@ struct Reservations : ::testing::Test {
         game.engine().records.clear();
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     std::string str(const std::string& expr) { return S.toString(run("return " + expr)); }
     Strings floaters() { return game.recordsOf("floater"); }
 };

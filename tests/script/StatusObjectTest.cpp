@@ -9,6 +9,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -31,12 +32,7 @@ struct StatusWorld : ::testing::Test {
         }
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     // Builds a node from a descriptor text and keeps it in the global of the same name.
     Table* make(const std::string& global, const std::string& desc) {

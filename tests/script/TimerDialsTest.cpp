@@ -7,6 +7,7 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -28,12 +29,7 @@ struct DialWorld : ::testing::Test {
         }
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        if (!f) throw std::runtime_error(error);
-        return S.call(Value(f), {}).first();
-    }
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     Table* make(const std::string& desc) {
         Table* node = game.build(eval(desc).table());
