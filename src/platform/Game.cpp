@@ -40,6 +40,14 @@ void Game::clickOn(std::string_view name) {
     click(x, y);
 }
 
+std::vector<std::string> Game::recordLines(const std::set<std::string, std::less<>>& kinds) const {
+    std::vector<std::string> out;
+    for (const Record& r : engine_->records) {
+        if (kinds.count(r.kind)) out.push_back(r.kind + ": " + r.text);
+    }
+    return out;
+}
+
 std::vector<std::string> Game::recordsOf(std::string_view kind) const {
     std::vector<std::string> out;
     for (const Record& r : engine_->records) {

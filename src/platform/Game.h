@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,8 @@ class Game {
     const std::vector<Record>& records() const { return engine_->records; }
     // The texts of every record of one kind, in order.
     std::vector<std::string> recordsOf(std::string_view kind) const;
+    // Every record of the given kinds, in order, as "<kind>: <text>".
+    std::vector<std::string> recordLines(const std::set<std::string, std::less<>>& kinds) const;
 
   private:
     std::unique_ptr<vm::State> state_;

@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using testsupport::errorOf;
@@ -67,18 +68,8 @@ struct World {
         run("nurse = findNode('nurse')");
     }
 
-    void run(std::string_view src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        ASSERT_NE(f, nullptr) << error;
-        State::Protected p = S.pcall(Value(f), {});
-        ASSERT_TRUE(p.ok) << p.error;
-    }
-    Value eval(const std::string& expr) {
-        Function* f = compileChunk(S, "return " + expr);
-        EXPECT_NE(f, nullptr) << expr;
-        return f ? S.call(Value(f), {}).first() : Value();
-    }
+    void run(std::string_view src) { testsupport::runStep(S, src); }
+    Value eval(const std::string& expr) { return testsupport::evalStep(S, expr); }
     // Queues the row (a script table text) on the nurse, then an `after` row behind it.
     void queue(const std::string& row) {
         run("local d = " + row +

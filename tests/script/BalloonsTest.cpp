@@ -8,8 +8,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -58,11 +58,8 @@ struct Balloons : ::testing::Test {
     Value run(const std::string& src) { return testsupport::runScript(S, src); }
     Value eval(const std::string& expr) { return run("return " + expr); }
     std::string text(const std::string& expr) { return S.toString(eval(expr)); }
-    Strings records(std::set<std::string> kinds) {
-        Strings out;
-        for (const platform::Record& r : game.records())
-            if (kinds.count(r.kind)) out.push_back(r.kind + ": " + r.text);
-        return out;
+    Strings records(const std::set<std::string, std::less<>>& kinds) {
+        return game.recordLines(kinds);
     }
     void clearRecords() { game.engine().records.clear(); }
 };
@@ -145,8 +142,7 @@ TEST_F(Balloons, IdsTextsAndWhatTheDescriptionGives) {
          "b:getChild('message').anchor .. b:getChild('message').x .. "
          "b:getChild('message').font",
          "left12small:fonts"},
-        {"{ textId = 'K', offset = { x = 5, y = -7 } }", "b.offset.x .. ',' .. b.offset.y",
-         "5,-7"},
+        {"{ textId = 'K', offset = { x = 5, y = -7 } }", "b.offset.x .. ',' .. b.offset.y", "5,-7"},
         {"{ textId = 'K', offset = { 8, 9 } }", "b.offset.x .. ',' .. b.offset.y", "8,9"},
         {"{ textId = 'K', portraitSection = 'faces', portraitAnimation = 'nurse_smile' }",
          "b:getChild('portrait').className .. b:getChild('portrait').defaultSection .. "
@@ -300,7 +296,8 @@ TEST_F(Balloons, FindingHidingAndRemoving) {
         doctor.messageDialogs.Y = r2
         doctor:removeMessageDialog('S', false)
     )");
-    EXPECT_TRUE(eval("r1.__deleted and not r2.__deleted and doctor.messageDialogs.Y == r2").truthy());
+    EXPECT_TRUE(
+        eval("r1.__deleted and not r2.__deleted and doctor.messageDialogs.Y == r2").truthy());
     run("doctor:removeMessageDialog('S')");
     EXPECT_TRUE(eval("r2.__deleted and doctor.messageDialogs.Y == nil").truthy());
     // Hiding or removing what is not there does nothing.
@@ -340,7 +337,8 @@ TEST_F(Balloons, AClickTravelsTheChain) {
           "event ok TIP nurse nil"},
          true},
         {"answers = { level = true }",
-         {"task ok TIP nurse nil", "owner ok TIP - nil", "level ok TIP nurse nil"}, false},
+         {"task ok TIP nurse nil", "owner ok TIP - nil", "level ok TIP nurse nil"},
+         false},
         {"answers = { event = 0 }",
          {"task ok TIP nurse nil", "owner ok TIP - nil", "level ok TIP nurse nil",
           "event ok TIP nurse nil"},
@@ -413,13 +411,18 @@ TEST(BalloonPoints, ToPoint) {
         const char* point;
     };
     const Case cases[] = {
-        {"{ x = 3, y = 4 }", "3,4"}, {"{ 5, 6 }", "5,6"}, {"{ x = 1, 2 }", "1,0"},
-        {"{}", "0,0"},               {"7", "7,0"},        {"7, 8", "7,8"},
-        {"", "0,0"},                 {"nil, 2", "0,2"},
+        {"{ x = 3, y = 4 }", "3,4"},
+        {"{ 5, 6 }", "5,6"},
+        {"{ x = 1, 2 }", "1,0"},
+        {"{}", "0,0"},
+        {"7", "7,0"},
+        {"7, 8", "7,8"},
+        {"", "0,0"},
+        {"nil, 2", "0,2"},
     };
     for (const Case& c : cases) {
-        Function* fn =
-            compileChunk(S, std::string("local p = toPoint(") + c.args + ") return p.x .. ',' .. p.y");
+        Function* fn = compileChunk(
+            S, std::string("local p = toPoint(") + c.args + ") return p.x .. ',' .. p.y");
         ASSERT_NE(fn, nullptr);
         EXPECT_EQ(S.toString(S.call(Value(fn), {}).first()), c.point) << c.args;
     }

@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "vm/Evaluator.h"
+#include "support/Script.h"
 
 using namespace vm;
 using platform::Game;
@@ -99,18 +100,8 @@ struct WardWorld {
         run("stocky, shelf = level:getObject('stocky'), level:getObject('shelf')");
     }
 
-    void run(std::string_view src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        ASSERT_NE(f, nullptr) << error;
-        State::Protected p = S.pcall(Value(f), {});
-        ASSERT_TRUE(p.ok) << p.error;
-    }
-    Value eval(const std::string& expr) {
-        Function* f = compileChunk(S, "return " + expr);
-        EXPECT_NE(f, nullptr) << expr;
-        return f ? S.call(Value(f), {}).first() : Value();
-    }
+    void run(std::string_view src) { testsupport::runStep(S, src); }
+    Value eval(const std::string& expr) { return testsupport::evalStep(S, expr); }
     // Advances in ticks of 16 ms until the expression holds, for at most `limit` ms.
     bool advanceUntil(const std::string& expr, int64_t limit = 5000) {
         for (int64_t t = 0; t < limit; t += 16) {

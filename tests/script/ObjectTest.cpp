@@ -8,8 +8,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -96,11 +96,8 @@ struct ObjectWorld : ::testing::Test {
     Table* object(const char* name) { return level->call("getObject", name).first().table(); }
     Table* hero() { return S.global("hero").table(); }
     void click(const char* name) { game.clickOn(name); }
-    Strings records(std::set<std::string> kinds) {
-        Strings out;
-        for (const platform::Record& r : game.records())
-            if (kinds.count(r.kind)) out.push_back(r.kind + ": " + r.text);
-        return out;
+    Strings records(const std::set<std::string, std::less<>>& kinds) {
+        return game.recordLines(kinds);
     }
     void clearRecords() { game.engine().records.clear(); }
 };
@@ -138,7 +135,8 @@ TEST_F(ObjectWorld, AClickSendsTheProtagonistWhoWorksAndGoesBackToRest) {
 }
 
 TEST_F(ObjectWorld, AWorkerWithMoreWorkQueuedStaysReady) {
-    roomObjects = R"({ { class = "Bench", name = "cabinet", x = 900, y = 800, workDuration = 500 } })";
+    roomObjects =
+        R"({ { class = "Bench", name = "cabinet", x = 900, y = 800, workDuration = 500 } })";
     load();
     click("bench");
     click("cabinet");
@@ -239,8 +237,7 @@ TEST_F(ObjectWorld, WorkCharacterChoice) {
         run(std::string("b.workCharacter = nil; h.blockWork = nil; h.isWorkActive = nil; ") +
             c.setup);
         Value who = eval("b:getWorkCharacter()");
-        EXPECT_EQ(who.isTable() ? who.table()->getString("name") : "none", c.expected)
-            << c.setup;
+        EXPECT_EQ(who.isTable() ? who.table()->getString("name") : "none", c.expected) << c.setup;
     }
     // A name is resolved once; one that finds nothing is dropped.
     run("b.workCharacter = 'lirel'; b:getWorkCharacter()");
@@ -276,17 +273,28 @@ TEST_F(ObjectWorld, DefaultsFillWhatTheDescriptorLeftOut) {
         const char* plain;
     };
     const Default defaults[] = {
-        {"workAnimation", "work"},        {"workDirection", "up"},
-        {"workCycles", "-1"},             {"workWhenFinished", "default"},
-        {"workFrameTime", "100"},         {"workSoundId", ""},
-        {"workSoundLooping", "false"},    {"wrongDuration", "800"},
-        {"wrongAnimation", "shakeno"},    {"wrongCycles", "2"},
-        {"wrongWhenFinished", "default"}, {"wrongFrameTime", "-1"},
-        {"wrongIsBlocking", "false"},     {"additionalHighlightObject", ""},
-        {"specialShadowSuffix", ""},      {"overwriteHighlightOnGameplay", "false"},
-        {"wrongDirection", "nil"},        {"wrongSoundId", "nil"},
-        {"idleAnimations[2].a", "idle2"}, {"idleAnimations[3].f", "150"},
-        {"idleAnimations[1].c", "1"},     {"#o.idleAnimations", "3"},
+        {"workAnimation", "work"},
+        {"workDirection", "up"},
+        {"workCycles", "-1"},
+        {"workWhenFinished", "default"},
+        {"workFrameTime", "100"},
+        {"workSoundId", ""},
+        {"workSoundLooping", "false"},
+        {"wrongDuration", "800"},
+        {"wrongAnimation", "shakeno"},
+        {"wrongCycles", "2"},
+        {"wrongWhenFinished", "default"},
+        {"wrongFrameTime", "-1"},
+        {"wrongIsBlocking", "false"},
+        {"additionalHighlightObject", ""},
+        {"specialShadowSuffix", ""},
+        {"overwriteHighlightOnGameplay", "false"},
+        {"wrongDirection", "nil"},
+        {"wrongSoundId", "nil"},
+        {"idleAnimations[2].a", "idle2"},
+        {"idleAnimations[3].f", "150"},
+        {"idleAnimations[1].c", "1"},
+        {"#o.idleAnimations", "3"},
     };
     run("o = level:getObject('plain')");
     for (const Default& d : defaults) {
@@ -374,14 +382,12 @@ TEST_F(ObjectWorld, WorkDurationFactorAndFailures) {
     run("hero.actorWorkDurationMultiplier = 0.25");
     EXPECT_EQ(eval("b:getWorkDurationWith(hero, 'work')").number(), 300);
     EXPECT_EQ(errorOf([&] { eval("b:getWorkDurationWith(hero, 3)"); }), "assertion failed!");
-    EXPECT_EQ(errorOf([&] { eval("b:defaultOnWorkStart({}, 'work', 10)"); }),
-              "assertion failed!");
+    EXPECT_EQ(errorOf([&] { eval("b:defaultOnWorkStart({}, 'work', 10)"); }), "assertion failed!");
     EXPECT_EQ(errorOf([&] { eval("b:playAnimationWithKeywordOnActor('work', nil)"); }),
               "assertion failed!");
     EXPECT_NE(errorOf([&] { eval("b:defaultOnWorkStart({ actor = hero }, 'stir')"); }),
               "<no error>");
-    EXPECT_EQ(errorOf([&] { eval("b:addWorkTaskFor(nil)"); }),
-              "addWorkTaskFor needs a character");
+    EXPECT_EQ(errorOf([&] { eval("b:addWorkTaskFor(nil)"); }), "addWorkTaskFor needs a character");
 }
 
 // ---- wrong move ----
@@ -410,7 +416,8 @@ TEST_F(ObjectWorld, WrongMove) {
             b.wrongIsBlocking, b.isDoingWrongAnimation = false, nil
             hero:playAnimation("-", -1, 100)
             t = { actor = hero }
-        )") + c.setup);
+        )") +
+            c.setup);
         clearRecords();
         std::string call = std::string("b:doWrongAnimation(t") +
                            (c.name[0] ? std::string(", '") + c.name + "'" : "") + ")";

@@ -8,8 +8,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -45,11 +45,8 @@ struct StatusWorld : ::testing::Test {
         return make("src", R"({ class = "Object", name = "stove", ingredientName = "soup" })");
     }
     std::string str(const std::string& expr) { return S.toString(eval(expr)); }
-    Strings records(std::set<std::string> kinds) {
-        Strings out;
-        for (const platform::Record& r : game.records())
-            if (kinds.count(r.kind)) out.push_back(r.kind + ": " + r.text);
-        return out;
+    Strings records(const std::set<std::string, std::less<>>& kinds) {
+        return game.recordLines(kinds);
     }
     Strings sounds() { return records({"sound", "loop start", "loop stop"}); }
     void clearRecords() { game.engine().records.clear(); }

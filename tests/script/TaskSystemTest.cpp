@@ -10,6 +10,7 @@
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
 #include "support/Errors.h"
+#include "support/Script.h"
 
 using namespace vm;
 
@@ -70,13 +71,7 @@ struct Scene {
     Table* nurse;
     Table* patient;
 
-    void run(std::string_view src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        ASSERT_NE(f, nullptr) << error;
-        State::Protected p = S.pcall(Value(f), {});
-        ASSERT_TRUE(p.ok) << p.error;
-    }
+    void run(std::string_view src) { testsupport::runStep(S, src); }
     Table* ts() { return S.global("taskSystem").table(); }
     Value create(Value id, Value params = Value(), Value root = Value()) {
         return ts()->call("createAnimation", id, params, root).first();

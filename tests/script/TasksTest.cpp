@@ -10,6 +10,7 @@
 #include "platform/Game.h"
 #include "vm/Evaluator.h"
 #include "support/Errors.h"
+#include "support/Script.h"
 
 using namespace vm;
 
@@ -76,18 +77,8 @@ struct World {
         return game.build(tableOf(S, {{"class", "Sprite"}, {"name", name}, {"x", x}, {"y", y}}),
                           parent);
     }
-    void run(std::string_view src) {
-        std::string error;
-        Function* f = compileChunk(S, src, &error);
-        ASSERT_NE(f, nullptr) << error;
-        State::Protected p = S.pcall(Value(f), {});
-        ASSERT_TRUE(p.ok) << p.error;
-    }
-    Value eval(const std::string& expr) {
-        Function* f = compileChunk(S, "return " + expr);
-        EXPECT_NE(f, nullptr) << expr;
-        return f ? S.call(Value(f), {}).first() : Value();
-    }
+    void run(std::string_view src) { testsupport::runStep(S, src); }
+    Value eval(const std::string& expr) { return testsupport::evalStep(S, expr); }
     Table* ts() { return S.global("taskSystem").table(); }
     // Queues the task described by `desc` (a script table text), then "after" on the same actor.
     void queueWithFollower(const std::string& desc) {
