@@ -1,6 +1,8 @@
-// The phone's ring for reservations and the floater position of nodes. The stand-in engine keeps
-// the ring description on the phone (`ringDesc`) and records the ring; answering and missing are
-// driven through `answerRing` / `missRing`, the way the real engine's work and ring timer would.
+// The phone's ring for reservations and the floater position of nodes. A ringing phone keeps its
+// ring description (`ringDesc`) and rings for `ringDuration` ms: work started on it answers the
+// call (the description's `onWorkStart`, then `onWorkFinish` when the work ends); a ring that
+// runs out unanswered is missed (`onCallMissed`). `answerRing` and `missRing` do the same at once.
+#include <algorithm>
 #include <string>
 
 #include "engine/ClassSystem.h"
@@ -27,17 +29,72 @@ Values runHook(State& S, Table* phone, const char* name) {
     return vm::callValue(S, f, Args());
 }
 
+bool ringing(Table* phone) {
+    return phone && phone->rawget("ringDesc").isTable() && !phone->rawget("__answered").truthy();
+}
+
+void missRing(State& S, Table* phone) {
+    if (!ringing(phone)) return;
+    runHook(S, phone, "onCallMissed");
+    phone->rawset("ringDesc", Value());
+}
+
+// The object's work hooks with the call answered on top when the phone rings.
+void wrapWorkHook(State& S, Table* obj, const char* name, bool start) {
+    Value base = obj->rawget(name);
+    obj->rawset(name, Value(S.fn(name, [base, start](State& S, Args a) {
+        Table* phone = vm::arg(a, 0).table();
+        if (start && ringing(phone)) {
+            phone->rawset("__answered", Value(true));
+            engineOf(S).record("phone", "answered " + S.toString(phone->get("name")));
+            runHook(S, phone, "onWorkStart");
+        } else if (!start && phone && phone->rawget("__answered").truthy() &&
+                   !vm::arg(a, 2).isFalse()) {
+            runHook(S, phone, "onWorkFinish");
+            phone->rawset("ringDesc", Value());
+            phone->rawset("__answered", Value());
+        }
+        return S.call(base, {a.begin(), a.end()});
+    })));
+}
+
 }  // namespace
+
+void tickPhones(Engine& e, double ms) {
+    auto& phones = e.ringingPhones;
+    for (size_t i = 0; i < phones.size();) {
+        Table* phone = phones[i];
+        double left = phone->rawget("__ringLeft").numberOr(0) - ms;
+        phone->rawset("__ringLeft", Value(left));
+        if (!ringing(phone) || phone->rawget("__deleted").truthy()) {
+            phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (left <= 0) {
+            phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
+            e.record("phone", "missed " + e.state.toString(phone->get("name")));
+            missRing(e.state, phone);
+        } else {
+            ++i;
+        }
+    }
+}
 
 void registerPhoneOperations(Engine& e) {
     State& S = e.state;
     Table* se = engine::getClass(S, "SpriteExt");
     if (!se) return;
+    if (Table* obj = engine::getClass(S, "Object")) {
+        wrapWorkHook(S, obj, "native_onWorkStart", true);
+        wrapWorkHook(S, obj, "native_onWorkFinish", false);
+    }
     defineMethod(se, "doRing", [](State& S, Args a) {
         Table* phone = vm::arg(a, 0).table();
         Table* desc = vm::arg(a, 1).table();
         if (!phone || !desc) S.error("doRing needs the phone and a ring description");
         phone->rawset("ringDesc", Value(desc));
+        phone->rawset("__answered", Value());
+        phone->rawset("__ringLeft", Value(desc->get("ringDuration").numberOr(0)));
+        auto& phones = engineOf(S).ringingPhones;
+        if (std::find(phones.begin(), phones.end(), phone) == phones.end()) phones.push_back(phone);
         Table* clock = desc->get("clockSprite").table();
         engineOf(S).record("phone", "ring " + S.toString(phone->get("name")) + " size " +
                                         S.toString(desc->get("reservationSize")) + " for " +
@@ -48,17 +105,14 @@ void registerPhoneOperations(Engine& e) {
     // answered = true: work on the phone starts and finishes; false: the ringing runs out.
     defineMethod(se, "answerRing", [](State& S, Args a) {
         Table* phone = vm::arg(a, 0).table();
-        if (!phone || phone->rawget("ringDesc").isNil()) return Values();
+        if (!ringing(phone)) return Values();
         runHook(S, phone, "onWorkStart");
         if (!vm::arg(a, 1).isFalse()) runHook(S, phone, "onWorkFinish");
         phone->rawset("ringDesc", Value());
         return Values();
     });
     defineMethod(se, "missRing", [](State& S, Args a) {
-        Table* phone = vm::arg(a, 0).table();
-        if (!phone || phone->rawget("ringDesc").isNil()) return Values();
-        runHook(S, phone, "onCallMissed");
-        phone->rawset("ringDesc", Value());
+        missRing(S, vm::arg(a, 0).table());
         return Values();
     });
     defineMethod(se, "floaterPosition", [](State& S, Args a) {

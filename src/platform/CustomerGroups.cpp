@@ -28,6 +28,8 @@ constexpr double kDefaultLeaveMs = 2000;
 constexpr double kDefaultWalkSpeed = 300;  // px/s
 constexpr double kDefaultHearts = 5;
 constexpr double kSeatSpacing = 60;
+constexpr double kDefaultChairs = 4;
+constexpr double kQueueSpacing = 90;
 
 bool gone(Table* t) {
     return !t || t->rawget("__deleted").truthy();
@@ -107,10 +109,106 @@ bool stepDone(State& S, Table* order) {
 
 void enterState(State& S, Table* group, const char* state);
 
-void seatTarget(Table* table, size_t index, double& x, double& y) {
+// ---- chairs ----
+
+// A table's chairs, made on first use: the descriptor's `chairs` offsets, else `numChairs`
+// (default 4) side by side. Each knows its table and the character seated on it.
+Table* chairsOf(State& S, Table* table) {
+    if (Table* made = table->rawget("__chairs").table()) return made;
+    Table* chairs = S.newTable();
+    Table* cls = engine::getClass(S, "Chair");
+    Table* offsets = table->get("chairs").table();
+    size_t n = offsets ? offsets->length()
+                       : static_cast<size_t>(std::max(0.0, table->get("numChairs").numberOr(
+                                                               kDefaultChairs)));
+    for (size_t i = 1; i <= n; ++i) {
+        Table* at = offsets ? offsets->rawgeti(static_cast<int64_t>(i)).table() : nullptr;
+        Table* chair = S.newTable();
+        if (cls) chair->setMeta(cls);
+        chair->rawset("table", Value(table));
+        chair->rawset("index", Value(static_cast<double>(i)));
+        chair->rawset("dx", Value(at ? at->get("x").numberOr(0) : kSeatSpacing * double(i - 1)));
+        chair->rawset("dy", Value(at ? at->get("y").numberOr(0) : 0.0));
+        chairs->append(Value(chair));
+    }
+    table->rawset("__chairs", Value(chairs));
+    table->set("numChairs", Value(static_cast<double>(n)));
+    return chairs;
+}
+
+// Where the index-th customer (0-based) of a group sits: its chair, or beside the last one.
+void seatTarget(State& S, Table* table, size_t index, double& x, double& y) {
     Node* n = nodeOf(table);
-    x = n->x + kSeatSpacing * static_cast<double>(index);
-    y = n->y;
+    Table* chairs = chairsOf(S, table);
+    size_t count = chairs->length();
+    Table* chair = count ? chairs->rawgeti(static_cast<int64_t>(std::min(index + 1, count))).table()
+                         : nullptr;
+    double extra = index + 1 > count ? kSeatSpacing * double(index + 1 - count) : 0;
+    x = n->x + (chair ? chair->rawget("dx").number() : 0) + extra;
+    y = n->y + (chair ? chair->rawget("dy").number() : 0);
+}
+
+void seatCustomers(State& S, Table* group, Table* table, bool seated) {
+    Table* chairs = chairsOf(S, table);
+    Table* customers = group->get("customers").table();
+    for (size_t i = 1; i <= chairs->length(); ++i) {
+        Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
+        Value who = seated && customers ? customers->rawgeti(static_cast<int64_t>(i)) : Value();
+        chair->rawset("occupant", who);
+    }
+}
+
+// ---- the checkout counter ----
+
+// The counter where treated groups queue to pay: the level's `counters` list, else the first
+// `Counter` of the game layer. None (or `skipCounter` set) means groups pay at their table.
+Table* counterFor(State& S) {
+    Table* level = levelOf(S);
+    if (!level || level->get("skipCounter").truthy()) return nullptr;
+    if (Table* list = level->get("counters").table()) {
+        for (size_t i = 1; i <= list->length(); ++i) {
+            Table* c = list->rawgeti(static_cast<int64_t>(i)).table();
+            if (!gone(c) && engine::derivesFrom(Value(c), "Counter")) return c;
+        }
+    }
+    Table* layer = level->get("gameLayer").table();
+    if (!layer) return nullptr;
+    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer))
+        if (!gone(t) && engine::derivesFrom(Value(t), "Counter")) return t;
+    return nullptr;
+}
+
+Table* queueList(State& S, Table* counter) {
+    Table* queue = counter->get("queue").table();
+    if (!queue) {
+        queue = vm::tableOf(S, {{"characters", Value(S.newTable())}});
+        counter->set("queue", Value(queue));
+    }
+    Table* list = queue->get("characters").table();
+    if (!list) {
+        list = S.newTable();
+        queue->set("characters", Value(list));
+    }
+    return list;
+}
+
+// The queue slot of a position (0 is the front), with a small step per customer of the group.
+void queueTarget(Table* counter, size_t slot, size_t member, double& x, double& y) {
+    Node* n = nodeOf(counter);
+    double spacing = counter->get("queueSpacing").numberOr(kQueueSpacing);
+    Table* offset = counter->get("queueOffset").table();
+    x = n->x + (offset ? offset->get("x").numberOr(0) : 0) + spacing * double(slot) +
+        20 * double(member);
+    y = n->y + (offset ? offset->get("y").numberOr(0) : 0);
+}
+
+size_t slotOf(State& S, Table* counter, Table* group) {
+    Table* list = queueList(S, counter);
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Table* ch = list->rawgeti(static_cast<int64_t>(i)).table();
+        if (ch && ch->get("group").table() == group) return i - 1;
+    }
+    return 0;
 }
 
 // The first free table of the group's place: plate "empty", nobody seated, and either no place
@@ -171,6 +269,10 @@ void leaveTable(State& S, Table* group) {
     Table* table = group->get("table").table();
     if (!table || gone(table)) return;
     table->set("group", Value());
+    seatCustomers(S, group, table, false);
+    // Once up, the group has no table any more: leaving again must not touch its plate.
+    group->set("table", Value());
+    group->set("lastTable", Value(table));
     // A group that never got a product leaves no plate behind.
     Table* order = group->get("order").table();
     Table* all = order ? order->get("allDeliveredProductNames").table() : nullptr;
@@ -199,8 +301,50 @@ void pay(State& S, Table* group) {
                                     State::numberToString(score));
 }
 
+// A treated group gets up and joins the back of the counter's queue; the front pays first.
+void joinQueue(State& S, Table* group, Table* counter) {
+    leaveTable(S, group);
+    Table* list = queueList(S, counter);
+    Value main = group->get("main");
+    if (!main.isTable()) main = group->get("customers").table()
+                                    ? group->get("customers").table()->rawgeti(1)
+                                    : Value();
+    if (Table* m = main.table()) m->set("group", Value(group));
+    bool front = list->length() == 0;
+    list->append(main.isTable() ? main : Value(group));
+    counter->set("hasCustomers", Value(true));
+    group->set("counter", Value(counter));
+    enterState(S, group, front ? "Paying" : "InQueueAtCounter");
+}
+
+// The group steps out of the queue; whoever is at the front now is the one paying.
+void leaveQueue(State& S, Table* group) {
+    Table* counter = group->get("counter").table();
+    if (!counter) return;
+    group->set("counter", Value());
+    if (gone(counter)) return;
+    Table* list = queueList(S, counter);
+    Table* kept = S.newTable();
+    for (size_t i = 1; i <= list->length(); ++i) {
+        Value ch = list->rawgeti(static_cast<int64_t>(i));
+        Table* t = ch.table();
+        Table* owner = t && engine::derivesFrom(ch, "CustomerGroup") ? t
+                                                                    : t ? t->get("group").table()
+                                                                        : nullptr;
+        if (owner != group) kept->append(ch);
+    }
+    counter->get("queue").table()->set("characters", Value(kept));
+    counter->set("hasCustomers", Value(kept->length() > 0));
+    Table* front = kept->length() ? kept->rawgeti(1).table() : nullptr;
+    Table* next = front && !engine::derivesFrom(Value(front), "CustomerGroup")
+                      ? front->get("group").table()
+                      : front;
+    if (next && text(next->get("state")) == "InQueueAtCounter") enterState(S, next, "Paying");
+}
+
 void startLeaving(State& S, Table* group) {
     leaveTable(S, group);
+    leaveQueue(S, group);
     Table* customers = group->get("customers").table();
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
@@ -242,6 +386,8 @@ void enterState(State& S, Table* group, const char* state) {
     if (s == "Thinking") duration = setting(S, group, "thinkingDuration", kDefaultThinkMs);
     if (s == "Eating") duration = setting(S, group, "eatingDuration", kDefaultEatMs);
     if (s == "Paying") duration = setting(S, group, "payingDuration", kDefaultPayMs);
+    if (s == "InQueueAtCounter" || (s == "Paying" && group->get("counter").isTable()))
+        group->rawset("__heartElapsed", Value(0));
     if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
     group->set("stateTimer", Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
@@ -252,7 +398,7 @@ void enterState(State& S, Table* group, const char* state) {
     } else if (s == "Eating" && table) {
         setPlateState(S, table, "busy");
         table->hook("onStartEating");
-    } else if (s == "Paying") {
+    } else if (s == "Paying" && !group->get("counter").isTable()) {
         pay(S, group);
     } else if (s == "Leaving") {
         startLeaving(S, group);
@@ -261,18 +407,25 @@ void enterState(State& S, Table* group, const char* state) {
         level->call("onCustomerGroupStateEnter", Value(group), S.str(state));
 }
 
-// Moves every customer on toward its seat; true once all sit.
+// Moves every customer on toward its seat, or its queue slot at the counter; true once all are
+// there.
 bool walkCustomers(State& S, Table* group, double ms) {
     Table* table = group->get("table").table();
+    Table* counter = group->get("counter").table();
     Table* customers = group->get("customers").table();
-    if (!table || gone(table)) return true;
+    if (counter ? gone(counter) : (!table || gone(table))) return true;
+    size_t slot = counter ? slotOf(S, counter, group) : 0;
     bool all = true;
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
         Node* n = nodeOf(c);
         if (!n || gone(c)) continue;
         double tx, ty;
-        seatTarget(table, i - 1, tx, ty);
+        if (counter) {
+            queueTarget(counter, slot, i - 1, tx, ty);
+        } else {
+            seatTarget(S, table, i - 1, tx, ty);
+        }
         double speed = c->get("walkSpeed").numberOr(kDefaultWalkSpeed);
         double step = std::max(0.0, speed) * ms / 1000;
         double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
@@ -288,6 +441,8 @@ bool walkCustomers(State& S, Table* group, double ms) {
     return all;
 }
 
+// Hearts drain while the group waits for its products or in the counter's queue; with the last
+// one gone it leaves, unserved or without paying.
 void tickMood(State& S, Table* group, double ms) {
     double heartMs = group->get("heartDuration")
                          .numberOr(S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
@@ -301,7 +456,7 @@ void tickMood(State& S, Table* group, double ms) {
     }
     group->rawset("__heartElapsed", Value(elapsed));
     if (group->get("mood").numberOr(0) <= 0) {
-        group->set("unserved", Value(true));
+        group->set(group->get("counter").isTable() ? "unpaid" : "unserved", Value(true));
         enterState(S, group, "Leaving");
     }
 }
@@ -341,7 +496,10 @@ Values groupTick(State& S, Args a) {
             group->set("table", Value());
             enterState(S, group, "Lookout");
         } else if (walkCustomers(S, group, ms)) {
-            if (Table* table = group->get("table").table()) setPlateState(S, table, "occupied");
+            if (Table* table = group->get("table").table()) {
+                seatCustomers(S, group, table, true);
+                setPlateState(S, table, "occupied");
+            }
             enterState(S, group, "Thinking");
         }
     } else if (s == "Thinking") {
@@ -350,6 +508,9 @@ Values groupTick(State& S, Args a) {
         tickMood(S, group, ms);
     } else if (s == "Eating") {
         if (due) group->call("onDoneEating");
+    } else if (group->get("counter").isTable() && (s == "Paying" || s == "InQueueAtCounter")) {
+        walkCustomers(S, group, ms);
+        tickMood(S, group, ms);
     } else if (s == "Paying") {
         if (due) enterState(S, group, "Leaving");
     } else if (s == "Leaving") {
@@ -359,6 +520,17 @@ Values groupTick(State& S, Args a) {
         }
     }
     return {};
+}
+
+// A finished order step gives a heart back (up to the group's start) and a fresh heart timer.
+void refillHeart(State& S, Table* group) {
+    Value start = group->get("startMood");
+    double cap = start.isNumber() && start.number() > 0 ? start.number() : kDefaultHearts;
+    double mood = group->get("mood").numberOr(0);
+    group->rawset("__heartElapsed", Value(0));
+    if (mood >= cap) return;
+    group->set("mood", Value(mood + 1));
+    engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood + 1));
 }
 
 bool isTray(Value v) {
@@ -400,6 +572,7 @@ Values deliverProductsFromTray(State& S, Args a) {
         Table* steps = order->get("steps").table();
         if (steps && cur < static_cast<double>(steps->length())) {
             order->set("currentStep", Value(cur + 1));
+            refillHeart(S, group);
         } else {
             enterState(S, group, "Eating");
         }
@@ -434,9 +607,39 @@ void registerOrder(Engine& e) {
     });
 }
 
+void registerChairsAndCounter(Engine& e) {
+    Table* chair = registerEngineClass(e, "Chair", "ScriptObject");
+    defineMethod(chair, "getOccupant", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!self) S.error("getOccupant must be called on a chair");
+        Value who = self->rawget("occupant");
+        return Values(gone(who.table()) ? Value() : who);
+    });
+    Table* counter = registerEngineClass(e, "Counter", "Object");
+    defineMethod(counter, "setBagsInactive", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!nodeOf(self)) S.error("setBagsInactive must be called on a counter");
+        engineOf(S).record("counter", recordName(Value(self)) + " bags inactive");
+        return Values();
+    });
+}
+
 void registerTableOperations(Engine& e) {
     Table* tc = engine::getClass(e.state, "Table");
     if (!tc) e.state.error("Table must be registered before the customer groups");
+    defineMethod(tc, "native_onLevelInitialized", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        if (!nodeOf(table)) S.error("onLevelInitialized must be called on a table");
+        chairsOf(S, table);
+        return Values();
+    });
+    defineMethod(tc, "getChair", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        if (!nodeOf(table)) S.error("getChair must be called on a table");
+        Value i = vm::arg(a, 1);
+        if (!i.isNumber()) S.error("getChair needs a chair number");
+        return Values(chairsOf(S, table)->rawgeti(static_cast<int64_t>(i.number())));
+    });
     defineMethod(tc, "setPlateState", [](State& S, Args a) {
         Table* table = vm::arg(a, 0).table();
         Value state = vm::arg(a, 1);
@@ -476,13 +679,19 @@ void registerTableOperations(Engine& e) {
 
 void registerCustomerGroupClass(Engine& e) {
     registerOrder(e);
+    registerChairsAndCounter(e);
     registerTableOperations(e);
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
     defineMethod(cg, "tick", groupTick);
     defineMethod(cg, "deliverProductsFromTray", deliverProductsFromTray);
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {
         Table* group = groupArg(S, a, "onDoneEating");
-        if (text(group->get("state")) == "Eating") enterState(S, group, "Paying");
+        if (text(group->get("state")) != "Eating") return Values();
+        if (Table* counter = counterFor(S)) {
+            joinQueue(S, group, counter);
+        } else {
+            enterState(S, group, "Paying");
+        }
         return Values();
     });
     defineMethod(cg, "leave", [](State& S, Args a) {

@@ -102,6 +102,7 @@ void Engine::tick(double ms) {
     animator.pass(*this, ms);
     tickSprites(*this, ms);
     scheduler.update(ms);
+    tickPhones(*this, ms);
 }
 
 }  // namespace platform

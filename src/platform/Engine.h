@@ -38,6 +38,7 @@ class Engine {
     std::vector<Record> records;
     EngineOptions options;
     Table* nativeClassNames = nullptr;  // set of the engine's class names
+    std::vector<Table*> ringingPhones;  // phones counting down their ring
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);
@@ -71,5 +72,8 @@ void registerEngineClasses(Engine& e);
 Table* registerEngineClass(Engine& e, const char* name, const char* base);
 // The task classes, animation roots and the task system; makes the global `taskSystem`.
 void registerTaskClasses(Engine& e);
+
+// Counts down the ring of ringing phones; a ring that runs out is missed.
+void tickPhones(Engine& e, double ms);
 
 }  // namespace platform

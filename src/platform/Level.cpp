@@ -327,6 +327,27 @@ void registerLevel(Engine& e) {
             "score", "+" + State::numberToString(gained) + " = " + State::numberToString(score));
         return Values();
     });
+    // The end of a checkout chain: a combo of two or more earns `values.comboScore` (10 when
+    // unset) per combo point.
+    defineMethod(lv, "onCashRegisterStart", [](State&, Args) { return Values(); });
+    defineMethod(lv, "onCashRegisterEnd", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        Table* groups = vm::arg(a, 2).table();
+        double combo = vm::arg(a, 3).numberOr(0);
+        if (!self) return Values();
+        Table* values = self->get("values").table();
+        double each = values ? values->get("comboScore").numberOr(10) : 10;
+        double bonus = combo >= 2 ? combo * each : 0;
+        double score = self->get("score").numberOr(0) + bonus;
+        self->set("score", Value(score));
+        self->set("combos", Value(self->get("combos").numberOr(0) + (combo >= 2 ? 1 : 0)));
+        self->set("bestCombo", Value(std::max(self->get("bestCombo").numberOr(0), combo)));
+        engineOf(S).record("combo", State::numberToString(combo) + " from " +
+                                        std::to_string(groups ? groups->length() : 0) +
+                                        " groups, +" + State::numberToString(bonus) + " = " +
+                                        State::numberToString(score));
+        return Values();
+    });
     // The engine's own trigger handling, the end of every trigger chain.
     defineMethod(lv, "handleTrigger", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
