@@ -1,5 +1,6 @@
 // vellamore: runs the game layer headless on the simulated clock.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "branding/Branding.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
+#include "play/Play.h"
 #include "script/Application.h"
 #include "script/Manifests.h"
 
@@ -41,8 +43,54 @@ void printHelp() {
         "The game layer of Vellamore, run over a headless engine on a simulated clock.\n"
         "\n"
         "commands:\n"
+        "  play LEVEL [--seed N] [--autoplay] [--trace]\n"
+        "                   play the shift of a level of script/levels (such as room1_shift)\n"
+        "                   on the simulated clock and print its timeline and a summary;\n"
+        "                   --autoplay serves the patients as a player would, --trace shows\n"
+        "                   every patient's road; the same seed gives the same run\n"
         "  --help, -h       show this help\n"
         "  --version        show the game and text versions\n");
+}
+
+int playCommand(const std::vector<std::string_view>& args) {
+    play::PlayOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        if (a == "--autoplay") {
+            options.autoplay = true;
+        } else if (a == "--trace") {
+            options.trace = true;
+        } else if (a == "--seed" && i + 1 < args.size()) {
+            std::string n(args[++i]);
+            char* end = nullptr;
+            unsigned long long seed = std::strtoull(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || n[0] == '-') {
+                std::fprintf(stderr, "vellamore: --seed needs a whole number, not '%s'\n",
+                             n.c_str());
+                return 2;
+            }
+            options.seed = seed;
+        } else if (options.level.empty() && !a.starts_with("--")) {
+            options.level = std::string(a);
+        } else {
+            std::fprintf(stderr, "vellamore play: unexpected '%.*s' (see 'vellamore --help')\n",
+                         static_cast<int>(a.size()), a.data());
+            return 2;
+        }
+    }
+    if (options.level.empty()) {
+        std::fprintf(stderr, "vellamore play: name a level (see 'vellamore --help')\n");
+        return 2;
+    }
+    try {
+        play::Session session(options);
+        session.run([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        std::fputs(play::summaryText(session.summary()).c_str(), stdout);
+    } catch (const vm::ScriptError& e) {
+        std::fprintf(stderr, "vellamore: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -62,6 +110,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (args[0] == "play") return playCommand(args);
     std::fprintf(stderr, "vellamore: unknown command '%.*s' (see 'vellamore --help')\n",
                  static_cast<int>(args[0].size()), args[0].data());
     return 2;

@@ -6,6 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Runtime.h"
+#include "vm/Evaluator.h"
 #include "vm/Literal.h"
 
 #ifndef VELLAMORE_DATA_DIR
@@ -134,6 +135,31 @@ void store(vm::State& S, const std::vector<vm::Value>& path, vm::Value v) {
     }
 }
 
+// Level scripts are code by nature (they load their room and adjust its description), so they run
+// on the evaluator, with the same globals and bounds as every data text; all other data modules
+// are literal assignments.
+bool isLevelScript(std::string_view path) {
+    return path.starts_with("script/levels/");
+}
+
+vm::Values runLevelScript(vm::State& S, const std::string& text, const std::string& file) {
+    std::string error;
+    vm::Function* f = vm::compileChunk(S, text, &error);
+    if (!f) {
+        // "[chunk]:L: message" names the line; the file takes the chunk's place.
+        std::string where = error.starts_with("[chunk]") ? error.substr(7) : ": " + error;
+        S.error(file + where);
+    }
+    try {
+        return S.call(vm::Value(f), {});
+    } catch (const vm::ScriptError& e) {
+        // An error from a data file the script loaded names that file already.
+        std::string message = e.what();
+        if (message.find(".lua:") != std::string::npos) throw;
+        S.error(file + ": " + message);
+    }
+}
+
 }  // namespace
 
 void registerCodeModule(std::string path, ModuleBody body) {
@@ -191,9 +217,11 @@ vm::Value loadModule(vm::State& S, vm::Value pathValue, vm::Value mandatory) {
                 ".lua)");
     }
     // The file is read when the module runs, so each run builds its tables anew.
-    return S.fn(path, [file](vm::State& S, vm::Args) {
+    bool script = isLevelScript(path);
+    return S.fn(path, [file, script](vm::State& S, vm::Args) {
         std::string text;
         if (!readFile(file, text)) S.error("Cannot read " + file);
+        if (script) return runLevelScript(S, text, file);
         applyDataFile(S, text, file);
         return vm::Values();
     });

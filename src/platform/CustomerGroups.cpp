@@ -30,6 +30,7 @@ constexpr double kDefaultHearts = 5;
 constexpr double kSeatSpacing = 60;
 constexpr double kDefaultChairs = 4;
 constexpr double kQueueSpacing = 90;
+constexpr double kStepUpMs = 1500;  // at the front of the queue until the group pays (> a chain step)
 
 bool gone(Table* t) {
     return !t || t->rawget("__deleted").truthy();
@@ -317,7 +318,8 @@ void joinQueue(State& S, Table* group, Table* counter) {
     enterState(S, group, front ? "Paying" : "InQueueAtCounter");
 }
 
-// The group steps out of the queue; whoever is at the front now is the one paying.
+// The group steps out of the queue; the next one steps up to pay a moment later (a payment chain
+// at the register takes it before that).
 void leaveQueue(State& S, Table* group) {
     Table* counter = group->get("counter").table();
     if (!counter) return;
@@ -335,11 +337,6 @@ void leaveQueue(State& S, Table* group) {
     }
     counter->get("queue").table()->set("characters", Value(kept));
     counter->set("hasCustomers", Value(kept->length() > 0));
-    Table* front = kept->length() ? kept->rawgeti(1).table() : nullptr;
-    Table* next = front && !engine::derivesFrom(Value(front), "CustomerGroup")
-                      ? front->get("group").table()
-                      : front;
-    if (next && text(next->get("state")) == "InQueueAtCounter") enterState(S, next, "Paying");
 }
 
 void startLeaving(State& S, Table* group) {
@@ -407,6 +404,21 @@ void enterState(State& S, Table* group, const char* state) {
         level->call("onCustomerGroupStateEnter", Value(group), S.str(state));
 }
 
+// One frame of a customer's walk toward a point at its `walkSpeed`; true once it is there.
+bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
+    double speed = c->get("walkSpeed").numberOr(kDefaultWalkSpeed);
+    double step = std::max(0.0, speed) * ms / 1000;
+    double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
+    if (dist <= step || speed <= 0) {
+        n->x = tx;
+        n->y = ty;
+        return true;
+    }
+    n->x += dx / dist * step;
+    n->y += dy / dist * step;
+    return false;
+}
+
 // Moves every customer on toward its seat, or its queue slot at the counter; true once all are
 // there.
 bool walkCustomers(State& S, Table* group, double ms) {
@@ -426,26 +438,41 @@ bool walkCustomers(State& S, Table* group, double ms) {
         } else {
             seatTarget(S, table, i - 1, tx, ty);
         }
-        double speed = c->get("walkSpeed").numberOr(kDefaultWalkSpeed);
-        double step = std::max(0.0, speed) * ms / 1000;
-        double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
-        if (dist <= step || speed <= 0) {
-            n->x = tx;
-            n->y = ty;
-        } else {
-            n->x += dx / dist * step;
-            n->y += dy / dist * step;
-            all = false;
-        }
+        if (!stepToward(c, n, tx, ty, ms)) all = false;
     }
     return all;
+}
+
+// A group with no free table yet stands in the level's `waitingZone` ({x, y, spacing}), one
+// place per waiting group in arrival order.
+void walkToWaitingZone(State& S, Table* group, double ms) {
+    Table* level = levelOf(S);
+    Table* zone = level ? level->get("waitingZone").table() : nullptr;
+    Table* groups = level ? level->get("customerGroups").table() : nullptr;
+    if (!zone || !groups) return;
+    size_t slot = 0;
+    for (size_t i = 1; i <= groups->length(); ++i) {
+        Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
+        if (g == group) break;
+        if (g && text(g->get("state")) == "Lookout") ++slot;
+    }
+    double spacing = zone->get("spacing").numberOr(kQueueSpacing);
+    Table* customers = group->get("customers").table();
+    for (size_t i = 1; customers && i <= customers->length(); ++i) {
+        Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+        Node* n = nodeOf(c);
+        if (!n || gone(c)) continue;
+        double tx = zone->get("x").numberOr(0) - spacing * double(slot) - 20 * double(i - 1);
+        double ty = zone->get("y").numberOr(0);
+        stepToward(c, n, tx, ty, ms);
+    }
 }
 
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
 // one gone it leaves, unserved or without paying.
 void tickMood(State& S, Table* group, double ms) {
-    double heartMs = group->get("heartDuration")
-                         .numberOr(S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
+    double heartMs = setting(S, group, "heartDuration",
+                             S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
     if (heartMs <= 0) heartMs = kDefaultHeartMs;
     double elapsed = group->rawget("__heartElapsed").numberOr(0) + ms;
     while (elapsed >= heartMs && group->get("mood").numberOr(0) > 0) {
@@ -456,7 +483,9 @@ void tickMood(State& S, Table* group, double ms) {
     }
     group->rawset("__heartElapsed", Value(elapsed));
     if (group->get("mood").numberOr(0) <= 0) {
-        group->set(group->get("counter").isTable() ? "unpaid" : "unserved", Value(true));
+        const char* how = group->get("counter").isTable() ? "unpaid" : "unserved";
+        group->set(how, Value(true));
+        engineOf(S).record("lost", recordName(Value(group)) + " " + how);
         enterState(S, group, "Leaving");
     }
 }
@@ -489,6 +518,8 @@ Values groupTick(State& S, Args a) {
             table->set("group", Value(group));
             group->set("table", Value(table));
             enterState(S, group, "WalkingToTable");
+        } else {
+            walkToWaitingZone(S, group, ms);
         }
     } else if (s == "WalkingToTable") {
         // A table taken out of the level while the group walks: it looks for another.
@@ -510,6 +541,14 @@ Values groupTick(State& S, Args a) {
         if (due) group->call("onDoneEating");
     } else if (group->get("counter").isTable() && (s == "Paying" || s == "InQueueAtCounter")) {
         walkCustomers(S, group, ms);
+        if (s == "InQueueAtCounter" && slotOf(S, group->get("counter").table(), group) == 0) {
+            double front = group->rawget("__frontMs").numberOr(0) + ms;
+            group->rawset("__frontMs", Value(front));
+            if (front >= kStepUpMs) {
+                enterState(S, group, "Paying");
+                return {};
+            }
+        }
         tickMood(S, group, ms);
     } else if (s == "Paying") {
         if (due) enterState(S, group, "Leaving");

@@ -460,6 +460,14 @@ Table* buildLevel(Engine& e, Table* desc) {
         }
     }
 
+    // The checkout counters of the room, unless the description lists its own.
+    if (!level->get("counters").isTable()) {
+        Table* counters = S.newTable();
+        for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t; t = getNext(t, rt.gameLayer))
+            if (engine::derivesFrom(Value(t), "Counter")) counters->append(Value(t));
+        level->set("counters", Value(counters));
+    }
+
     rt.triggers = buildTriggerSystem(e, level);
     if (rt.triggers) level->set("triggerSystem", Value(rt.triggers));
     return level;

@@ -497,4 +497,13 @@ void Scheduler::update(double ms) {
     pump();
 }
 
+bool Scheduler::anyTask(const std::function<bool(const Item&)>& pred) const {
+    for (const Item* t : running_)
+        if (t->kind == Item::Kind::Task && pred(*t)) return true;
+    for (const Queue& q : queues_)
+        for (const Item* t : q.tasks)
+            if (pred(*t)) return true;
+    return false;
+}
+
 }  // namespace platform

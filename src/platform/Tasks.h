@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ class Scheduler {
     void update(double ms);
 
     size_t runningCount() const { return running_.size(); }
+    // True when a running or queued task answers `pred`.
+    bool anyTask(const std::function<bool(const Item&)>& pred) const;
     Table* taskSystem() const { return taskSystem_; }
     void setTaskSystem(Table* ts) { taskSystem_ = ts; }
 

@@ -151,10 +151,29 @@ Values workStart(State& S, Args a) {
     if (!nodeOf(it.actor) || deleted(it.actor) || !target || deleted(target))
         return Values(Value(false));
     double x = 0, y = 0;
-    if (pointOf(engineOf(S), Value(target), x, y))
+    // An object working on itself stays where it is.
+    if (it.actor != target && pointOf(engineOf(S), Value(target), x, y))
         startWalk(engineOf(S), it, it.actor, x, y, it.root != nullptr);
     it.work = WorkPhase::Walking;
     return {};
+}
+
+// An object's work on itself (the register's, queued with its worker's by one click) begins once
+// no worker is still on the way to it, so it begins with the worker in place.
+bool workerOnTheWay(State& S, const Item& self) {
+    Table* target = self.actor;
+    return engineOf(S).scheduler.anyTask([&](const Item& o) {
+        if (&o == &self || o.cancelled || o.actor == target || !o.self) return false;
+        if (o.work == WorkPhase::Working || o.work == WorkPhase::Done) return false;
+        return o.self->get("target").table() == target;
+    });
+}
+
+bool ownWorkPending(State& S, Table* target) {
+    return engineOf(S).scheduler.anyTask([&](const Item& o) {
+        return o.actor == target && !o.cancelled && o.work != WorkPhase::Done && o.self &&
+               o.self->get("target").table() == target;
+    });
 }
 
 // The object decides whether the work begins; the worker hears either way.
@@ -175,6 +194,22 @@ bool beginWork(State& S, Item& it) {
     return true;
 }
 
+// The task's timer follows the work once it has begun, so the worked object can read how far
+// the work is.
+void workTimer(State& S, Item& it) {
+    Table* timer = it.self->rawget("timer").table();
+    if (!timer) {
+        timer = S.newTable();
+        it.self->rawset("timer", Value(timer));
+    }
+    double duration = it.self->get("duration").numberOr(0);
+    double fraction = duration > 0 ? it.workTime / duration : (duration < 0 ? 0 : 1);
+    timer->rawset("duration", Value(duration));
+    timer->rawset("time", Value(it.workTime));
+    timer->rawset("fraction", Value(fraction));
+    timer->rawset("clampedFraction", Value(std::min(1.0, std::max(0.0, fraction))));
+}
+
 Values workUpdate(State& S, Args a) {
     Item& it = taskArg(S, a, "update");
     Table* target = targetOf(it);
@@ -188,11 +223,16 @@ Values workUpdate(State& S, Args a) {
             if (!advanceWalk(engineOf(S), it, it.actor, ms)) return Values(Value(false));
             stopWalk(engineOf(S), it, it.actor, true);
         }
+        if (it.actor == target && workerOnTheWay(S, it)) return Values(Value(false));
+        // She attends an object that does its own work (the register takes the payment): her
+        // walk there is the whole of her task.
+        if (it.actor != target && ownWorkPending(S, target)) return Values(Value(true));
         // The work's clock starts at the tick after it began.
         return Values(Value(!beginWork(S, it)));
     }
     if (it.work != WorkPhase::Working) return Values(Value(true));
     it.workTime += ms;
+    workTimer(S, it);
     if (target->hook("onWorkUpdate", Value(it.self), Value(ms)).first().truthy())
         return Values(Value(true));
     double duration = it.self->get("duration").numberOr(0);

@@ -1,0 +1,20 @@
+// A player for unattended runs: it looks at what the screen shows (orders over the patients, the
+// tray, the plates, the queue at the counter) and clicks as a person would.
+#pragma once
+
+#include "platform/Game.h"
+
+namespace play {
+
+class Autoplayer {
+  public:
+    explicit Autoplayer(platform::Game& game) : game_(game) {}
+
+    // One look at the room; clicks at most once, and only while the protagonist is idle.
+    void step();
+
+  private:
+    platform::Game& game_;
+};
+
+}  // namespace play

@@ -1,0 +1,153 @@
+#include "play/Play.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Modules.h"
+#include "platform/Level.h"
+
+namespace play {
+
+namespace {
+
+constexpr int64_t kTickMs = 16;
+constexpr int64_t kLookEveryMs = 96;  // how often the player looks at the room
+constexpr int64_t kOvertimeMs = 120000;
+
+std::string clock(int64_t ms) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld.%01lld", static_cast<long long>(ms / 60000),
+                  static_cast<long long>(ms / 1000 % 60), static_cast<long long>(ms / 100 % 10));
+    return buf;
+}
+
+// "<group name> <last word>": the name may hold blanks, the state or verb is the last word.
+std::pair<std::string, std::string> splitLast(const std::string& text) {
+    size_t cut = text.rfind(' ');
+    if (cut == std::string::npos) return {text, ""};
+    return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+// The value of "key=value" in a record text.
+std::string field(const std::string& text, const std::string& key) {
+    size_t at = text.find(" " + key + "=");
+    if (at == std::string::npos) return "";
+    size_t from = at + key.size() + 2, to = text.find(' ', from);
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The group name of a spawn record: everything before " place=".
+std::string spawnedName(const std::string& text) {
+    return text.substr(0, text.find(" place="));
+}
+
+}  // namespace
+
+platform::LevelSetup levelSetup(const std::string& level) {
+    platform::LevelSetup setup;
+    setup.script = "script/levels/" + level;
+    for (const char* m : {"script/objects/StatusObject", "script/objects/IngredientButton",
+                          "script/objects/Table", "script/objects/ProgressBar",
+                          "script/objects/Checkout"})
+        setup.modules.push_back(m);
+    setup.tuning = true;
+    return setup;
+}
+
+Session::Session(const PlayOptions& options)
+    : options_(options),
+      game_(std::make_unique<platform::Game>(platform::EngineOptions{.seed = options.seed})) {
+    if (options.level.empty() || options.level.find('/') != std::string::npos)
+        game_->state().error("A level is named by its file in script/levels, without folders: '" +
+                             options.level + "'");
+    if (!options.dataRoots.empty()) engine::setDataRoots(game_->state(), options.dataRoots);
+    game_->loadLevel(levelSetup(options.level));
+    if (options.autoplay) player_ = std::make_unique<Autoplayer>(*game_);
+    if (vm::Table* level = game_->level(); level && level->get("star1Score").isNumber())
+        summary_.star1Score = level->get("star1Score").number();
+}
+
+void Session::run(const std::function<void(const std::string&)>& out) {
+    vm::Table* level = game_->level();
+    vm::Table* values = level->get("values").table();
+    double shift = values ? values->get("shiftDuration").numberOr(0) : 0;
+    int64_t limit = static_cast<int64_t>(shift) + kOvertimeMs;
+    int64_t sinceLook = kLookEveryMs;
+    while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && game_->now() < limit) {
+        if (player_ && sinceLook >= kLookEveryMs) {
+            player_->step();
+            sinceLook = 0;
+        }
+        game_->advance(kTickMs, kTickMs);
+        sinceLook += kTickMs;
+        timeline(out);
+    }
+    summary_.simulatedMs = game_->now();
+    summary_.score = level->get("score").numberOr(0);
+    summary_.combos = static_cast<int>(level->get("combos").numberOr(0));
+    summary_.bestCombo = level->get("bestCombo").numberOr(0);
+}
+
+// Turns the new records into timeline lines and keeps the counts of the summary.
+void Session::timeline(const std::function<void(const std::string&)>& out) {
+    const auto& records = game_->records();
+    std::map<std::string, int>& sizes = groupSizes_;
+    for (; seen_ < records.size(); ++seen_) {
+        const platform::Record& r = records[seen_];
+        std::string line;
+        bool brief = false;
+        if (r.kind == "spawn") {
+            std::string name = spawnedName(r.text);
+            int size = std::atoi(field(r.text, "size").c_str());
+            sizes[name] = size;
+            summary_.patients += size;
+            line = name + " arrives: " + field(r.text, "traits");
+            brief = true;
+        } else if (r.kind == "group") {
+            auto [name, state] = splitLast(r.text);
+            if (state == "Eating") summary_.served += sizes[name];
+            line = name + " " + state;
+        } else if (r.kind == "lost") {
+            auto [name, how] = splitLast(r.text);
+            (how == "unpaid" ? summary_.unpaid : summary_.lost) += sizes[name];
+            line = name + (how == "unpaid" ? " leaves without paying" : " leaves unserved");
+            brief = true;
+        } else if (r.kind == "score" || r.kind == "combo") {
+            line = (r.kind == "combo" ? "combo " : "") + r.text;
+            brief = true;
+        } else if (r.kind == "order") {
+            line = r.text;
+        } else if (r.kind == "shift") {
+            if (r.text == "won") summary_.won = true;
+            line = "shift " + r.text;
+            brief = true;
+        } else if (r.kind == "trace" || r.kind == "log") {
+            line = r.text;
+        }
+        if (line.empty() || (!brief && !options_.trace)) continue;
+        out(clock(r.time) + "  " + line);
+    }
+}
+
+Summary Session::summary() const {
+    return summary_;
+}
+
+std::string summaryText(const Summary& s) {
+    std::ostringstream o;
+    o << "patients: " << s.patients << ", served " << s.served << ", lost " << s.lost;
+    if (s.unpaid) o << ", left without paying " << s.unpaid;
+    o << "\nscore: " << vm::State::numberToString(s.score);
+    o << "\ncombos: " << s.combos << " (best " << vm::State::numberToString(s.bestCombo) << ")";
+    if (s.star1Score) {
+        o << "\none-star score: " << vm::State::numberToString(*s.star1Score)
+          << (s.score >= *s.star1Score ? " (reached)" : " (not reached)");
+    }
+    o << "\nshift: " << (s.won ? "won" : "lost") << " after " << clock(s.simulatedMs) << "\n";
+    return o.str();
+}
+
+}  // namespace play

@@ -1,0 +1,68 @@
+// A shift played from start to end on the simulated clock: the level loaded with the game layer,
+// optionally a player (autoplay), a timeline of what happened and a summary.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Game.h"
+#include "play/Autoplay.h"
+
+namespace play {
+
+struct PlayOptions {
+    std::string level;      // a level script of script/levels/, without the folder
+    uint64_t seed = 1;
+    bool autoplay = false;  // play as a person would; otherwise nobody serves
+    bool trace = false;     // every patient's road in the timeline
+    std::vector<std::string> dataRoots;  // where data modules are found; empty: the shipped data
+};
+
+struct Summary {
+    int patients = 0;  // patients that came in
+    int served = 0;    // patients whose treatment began
+    int lost = 0;      // patients that left unserved
+    int unpaid = 0;    // served patients that left the queue without paying
+    double score = 0;
+    int combos = 0;      // checkout chains of two or more payments
+    double bestCombo = 0;
+    std::optional<double> star1Score;
+    bool won = false;
+    int64_t simulatedMs = 0;
+};
+
+// The game-layer modules every playable level loads.
+platform::LevelSetup levelSetup(const std::string& level);
+
+class Session {
+  public:
+    // Loads the level; a data error raises vm::ScriptError naming its file and line.
+    explicit Session(const PlayOptions& options);
+
+    // Runs the shift to its end (or a safety limit past the shift's length), handing each
+    // timeline line to `out` as it happens.
+    void run(const std::function<void(const std::string&)>& out);
+    Summary summary() const;
+
+    platform::Game& game() { return *game_; }
+
+  private:
+    PlayOptions options_;
+    std::unique_ptr<platform::Game> game_;
+    std::unique_ptr<Autoplayer> player_;
+    size_t seen_ = 0;  // records already turned into timeline lines
+    std::map<std::string, int> groupSizes_;
+    Summary summary_;
+
+    void timeline(const std::function<void(const std::string&)>& out);
+};
+
+// The summary as printed after the timeline.
+std::string summaryText(const Summary& s);
+
+}  // namespace play
