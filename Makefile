@@ -16,7 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/vellamore --help
+	./$(BUILD)/vellamore play room1_shift --autoplay
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -27,6 +27,7 @@ sanitize:
 
 bench: build
 	./$(BUILD)/bench_object_model
+	./$(BUILD)/bench_shift
 
 clean:
 	rm -rf build build-asan

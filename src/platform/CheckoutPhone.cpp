@@ -39,10 +39,12 @@ void missRing(State& S, Table* phone) {
     phone->rawset("ringDesc", Value());
 }
 
-// The object's work hooks with the call answered on top when the phone rings.
+// The object's engine work hook (under its name and its native_ name) with the call answered on
+// top when the phone rings.
 void wrapWorkHook(State& S, Table* obj, const char* name, bool start) {
-    Value base = obj->rawget(name);
-    obj->rawset(name, Value(S.fn(name, [base, start](State& S, Args a) {
+    std::string native = std::string("native_") + name;
+    Value base = obj->rawget(native.c_str());
+    Value wrapped = Value(S.fn(name, [base, start](State& S, Args a) {
         Table* phone = vm::arg(a, 0).table();
         if (start && ringing(phone)) {
             phone->rawset("__answered", Value(true));
@@ -55,7 +57,9 @@ void wrapWorkHook(State& S, Table* obj, const char* name, bool start) {
             phone->rawset("__answered", Value());
         }
         return S.call(base, {a.begin(), a.end()});
-    })));
+    }));
+    obj->rawset(native.c_str(), wrapped);
+    obj->rawset(name, wrapped);
 }
 
 }  // namespace
@@ -83,8 +87,8 @@ void registerPhoneOperations(Engine& e) {
     Table* se = engine::getClass(S, "SpriteExt");
     if (!se) return;
     if (Table* obj = engine::getClass(S, "Object")) {
-        wrapWorkHook(S, obj, "native_onWorkStart", true);
-        wrapWorkHook(S, obj, "native_onWorkFinish", false);
+        wrapWorkHook(S, obj, "onWorkStart", true);
+        wrapWorkHook(S, obj, "onWorkFinish", false);
     }
     defineMethod(se, "doRing", [](State& S, Args a) {
         Table* phone = vm::arg(a, 0).table();

@@ -39,3 +39,25 @@ TEST(Cli, HelpVersionAndUnknownCommands) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("unknown command 'frobnicate'"), std::string::npos);
 }
+
+TEST(Cli, PlayCommand) {
+    CliRun played = run("play room1_shift --autoplay --seed 5");
+    EXPECT_EQ(played.status, 0) << played.out;
+    EXPECT_NE(played.out.find("patients: 20, served"), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("one-star score: 900 (reached)"), std::string::npos) << played.out;
+
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    for (const Case& c : {Case{"play", 2, "name a level"},
+                          Case{"play room1_shift --seed x", 2, "--seed needs a whole number"},
+                          Case{"play room1_shift --fast", 2, "unexpected '--fast'"},
+                          Case{"play no_such_level", 1, "Cannot find the module"},
+                          Case{"play ../rooms/room1", 1, "without folders"}}) {
+        CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+    }
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Modules.h"
+#include "platform/Game.h"
+#include "support/Script.h"
+
+using namespace vm;
+using platform::Game;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Real customer groups on their way from the seats to the counter queue and the register, and
+// the ringing phone, in a ward with the game layer loaded.
+struct CheckoutWard : ::testing::Test {
+    Game game{platform::EngineOptions{.seed = 11}};
+    State& S = game.state();
+
+    void SetUp() override {
+        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR});
+        S.setGlobal("characterTypes",
+                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
+                                      {"patient_1", tableOf(S, {{"walkSpeed", 100000}})}})));
+        platform::LevelSetup setup;
+        setup.script = "script/levels/checkout_ward";
+        for (const char* m : {"script/objects/IngredientButton", "script/objects/Table",
+                              "script/objects/ProgressBar", "script/objects/Checkout"})
+            setup.modules.push_back(m);
+        game.loadLevel(setup);
+        run("counter = level:getObject('counter'); register = level:getObject('register')");
+        run("level:shiftStart()");
+        game.engine().records.clear();
+    }
+
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
+    std::string str(const std::string& expr) { return S.toString(run("return " + expr)); }
+    void until(const std::string& cond, int64_t limit = 20000) {
+        for (int64_t t = 0; t < limit && !run("return " + cond).truthy(); t += 16)
+            game.advance(16);
+        ASSERT_TRUE(run("return " + cond).truthy()) << cond;
+    }
+    // A group served both steps of its order, one product each.
+    void spawnServed(const std::string& var) {
+        run(var + " = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+                  "thinkingDuration = 100, eatingDuration = 100, heartDuration = 60000 })");
+        until(var + ".state == 'Ordering'");
+        run(var + ":deliverProductsFromTray(nil, '#s1-1') " + var +
+            ":deliverProductsFromTray(nil, '#s1-1')");
+    }
+};
+
+}  // namespace
+
+TEST_F(CheckoutWard, SevenGroupsQueueAtTheCounterAndPayInOneChain) {
+    for (int i = 1; i <= 7; ++i) spawnServed("g" + std::to_string(i));
+    until("#counter.queue.characters == 7");
+    until("g1.state == 'Paying'");
+    for (int i = 2; i <= 7; ++i)
+        EXPECT_EQ(str("g" + std::to_string(i) + ".state"), "InQueueAtCounter");
+    EXPECT_EQ(str("g1.lastTable.plateState"), "dirty");  // they got up from their seats
+
+    game.clickOn("register");
+    until("level.combos == 1", 20000);
+    EXPECT_EQ(game.recordsOf("combo"), Strings{"9 from 7 groups, +90 = 545"});
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(str("g" + std::to_string(i) + ".paid ~= nil"), "true") << i;
+    EXPECT_EQ(str("counter.hasCustomers"), "false");
+}
+
+TEST_F(CheckoutWard, ChairsHoldTheSeatedPatientAndAStepGivesAHeartBack) {
+    run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+        "thinkingDuration = 100, heartDuration = 1000, startMood = 3 })");
+    until("g.state == 'Ordering'");
+    EXPECT_EQ(str("g.table.numChairs"), "1");
+    EXPECT_EQ(run("return g.table:getChair(1):getOccupant(0)"), run("return g.main"));
+    game.advance(1100);
+    EXPECT_EQ(str("g.mood"), "2");
+    run("g:deliverProductsFromTray(nil, '#s1-1')");
+    EXPECT_EQ(str("g.mood"), "3");  // the first step done: a heart back, never above the start
+    EXPECT_EQ(str("g.order.currentStep"), "2");
+    run("seat = g.table g:leave()");
+    EXPECT_EQ(str("seat:getChair(1):getOccupant(0)"), "nil");
+}
+
+TEST_F(CheckoutWard, TheRingingPhoneIsAnsweredByWorkOrMissedWhenItRunsOut) {
+    run("clock = level:getObject('clock')");
+    run("level:onReservationCreated(2, clock, 3000)");
+    game.advance(2900);
+    EXPECT_TRUE(game.recordsOf("floater").empty());
+    game.advance(200);
+    EXPECT_EQ(game.recordsOf("phone").back(), "missed phone");
+    ASSERT_EQ(game.recordsOf("floater").size(), 1u);
+    EXPECT_NE(game.recordsOf("floater")[0].find("RESERVATION_CALL_MISSED"), std::string::npos);
+
+    run("clock2 = level:getObject('clock')");
+    run("level:onReservationCreated(3, clock2, 3000)");
+    game.clickOn("phone");
+    game.advance(100);
+    EXPECT_EQ(str("clock2.reservationSuccess"), "true");  // answered once work starts
+    game.advance(5000);
+    EXPECT_EQ(game.recordsOf("floater").size(), 1u);  // no second miss
+    EXPECT_EQ(str("level.reservationPhone.ringDesc"), "nil");
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "play/Play.h"
+#include "support/Errors.h"
+
+using testsupport::errorOf;
+
+namespace {
+
+struct Played {
+    std::vector<std::string> timeline;
+    play::Summary summary;
+};
+
+Played playShipped(uint64_t seed, bool autoplay, bool trace = false) {
+    play::PlayOptions o;
+    o.level = "room1_shift";
+    o.seed = seed;
+    o.autoplay = autoplay;
+    o.trace = trace;
+    play::Session session(o);
+    Played p;
+    session.run([&](const std::string& line) { p.timeline.push_back(line); });
+    p.summary = session.summary();
+    return p;
+}
+
+}  // namespace
+
+TEST(Play, TheAutoplayerServesTheShippedShiftAndReachesOneStar) {
+    Played p = playShipped(1, true);
+    const play::Summary& s = p.summary;
+    EXPECT_EQ(s.patients, 20);
+    EXPECT_GE(s.served, 16);
+    EXPECT_LE(s.lost + s.unpaid, 4);
+    ASSERT_TRUE(s.star1Score.has_value());
+    EXPECT_GE(s.score, *s.star1Score);
+    EXPECT_TRUE(s.won);
+    EXPECT_GT(s.combos, 0);
+    EXPECT_EQ(p.timeline.back(), "04:00.0  shift end");
+}
+
+TEST(Play, UnattendedEveryPatientLeavesUnserved) {
+    play::Summary s = playShipped(1, false).summary;
+    EXPECT_EQ(s.patients, 20);
+    EXPECT_EQ(s.served, 0);
+    EXPECT_EQ(s.lost, 20);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_FALSE(s.won);
+}
+
+TEST(Play, TheSameSeedGivesTheSameRun) {
+    Played a = playShipped(3, true, true), b = playShipped(3, true, true);
+    EXPECT_EQ(a.timeline, b.timeline);
+    EXPECT_NE(a.timeline, playShipped(4, true, true).timeline);
+    // The trace shows every patient's road; the plain timeline only its milestones.
+    EXPECT_GT(a.timeline.size(), playShipped(3, true).timeline.size());
+}
+
+TEST(Play, DataErrorsNameTheFileAndLine) {
+    auto errorFor = [](const std::string& level) {
+        play::PlayOptions o;
+        o.level = level;
+        o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR};
+        return errorOf([&] { play::Session session(o); });
+    };
+    EXPECT_NE(errorFor("play_broken_room").find("script/rooms/broken.lua:line 3"),
+              std::string::npos)
+        << errorFor("play_broken_room");
+    EXPECT_NE(errorFor("play_broken_script").find("script/levels/play_broken_script.lua:3:"),
+              std::string::npos)
+        << errorFor("play_broken_script");
+}
