@@ -207,7 +207,7 @@ void registerCharacters(Engine& e) {
         Node* n = nodeOf(self);
         Engine& e = engineOf(S);
         Table* post = self->get("waitPosition").table();
-        if (!post || e.scheduler.hasTaskFor(Value(self))) {
+        if (!post || !e.scheduler.tasksOf(Value(self)).empty()) {
             n->idleTime = 0;
             return Values();
         }

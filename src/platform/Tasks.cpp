@@ -115,7 +115,9 @@ void Scheduler::dequeue(Item* task) {
 
 bool Scheduler::hasTaskFor(Value actor) const {
     for (const Queue& q : queues_) {
-        if (q.actor == actor) return !q.tasks.empty();
+        if (q.actor != actor) continue;
+        for (const Item* t : q.tasks)
+            if (t->phase == Item::Phase::Waiting) return true;
     }
     return false;
 }

@@ -86,6 +86,7 @@ class Scheduler {
     Table* addTask(Table* desc, bool front = false);
     void cancelTask(Table* task);
     void cancelAllTasksFor(Value actor);
+    // True when tasks wait in the actor's queue behind (or before) the one it runs.
     bool hasTaskFor(Value actor) const;
     // Every task of the actor that has not ended: its queue, then running and tree tasks.
     std::vector<Table*> tasksOf(Value actor) const;

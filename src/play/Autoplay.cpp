@@ -71,9 +71,7 @@ void Autoplayer::step() {
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
     Table* hero = S.global("hero").table();
-    Table* tasks = S.global("taskSystem").table();
-    if (gone(hero) || !tasks) return;
-    if (tasks->call("hasTaskFor", Value(hero)).first().truthy()) return;
+    if (gone(hero) || !game_.engine().scheduler.tasksOf(Value(hero)).empty()) return;
     // A payment chain goes on only while she stays at the register.
     Table* reg = level->call("getObject", S.str("register")).first().table();
     if (reg && (reg->get("processCustomer").truthy() || reg->get("doCombo").truthy())) return;
