@@ -39,6 +39,19 @@ std::string field(const std::string& text, const std::string& key) {
     return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The two sides of the first `sep` in `text` (all of it and "" without one).
+std::pair<std::string, std::string> splitAt(const std::string& text, const std::string& sep) {
+    size_t at = text.find(sep);
+    if (at == std::string::npos) return {text, ""};
+    return {text.substr(0, at), text.substr(at + sep.size())};
+}
+
+// How the timeline names a group: "CustomerGroup 3" is "group 3".
+std::string shown(const std::string& name) {
+    static const std::string kPrefix = "CustomerGroup ";
+    return name.starts_with(kPrefix) ? "group " + name.substr(kPrefix.size()) : name;
+}
+
 // The group name of a spawn record: everything before " place=".
 std::string spawnedName(const std::string& text) {
     return text.substr(0, text.find(" place="));
@@ -91,10 +104,10 @@ void Session::run(const std::function<void(const std::string&)>& out) {
     summary_.bestCombo = level->get("bestCombo").numberOr(0);
 }
 
-// Turns the new records into timeline lines and keeps the counts of the summary.
+// Turns the new records into timeline lines and keeps the counts of the summary. Without the
+// trace only the milestones show: arrivals, payments, combos, losses and the shift's steps.
 void Session::timeline(const std::function<void(const std::string&)>& out) {
     const auto& records = game_->records();
-    std::map<std::string, int>& sizes = groupSizes_;
     for (; seen_ < records.size(); ++seen_) {
         const platform::Record& r = records[seen_];
         std::string line;
@@ -102,30 +115,47 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         if (r.kind == "spawn") {
             std::string name = spawnedName(r.text);
             int size = std::atoi(field(r.text, "size").c_str());
-            sizes[name] = size;
+            groupSizes_[name] = size;
             summary_.patients += size;
-            line = name + " arrives: " + field(r.text, "traits");
+            line = shown(name) + " arrives: " + std::to_string(size) +
+                   (size == 1 ? " patient (" : " patients (") + field(r.text, "traits") + ")";
             brief = true;
         } else if (r.kind == "group") {
             auto [name, state] = splitLast(r.text);
-            if (state == "Eating") summary_.served += sizes[name];
-            line = name + " " + state;
+            if (state == "Eating") summary_.served += groupSizes_[name];
+            line = shown(name) + " " + state;
+        } else if (r.kind == "order") {
+            size_t cut = r.text.find(" #");
+            line = shown(r.text.substr(0, cut)) + " orders" +
+                   (cut == std::string::npos ? "" : r.text.substr(cut));
         } else if (r.kind == "lost") {
             auto [name, how] = splitLast(r.text);
-            (how == "unpaid" ? summary_.unpaid : summary_.lost) += sizes[name];
-            line = name + (how == "unpaid" ? " leaves without paying" : " leaves unserved");
+            (how == "unpaid" ? summary_.unpaid : summary_.lost) += groupSizes_[name];
+            line = shown(name) + (how == "unpaid" ? " leaves without paying" : " leaves unserved");
             brief = true;
-        } else if (r.kind == "score" || r.kind == "combo") {
-            line = (r.kind == "combo" ? "combo " : "") + r.text;
-            brief = true;
-        } else if (r.kind == "order") {
-            line = r.text;
+        } else if (r.kind == "score") {
+            // "<group> pays <n> = <score>", or "+<n> = <score>" for a delivery.
+            size_t pays = r.text.find(" pays ");
+            if (pays != std::string::npos) {
+                auto [amount, total] = splitAt(r.text.substr(pays + 6), " = ");
+                line = shown(r.text.substr(0, pays)) + " pays " + amount + " (score " + total + ")";
+                brief = true;
+            } else {
+                auto [amount, total] = splitAt(r.text, " = ");
+                line = "delivery " + amount + " (score " + total + ")";
+            }
+        } else if (r.kind == "combo") {
+            // "<combo> from <n> groups, +<bonus> = <score>"
+            auto [head, total] = splitAt(r.text, " = ");
+            auto [combo, rest] = splitAt(head, " from ");
+            auto [groups, bonus] = splitAt(rest, " groups, ");
+            line = "checkout chain of " + groups + ": combo " + combo + ", bonus " + bonus +
+                   " (score " + total + ")";
+            brief = std::atof(combo.c_str()) >= 2;
         } else if (r.kind == "shift") {
             if (r.text == "won") summary_.won = true;
             line = "shift " + r.text;
             brief = true;
-        } else if (r.kind == "trace" || r.kind == "log") {
-            line = r.text;
         }
         if (line.empty() || (!brief && !options_.trace)) continue;
         out(clock(r.time) + "  " + line);
