@@ -104,3 +104,22 @@ TEST_F(CheckoutWard, TheRingingPhoneIsAnsweredByWorkOrMissedWhenItRunsOut) {
     EXPECT_EQ(game.recordsOf("floater").size(), 1u);  // no second miss
     EXPECT_EQ(str("level.reservationPhone.ringDesc"), "nil");
 }
+
+TEST_F(CheckoutWard, TheOldRegisterBreaksAndItsInterruptedRepairKeepsItsProgress) {
+    run("old = level:getObject('oldRegister')");
+    game.advance(1008);
+    EXPECT_EQ(str("old.isBroken"), "true");
+    game.clickOn("oldRegister");
+    until("old.isBeingFixed == true");
+    game.advance(1000);
+    game.clickOn("phone");  // another task for her breaks the repair off
+    until("old.isBeingFixed == false");
+    EXPECT_EQ(str("old.isBroken"), "true");
+    double left = run("return old.remainingTimeToFix").number();
+    EXPECT_NEAR(left, 1500, 40);
+    EXPECT_NEAR(run("return old.progressBar.progress").number(), 1 - left / 2500, 1e-9);
+
+    game.clickOn("oldRegister");
+    until("old.isBroken == false", 3000);
+    EXPECT_GT(run("return old.remainingTimeToBreak").number(), 4950);  // counting down afresh
+}

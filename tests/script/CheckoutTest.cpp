@@ -193,7 +193,7 @@ struct Breakable : Checkout {
             bar = { alpha = 0, progress = 1,
                     setProgress = function(b, p) b.progress = p end,
                     animate = function(b, s) b.alpha = s.alpha end }
-            reg.add = function() return bar end
+            reg.newChild = function() return bar end
             blueprints = blueprints or {}
             blueprints.decreasingbar_requestAttention = blueprints.decreasingbar_requestAttention or {}
             reg.tick = function() end

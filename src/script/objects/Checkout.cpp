@@ -359,8 +359,8 @@ Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* blueprints = S.global("blueprints").table();
     Value bp = blueprints ? blueprints->get("decreasingbar_requestAttention") : Value();
-    if (!bp.isTable() || !has(self, "add")) return {};
-    Table* bar = self->call("add", bp).first().table();
+    if (!bp.isTable() || !has(self, "newChild")) return {};
+    Table* bar = self->call("newChild", bp).first().table();
     if (!bar) return {};
     Table* loc = self->get("progressBarLocation").table();
     bar->set("x", loc ? loc->get("x") : Value(0));
