@@ -9,8 +9,10 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Objects.h"
 #include "platform/Sprites.h"
+#include "vm/Build.h"
 
 namespace platform {
 
@@ -160,6 +162,33 @@ void registerNodeClasses(Engine& e) {
         forbid);
     getterOnly(S, gn, "width", [](State&, Node& n) { return Value(n.width); });
     getterOnly(S, gn, "height", [](State&, Node& n) { return Value(n.height); });
+    // The node's place in its parent's space, as a point {x, y}.
+    gn->callStatic(
+        "setAccessors", S.str("location"),
+        S.fn("location.get",
+             [](State& S, Args a) {
+                 Node& n = nodeArg(S, a);
+                 return Values(Value(vm::tableOf(S, {{"x", n.x}, {"y", n.y}})));
+             }),
+        S.fn("location.set", [](State& S, Args a) {
+            Node& n = nodeArg(S, a);
+            Table* p = vm::arg(a, 1).table();
+            if (!p) S.error("'location' must be a position with x and y");
+            n.x = p->get("x").numberOr(n.x);
+            n.y = p->get("y").numberOr(n.y);
+            return Values();
+        }));
+    // The node's position on screen, through its parents.
+    getterOnly(S, gn, "worldX",
+               [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).first); });
+    getterOnly(S, gn, "worldY",
+               [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).second); });
+    // The centre of the node's box on screen (its screen position while outside the tree).
+    getterOnly(S, gn, "screenCenter", [](State& S, Node& n) {
+        auto [x, y] = toScreen(n.parent, n.x, n.y);
+        centreOf(n.self, x, y);
+        return Value(vm::tableOf(S, {{"x", x}, {"y", y}}));
+    });
     // Child descriptors are built as the descriptor is copied.
     gn->callStatic("setAccessors", S.str("children"),
                    S.fn("children.get",
@@ -288,7 +317,31 @@ void registerModifierClasses(Engine& e) {
     Table* mod = registerEngineClass(e, "Modifier", nullptr);
     mod->rawset("kInitialized", W->rawget("bit1"));
     mod->rawset("kIsDone", W->rawget("bit2"));
-    registerEngineClass(e, "ModifierRoot", "Modifier");
+    Table* root = registerEngineClass(e, "ModifierRoot", "Modifier");
+    // Appends a call to an animation, given a "CallTask" description: its `func` (else `call`)
+    // runs with the description's `object` and the description once the steps before it have
+    // run; on an animation that has ended, at once.
+    defineMethod(root, "add", [](State& S, Args a) {
+        Animation* an = animationOf(vm::arg(a, 0));
+        Table* desc = vm::arg(a, 1).table();
+        if (!an || !desc) S.error("add needs an animation and a task description");
+        Value f = desc->get("func");
+        if (!f.isFunction()) f = desc->get("call");
+        if (!f.isFunction()) S.error("Not callable function in CallTask: " + S.toString(f));
+        Value object = desc->get("object");
+        Value run = S.fn("ModifierRoot.add", [f, object, desc](State& S, Args) {
+            S.call(f, {object, Value(desc)});
+            return Values();
+        });
+        if (an->finished()) {
+            S.call(run, {});
+            return Values();
+        }
+        StepSpec step;
+        step.call = run;
+        an->addStep(step);
+        return Values();
+    });
     registerEngineClass(e, "ModifierGroup", "Modifier");
     registerEngineClass(e, "ModifierFraction", "Modifier");
     registerEngineClass(e, "ModifierAlpha", "ModifierFraction");

@@ -307,7 +307,9 @@ void registerProductSourceClass(Engine& e) {
                               numText(x) + "," + numText(y));
         Table* anim = e.animator.begin(S, self, "throwCopy");
         StepSpec flight;
-        flight.duration = kThrowFlightMs;
+        // A sprite with a flight time of its own (`throwDuration`, ms) flies that long.
+        Value own = self->get("throwDuration");
+        flight.duration = own.isNumber() && own.number() > 0 ? own.number() : kThrowFlightMs;
         animationOf(Value(anim))->addStep(flight);
         Table* rec = S.newTable();
         rec->rawset("mod", Value(anim));
@@ -551,6 +553,21 @@ void registerTrayClass(Engine& e) {
         defineMethod(lv, "isValidProduct", [](State& S, Args a) {
             Value n = vm::arg(a, 1);
             return Values(Value(n.isString() && isFinished(S, std::string(n.str()))));
+        });
+        // A finished product, or the first ingredients of one: the next ingredient of the
+        // product must follow the name, so "#s1-6" does not start "#s1-6.ready". The flag makes
+        // no difference here either.
+        defineMethod(lv, "isValidProductOrStart", [](State& S, Args a) {
+            Value n = vm::arg(a, 1);
+            if (!n.isString() || n.str().empty()) return Values(Value(false));
+            std::string_view name = n.str();
+            Table* list = possibleProducts(S);
+            for (size_t i = 1; list && i <= list->length(); ++i) {
+                std::string_view p = list->rawgeti(static_cast<int64_t>(i)).str();
+                if (p.substr(0, name.size()) != name) continue;
+                if (p.size() == name.size() || p[name.size()] == '#') return Values(Value(true));
+            }
+            return Values(Value(false));
         });
     }
 }

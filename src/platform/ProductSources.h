@@ -16,11 +16,11 @@ class Engine;
 // operations, and `throwCopy` on `Sprite`. Runs after `Object` is registered.
 void registerProductSourceClass(Engine& e);
 
-// Registers the engine class `Tray` (over `Sprite`) and `isValidProduct` on `Level`. Runs after
-// `Level` is registered.
+// Registers the engine class `Tray` (over `Sprite`), and `isValidProduct` and
+// `isValidProductOrStart` on `Level`. Runs after `Level` is registered.
 void registerTrayClass(Engine& e);
 
-// How long a thrown copy flies, in ms.
+// How long a thrown copy flies, in ms, when the sprite has no `throwDuration` above 0.
 constexpr double kThrowFlightMs = 400;
 
 }  // namespace platform

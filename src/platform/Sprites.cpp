@@ -89,6 +89,17 @@ Values loopSample(State& S, Args a) {
     return {};
 }
 
+Values removeOverhead(State& S, Args a) {
+    spriteArg(S, a, "removeOverhead");
+    Table* self = a[0].table();
+    Table* node = self->rawget("overhead").table();
+    if (!node) return {};
+    self->rawset("overhead", Value());
+    engineOf(S).removeNode(node);
+    engineOf(S).record("overhead", recordName(Value(self)) + " off");
+    return {};
+}
+
 Values removeClip(State& S, Args a) {
     Node& n = spriteArg(S, a, "removeClipShape");
     if (!n.clipped) return {};
@@ -359,6 +370,26 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     defineMethod(sp, "playSample", playSample);
     defineMethod(sp, "loopSample", loopSample);
     defineMethod(sp, "stopLoopSample", stopLoop);
+
+    // One overhead image per sprite, a child node kept in `overhead`; a new one replaces it.
+    defineMethod(sp, "removeOverhead", removeOverhead);
+    defineMethod(sp, "createOverhead", [](State& S, Args a) {
+        spriteArg(S, a, "createOverhead");
+        Table* self = a[0].table();
+        removeOverhead(S, a);
+        Table* desc = vm::tableOf(S, {{"class", "Sprite"}});
+        desc->rawset("name", S.str(recordName(Value(self)) + "_overhead"));
+        desc->rawset("baseAnimation", vm::arg(a, 1));
+        Table* node = engineOf(S).create(desc, self);
+        self->rawset("overhead", Value(node));
+        engineOf(S).record("overhead", recordName(Value(self)) + " " + S.toString(vm::arg(a, 1)));
+        Value sound = vm::arg(a, 2);
+        if (!soundName(S, sound).empty()) {
+            Value args[] = {Value(self), sound};
+            playSample(S, Args(args, 2));
+        }
+        return Values(Value(node));
+    });
 }
 
 }  // namespace platform

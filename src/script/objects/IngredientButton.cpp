@@ -4,6 +4,8 @@
 // and the delegation to its notify object and status objects, with the use chains and the maker
 // query. Creators may replace `onClick`, `defaultOnWorkStart`, `defaultOnWorkFinish` and
 // `onWorkFinish` on one source, so those are always called on the source itself.
+#include "script/objects/IngredientButton.h"
+
 #include <string>
 #include <vector>
 
@@ -567,7 +569,7 @@ Values onWorkFinishDoNotify(State& S, Args a) {
 }
 
 // The commit at the end of the work; answers its success (none, false or a value).
-Value commit(State& S, Table* self, Table* task) {
+Value commit(State& S, Table* self, Table* task, const script::TrayProductName& onTray = {}) {
     Value actor = actorOf(S, task);
     Table* tray = trayOf(S, actor);
     if (!tray->call("commitIngredient", actor, Value(self)).first().truthy()) return Value(false);
@@ -600,7 +602,7 @@ Value commit(State& S, Table* self, Table* task) {
     }
     if (success.isNil()) {
         if (isValidProduct(S, name, true)) {
-            tray->call("commitProduct", actor, name, point, Value(self));
+            tray->call("commitProduct", actor, onTray ? onTray(name) : name, point, Value(self));
             success = Value(true);
         } else if (isValidProduct(S, name, false)) {
             success = Value(true);
@@ -924,3 +926,8 @@ Values ingredientButtonModule(State& S, Args) {
 engine::CodeModule registration("script/objects/IngredientButton", ingredientButtonModule);
 
 }  // namespace
+
+vm::Value script::commitTake(vm::State& S, vm::Table* self, vm::Table* task,
+                             const TrayProductName& onTray) {
+    return commit(S, self, task, onTray);
+}

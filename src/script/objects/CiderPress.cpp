@@ -1,0 +1,108 @@
+// script/objects/CiderPress: a cooker whose sprite goes up and down while a product prepares.
+// The stroke moves a fixed number of pixels per frame, and once the product is available the
+// press finishes its way back to the top before it stops.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "CiderPress";
+constexpr double kStopped = 0, kAnimating = 1, kReturn = 2;
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a cider press");
+}
+
+void fill(Table* self, const char* key, Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    Value super = engine::getClass(S, kClass)->rawget("superInit");
+    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    fill(self, "yDisplacement", Value(50));
+    fill(self, "speedY", Value(2));
+    double top = self->get("y").numberOr(0);
+    self->set("topY", Value(top));
+    self->set("bottomY", Value(top + self->get("yDisplacement").numberOr(50)));
+    self->set("pressState", Value(kStopped));
+    return {};
+}
+
+vm::Native setsState(const char* op, double state) {
+    return [op, state](State& S, Args a) {
+        selfOf(S, a, op)->set("pressState", Value(state));
+        return Values();
+    };
+}
+
+// One frame of the stroke: the elapsed time does not scale it.
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    self->call("tick", vm::arg(a, 1));
+    double state = self->get("pressState").numberOr(kStopped);
+    if (state != kAnimating && state != kReturn) return {};
+    double speed = self->get("speedY").numberOr(0);
+    double top = self->get("topY").numberOr(0), bottom = self->get("bottomY").numberOr(0);
+    double y = self->get("y").numberOr(0) + speed;
+    if (y > bottom) {
+        y = bottom;
+        speed = -speed;
+    } else if (y < top) {
+        y = top;
+        speed = -speed;
+        if (state == kReturn) self->set("pressState", Value(kStopped));
+    }
+    self->set("y", Value(y));
+    self->set("speedY", Value(speed));
+    return {};
+}
+
+Values ciderPressModule(State& S, Args) {
+    Value load = S.global("dofile");
+    if (engine::isCallable(load)) {
+        vm::Value path = S.str("script/objects/Cooker");
+        vm::callValue(S, load, Args(&path, 1));
+    } else {
+        engine::runModule(S, "script/objects/Cooker");
+    }
+    check(S, engine::getClass(S, "Cooker") != nullptr, "Cooker did not load");
+
+    Table* cls = engine::deriveScriptClass(S, kClass, "Cooker");
+    cls->rawset("STOPPED", Value(kStopped));
+    cls->rawset("ANIMATING", Value(kAnimating));
+    cls->rawset("RETURN", Value(kReturn));
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "movePress", setsState("movePress", kAnimating));
+    defineMethod(cls, "returnPress", setsState("returnPress", kReturn));
+    defineMethod(cls, "stopPress", setsState("stopPress", kStopped));
+    // The press's own motion answers these two; nothing is passed on.
+    defineMethod(cls, "status_onStartPreparing", [](State& S, Args a) {
+        selfOf(S, a, "status_onStartPreparing")->call("movePress");
+        return Values();
+    });
+    defineMethod(cls, "status_onBecomeAvailable", [](State& S, Args a) {
+        selfOf(S, a, "status_onBecomeAvailable")->call("returnPress");
+        return Values();
+    });
+    defineMethod(cls, "onTick", onTick);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/CiderPress", ciderPressModule);
+
+}  // namespace

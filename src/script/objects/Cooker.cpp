@@ -1,0 +1,599 @@
+// script/objects/Cooker: an oven or a press. Feeding sources name it as their notify object: it
+// decides whether their work starts and throws each committed product into one of its buttons
+// (product sources of their own), renamed with the cooker's suffix; the button then prepares it,
+// offers it and lets it decay on the engine's timers. As a status object of its buttons it passes
+// their product states on to an overlay object and a cooker button, and it answers the maker and
+// use-chain searches for its cooked products. `TapButton`, a source meant to serve as a cooker's
+// button, lives here too.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "platform/SceneTree.h"
+#include "script/Support.h"
+#include "script/Tuning.h"
+#include "vm/Build.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::hasMethod;
+using script::levelOf;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "Cooker";
+constexpr int kMaxButtons = 20;
+constexpr double kGlobalThrowDuration = 420;  // when the constants module set none
+constexpr double kDefaultNodeSize = 100;      // what hit-testing takes for a node without a size
+// Marks a work task whose ingredient the cooker left to the tray, so its commit goes there too.
+constexpr const char* kLeftToTray = "__cookerLeftToTray";
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a cooker");
+}
+
+bool gone(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+Values callWith(State& S, Value f, std::initializer_list<Value> args) {
+    return vm::callValue(S, f, Args(args.begin(), args.size()));
+}
+
+// Calls a method of the object when it has one; without it there is no answer.
+Values hook(State& S, Table* obj, const char* name, std::initializer_list<Value> args) {
+    if (!obj) return {};
+    Value f = obj->get(name);
+    if (!engine::isCallable(f)) return {};
+    std::vector<Value> all{Value(obj)};
+    all.insert(all.end(), args.begin(), args.end());
+    return vm::callValue(S, f, Args(all.data(), all.size()));
+}
+
+bool stateIs(Table* t, std::string_view name) {
+    Value st = t->get("state");
+    return st.isString() && st.str() == name;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// A product name as text; anything else names nothing.
+std::string nameText(State& S, Value v) {
+    return v.isString() || v.isNumber() ? S.concatText(v) : std::string();
+}
+
+Table* spriteNamed(State& S, Value name) {
+    Table* level = levelOf(S);
+    if (!level || !name.isString()) return nullptr;
+    return alive(level->call("getSpriteExt", name).first());
+}
+
+Value actorOf(State& S, Table* task) {
+    Value actor = task ? task->get("actor") : Value();
+    return actor.isTable() ? actor : S.global("hero");
+}
+
+Table* trayOf(State& S, Value actor) {
+    Table* level = levelOf(S);
+    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
+    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
+    return tray;
+}
+
+bool validProductOrStart(State& S, Value name) {
+    Table* level = levelOf(S);
+    if (!hasMethod(level, "isValidProductOrStart")) return false;
+    return level->call("isValidProductOrStart", name, Value(false)).first().truthy();
+}
+
+std::vector<Table*> buttonsOf(Table* self) {
+    std::vector<Table*> out;
+    if (Table* list = self->get("buttons").table()) {
+        for (size_t i = 1; i <= list->length(); ++i)
+            out.push_back(list->rawgeti(static_cast<int64_t>(i)).table());
+    }
+    return out;
+}
+
+bool isFree(Table* button) {
+    return !gone(button) && stateIs(button, "inactive") && !button->get("isQueued").truthy();
+}
+
+Value pointOf(State& S, Table* node) {
+    return Value(vm::tableOf(S, {{"x", node->get("x")}, {"y", node->get("y")}}));
+}
+
+Value locationOf(State& S, Table* node) {
+    Value loc = node->get("location");
+    return loc.isTable() ? loc : pointOf(S, node);
+}
+
+Value centerOf(State& S, Table* node) {
+    Value c = hasMethod(node, "getProductCenter") ? node->call("getProductCenter").first()
+                                                  : node->get("center");
+    return c.isTable() ? c : pointOf(S, node);
+}
+
+// Where the anchor sits in the node's box, as fractions of its width and height.
+std::pair<double, double> anchorFractions(std::string anchor) {
+    for (char& c : anchor)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto has = [&](const char* w) { return anchor.find(w) != std::string::npos; };
+    double fx = has("left") ? 0 : has("right") ? 1 : 0.5;
+    double fy = has("top") ? 0 : has("bottom") ? 1 : 0.5;
+    return {fx, fy};
+}
+
+// A new anchor for the node, which stays where it is on screen. The engine's own operation
+// does it where it has one.
+void relocateAnchor(State& S, Table* node, Value anchor) {
+    if (hasMethod(node, "relocateAnchor")) {
+        node->call("relocateAnchor", anchor);
+        return;
+    }
+    Value before = node->get("anchor");
+    auto [fx0, fy0] = anchorFractions(before.isString() ? std::string(before.str()) : "");
+    auto [fx1, fy1] = anchorFractions(anchor.isString() ? std::string(anchor.str()) : "");
+    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
+    w = (w > 0 ? w : kDefaultNodeSize) * std::abs(node->get("scaleX").numberOr(1));
+    h = (h > 0 ? h : kDefaultNodeSize) * std::abs(node->get("scaleY").numberOr(1));
+    node->set("x", Value(node->get("x").numberOr(0) + (fx1 - fx0) * w));
+    node->set("y", Value(node->get("y").numberOr(0) + (fy1 - fy0) * h));
+    node->set("anchor", anchor.isString() ? anchor : S.str(""));
+}
+
+// The layer thrown buttons fly in: the level's top layer, else the level itself.
+Table* topLayerOf(State& S) {
+    Table* level = levelOf(S);
+    if (!level) return nullptr;
+    if (Table* top = alive(level->get("topLayer"))) return top;
+    return level;
+}
+
+// ---- construction and level initialisation ----
+
+void fill(Table* self, const char* key, Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    Value super = engine::getClass(S, kClass)->rawget("superInit");
+    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    fill(self, "productAppend", S.str("ready"));
+    fill(self, "hashReplace", S.str("-"));
+    if (!self->get("doThrowJump").isFalse()) self->set("doThrowJump", Value(true));
+    self->set("buttons", Value(S.newTable()));
+    return {};
+}
+
+// A button's own duration is saved once, and given back at every later initialisation.
+void keepOriginal(Table* button, const char* field, const char* saved) {
+    Value orig = button->get(saved);
+    if (orig.isNil()) {
+        button->set(saved, button->get(field));
+    } else {
+        button->set(field, orig);
+    }
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    Value base = engine::getClass(S, "StatusObject")->get("onLevelInitialized");
+    if (engine::isCallable(base)) callWith(S, base, {Value(self)});
+
+    // Found afresh each time, so a second initialisation lists no button twice.
+    Table* buttons = S.newTable();
+    self->set("buttons", Value(buttons));
+    for (int k = 1; k <= kMaxButtons; ++k) {
+        Value name = self->get("button" + std::to_string(k));
+        if (name.isNil()) continue;
+        Table* button = spriteNamed(S, name);
+        if (!button) continue;
+        button->set("state", S.str("inactive"));
+        buttons->append(Value(button));
+        keepOriginal(button, "prepareDuration", "originalPrepareDuration");
+        keepOriginal(button, "decayDelay", "originalDecayDelay");
+    }
+
+    if (Value cb = self->get("cookerButton"); cb.isString()) {
+        Table* found = spriteNamed(S, cb);
+        self->set("cookerButton", found ? Value(found) : Value());
+    }
+
+    // A list given with fewer entries than buttons is completed the way a built one is made.
+    Table* positions = self->get("buttonPositions").table();
+    if (!positions) {
+        positions = S.newTable();
+        self->set("buttonPositions", Value(positions));
+    }
+    for (size_t k = positions->length() + 1; k <= buttons->length(); ++k) {
+        Table* button = buttons->rawgeti(static_cast<int64_t>(k)).table();
+        Table* entry = S.newTable();
+        entry->rawset("place", locationOf(S, button));
+        entry->rawset("throw", centerOf(S, button));
+        positions->append(Value(entry));
+    }
+
+    if (Value overlay = self->get("overlayObject"); overlay.isString()) {
+        Table* found = spriteNamed(S, overlay);
+        self->set("overlayObject", found ? Value(found) : Value());
+    }
+    Value stockId = self->get("stockSourceObjectId");
+    if (!stockId.isNil()) {
+        Table* found = spriteNamed(S, stockId);
+        self->set("stockSourceObject", found ? Value(found) : Value());
+    }
+    return {};
+}
+
+// ---- buttons and product names ----
+
+Values getAvailableButton(State& S, Args a) {
+    Table* self = selfOf(S, a, "getAvailableButton");
+    std::vector<Table*> buttons = buttonsOf(self);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        if (isFree(buttons[k])) return Values{Value(static_cast<double>(k + 1)), Value(buttons[k])};
+    }
+    return {};
+}
+
+std::string appendText(State& S, Table* self) {
+    std::string suffix = nameText(S, self->get("productAppend"));
+    return suffix.empty() ? suffix : "." + suffix;
+}
+
+Values getNewProductAppend(State& S, Args a) {
+    return Values(S.str(appendText(S, selfOf(S, a, "getNewProductAppend"))));
+}
+
+Values getNewProductName(State& S, Args a) {
+    Table* self = selfOf(S, a, "getNewProductName");
+    std::string suffix = nameText(S, self->call("getNewProductAppend").first());
+    return Values(S.str(nameText(S, vm::arg(a, 1)) + suffix));
+}
+
+Value newNameOf(State& S, Table* self, Value name) {
+    return self->call("getNewProductName", name).first();
+}
+
+// ---- the notify protocol of the feeding sources ----
+
+Values notifyOnWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "notify_onWorkStart");
+    Table* source = vm::arg(a, 1).table();
+    Table* task = vm::arg(a, 2).table();
+    if (!source) S.error("notify_onWorkStart needs the source");
+    if (!task) S.error("notify_onWorkStart needs the work task");
+    Value newName = newNameOf(S, self, source->get("ingredientName"));
+    Value actor = actorOf(S, task);
+    Table* tray = trayOf(S, actor);
+    if (self->get("usedInGameplay").isFalse()) return Values(Value(false));
+
+    if (!self->get("dummyProducts").truthy()) {
+        auto leaveToTray = [&]() {
+            task->rawset(kLeftToTray, Value(self));
+            return Values();
+        };
+        if (!tray->call("makesValidProductOrStart", actor, newName).first().truthy())
+            return leaveToTray();
+        if (self->call("getAvailableButton").empty()) {
+            if (validProductOrStart(S, source->get("ingredientName"))) {
+                tray->call("clearCurrentIngredients", actor);
+                return leaveToTray();
+            }
+            return Values(Value(false));
+        }
+    }
+
+    source->call("defaultOnWorkStart", Value(task));
+    Value pos = source->get("compoundPosition");
+    if (pos.isNil()) pos = pointOf(S, source);
+    tray->call("startIngredient", actor, task->get("duration"), pos, source->get("compoundTipType"),
+               Value(true), Value(source));
+    return Values(Value(true));
+}
+
+Values handleButtonCommit(State& S, Args a) {
+    Table* self = selfOf(S, a, "handleButtonCommit");
+    Value index = vm::arg(a, 1);
+    Table* button = alive(vm::arg(a, 2));
+    Value newName = vm::arg(a, 3);
+    Value x = vm::arg(a, 4), y = vm::arg(a, 5);
+    if (!button) return Values(Value(false));
+
+    if (Table* stock = alive(self->get("stockSourceObject"))) {
+        button->set("stock", stock->get("stock"));
+        stock->set("stock", Value(0));
+        stock->set("blockWork", Value(true));
+    }
+    if (!self->get("dummyProducts").truthy()) button->call("setIngredientAndResource", newName);
+
+    Table* parent = alive(button->get("parent"));
+    Table* positions = self->get("buttonPositions").table();
+    Table* entry = positions && index.isNumber() ? positions->index(index).table() : nullptr;
+    Value place = entry ? entry->get("place") : Value();
+    Value throwTo = entry ? entry->get("throw") : Value();
+    Value anchor = button->get("anchor");
+
+    Table* top = topLayerOf(S);
+    if (top) button->call("becomeChildOf", Value(top));
+    button->set("isQueued", Value(true));
+    button->set("anchor", S.str("center"));
+    if (x.isNumber()) button->set("x", x);
+    if (y.isNumber()) button->set("y", y);
+    relocateAnchor(S, button, anchor);
+
+    auto land = [button, parent, place](State& S) {
+        if (gone(button)) return;
+        if (parent) parent->call("addChild", Value(button));
+        if (place.isTable()) button->set("location", place);
+        button->set("state", S.str("prepare"));
+        button->set("isQueued", Value());
+    };
+
+    Value own = self->get("throwDuration");
+    if (!own.isNumber()) own = S.global("globalThrowDuration");
+    double duration = own.numberOr(kGlobalThrowDuration);
+    if (duration <= 0) {
+        land(S);
+        return Values(Value(true));
+    }
+
+    // The copy shows the product on its way in, whatever the button shows now.
+    Value visible = button->get("visible"), look = button->get("baseAnimation");
+    button->set("visible", Value(true));
+    if (look.isString()) button->set("baseAnimation", S.str(std::string(look.str()) + "_prepare"));
+    Table* target = throwTo.table();
+    button->call("throwCopy", target ? target->get("x") : button->get("x"),
+                 target ? target->get("y") : button->get("y"), Value(top), Value(false), Value(),
+                 self->get("throwArriveSound"));
+    button->set("visible", visible);
+    if (look.isString()) button->set("baseAnimation", look);
+
+    Table* wait = vm::tableOf(S, {{"delay", duration}});
+    Table* then = S.newTable();
+    then->rawset("call", Value(S.fn("Cooker.land", [land](State& S, Args) {
+                     land(S);
+                     return Values();
+                 })));
+    button->call("animate", Value(wait), Value(then));
+    self->call("applyProductEffect", newName, Value(button));
+    return Values(Value(true));
+}
+
+Values notifyOnCommit(State& S, Args a) {
+    Table* self = selfOf(S, a, "notify_onCommit");
+    Table* task = vm::arg(a, 1).table();
+    Value name = vm::arg(a, 3), x = vm::arg(a, 4), y = vm::arg(a, 5);
+    if (task && task->rawget(kLeftToTray) == Value(self)) return {};
+    Value newName = newNameOf(S, self, name);
+    if (!self->get("dummyProducts").truthy() && !validProductOrStart(S, newName)) return {};
+
+    bool filled = false;
+    if (self->get("handleAllButtons").truthy()) {
+        std::vector<Table*> buttons = buttonsOf(self);
+        for (size_t k = 0; k < buttons.size(); ++k) {
+            if (!isFree(buttons[k])) continue;
+            Value index(static_cast<double>(k + 1));
+            if (self->call("handleButtonCommit", index, Value(buttons[k]), newName, x, y)
+                    .first()
+                    .truthy())
+                filled = true;
+        }
+    } else {
+        Values free = self->call("getAvailableButton");
+        if (!free.empty())
+            filled =
+                self->call("handleButtonCommit", free[0], free[1], newName, x, y).first().truthy();
+    }
+    if (!filled) return Values(Value(false));
+
+    Value actor = actorOf(S, task);
+    Table* tray = trayOf(S, actor);
+    double count = tray->call("getCurrentIngredientCount", actor).first().numberOr(0);
+    std::vector<Table*> sources;
+    for (int i = 1; i <= static_cast<int>(count); ++i) {
+        if (Table* src = alive(tray->call("getIngredientSource", actor, Value(i)).first()))
+            sources.push_back(src);
+    }
+    for (Table* src : sources)
+        src->call("defaultOnCommit", name, x, y);
+    tray->call("clearCurrentIngredients", actor);
+    return Values(Value(true));
+}
+
+// ---- status hooks of the buttons ----
+
+void passOn(State& S, Table* self, const char* name, Value source) {
+    for (const char* key : {"overlayObject", "cookerButton"}) {
+        Table* to = alive(self->get(key));
+        if (hasMethod(to, name)) hook(S, to, name, {source});
+    }
+}
+
+vm::Native passesOn(const char* name) {
+    return [name](State& S, Args a) {
+        passOn(S, selfOf(S, a, name), name, vm::arg(a, 1));
+        return Values();
+    };
+}
+
+Values statusOnDeactivate(State& S, Args a) {
+    Table* self = selfOf(S, a, "status_onDeactivate");
+    passOn(S, self, "status_onDeactivate", vm::arg(a, 1));
+    if (Table* stock = alive(self->get("stockSourceObject"))) stock->set("blockWork", Value(false));
+    return {};
+}
+
+// ---- searches ----
+
+bool isButtonOf(Table* self, Table* obj) {
+    if (!obj) return false;
+    for (Table* b : buttonsOf(self))
+        if (b == obj) return true;
+    return false;
+}
+
+Values getObjectInUseChainOf(State& S, Args a) {
+    Table* self = selfOf(S, a, "getObjectInUseChainOf");
+    if (!isButtonOf(self, vm::arg(a, 1).table())) return {};
+    Table* ib = engine::getClass(S, "IngredientButton");
+    Value walk = ib ? ib->get("getFirstObjectInUseChain_traverse") : Value();
+    if (!engine::isCallable(walk)) return {};
+    Value found = callWith(S, walk, {Value(self), vm::arg(a, 2)}).first();
+    return found.isNil() ? Values() : Values(found);
+}
+
+Values getObjectThatCanMakeIngredient(State& S, Args a) {
+    Table* self = selfOf(S, a, "getObjectThatCanMakeIngredient");
+    Value wanted = vm::arg(a, 1);
+    if (!wanted.isString()) return {};
+    std::string name(wanted.str());
+    // Plain text: product names hold "-" and ".", which a pattern would not take literally.
+    std::string suffix = nameText(S, self->call("getNewProductAppend").first());
+    size_t at = suffix.empty() ? std::string::npos : name.find(suffix);
+    if (at == std::string::npos || at + suffix.size() != name.size()) return {};
+    std::string base = name.substr(0, at);
+
+    Table* preparing = nullptr;
+    for (Table* b : buttonsOf(self)) {
+        if (gone(b)) continue;
+        Value held = b->get("ingredientName");
+        if (!held.isString() || !startsWith(held.str(), base)) continue;
+        if (stateIs(b, "available")) return Values(Value(b));
+        if (stateIs(b, "prepare")) preparing = b;
+    }
+    if (preparing) return Values(Value(preparing));
+
+    Table* level = levelOf(S);
+    Table* layer = level ? alive(level->get("gameLayer")) : nullptr;
+    if (!layer) return {};
+    Value baseName = S.str(base);
+    for (Table* t = layer; t; t = platform::getNext(t, layer)) {
+        if (t == self || gone(t) || !hasMethod(t, "getNotifyObject") ||
+            !hasMethod(t, "getObjectThatCanMakeIngredient"))
+            continue;
+        if (t->call("getNotifyObject").first() != Value(self)) continue;
+        Value found = t->call("getObjectThatCanMakeIngredient", baseName, vm::arg(a, 2)).first();
+        if (found.truthy()) return Values(found);
+    }
+    return {};
+}
+
+// Hints name the raw product, not the cooked one.
+Values notifyGetIngredientNameForHints(State& S, Args a) {
+    selfOf(S, a, "notify_getIngredientNameForHints");
+    Table* source = vm::arg(a, 1).table();
+    Value name = source ? source->get("ingredientName") : Value();
+    return name.isNil() ? Values() : Values(name);
+}
+
+Values notifyGetObjectThatCanMakeIngredient(State& S, Args a) {
+    Table* self = selfOf(S, a, "notify_getObjectThatCanMakeIngredient");
+    return Values(Value(!self->call("getAvailableButton").empty()));
+}
+
+// ---- product effects ----
+
+Values getProductEffect(State& S, Args a) {
+    selfOf(S, a, "getProductEffect");
+    Value product = vm::arg(a, 1), group = vm::arg(a, 2);
+    if (!product.isString() || !group.isString()) return {};
+    Value effect = script::productEffect(S, product.str(), group.str());
+    return effect.isNil() ? Values() : Values(effect);
+}
+
+Values applyProductEffect(State& S, Args a) {
+    Table* self = selfOf(S, a, "applyProductEffect");
+    Table* button = vm::arg(a, 2).table();
+    if (!button) return {};
+    Value got = self->call("getProductEffect", vm::arg(a, 1), button->get("productGroup")).first();
+    Table* effect = got.table();
+    if (!effect) return {};
+    for (const char* field : {"prepareDuration", "decayDelay"}) {
+        Value v = effect->get(field);
+        if (!v.isNil()) button->set(field, v);
+    }
+    return {};
+}
+
+// ---- the tap button ----
+
+Values tapOnDeactivate(State& S, Args a) {
+    Table* self = script::selfArg(S, a, "status_onDeactivate", "a tap button");
+    Value on(self->get("activateOnBecomeAvailable").truthy());
+    self->set("visible", on);
+    self->set("clickable", on);
+    return {};
+}
+
+// Unlike a plain source, a tap button also serves while it is inactive.
+Values tapCanBeUsedInChain(State& S, Args a) {
+    Table* self = script::selfArg(S, a, "canBeUsedInChain", "a tap button");
+    bool usable = self->get("clickable").truthy() &&
+                  (stateIs(self, "inactive") || stateIs(self, "available")) &&
+                  self->call("checkStock").first().truthy();
+    return Values(Value(usable));
+}
+
+// ---- the module ----
+
+Values cookerModule(State& S, Args) {
+    Value load = S.global("dofile");
+    if (engine::isCallable(load)) {
+        callWith(S, load, {S.str("script/objects/StatusObject")});
+    } else {
+        engine::runModule(S, "script/objects/StatusObject");
+    }
+    check(S, engine::getClass(S, "StatusObject") != nullptr, "StatusObject did not load");
+    check(S, engine::getClass(S, "IngredientButton") != nullptr,
+          "The engine class IngredientButton must be registered");
+
+    Table* cls = engine::deriveScriptClass(S, kClass, "StatusObject");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "getAvailableButton", getAvailableButton);
+    defineMethod(cls, "notify_onWorkStart", notifyOnWorkStart);
+    defineMethod(cls, "getNewProductAppend", getNewProductAppend);
+    defineMethod(cls, "getNewProductName", getNewProductName);
+    defineMethod(cls, "handleButtonCommit", handleButtonCommit);
+    defineMethod(cls, "notify_onCommit", notifyOnCommit);
+    defineMethod(cls, "status_onStartPreparing", passesOn("status_onStartPreparing"));
+    defineMethod(cls, "status_onBecomeAvailable", passesOn("status_onBecomeAvailable"));
+    defineMethod(cls, "status_onDecay", passesOn("status_onDecay"));
+    defineMethod(cls, "status_onDeactivate", statusOnDeactivate);
+    defineMethod(cls, "getObjectInUseChainOf", getObjectInUseChainOf);
+    defineMethod(cls, "getObjectThatCanMakeIngredient", getObjectThatCanMakeIngredient);
+    defineMethod(cls, "notify_getIngredientNameForHints", notifyGetIngredientNameForHints);
+    defineMethod(cls, "notify_getObjectThatCanMakeIngredient",
+                 notifyGetObjectThatCanMakeIngredient);
+    defineMethod(cls, "getProductEffect", getProductEffect);
+    defineMethod(cls, "applyProductEffect", applyProductEffect);
+
+    Table* tap = engine::deriveScriptClass(S, "TapButton", "IngredientButton");
+    defineMethod(tap, "status_onDeactivate", tapOnDeactivate);
+    defineMethod(tap, "canBeUsedInChain", tapCanBeUsedInChain);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/Cooker", cookerModule);
+
+}  // namespace

@@ -1,0 +1,207 @@
+// script/objects/ToolIngredient: the product source worked with a tool product in hand. A
+// final-product source takes the tool into its product (which goes onto the tray named without
+// the tool); worked without the tool it burns the hero's hands, which lengthens the work. A
+// source that is not final puts a tool in hand down.
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/IngredientButton.h"
+#include "vm/Build.h"
+#include "vm/Evaluator.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "IngredientButtonWithTool";
+constexpr const char* kBuiltKeys[] = {"workDuration", "workAnimation", "workFrameTime",
+                                      "workDirection"};
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a tool source");
+}
+
+Values plain(State& S, const char* name, Table* self, std::initializer_list<Value> args) {
+    Table* ib = engine::getClass(S, "IngredientButton");
+    Value f = ib ? ib->get(name) : Value();
+    if (!engine::isCallable(f)) return {};
+    std::vector<Value> all{Value(self)};
+    all.insert(all.end(), args.begin(), args.end());
+    return vm::callValue(S, f, Args(all.data(), all.size()));
+}
+
+void fill(Table* self, const char* key, Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+Value actorOf(State& S, Table* task) {
+    Value actor = task ? task->get("actor") : Value();
+    return actor.isTable() ? actor : S.global("hero");
+}
+
+Table* trayOf(State& S, Value actor) {
+    Table* level = script::levelOf(S);
+    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
+    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
+    return tray;
+}
+
+Table* builtOf(Table* self) {
+    return self->rawget("builtWorkSettings").table();
+}
+
+double builtDuration(Table* self) {
+    Table* built = builtOf(self);
+    return built ? built->rawget("workDuration").numberOr(0) : 0;
+}
+
+// Every occurrence of `part` taken out of `text`, read as plain text.
+std::string withoutText(std::string text, std::string_view part) {
+    if (part.empty()) return text;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+    return text;
+}
+
+// ---- hooks ----
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    plain(S, "init", self, {vm::arg(a, 1)});
+    fill(self, "isFinalProduct", Value(false));
+    fill(self, "burnFrameTime", Value(150));
+    fill(self, "burnDuration", Value(2000));
+    // The burn lengthens one work only, so each work starts from the settings as built.
+    Table* built = S.newTable();
+    for (const char* key : kBuiltKeys)
+        built->rawset(key, self->get(key));
+    self->rawset("builtWorkSettings", Value(built));
+    self->set("totalTime", Value(0));
+    self->set("burnPending", Value(false));
+    self->set("burnedHands", Value(false));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    plain(S, "onLevelInitialized", self, {});
+    Table* level = script::levelOf(S);
+    Value toolName = self->get("tool");
+    Table* tool =
+        level && !toolName.isNil() ? level->call("getObject", toolName).first().table() : nullptr;
+    check(S, tool != nullptr,
+          "The tool source '" + S.toString(self->get("name")) + "' finds no tool '" +
+              S.toString(toolName) + "' in the room");
+    self->set("toolButton", Value(tool));
+    self->set("toolProduct", tool->get("ingredientName"));
+    self->set("burnedHands", Value(false));
+    return {};
+}
+
+Values onWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkStart");
+    Table* task = vm::arg(a, 1).table();
+    check(S, task != nullptr, "onWorkStart needs the work task");
+    Value actor = actorOf(S, task);
+    Table* tray = trayOf(S, actor);
+    Value current = tray->call("getCurrentIngredients", actor).first();
+    if (Table* built = builtOf(self)) {
+        for (const char* key : kBuiltKeys)
+            self->set(key, built->rawget(key));
+    }
+    Value tool = self->get("toolProduct");
+    bool toolInHand = current.isString() && tool.isString() && current == tool;
+    bool isFinal = self->get("isFinalProduct").truthy();
+    bool burning = false;
+    if (toolInHand && !isFinal) {
+        tray->call("clearCurrentIngredients", actor);
+    } else if (!toolInHand && isFinal) {
+        burning = true;
+        self->set("workDuration",
+                  Value(builtDuration(self) + self->get("burnDuration").numberOr(0)));
+        self->set("totalTime", Value(0));
+        self->set("burnPending", Value(true));
+        self->set("burnActor", actor);
+    }
+    Value started = plain(S, "onWorkStart", self, {Value(task)}).first();
+    // A work that never started burns nothing.
+    if (burning && !started.truthy()) self->set("burnPending", Value(false));
+    return Values(started);
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->call("tick", Value(ms));
+    self->set("totalTime", Value(self->get("totalTime").numberOr(0) + ms));
+    if (!self->get("burnPending").truthy() ||
+        self->get("totalTime").numberOr(0) < builtDuration(self))
+        return {};
+    self->set("burnPending", Value(false));
+    self->set("burnedHands", Value(true));
+    Table* actor = self->get("burnActor").table();
+    if (!actor) return {};
+    Value anim = self->get("burnAnimation");
+    if (!anim.isNil()) actor->call("playAnimation", anim, Value(-1), self->get("burnFrameTime"));
+    Value sound = self->get("burnSound");
+    if (!sound.isNil()) self->call("loopSample", sound);
+    Value showHint = self->get("showHint");
+    if (engine::isCallable(showHint)) {
+        Table* hint = vm::tableOf(S, {{"id", "burnAnimation"}});
+        hint->rawset("subject", self->get("toolButton"));
+        Value args[] = {Value(hint)};
+        vm::callValue(S, showHint, Args(args, 1));
+    }
+    return {};
+}
+
+Values onWorkFinish(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkFinish");
+    Table* task = vm::arg(a, 1).table();
+    check(S, task != nullptr, "onWorkFinish needs the work task");
+    if (self->get("isDoingWrongAnimation").truthy()) return {};
+    self->call("native_onWorkFinish", Value(task));
+    self->call("stopLoopSample");
+    if (self->get("burnedHands").truthy()) {
+        Table* level = script::levelOf(S);
+        Table* cm = level ? level->get("challengeManager").table() : nullptr;
+        if (cm) cm->hook("onHandsBurned");
+        self->set("burnedHands", Value(false));
+    }
+    Values r = self->call("onWorkFinish_doNotify", Value(task));
+    if (!r.empty() && !r.first().isNil()) return Values(r.first());
+    // The tool is part of the product, not of its name: taken out as plain text, since a name
+    // such as "#s4-2" read as a pattern would not even match itself.
+    Value tool = self->get("toolProduct");
+    Value success = script::commitTake(S, self, task, [&S, tool](Value name) {
+        if (!name.isString() || !tool.isString()) return name;
+        return Value(S.str(withoutText(std::string(name.str()), tool.str())));
+    });
+    self->call("defaultOnWorkFinish", Value(task), success);
+    return {};
+}
+
+Values toolIngredientModule(State& S, Args) {
+    engine::runModule(S, "script/objects/IngredientButton");
+    Table* cls = engine::deriveScriptClass(S, kClass, "IngredientButton");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "onWorkStart", onWorkStart);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "onWorkFinish", onWorkFinish);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/ToolIngredient", toolIngredientModule);
+
+}  // namespace
