@@ -434,6 +434,10 @@ Table* buildLevel(Engine& e, Table* desc) {
 
     rt.gameLayer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "gameLayer"}}), level);
     level->set("gameLayer", Value(rt.gameLayer));
+    // Above the room: what flies over it (thrown copies, floaters) goes here.
+    Table* top = e.create(
+        vm::tableOf(S, {{"class", "GameNode"}, {"name", "topLayer"}, {"layer", 1000}}), level);
+    level->set("topLayer", Value(top));
 
     S.setGlobal("hero", Value());
     if (Table* heroDesc = desc->rawget("hero").table()) {

@@ -99,7 +99,7 @@ TEST_F(Cooking, AFedProductIsThrownIntoTheFirstFreeButtonAndCookedThere) {
     EXPECT_EQ(text("b1.baseAnimation"), "button#s1-6.ready");
     EXPECT_TRUE(eval("b1.isQueued").truthy());
     EXPECT_EQ(text("b1.state"), "inactive");
-    EXPECT_EQ(text("b1.parent.name"), "level");
+    EXPECT_EQ(text("b1.parent.name"), "topLayer");
     EXPECT_EQ(num("b1.x"), 500);  // where the product left the hero's tray
     EXPECT_EQ(num("b1.y"), 680);
     EXPECT_EQ(of("throw"), (Strings{"b1 button#s1-6.ready_prepare to 1400,500"}));
