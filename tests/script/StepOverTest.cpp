@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "platform/Game.h"
+#include "support/Errors.h"
+#include "support/Script.h"
+#include "vm/Build.h"
+
+using namespace vm;
+using platform::Game;
+using testsupport::errorOf;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct StepOverTables : ::testing::Test {
+    Game game{platform::EngineOptions{.seed = 3}};
+    State& S = game.state();
+
+    void SetUp() override {
+        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
+        S.setGlobal("characterTypes",
+                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
+                                      {"patient_1", tableOf(S, {{"walkSpeed", 1000}})}})));
+        platform::LevelSetup setup;
+        setup.script = "script/levels/stepover_fixture";
+        setup.modules.push_back("script/objects/IngredientButton");
+        setup.modules.push_back("script/objects/Table");
+        setup.modules.push_back("script/objects/StepOver");
+        game.loadLevel(setup);
+        run("tray = level:getTray(hero); stepper = level:getObject('stepper') "
+            "bare = level:getObject('bare'); meds = level:getObject('meds') "
+            "sprite = level:getObject('treatAnim')");
+        game.engine().records.clear();
+    }
+
+    Value run(const std::string& src) { return testsupport::runScript(S, src); }
+    Value eval(const std::string& expr) { return run("return " + expr); }
+    std::string str(const std::string& expr) { return S.toString(eval(expr)); }
+    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
+    Strings of(const char* kind) { return game.recordsOf(kind); }
+
+    // A group of one at the step-over table, seated and waiting for its treatment.
+    void seatGroup(int eatingMs = 6000) {
+        run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+            "thinkingDuration = 100, eatingDuration = " +
+            std::to_string(eatingMs) + ", heartDuration = 60000 }) ");
+        for (int i = 0; i < 200 && str("g.state") != "Ordering"; ++i)
+            game.advance(16);
+        ASSERT_EQ(str("g.state"), "Ordering");
+        ASSERT_EQ(eval("g.table"), eval("stepper"));
+        run("patient = g.customers[1]");
+    }
+    void treat() {
+        run("tray:commitProduct(hero, '#s3-2', nil, meds); g:deliverProductsFromTray(tray)");
+        ASSERT_EQ(str("g.state"), "Eating");
+    }
+};
+
+TEST_F(StepOverTables, TheSpriteIsFoundHiddenAndGivenTheAnimationSection) {
+    EXPECT_EQ(eval("stepper.animationSprite"), eval("sprite"));
+    EXPECT_FALSE(eval("sprite.visible").truthy());
+    EXPECT_EQ(str("sprite.defaultSection"), "stepover_anims");
+    EXPECT_TRUE(eval("bare.animationSprite").isNil());  // the level has no sprite of that name
+    EXPECT_FALSE(eval("stepper.overwriteCustomerHighlight").truthy());
+}
+
+TEST_F(StepOverTables, TheTreatmentPlaysTheProductsAnimationOnceOverTheEatingTime) {
+    seatGroup(6000);
+    treat();
+    EXPECT_TRUE(eval("sprite.visible").truthy());
+    EXPECT_EQ(str("sprite.baseAnimation"), "treat_s3-2");
+    EXPECT_EQ(of("anim"), (Strings{"treatAnim treat_s3-2"}));
+    EXPECT_EQ(num("sprite.frameCount"), 12);
+    EXPECT_EQ(num("sprite.currentFrameTime"), 500);  // 6000 ms over 12 frames
+    EXPECT_EQ(num("sprite.cyclesLeft"), 1);
+    game.advance(5900, 10);
+    EXPECT_TRUE(eval("sprite.isCyclingAnimation").truthy());
+    game.advance(100, 10);
+    EXPECT_NE(str("g.state"), "Eating");
+    EXPECT_EQ(of("anim").back(), "treatAnim idle");  // the one cycle is over
+}
+
+TEST_F(StepOverTables, OnlyTheFirstDeliveredProductChoosesTheAnimation) {
+    struct Case {
+        const char* delivered;
+        const char* anim;  // "" when nothing new plays
+    };
+    for (Case c : {Case{"'#s3-2'", "treatAnim treat_s3-2"}, Case{"'#s9-1', '#s3-2'", ""},
+                   Case{"'#s3-2', '#s9-1'", "treatAnim treat_s3-2"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.delivered);
+        game.engine().records.clear();
+        run(std::string("sprite.visible = false; sprite.baseAnimation = 'still' "
+                        "stepper.group = { order = { allDeliveredProductNames = { ") +
+            c.delivered + " } }, stateTimer = { duration = 2400 } } stepper:onStartEating()");
+        EXPECT_TRUE(eval("sprite.visible").truthy());
+        EXPECT_EQ(of("anim"), *c.anim ? Strings{c.anim} : Strings{});
+        EXPECT_EQ(str("sprite.baseAnimation"), *c.anim ? "treat_s3-2" : "still");
+        if (*c.anim) {
+            EXPECT_EQ(num("sprite.currentFrameTime"), 200);
+        }
+    }
+}
+
+TEST_F(StepOverTables, ThePatientsHighlightFollowsTheTableWhileSeatedAndWaiting) {
+    EXPECT_FALSE(eval("stepper.overwriteCustomerHighlight").truthy());
+    seatGroup();
+    EXPECT_TRUE(eval("stepper.overwriteCustomerHighlight").truthy());
+    EXPECT_EQ(eval("stepper.oldGroup"), eval("g"));
+    for (double alpha : {0.6, 0.25}) {
+        SCOPED_TRACE(alpha);
+        run("stepper.highlightCurrentAlpha = " + std::to_string(alpha));
+        game.advance(16);
+        EXPECT_TRUE(eval("patient.overwriteHighlightOnGameplay").truthy());
+        EXPECT_DOUBLE_EQ(num("patient.highlightCurrentAlpha"), alpha);
+    }
+    treat();
+    EXPECT_FALSE(eval("stepper.overwriteCustomerHighlight").truthy());
+    EXPECT_TRUE(eval("patient.overwriteHighlightOnGameplay").truthy());  // until the next frame
+    game.advance(16);
+    EXPECT_FALSE(eval("patient.overwriteHighlightOnGameplay").truthy());
+    EXPECT_TRUE(eval("stepper.oldGroup").isNil());
+}
+
+TEST_F(StepOverTables, AGroupThatLeavesBeforeItsTreatmentGetsItsHighlightBack) {
+    seatGroup();
+    game.advance(16);
+    ASSERT_TRUE(eval("patient.overwriteHighlightOnGameplay").truthy());
+    run("sprite.visible = true; g:leave()");
+    EXPECT_FALSE(eval("sprite.visible").truthy());  // the table is empty again
+    game.advance(16);
+    EXPECT_FALSE(eval("patient.overwriteHighlightOnGameplay").truthy());
+    EXPECT_FALSE(eval("stepper.overwriteCustomerHighlight").truthy());
+    EXPECT_TRUE(eval("stepper.oldGroup").isNil());
+}
+
+TEST_F(StepOverTables, TheSpriteHidesWhenTheTableIsEmptyOrDirty) {
+    struct Case {
+        const char* plate;
+        bool visible;
+    };
+    for (Case c :
+         {Case{"empty", false}, Case{"dirty", false}, Case{"busy", true}, Case{"occupied", true}}) {
+        SCOPED_TRACE(c.plate);
+        run(std::string("sprite.visible = true; stepper.plateState = '") + c.plate +
+            "'; stepper:onTableStateChanged()");
+        EXPECT_EQ(eval("sprite.visible").truthy(), c.visible);
+    }
+}
+
+TEST_F(StepOverTables, WithoutAnimationsOrSpriteTheTableRunsPlain) {
+    run("levelDesc.stepOverAnimations = nil; level.stepOverAnimations = nil "
+        "sprite.defaultSection = 'room3'; stepper.animationSprite = 'treatAnim' "
+        "stepper:onLevelInitialized() "
+        "stepper.group = { order = { allDeliveredProductNames = { '#s3-2' } }, "
+        "stateTimer = { duration = 100 } } stepper:onStartEating() "
+        "bare.group = stepper.group; bare:onStartEating()");
+    EXPECT_EQ(str("sprite.defaultSection"), "room3");
+    EXPECT_TRUE(eval("sprite.visible").truthy());
+    EXPECT_TRUE(of("anim").empty());
+}
+
+TEST_F(StepOverTables, MisuseIsReported) {
+    Table* cls = engine::getClass(S, "StepOver");
+    ASSERT_NE(cls, nullptr);
+    for (const char* method : {"onStartEating", "onTableStateChanged", "onTick"}) {
+        SCOPED_TRACE(method);
+        EXPECT_EQ(errorOf([&] { S.call(cls->get(method), {Value(1)}); }),
+                  std::string(method) + " must be called on a step-over table");
+    }
+}
+
+}  // namespace
