@@ -98,6 +98,8 @@ void startShift(Engine& e, LevelRuntime& rt) {
     }
     rt.phase = ShiftPhase::Running;
     rt.elapsed = 0;
+    // Set while the shift's clock runs: trees and others count their time only then.
+    rt.level->set("needsToAddLevelTime", Value(true));
     driveHook(e, rt.level, "onShiftStartBegin");
     if (rt.level->get("onShiftStartEnd").isFunction()) {
         driveHook(e, rt.level, "onShiftStartEnd");
@@ -114,6 +116,7 @@ void finishShift(Engine& e, LevelRuntime& rt) {
         return;
     }
     rt.phase = ShiftPhase::Finishing;
+    rt.level->set("needsToAddLevelTime", Value(false));
     e.record("shift", "finish");
     if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftFinishStart");
     Value root = driveHook(e, rt.level, "createPostShiftAnimation").first();

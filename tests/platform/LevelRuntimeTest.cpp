@@ -127,9 +127,13 @@ TEST_F(LevelRuntime, AutoStartShiftFalseWaitsForTheStart) {
     EXPECT_EQ(calls.back(), "onProductsInitialized");
     EXPECT_EQ(platform::shiftPhase(level), ShiftPhase::Waiting);
     EXPECT_FALSE(level->call("isPlaying").first().truthy());
+    EXPECT_FALSE(level->get("needsToAddLevelTime").truthy());
     level->call("shiftStart");
     EXPECT_EQ(calls.back(), "onShiftStartEnd");
     EXPECT_TRUE(level->call("isPlaying").first().truthy());
+    EXPECT_TRUE(level->get("needsToAddLevelTime").truthy());  // the shift's clock runs
+    level->call("finishShift");
+    EXPECT_FALSE(level->get("needsToAddLevelTime").truthy());
 }
 
 TEST_F(LevelRuntime, WithoutTheGameLayersHookTheEnginesShiftStartRuns) {
