@@ -10,6 +10,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::fill;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -25,10 +26,6 @@ Table* actorOf(Table* task) {
     return actor && !actor->rawget("__deleted").truthy() ? actor : nullptr;
 }
 
-void setDefault(Table* t, const char* key, Value v) {
-    if (t->get(key).isNil()) t->set(key, v);
-}
-
 Values superInit(State& S, const char* cls, Args a) {
     Value f = engine::getClass(S, cls)->get("superInit");
     return f.isFunction() ? f.function()->call(a) : Values();
@@ -42,12 +39,12 @@ constexpr const char* kLoopStarted = "loopSoundStarted";
 Values playAnimationInit(State& S, Args a) {
     superInit(S, "PlayAnimationTask", a);
     Table* task = taskOf(S, a);
-    setDefault(task, "cycles", Value(0));
-    setDefault(task, "frameTime", Value(150));
-    setDefault(task, "whenFinished", S.str("stay"));
-    setDefault(task, "wait", Value(false));
-    setDefault(task, "duration", Value(0));
-    setDefault(task, "modifiedShadow", S.str(""));
+    fill(task, "cycles", Value(0));
+    fill(task, "frameTime", Value(150));
+    fill(task, "whenFinished", S.str("stay"));
+    fill(task, "wait", Value(false));
+    fill(task, "duration", Value(0));
+    fill(task, "modifiedShadow", S.str(""));
     // "default" stays as text and leaves the choice to the engine; otherwise only false is off.
     Value story = task->get("playDuringStory");
     if (!(story.isString() && story.str() == "default"))
@@ -129,7 +126,7 @@ Values modifyShadow(State& S, Args a) {
 
 Values emotionInit(State& S, Args a) {
     superInit(S, "EmotionTask", a);
-    setDefault(taskOf(S, a), "emotion", S.str(""));
+    fill(taskOf(S, a), "emotion", S.str(""));
     return {};
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::callable;
+using script::callWith;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -36,14 +38,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 // A value other than nothing and false: what ends a chain of handlers.
 bool decides(Value v) {
     return !v.isNil() && !v.isFalse();
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
 }
 
 // Every node of a subtree, its root first, in the engine's walk order. Taken before any hook

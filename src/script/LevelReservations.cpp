@@ -14,6 +14,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::callable;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -22,10 +23,6 @@ using vm::Values;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "the level");
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
 }
 
 // The level event's optional hook; its answer is not used.

@@ -16,6 +16,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::isText;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -24,10 +25,6 @@ using vm::Values;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "the level");
-}
-
-bool isText(Value v, std::string_view s) {
-    return v.isString() && v.str() == s;
 }
 
 bool emptyTable(Table* t) {

@@ -1,9 +1,14 @@
 // Small helpers the game-layer modules share.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/ClassSystem.h"
+#include "engine/Utilities.h"
+#include "vm/Evaluator.h"
 #include "vm/State.h"
 
 namespace script {
@@ -20,8 +25,120 @@ inline vm::Table* levelOf(vm::State& S) {
     return S.global("level").table();
 }
 
+// A function under `name` (callable tables do not count; see `has`).
 inline bool hasMethod(const vm::Table* t, std::string_view name) {
     return t && t->get(name).isFunction();
+}
+
+// A function or a callable table.
+inline bool callable(vm::Value v) {
+    return engine::isCallable(v);
+}
+
+// Anything callable under `name`.
+inline bool has(const vm::Table* t, std::string_view name) {
+    return t && callable(t->get(name));
+}
+
+// No object, or one taken out of the scene.
+inline bool gone(const vm::Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+// Whether `v` is that very text (a number does not count).
+inline bool isText(vm::Value v, std::string_view s) {
+    return v.isString() && v.str() == s;
+}
+
+// Whether the `state` is `name`.
+inline bool stateIs(const vm::Table* t, std::string_view name) {
+    return isText(t->get("state"), name);
+}
+
+// Whether the `state` is one of `names`.
+inline bool stateIs(const vm::Table* t, std::initializer_list<const char*> names) {
+    vm::Value st = t->get("state");
+    for (const char* n : names)
+        if (isText(st, n)) return true;
+    return false;
+}
+
+// A descriptor default: sets `key` only while it reads nil.
+inline void fill(vm::Table* self, std::string_view key, vm::Value v) {
+    if (self->get(key).isNil()) self->set(key, v);
+}
+
+// Calls `f` with the listed arguments.
+inline vm::Values callWith(vm::State& S, vm::Value f, std::initializer_list<vm::Value> args) {
+    return vm::callValue(S, f, vm::Args(args.begin(), args.size()));
+}
+
+// Calls the object's method (the object first) when it has one; no object or method, no answer.
+inline vm::Values hook(vm::State& S, vm::Table* obj, std::string_view name,
+                       std::initializer_list<vm::Value> args) {
+    if (!obj) return {};
+    vm::Value f = obj->get(name);
+    if (!callable(f)) return {};
+    std::vector<vm::Value> all{vm::Value(obj)};
+    all.insert(all.end(), args.begin(), args.end());
+    return vm::callValue(S, f, vm::Args(all.data(), all.size()));
+}
+
+// The method as the class `cls` has it, called with `a` (self first): the base step of an
+// override. A class without that method gives no answer.
+inline vm::Values baseCall(vm::State& S, std::string_view cls, std::string_view name, vm::Args a) {
+    vm::Table* c = engine::getClass(S, cls);
+    vm::Value f = c ? c->get(name) : vm::Value();
+    if (!callable(f)) return {};
+    return vm::callValue(S, f, a);
+}
+
+inline vm::Values baseCall(vm::State& S, std::string_view cls, std::string_view name,
+                           std::initializer_list<vm::Value> a) {
+    return baseCall(S, cls, name, vm::Args(a.begin(), a.size()));
+}
+
+// The same with self apart from the further arguments.
+inline vm::Values baseCall(vm::State& S, std::string_view cls, std::string_view name,
+                           vm::Table* self, std::initializer_list<vm::Value> args) {
+    std::vector<vm::Value> all{vm::Value(self)};
+    all.insert(all.end(), args.begin(), args.end());
+    return baseCall(S, cls, name, vm::Args(all.data(), all.size()));
+}
+
+// The engine base's init, which the class keeps as `superInit`, when there is one.
+inline void superInit(vm::State& S, std::string_view cls, vm::Args a) {
+    vm::Value super = engine::getClass(S, cls)->rawget("superInit");
+    if (callable(super)) vm::callValue(S, super, a);
+}
+
+// Argument `i` as the work task; raises "<op> needs the work task" otherwise.
+inline vm::Table* taskArg(vm::State& S, vm::Args a, size_t i, std::string_view op) {
+    vm::Table* t = vm::arg(a, i).table();
+    if (!t) S.error(std::string(op) + " needs the work task");
+    return t;
+}
+
+// Who does the task's work: its actor, else the hero.
+inline vm::Value actorOf(vm::State& S, vm::Table* task) {
+    vm::Value actor = task ? task->get("actor") : vm::Value();
+    return actor.isTable() ? actor : S.global("hero");
+}
+
+// The level's tray for the actor; an actor without one is an error.
+inline vm::Table* trayOf(vm::State& S, vm::Value actor) {
+    vm::Table* level = levelOf(S);
+    vm::Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
+    engine::check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
+    return tray;
+}
+
+// The level's sprite of that name, unless it is gone.
+inline vm::Table* spriteNamed(vm::State& S, vm::Value name) {
+    vm::Table* level = levelOf(S);
+    if (!level || !name.isString()) return nullptr;
+    vm::Table* t = level->call("getSpriteExt", name).first().table();
+    return gone(t) ? nullptr : t;
 }
 
 }  // namespace script

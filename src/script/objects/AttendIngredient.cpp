@@ -16,6 +16,10 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::callable;
+using script::gone;
+using script::stateIs;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -28,30 +32,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "an attend source");
 }
 
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
 // The plain source's method of that name, for the steps this class keeps or extends.
 Values plain(State& S, const char* name, Table* self, std::initializer_list<Value> args) {
-    Table* ib = engine::getClass(S, "IngredientButton");
-    Value f = ib ? ib->get(name) : Value();
-    if (!callable(f)) return {};
-    std::vector<Value> all{Value(self)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
-}
-
-bool stateIs(Table* t, std::initializer_list<const char*> names) {
-    Value st = t->get("state");
-    if (!st.isString()) return false;
-    for (const char* n : names)
-        if (st.str() == n) return true;
-    return false;
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return script::baseCall(S, "IngredientButton", name, self, args);
 }
 
 std::vector<Table*> linkedOf(Table* self) {
@@ -67,11 +50,6 @@ std::vector<Table*> linkedOf(Table* self) {
 
 bool hasLinked(Table* self) {
     return !linkedOf(self).empty();
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
 }
 
 void resetTimer(Table* self) {

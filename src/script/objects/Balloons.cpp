@@ -10,7 +10,6 @@
 #include "script/Support.h"
 #include "script/objects/Object.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace script {
 
@@ -18,6 +17,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::callable;
+using script::callWith;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -29,14 +30,6 @@ constexpr double kPhoneButtonScale = 1.2;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a level object");
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
 }
 
 bool decides(Value v) {

@@ -26,6 +26,7 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a character");
 }
 
+using script::fill;
 using script::levelOf;
 
 bool alive(Value v) {
@@ -153,17 +154,13 @@ Values stationaryIsWorkActive(State& S, Args a) {
 
 constexpr const char* kHelper = "CleanerEntertainerRestocker";
 
-void setDefault(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
 Values helperInit(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     Table* cls = engine::getClass(S, kHelper);
     cls->get("superInit").function()->call(a);
-    setDefault(self, "helperType", S.str("cleaner"));
+    fill(self, "helperType", S.str("cleaner"));
     self->set("enterFromEntrance", Value(!self->get("enterFromEntrance").isFalse()));
-    setDefault(self, "selected", Value(false));
+    fill(self, "selected", Value(false));
     return {};
 }
 
@@ -209,11 +206,11 @@ Values updateHelperType(State& S, Args a) {
 
     if (is("restocker")) {
         watchSetOf(S, self);
-        setDefault(self, "stockBelowRefill", Value(1));
-        setDefault(self, "restockAnimation", S.str("work"));
-        setDefault(self, "restockFrameTime", Value(-1));
-        setDefault(self, "restockWhenFinished", S.str("default"));
-        setDefault(self, "isRestocking", Value(false));
+        fill(self, "stockBelowRefill", Value(1));
+        fill(self, "restockAnimation", S.str("work"));
+        fill(self, "restockFrameTime", Value(-1));
+        fill(self, "restockWhenFinished", S.str("default"));
+        fill(self, "isRestocking", Value(false));
         self->set("isWalkingToStartPosition", Value(true));
         self->set("walkBackTask", Value());
         self->set("isActive", Value(false));

@@ -16,6 +16,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::baseCall;
+using script::has;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -26,25 +28,6 @@ constexpr double kChainStep = 1200;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a cash register");
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-bool has(Table* t, const char* name) {
-    return t && callable(t->get(name));
-}
-
-Values baseCall(State& S, const char* cls, const char* name, Args a) {
-    Table* c = engine::getClass(S, cls);
-    Value f = c ? c->get(name) : Value();
-    if (!callable(f)) return {};
-    return vm::callValue(S, f, a);
-}
-
-Values baseCall(State& S, const char* cls, const char* name, std::initializer_list<Value> args) {
-    return baseCall(S, cls, name, Args(args.begin(), args.size()));
 }
 
 Table* hero(State& S) {

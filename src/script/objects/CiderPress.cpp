@@ -13,6 +13,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::fill;
+using script::superInit;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -26,14 +28,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a cider press");
 }
 
-void fill(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
-    Value super = engine::getClass(S, kClass)->rawget("superInit");
-    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    superInit(S, kClass, a);
     fill(self, "yDisplacement", Value(50));
     fill(self, "speedY", Value(2));
     double top = self->get("y").numberOr(0);

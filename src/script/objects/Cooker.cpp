@@ -17,14 +17,22 @@
 #include "script/Support.h"
 #include "script/Tuning.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::callWith;
+using script::fill;
+using script::gone;
 using script::hasMethod;
+using script::hook;
 using script::levelOf;
+using script::spriteNamed;
+using script::stateIs;
+using script::superInit;
+using script::trayOf;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -42,32 +50,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a cooker");
 }
 
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 Table* alive(Value v) {
     Table* t = v.table();
     return gone(t) ? nullptr : t;
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
-}
-
-// Calls a method of the object when it has one; without it there is no answer.
-Values hook(State& S, Table* obj, const char* name, std::initializer_list<Value> args) {
-    if (!obj) return {};
-    Value f = obj->get(name);
-    if (!engine::isCallable(f)) return {};
-    std::vector<Value> all{Value(obj)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
-}
-
-bool stateIs(Table* t, std::string_view name) {
-    Value st = t->get("state");
-    return st.isString() && st.str() == name;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -77,24 +62,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 // A product name as text; anything else names nothing.
 std::string nameText(State& S, Value v) {
     return v.isString() || v.isNumber() ? S.concatText(v) : std::string();
-}
-
-Table* spriteNamed(State& S, Value name) {
-    Table* level = levelOf(S);
-    if (!level || !name.isString()) return nullptr;
-    return alive(level->call("getSpriteExt", name).first());
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
-}
-
-Table* trayOf(State& S, Value actor) {
-    Table* level = levelOf(S);
-    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
-    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
-    return tray;
 }
 
 bool validProductOrStart(State& S, Value name) {
@@ -169,14 +136,9 @@ Table* topLayerOf(State& S) {
 
 // ---- construction and level initialisation ----
 
-void fill(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
-    Value super = engine::getClass(S, kClass)->rawget("superInit");
-    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    superInit(S, kClass, a);
     fill(self, "productAppend", S.str("ready"));
     fill(self, "hashReplace", S.str("-"));
     if (!self->get("doThrowJump").isFalse()) self->set("doThrowJump", Value(true));

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::gone;
+using script::stateIs;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -35,27 +35,13 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a growing source");
 }
 
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 // The plain source's method of that name, for the steps this class extends.
 Values plain(State& S, const char* name, Table* self, std::initializer_list<Value> args) {
-    Table* ib = engine::getClass(S, "IngredientButton");
-    Value f = ib ? ib->get(name) : Value();
-    if (!engine::isCallable(f)) return {};
-    std::vector<Value> all{Value(self)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
+    return script::baseCall(S, "IngredientButton", name, self, args);
 }
 
 double number(Table* self, const char* key, double dflt) {
     return self->get(key).numberOr(dflt);
-}
-
-bool stateIs(Table* self, const char* name) {
-    Value st = self->get("state");
-    return st.isString() && st.str() == name;
 }
 
 void setScale(Table* self, double s, bool flipped) {

@@ -13,6 +13,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "platform/SceneTree.h"
+#include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
@@ -20,6 +21,17 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::callable;
+using script::callWith;
+using script::fill;
+using script::gone;
+using script::has;
+using script::hook;
+using script::spriteNamed;
+using script::stateIs;
+using script::taskArg;
+using script::trayOf;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -32,35 +44,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return t;
 }
 
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 // Any value but none: false is an answer.
 bool answered(const Values& r) {
     return !r.empty() && !r.first().isNil();
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
-}
-
-// Calls a method of the object when it has one; without it there is no answer.
-Values hook(State& S, Table* obj, const char* name, std::initializer_list<Value> args) {
-    if (!obj) return {};
-    Value f = obj->get(name);
-    if (!callable(f)) return {};
-    std::vector<Value> all{Value(obj)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
-}
-
-bool has(Table* obj, const char* name) {
-    return obj && callable(obj->get(name));
 }
 
 Table* levelOf(State& S) {
@@ -69,10 +55,7 @@ Table* levelOf(State& S) {
 
 // The level object's method of that name, for the base step of an override.
 Values base(State& S, const char* name, std::initializer_list<Value> args) {
-    Table* obj = engine::getClass(S, "Object");
-    Value f = obj ? obj->get(name) : Value();
-    if (!callable(f)) return {};
-    return callWith(S, f, args);
+    return script::baseCall(S, "Object", name, args);
 }
 
 Value nameOf(Table* self) {
@@ -129,24 +112,6 @@ void tellAllStatus(State& S, Table* self, const char* name, std::initializer_lis
     }
 }
 
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
-}
-
-Table* trayOf(State& S, Value actor) {
-    Table* level = levelOf(S);
-    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
-    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
-    return tray;
-}
-
-Table* taskArg(State& S, Args a, size_t i, const char* op) {
-    Table* t = vm::arg(a, i).table();
-    if (!t) S.error(std::string(op) + " needs the work task");
-    return t;
-}
-
 bool usedInGameplay(Table* self) {
     return !self->get("usedInGameplay").isFalse();
 }
@@ -167,10 +132,6 @@ void callOnPlayer(State& S, const char* what, Value group) {
 }
 
 // ---- initialisation ----
-
-void fill(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
 
 std::string nameFromResource(std::string img) {
     for (const char* prefix : {"button#", "product#", "icon#"}) {
@@ -229,13 +190,6 @@ Values init(State& S, Args a) {
     self->call("onDisplayStockChange");
     self->call("updateAppearance");
     return {};
-}
-
-Table* spriteNamed(State& S, Value name) {
-    Table* level = levelOf(S);
-    if (!level || !name.isString()) return nullptr;
-    Table* t = level->call("getSpriteExt", name).first().table();
-    return gone(t) ? nullptr : t;
 }
 
 Values onLevelInitialized(State& S, Args a) {
@@ -789,24 +743,16 @@ Values onStockChange(State& S, Args a) {
 
 // ---- use chains ----
 
-bool stateIs(State& S, Table* self, std::initializer_list<const char*> names) {
-    Value st = self->get("state");
-    if (!st.isString()) return false;
-    for (const char* n : names)
-        if (st.str() == n) return true;
-    return false;
-}
-
 Values canBeUsedInChain(State& S, Args a) {
     Table* self = selfOf(S, a, "canBeUsedInChain");
-    return Values(Value(self->get("clickable").truthy() && stateIs(S, self, {"available"}) &&
+    return Values(Value(self->get("clickable").truthy() && stateIs(self, {"available"}) &&
                         self->call("checkStock").first().truthy()));
 }
 
 Values blocksUseChain(State& S, Args a) {
     Table* self = selfOf(S, a, "blocksUseChain");
     return Values(Value(!self->get("clickable").truthy() &&
-                        stateIs(S, self, {"prepare", "decay", "inactive"}) &&
+                        stateIs(self, {"prepare", "decay", "inactive"}) &&
                         self->call("checkStock").first().truthy()));
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 using engine::defineMethod;
+using script::gone;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -24,10 +25,6 @@ constexpr const char* kClass = "InstantIngredientButton";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "an instant source");
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
 }
 
 Value numberOr(Value v, double dflt) {

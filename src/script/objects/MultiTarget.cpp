@@ -17,6 +17,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::gone;
 using script::hasMethod;
 using script::levelOf;
 using vm::Args;
@@ -42,10 +44,6 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a multi-target source");
 }
 
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 // The method `name` as the class `cls` has it, called with the given arguments (self first):
 // the base step of an override.
 Values baseCall(State& S, const char* cls, const char* name, Args a) {
@@ -57,11 +55,6 @@ Values baseCall(State& S, const char* cls, const char* name, Args a) {
 
 Values baseCall(State& S, const char* cls, const char* name, std::initializer_list<Value> a) {
     return baseCall(S, cls, name, Args(a.begin(), a.size()));
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
 }
 
 Table* nonEmptyList(Value v) {

@@ -19,6 +19,10 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::callable;
+using script::callWith;
+using script::fill;
+using script::superInit;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -29,14 +33,6 @@ constexpr const char* kNoMessage = "assertion failed!";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a level object");
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
 }
 
 bool nonEmptyText(Value v) {
@@ -60,34 +56,29 @@ Values hook(State& S, Table* obj, const char* name, std::initializer_list<Value>
 
 // ---- initialisation ----
 
-void fill(State& S, Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
 Table* idleEntry(State& S, const char* anim) {
     return vm::tableOf(S, {{"a", anim}, {"f", 150}, {"c", 1}});
 }
 
 Values objectInit(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
-    Value super = objectClass(S)->rawget("superInit");
-    if (callable(super)) vm::callValue(S, super, a);
+    superInit(S, "Object", a);
 
-    fill(S, self, "workAnimation", S.str("work"));
-    fill(S, self, "workDirection", S.str("up"));
-    fill(S, self, "workCycles", Value(-1));
-    fill(S, self, "workWhenFinished", S.str("default"));
-    fill(S, self, "workFrameTime", Value(100));
-    fill(S, self, "workSoundId", S.str(""));
-    fill(S, self, "workSoundLooping", Value(false));
-    fill(S, self, "wrongDuration", Value(800));
-    fill(S, self, "wrongAnimation", S.str("shakeno"));
-    fill(S, self, "wrongCycles", Value(2));
-    fill(S, self, "wrongWhenFinished", S.str("default"));
-    fill(S, self, "wrongFrameTime", Value(-1));
-    fill(S, self, "wrongIsBlocking", Value(false));
-    fill(S, self, "additionalHighlightObject", S.str(""));
-    fill(S, self, "specialShadowSuffix", S.str(""));
+    fill(self, "workAnimation", S.str("work"));
+    fill(self, "workDirection", S.str("up"));
+    fill(self, "workCycles", Value(-1));
+    fill(self, "workWhenFinished", S.str("default"));
+    fill(self, "workFrameTime", Value(100));
+    fill(self, "workSoundId", S.str(""));
+    fill(self, "workSoundLooping", Value(false));
+    fill(self, "wrongDuration", Value(800));
+    fill(self, "wrongAnimation", S.str("shakeno"));
+    fill(self, "wrongCycles", Value(2));
+    fill(self, "wrongWhenFinished", S.str("default"));
+    fill(self, "wrongFrameTime", Value(-1));
+    fill(self, "wrongIsBlocking", Value(false));
+    fill(self, "additionalHighlightObject", S.str(""));
+    fill(self, "specialShadowSuffix", S.str(""));
     if (self->get("idleAnimations").isNil()) {
         Table* idle = S.newTable();
         for (const char* anim : {"idle1", "idle2", "idle3"})
@@ -315,7 +306,7 @@ Values defaultOnWorkStart(State& S, Args a) {
         check(S, actor.isTable(), kNoMessage);
         self->call("playAnimationWithKeywordOnActor", keyword, actor, Value(duration));
         if (!self->get("workOnAnimation").isNil()) {
-            fill(S, self, "workOnWhenFinished", S.str("default"));
+            fill(self, "workOnWhenFinished", S.str("default"));
             self->call("playAnimationWithKeywordOnActor", S.str("workOn"), Value(self),
                        Value(duration));
         }

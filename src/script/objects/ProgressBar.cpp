@@ -12,12 +12,12 @@
 #include "engine/Utilities.h"
 #include "script/Support.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::superInit;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -30,10 +30,6 @@ constexpr double kDefaultMaxPercentage = 99;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a progress bar");
-}
-
-Table* barClass(State& S) {
-    return engine::getClass(S, kClass);
 }
 
 bool hasWord(std::string anchor, const char* word) {
@@ -123,8 +119,7 @@ Values init(State& S, Args a) {
     // Set before the base copies the descriptor, so that the descriptor's own values win.
     self->set("progress", Value(0));
     self->set("maxPercentage", Value(kDefaultMaxPercentage));
-    Value super = barClass(S)->rawget("superInit");
-    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    superInit(S, kClass, a);
 
     self->set("horizontal", Value(!(desc && desc->get("horizontal") == Value(false))));
     for (const char* part : {"back", "front", "label"}) {

@@ -8,13 +8,15 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "script/Support.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::fill;
+using script::superInit;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -50,10 +52,6 @@ std::string stateArg(State& S, Args a, size_t i, const char* op) {
 
 Value key(Table* self, const std::string& state, const char* suffix) {
     return self->get(state + suffix);
-}
-
-void fill(Table* self, const std::string& k, Value v) {
-    if (self->get(k).isNil()) self->set(k, v);
 }
 
 // A sound counts as given when it names something; "" stands for none.
@@ -151,8 +149,7 @@ Values statusUpdate(State& S, Args a) {
 
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
-    Value super = engine::getClass(S, kClass)->rawget("superInit");
-    if (engine::isCallable(super)) vm::callValue(S, super, a);
+    superInit(S, kClass, a);
 
     Value start = self->get("startState");
     if (!start.isString()) start = S.str("inactive");

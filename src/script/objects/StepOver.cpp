@@ -9,13 +9,14 @@
 #include "engine/Utilities.h"
 #include "platform/Sprites.h"
 #include "script/Support.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::gone;
 using script::hasMethod;
+using script::isText;
 using script::levelOf;
 using vm::Args;
 using vm::State;
@@ -27,20 +28,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a step-over table");
 }
 
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 // The table's own step of an override.
 Values tableStep(State& S, const char* name, Args a) {
-    Table* cls = engine::getClass(S, "Table");
-    Value f = cls ? cls->get(name) : Value();
-    if (!engine::isCallable(f)) return {};
-    return vm::callValue(S, f, a);
-}
-
-bool isText(Value v, const char* s) {
-    return v.isString() && v.str() == s;
+    return script::baseCall(S, "Table", name, a);
 }
 
 // `stepOverAnimations` of the level description (the level keeps a copy of its keys).

@@ -15,12 +15,22 @@
 #include "platform/Engine.h"
 #include "script/Support.h"
 #include "vm/Build.h"
-#include "vm/Evaluator.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::baseCall;
+using script::callable;
+using script::callWith;
+using script::fill;
+using script::gone;
+using script::has;
+using script::spriteNamed;
+using script::superInit;
+using script::taskArg;
+using script::trayOf;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -29,59 +39,8 @@ using vm::Values;
 
 constexpr const char* kNoMessage = "assertion failed!";
 
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
-bool has(Table* obj, const char* name) {
-    return obj && callable(obj->get(name));
-}
-
 bool nonEmptyText(Value v) {
     return v.isString() && !v.str().empty();
-}
-
-Values callWith(State& S, Value f, std::initializer_list<Value> args) {
-    return vm::callValue(S, f, Args(args.begin(), args.size()));
-}
-
-// The method of a base class, run on `self`: the step an override builds on.
-Values base(State& S, const char* cls, const char* name, std::initializer_list<Value> args) {
-    Table* c = engine::getClass(S, cls);
-    Value f = c ? c->get(name) : Value();
-    if (!callable(f)) return {};
-    return callWith(S, f, args);
-}
-
-void superInit(State& S, const char* cls, Args a) {
-    Value super = engine::getClass(S, cls)->rawget("superInit");
-    if (callable(super)) vm::callValue(S, super, a);
-}
-
-void fill(Table* self, const std::string& key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
-}
-
-Table* trayOf(State& S, Value actor) {
-    Table* level = script::levelOf(S);
-    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
-    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
-    return tray;
-}
-
-Table* taskArg(State& S, Args a, size_t i, const char* op) {
-    Table* t = vm::arg(a, i).table();
-    if (!t) S.error(std::string(op) + " needs the work task");
-    return t;
 }
 
 Value topLayer(State& S) {
@@ -135,13 +94,6 @@ bool containsText(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-Table* spriteNamed(State& S, Value name) {
-    Table* level = script::levelOf(S);
-    if (!level || !name.isString()) return nullptr;
-    Table* t = level->call("getSpriteExt", name).first().table();
-    return gone(t) ? nullptr : t;
-}
-
 std::vector<Table*> itemsOf(Table* self, const char* key) {
     std::vector<Table*> out;
     if (Table* list = self->get(key).table()) {
@@ -166,7 +118,7 @@ Values stockerInit(State& S, Args a) {
 
 Values stockerLevelInitialized(State& S, Args a) {
     Table* self = stockerOf(S, a, "onLevelInitialized");
-    base(S, "StatusObject", "onLevelInitialized", {Value(self)});
+    baseCall(S, "StatusObject", "onLevelInitialized", {Value(self)});
     for (const char* key : {"overlayObject", "StockerButton"}) {
         Value v = self->get(key);
         if (v.isString()) {
@@ -272,7 +224,7 @@ vm::Native passOn(const char* hookName) {
             Table* o = self->get(key).table();
             if (!gone(o) && o != self && has(o, hookName)) o->call(hookName, source);
         }
-        base(S, "StatusObject", hookName, {Value(self), source});
+        baseCall(S, "StatusObject", hookName, {Value(self), source});
         return Values();
     };
 }
@@ -383,7 +335,7 @@ Values shelfInit(State& S, Args a) {
 
 Values shelfLevelInitialized(State& S, Args a) {
     Table* self = shelfOf(S, a, "onLevelInitialized");
-    base(S, "IngredientButton", "onLevelInitialized", {Value(self)});
+    baseCall(S, "IngredientButton", "onLevelInitialized", {Value(self)});
     Table* level = script::levelOf(S);
     Table* items = S.newTable();
     for (int n = 1; n <= 20 && level; ++n) {
@@ -431,7 +383,7 @@ Values shelfStockEmpty(State& S, Args a) {
 Values shelfWorkDuration(State& S, Args a) {
     Table* self = shelfOf(S, a, "getWorkDurationWith");
     double one =
-        base(S, "Object", "getWorkDurationWith", {Value(self), vm::arg(a, 1), vm::arg(a, 2)})
+        baseCall(S, "Object", "getWorkDurationWith", {Value(self), vm::arg(a, 1), vm::arg(a, 2)})
             .first()
             .numberOr(0);
     self->set("levelDuration", Value(one));
@@ -621,7 +573,7 @@ Values portionInit(State& S, Args a) {
 
 Values portionLevelInitialized(State& S, Args a) {
     Table* self = portionOf(S, a, "onLevelInitialized");
-    base(S, "IngredientButton", "onLevelInitialized", {Value(self)});
+    baseCall(S, "IngredientButton", "onLevelInitialized", {Value(self)});
     Table* level = script::levelOf(S);
     Table* linked = S.newTable();
     for (int n = 1; n <= 20; ++n) {

@@ -7,12 +7,16 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
 namespace {
 
 using engine::defineMethod;
+using script::callable;
+using script::gone;
+using script::isText;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -25,14 +29,6 @@ Table* selfOf(State& S, Args a, const char* op) {
     Table* t = vm::arg(a, 0).table();
     if (!t) S.error(std::string(op) + " must be called on a table");
     return t;
-}
-
-bool callable(Value v) {
-    return engine::isCallable(v);
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
 }
 
 Values callWith(State& S, Value f, std::vector<Value> args) {
@@ -72,10 +68,6 @@ void tellAll(State& S, Table* self, const char* hookName, std::vector<Value> ext
         args.insert(args.end(), extra.begin(), extra.end());
         hook(S, so, hookName, args);
     }
-}
-
-bool isText(Value v, const char* s) {
-    return v.isString() && v.str() == s;
 }
 
 Values init(State& S, Args a) {

@@ -15,6 +15,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::gone;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -28,10 +29,6 @@ constexpr double kTurnFrom = 0.8;      // fraction of the preparation where the 
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a timber source");
-}
-
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
 }
 
 Values classMethod(State& S, const char* cls, const char* name, Table* self,

@@ -3,7 +3,6 @@
 // the tool); worked without the tool it burns the hero's hands, which lengthens the work. A
 // source that is not final puts a tool in hand down.
 #include <string>
-#include <vector>
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
@@ -17,6 +16,9 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::fill;
+using script::trayOf;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -32,28 +34,7 @@ Table* selfOf(State& S, Args a, const char* op) {
 }
 
 Values plain(State& S, const char* name, Table* self, std::initializer_list<Value> args) {
-    Table* ib = engine::getClass(S, "IngredientButton");
-    Value f = ib ? ib->get(name) : Value();
-    if (!engine::isCallable(f)) return {};
-    std::vector<Value> all{Value(self)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
-}
-
-void fill(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
-}
-
-Table* trayOf(State& S, Value actor) {
-    Table* level = script::levelOf(S);
-    Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
-    check(S, tray != nullptr, "Actor '" + S.toString(actor) + "' does not have a tray!");
-    return tray;
+    return script::baseCall(S, "IngredientButton", name, self, args);
 }
 
 Table* builtOf(Table* self) {

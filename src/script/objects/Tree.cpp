@@ -17,6 +17,11 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::actorOf;
+using script::fill;
+using script::gone;
+using script::stateIs;
+using script::taskArg;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -32,33 +37,8 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a tree");
 }
 
-bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
-}
-
 Values plain(State& S, const char* name, Table* self, std::initializer_list<Value> args) {
-    Table* ib = engine::getClass(S, "IngredientButton");
-    Value f = ib ? ib->get(name) : Value();
-    if (!engine::isCallable(f)) return {};
-    std::vector<Value> all{Value(self)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, Args(all.data(), all.size()));
-}
-
-Table* taskArg(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 1).table();
-    if (!t) S.error(std::string(op) + " needs the work task");
-    return t;
-}
-
-Value actorOf(State& S, Table* task) {
-    Value actor = task ? task->get("actor") : Value();
-    return actor.isTable() ? actor : S.global("hero");
-}
-
-bool stateIs(Table* t, const char* name) {
-    Value st = t->get("state");
-    return st.isString() && st.str() == name;
+    return script::baseCall(S, "IngredientButton", name, self, args);
 }
 
 std::vector<Table*> tableList(Table* self, const char* key) {
@@ -88,10 +68,6 @@ Table* notifyFor(State& S, Table* self, Value actor) {
 
 double draw(State& S, Table* self, const char* lo, const char* hi) {
     return engine::random(S, self->get(lo).numberOr(0), self->get(hi).numberOr(0));
-}
-
-void fill(Table* self, const char* key, Value v) {
-    if (self->get(key).isNil()) self->set(key, v);
 }
 
 // A spot of `growPositions`; the list must hold points.
@@ -298,7 +274,7 @@ Values allowWork(State& S, Args a) {
 
 Values onWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
-    Table* task = taskArg(S, a, "onWorkStart");
+    Table* task = taskArg(S, a, 1, "onWorkStart");
     std::vector<Table*> fruits = fruitsOf(self);
     Table* todo = S.newTable();
     for (Table* f : fruits)
@@ -323,7 +299,7 @@ Values onWorkStart(State& S, Args a) {
 
 Values defaultOnWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "defaultOnWorkStart");
-    Table* task = taskArg(S, a, "defaultOnWorkStart");
+    Table* task = taskArg(S, a, 1, "defaultOnWorkStart");
     Table* object = engine::getClass(S, "Object");
     Value base = object ? object->get("defaultOnWorkStart") : Value();
     check(S, engine::isCallable(base), "The level object's defaultOnWorkStart is missing");
@@ -337,7 +313,7 @@ Values defaultOnWorkStart(State& S, Args a) {
 
 Values commitFruits(State& S, Args a) {
     Table* self = selfOf(S, a, "commitFruits");
-    Table* task = taskArg(S, a, "commitFruits");
+    Table* task = taskArg(S, a, 1, "commitFruits");
     Table* todo = self->get("todoFruits").table();
     Table* notify = notifyFor(S, self, actorOf(S, task));
     if (!todo || !notify) return {};
@@ -369,7 +345,7 @@ Values commitFruits(State& S, Args a) {
 
 Values onWorkUpdate(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkUpdate");
-    Table* task = taskArg(S, a, "onWorkUpdate");
+    Table* task = taskArg(S, a, 1, "onWorkUpdate");
     Table* todo = self->get("todoFruits").table();
     Table* timer = task->get("timer").table();
     double n = todo ? static_cast<double>(todo->length()) : 0;
@@ -380,7 +356,7 @@ Values onWorkUpdate(State& S, Args a) {
 
 Values onCommit(State& S, Args a) {
     Table* self = selfOf(S, a, "onCommit");
-    Table* task = taskArg(S, a, "onCommit");
+    Table* task = taskArg(S, a, 1, "onCommit");
     Table* todo = self->get("todoFruits").table();
     double n = todo ? static_cast<double>(todo->length()) : 0;
     self->call("commitFruits", Value(task), Value(n));
@@ -391,7 +367,7 @@ Values onCommit(State& S, Args a) {
 // fruits take clicks again for the next pick.
 Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
-    Table* task = taskArg(S, a, "onWorkFinish");
+    Table* task = taskArg(S, a, 1, "onWorkFinish");
     Value success = a.size() > 2 ? a[2] : Value();
     self->call("defaultOnWorkFinish", Value(task), success);
     setClickable(fruitsOf(self), true);
