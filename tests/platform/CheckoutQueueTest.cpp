@@ -3,40 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/Modules.h"
 #include "platform/Game.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 // Real customer groups on their way from the seats to the counter queue and the register, and
 // the ringing phone, in a ward with the game layer loaded.
-struct CheckoutWard : ::testing::Test {
-    Game game{platform::EngineOptions{.seed = 11}};
-    State& S = game.state();
+struct CheckoutWard : testsupport::WardLevel {
+    CheckoutWard() : WardLevel(11) {}
 
     void SetUp() override {
-        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR});
-        S.setGlobal("characterTypes",
-                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
-                                      {"patient_1", tableOf(S, {{"walkSpeed", 100000}})}})));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/checkout_ward";
-        for (const char* m : {"script/objects/IngredientButton", "script/objects/Table",
-                              "script/objects/ProgressBar", "script/objects/Checkout"})
-            setup.modules.push_back(m);
-        game.loadLevel(setup);
+        loadWard("script/levels/checkout_ward",
+                 {"script/objects/ProgressBar", "script/objects/Checkout"}, 100000,
+                 {VELLAMORE_DATA_DIR});
         run("counter = level:getObject('counter'); register = level:getObject('register')");
         run("level:shiftStart()");
         game.engine().records.clear();
     }
 
-    Value run(const std::string& src) { return testsupport::runScript(S, src); }
-    std::string str(const std::string& expr) { return S.toString(run("return " + expr)); }
     void until(const std::string& cond, int64_t limit = 20000) {
         for (int64_t t = 0; t < limit && !run("return " + cond).truthy(); t += 16)
             game.advance(16);

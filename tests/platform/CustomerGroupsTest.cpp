@@ -4,42 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 // A ward with two seats and a counter desk, the game layer loaded so that groups are spawned
 // and their orders made by the level as in play.
-struct Groups : ::testing::Test {
-    Game game{platform::EngineOptions{.seed = 7}};
-    State& S = game.state();
-    Table* level = nullptr;
+struct Groups : testsupport::WardLevel {
+    Groups() : WardLevel(7) {}
 
     void SetUp() override {
-        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
-        S.setGlobal("characterTypes",
-                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
-                                      {"patient_1", tableOf(S, {{"walkSpeed", 1000}})}})));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/groups_fixture";
-        setup.modules.push_back("script/objects/IngredientButton");
-        setup.modules.push_back("script/objects/Table");
-        level = game.loadLevel(setup);
+        loadWard("script/levels/groups_fixture");
         run("tray = level:getTray(hero); seat1 = level:getObject('seat1'); "
             "seat2 = level:getObject('seat2'); pills = level:getObject('pills')");
         game.engine().records.clear();
     }
-
-    Value run(const std::string& src) { return testsupport::runScript(S, src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string str(const std::string& expr) { return S.toString(eval(expr)); }
 
     // Spawns a one-patient group at the seats; `extra` adds fields to the spawn entry.
     void spawn(const std::string& var, const std::string& extra = "") {

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
@@ -21,24 +18,9 @@ namespace {
 // The fixture level of the cooker: the oven's buttons b1 to b3 list it as their status object,
 // src6 ("#s1-6", no product alone) and src7 ("#s1-7", a product alone) feed it. The overlay and
 // lid probes note every status call they get.
-struct Cooking : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Strings log;
-
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
-
+struct Cooking : testsupport::FixtureLevel {
     void SetUp() override {
-        owned = std::make_unique<Game>();
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line;
-            for (size_t i = 0; i < a.size(); ++i)
-                line += (i ? " " : "") + S.toString(a[i]);
-            log.push_back(line);
-            return Values();
-        }));
+        newGame();
         engine::deriveScriptClass(st(), "Probe", "Sprite");
         run(R"(
             local Probe = getClass("Probe")
@@ -47,28 +29,12 @@ struct Cooking : ::testing::Test {
                 Probe[h] = function(self, source) note(self.name, h, source.name) end
             end
         )");
-        platform::LevelSetup setup;
-        setup.script = "script/levels/cooker_fixture";
-        setup.modules = {"script/Main",
-                         "script/Tasks",
-                         "script/TaskSystem",
-                         "script/Level",
-                         "script/objects/Object",
-                         "script/objects/IngredientButton",
-                         "script/objects/CiderPress"};
-        game().loadLevel(setup);
+        loadLevel("script/levels/cooker_fixture", {"script/objects/CiderPress"});
         for (const char* name : {"overlay", "lid", "oven", "b1", "b2", "b3", "src6", "src7", "jar",
                                  "press", "pb", "tap"})
             st().setGlobal(name, Value(game().find(name)));
-        log.clear();
-        game().engine().records.clear();
     }
 
-    Value run(const std::string& src) { return testsupport::runScript(st(), src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
     // The hero walks at once; the work takes 300 ms, the throw 420 ms.
     void clickAndWork(const char* name, int64_t ms = 400) {
         game().clickOn(name);

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
@@ -20,27 +17,16 @@ namespace {
 
 // The fixture level of product sources; the two status probes note every status call they get
 // (fractions apart) and answer what `answers["<probe>:<hook>"]` holds.
-struct Sources : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Table* level = nullptr;
-    Strings log;
+struct Sources : testsupport::FixtureLevel {
     Strings fractions;
 
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
+    void noted(std::string line) override {
+        (line.find("Fraction") != std::string::npos ? fractions : log).push_back(line);
+    }
 
     // A fresh level; the tables of cases start each case on one.
     void SetUp() override {
-        owned = std::make_unique<Game>();
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line;
-            for (size_t i = 0; i < a.size(); ++i)
-                line += (i ? " " : "") + st().toString(a[i]);
-            (line.find("Fraction") != std::string::npos ? fractions : log).push_back(line);
-            return Values();
-        }));
+        newGame();
         engine::deriveScriptClass(st(), "Probe", "Sprite");
         run(R"(
             answers = {}
@@ -60,34 +46,16 @@ struct Sources : ::testing::Test {
                 end
             end
         )");
-        platform::LevelSetup setup;
-        setup.script = "script/levels/sources_fixture";
-        setup.modules = {"script/Main",           "script/Tasks",
-                         "script/TaskSystem",     "script/Level",
-                         "script/objects/Object", "script/objects/IngredientButton"};
-        level = game().loadLevel(setup);
-        for (const char* name : {"dial", "dial2", "src6", "src4", "src7", "single", "giver",
-                                 "shelf", "timed", "feeder", "sink"})
-            st().setGlobal(name, level->call("getObject", name).first());
-        log.clear();
+        loadLevel("script/levels/sources_fixture", {},
+                  {"dial", "dial2", "src6", "src4", "src7", "single", "giver", "shelf", "timed",
+                   "feeder", "sink"});
         fractions.clear();
-        game().engine().records.clear();
     }
 
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(st(), src, &error);
-        if (!f) throw std::runtime_error(error);
-        return st().call(Value(f), {}).first();
-    }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
     void clickAndWork(const char* name) {
         game().clickOn(name);
         game().advance(1000);
     }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
 };
 
 // ---- the compound on the protagonist's tray ----

@@ -1,61 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 #include "vm/Build.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 // A level of the multi-target fixtures; `note` collects lines for the spies.
-struct MultiTargetLevel : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Strings log;
-
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
-
-    void load(const char* script, const std::vector<const char*>& names) {
-        owned = std::make_unique<Game>(platform::EngineOptions{.seed = 5});
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line;
-            for (size_t i = 0; i < a.size(); ++i)
-                line += (i ? " " : "") + S.toString(a[i]);
-            log.push_back(line);
-            return Values();
-        }));
-        platform::LevelSetup setup;
-        setup.script = script;
-        setup.modules = {"script/Main",           "script/Tasks",
-                         "script/TaskSystem",     "script/Level",
-                         "script/objects/Object", "script/objects/IngredientButton",
-                         "script/objects/Fishing"};
-        Table* level = game().loadLevel(setup);
-        for (const char* name : names)
-            st().setGlobal(name, level->call("getObject", name).first());
-        game().engine().records.clear();
+struct MultiTargetLevel : testsupport::FixtureLevel {
+    void load(const char* script, std::initializer_list<const char*> names) {
+        newGame(platform::EngineOptions{.seed = 5});
+        loadLevel(script, {"script/objects/Fishing"}, names);
     }
 
-    Value run(const std::string& src) { return testsupport::runScript(st(), src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
     // The time of the first record of that kind and text at or after `from`; -1 without one.
     int64_t timeOf(const char* kind, const std::string& textWanted, int64_t from = 0) {
         for (const platform::Record& r : game().records())

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
@@ -20,25 +17,9 @@ namespace {
 
 // The fixture level of the source variants. `note` lines go to `log`; the receivers note the
 // triggers handed to them, and `cm` notes what a challenge manager hears.
-struct Variants : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Table* level = nullptr;
-    Strings log;
-
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
-
+struct Variants : testsupport::FixtureLevel {
     void SetUp() override {
-        owned = std::make_unique<Game>();
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line;
-            for (size_t i = 0; i < a.size(); ++i)
-                line += (i ? " " : "") + S.toString(a[i]);
-            log.push_back(line);
-            return Values();
-        }));
+        newGame();
         engine::deriveScriptClass(st(), "Probe", "Sprite");
         run(R"(getClass("Probe").handleTrigger = function(self, kind, meta)
                    note(self.name, kind, meta.name)
@@ -47,30 +28,13 @@ struct Variants : ::testing::Test {
                for _, h in ipairs({ "onDecay", "onDeactivate", "onHandsBurned" }) do
                    cm[h] = function(self, name) note("cm", h, name) end
                end)");
-        platform::LevelSetup setup;
-        setup.script = "script/levels/variants_fixture";
-        setup.modules = {"script/Main",
-                         "script/Tasks",
-                         "script/TaskSystem",
-                         "script/Level",
-                         "script/objects/Object",
-                         "script/objects/IngredientButton",
-                         "script/objects/AttendIngredient",
-                         "script/objects/ToolIngredient",
-                         "script/objects/InstantIngredient"};
-        level = game().loadLevel(setup);
-        for (const char* name : {"kettle", "stove", "pot", "pan", "tongs", "grill", "tap", "bell",
-                                 "shelf", "receiver", "receiver2"})
-            st().setGlobal(name, level->call("getObject", name).first());
-        log.clear();
-        game().engine().records.clear();
+        loadLevel("script/levels/variants_fixture",
+                  {"script/objects/AttendIngredient", "script/objects/ToolIngredient",
+                   "script/objects/InstantIngredient"},
+                  {"kettle", "stove", "pot", "pan", "tongs", "grill", "tap", "bell", "shelf",
+                   "receiver", "receiver2"});
     }
 
-    Value run(const std::string& src) { return testsupport::runScript(st(), src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
     bool saw(const char* kind, const std::string& line) {
         Strings r = of(kind);
         return std::find(r.begin(), r.end(), line) != r.end();

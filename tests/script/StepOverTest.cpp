@@ -5,45 +5,27 @@
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 #include "vm/Build.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-struct StepOverTables : ::testing::Test {
-    Game game{platform::EngineOptions{.seed = 3}};
-    State& S = game.state();
+struct StepOverTables : testsupport::WardLevel {
+    StepOverTables() : WardLevel(3) {}
 
     void SetUp() override {
-        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
-        S.setGlobal("characterTypes",
-                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
-                                      {"patient_1", tableOf(S, {{"walkSpeed", 1000}})}})));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/stepover_fixture";
-        setup.modules.push_back("script/objects/IngredientButton");
-        setup.modules.push_back("script/objects/Table");
-        setup.modules.push_back("script/objects/StepOver");
-        game.loadLevel(setup);
+        loadWard("script/levels/stepover_fixture", {"script/objects/StepOver"});
         run("tray = level:getTray(hero); stepper = level:getObject('stepper') "
             "bare = level:getObject('bare'); meds = level:getObject('meds') "
             "sprite = level:getObject('treatAnim')");
         game.engine().records.clear();
     }
-
-    Value run(const std::string& src) { return testsupport::runScript(S, src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string str(const std::string& expr) { return S.toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game.recordsOf(kind); }
 
     // A group of one at the step-over table, seated and waiting for its treatment.
     void seatGroup(int eatingMs = 6000) {

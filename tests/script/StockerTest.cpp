@@ -1,72 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Modules.h"
 #include "platform/Game.h"
 #include "platform/ProductSources.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
 namespace {
 
 // The fixture level of stockers, shelves and portion sources; `note` collects lines in `log`.
-struct Stock : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Table* level = nullptr;
-    Strings log;
-
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
-
+struct Stock : testsupport::FixtureLevel {
     void SetUp() override {
-        owned = std::make_unique<Game>();
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line;
-            for (size_t i = 0; i < a.size(); ++i)
-                line += (i ? " " : "") + S.toString(a[i]);
-            log.push_back(line);
-            return Values();
-        }));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/stocker_fixture";
-        setup.modules = {"script/Main",
-                         "script/Tasks",
-                         "script/TaskSystem",
-                         "script/Level",
-                         "script/objects/Object",
-                         "script/objects/IngredientButton",
-                         "script/objects/Stocker",
-                         "script/objects/Shelf",
-                         "script/objects/PortionIngredient"};
-        level = game().loadLevel(setup);
-        for (const char* name :
-             {"stocker", "stock6", "stock4", "stock23", "combo", "feed23", "shelf", "jar1", "jar2",
-              "errand", "portion", "portion2", "dishA", "dishB", "dishC", "tipA", "tipB"})
-            st().setGlobal(name, level->call("getObject", name).first());
-        game().engine().records.clear();
+        newGame();
+        loadLevel(
+            "script/levels/stocker_fixture",
+            {"script/objects/Stocker", "script/objects/Shelf", "script/objects/PortionIngredient"},
+            {"stocker", "stock6", "stock4", "stock23", "combo", "feed23", "shelf", "jar1", "jar2",
+             "errand", "portion", "portion2", "dishA", "dishB", "dishC", "tipA", "tipB"});
     }
-
-    Value run(const std::string& src) {
-        std::string error;
-        Function* f = compileChunk(st(), src, &error);
-        if (!f) throw std::runtime_error(error);
-        return st().call(Value(f), {}).first();
-    }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
 
     // The time of the first record of that kind and text; -1 when there is none.
     int64_t timeOf(const std::string& kind, const std::string& textSeen) {

@@ -4,31 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-struct Tables : ::testing::Test {
-    Game game{platform::EngineOptions{.seed = 3}};
-    State& S = game.state();
+struct Tables : testsupport::WardLevel {
+    Tables() : WardLevel(3) {}
 
     void SetUp() override {
-        engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
-        S.setGlobal("characterTypes",
-                    Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},
-                                      {"patient_1", tableOf(S, {{"walkSpeed", 1000}})}})));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/groups_fixture";
-        setup.modules.push_back("script/objects/IngredientButton");
-        setup.modules.push_back("script/objects/Table");
-        game.loadLevel(setup);
+        loadWard("script/levels/groups_fixture");
         run("tray = level:getTray(hero); seat1 = level:getObject('seat1'); "
             "seat2 = level:getObject('seat2'); pills = level:getObject('pills') "
             "heard = {} "
@@ -44,9 +32,6 @@ struct Tables : ::testing::Test {
         game.engine().records.clear();
     }
 
-    Value run(const std::string& src) { return testsupport::runScript(S, src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string str(const std::string& expr) { return S.toString(eval(expr)); }
     std::string heard() {
         std::string out = str("table.concat(heard, ', ')");
         run("heard = {}");
