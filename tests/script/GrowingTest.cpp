@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/Modules.h"
-#include "platform/Game.h"
 #include "support/Errors.h"
-#include "support/Script.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
 using testsupport::errorOf;
 using Strings = std::vector<std::string>;
 
@@ -21,50 +17,25 @@ namespace {
 // The fixture level of growing sources, timber and trees, loaded afresh for every case. `note`
 // keeps a line per call with the game time in front; the level's challenge manager notes the
 // picks and restocks it hears.
-struct Growing : ::testing::Test {
-    std::unique_ptr<Game> owned;
-    Table* level = nullptr;
-    Strings log;
-
-    Game& game() { return *owned; }
-    State& st() { return owned->state(); }
-
+struct Growing : testsupport::FixtureLevel {
     void SetUp() override { load(1); }
 
+    void noted(std::string line) override {
+        log.push_back(std::to_string(game().now()) + " " + line);
+    }
+
     void load(uint64_t seed) {
-        owned = std::make_unique<Game>();
-        st().seed(seed);
-        log.clear();
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/data"});
-        st().setGlobal("note", st().fn("note", [this](State& S, Args a) {
-            std::string line = std::to_string(game().now());
-            for (size_t i = 0; i < a.size(); ++i)
-                line += " " + S.toString(a[i]);
-            log.push_back(line);
-            return Values();
-        }));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/growing_fixture";
-        setup.modules = {
-            "script/Main",         "script/Tasks",          "script/TaskSystem",
-            "script/Level",        "script/objects/Object", "script/objects/IngredientButton",
-            "script/objects/Grow", "script/objects/Timber", "script/objects/Tree"};
-        level = game().loadLevel(setup);
-        for (const char* name : {"sprout", "log", "basket", "tree", "apple1", "apple2", "apple3",
-                                 "apple4", "apple5", "bare", "pear1", "pear2"})
-            st().setGlobal(name, level->call("getObject", name).first());
+        newGame(platform::EngineOptions{.seed = seed});
+        loadLevel("script/levels/growing_fixture",
+                  {"script/objects/Grow", "script/objects/Timber", "script/objects/Tree"},
+                  {"sprout", "log", "basket", "tree", "apple1", "apple2", "apple3", "apple4",
+                   "apple5", "bare", "pear1", "pear2"});
         run(R"(level.challengeManager = {
                    onGrowProductsPicked = function(self, ripe, all) note("picked", ripe, all) end,
                    onRestock = function(self, name, worth) note("restock", name, worth) end })");
         game().engine().records.clear();
         log.clear();
     }
-
-    Value run(const std::string& src) { return testsupport::runScript(st(), src); }
-    Value eval(const std::string& expr) { return run("return " + expr); }
-    std::string text(const std::string& expr) { return st().toString(eval(expr)); }
-    double num(const std::string& expr) { return eval(expr).numberOr(-999); }
-    Strings of(const char* kind) { return game().recordsOf(kind); }
 };
 
 // ---- growing sources ----
