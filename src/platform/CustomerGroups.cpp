@@ -474,6 +474,10 @@ void tickMood(State& S, Table* group, double ms) {
     double heartMs = setting(S, group, "heartDuration",
                              S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
     if (heartMs <= 0) heartMs = kDefaultHeartMs;
+    // The main patient's patience (from the tuning's patience classes) stretches or shortens it.
+    Table* main = group->get("main").table();
+    double patience = main ? main->get("patience").numberOr(1) : 1;
+    if (patience > 0) heartMs *= patience;
     double elapsed = group->rawget("__heartElapsed").numberOr(0) + ms;
     while (elapsed >= heartMs && group->get("mood").numberOr(0) > 0) {
         elapsed -= heartMs;

@@ -94,6 +94,17 @@ TEST_F(Groups, AGroupWhoseHeartsRunOutLeavesUnservedAndLeavesNoPlate) {
     EXPECT_FALSE(eval("g:deliverProductsFromTray(tray)").truthy());
 }
 
+TEST_F(Groups, TheMainPatientsPatienceScalesTheHearts) {
+    // patience 0.5: two hearts of 1000 ms last 500 ms each.
+    run("characterTypes.patient_1.patience = 0.5");
+    spawn("g", "heartDuration = 1000, startMood = 2");
+    until("g", "Ordering");
+    game.advance(520);
+    EXPECT_EQ(str("g.mood"), "1");
+    until("g", "Leaving", 520);
+    EXPECT_TRUE(eval("g.unserved").truthy());
+}
+
 TEST_F(Groups, AGroupWaitsOnLookoutWhileEverySeatIsTaken) {
     spawn("a");
     spawn("b");
