@@ -161,8 +161,9 @@ void seatCustomers(State& S, Table* group, Table* table, bool seated) {
 
 // ---- the checkout counter ----
 
-// The counter where treated groups queue to pay: the level's `counters` list, else the first
-// `Counter` of the game layer. None (or `skipCounter` set) means groups pay at their table.
+// The counter where treated groups queue to pay: the first `Counter` of the level's `counters`
+// (the engine lists the room's when the description has none). None, or `skipCounter` set,
+// means groups pay at their table.
 Table* counterFor(State& S) {
     Table* level = levelOf(S);
     if (!level || level->get("skipCounter").truthy()) return nullptr;
@@ -172,10 +173,6 @@ Table* counterFor(State& S) {
             if (!gone(c) && engine::derivesFrom(Value(c), "Counter")) return c;
         }
     }
-    Table* layer = level->get("gameLayer").table();
-    if (!layer) return nullptr;
-    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer))
-        if (!gone(t) && engine::derivesFrom(Value(t), "Counter")) return t;
     return nullptr;
 }
 

@@ -332,7 +332,6 @@ void registerLevel(Engine& e) {
     });
     // The end of a checkout chain: a combo of two or more earns `values.comboScore` (10 when
     // unset) per combo point.
-    defineMethod(lv, "onCashRegisterStart", [](State&, Args) { return Values(); });
     defineMethod(lv, "onCashRegisterEnd", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
         Table* groups = vm::arg(a, 2).table();

@@ -175,23 +175,8 @@ void registerObject(Engine& e) {
 }
 
 void registerCharacters(Engine& e) {
-    State& S = e.state;
-    Table* ch = registerEngineClass(e, "Character", "Object");
-    ch->callStatic("setAccessors", S.str("location"),
-                   S.fn("location.get",
-                        [](State& S, Args a) {
-                            Node* n = nodeOf(vm::arg(a, 0));
-                            if (!n) return Values();
-                            return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
-                        }),
-                   S.fn("location.set", [](State& S, Args a) {
-                       Node* n = nodeOf(vm::arg(a, 0));
-                       Table* p = vm::arg(a, 1).table();
-                       if (!n || !p) S.error("'location' must be a position with x and y");
-                       n->x = p->get("x").numberOr(n->x);
-                       n->y = p->get("y").numberOr(n->y);
-                       return Values();
-                   }));
+    // A character's `location` is the node's own (GameNode).
+    registerEngineClass(e, "Character", "Object");
     registerEngineClass(e, "PimCharacter", "Character");
     registerEngineClass(e, "Customer", "PimCharacter");
 

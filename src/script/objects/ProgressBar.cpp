@@ -133,23 +133,6 @@ Values init(State& S, Args a) {
     return {};
 }
 
-Values getLocation(State& S, Args a) {
-    Table* self = selfOf(S, a, "location");
-    return Values(Value(
-        vm::tableOf(S, {{"x", self->get("x").numberOr(0)}, {"y", self->get("y").numberOr(0)}})));
-}
-
-Values setLocation(State& S, Args a) {
-    Table* self = selfOf(S, a, "location");
-    Table* p = vm::arg(a, 1).table();
-    check(S, p != nullptr, "'location' must be a position with x and y");
-    for (const char* key : {"x", "y"}) {
-        Value v = p->get(key);
-        if (v.isNumber()) self->set(key, v);
-    }
-    return {};
-}
-
 // ---- the module ----
 
 Values progressBarModule(State& S, Args) {
@@ -160,8 +143,6 @@ Values progressBarModule(State& S, Args) {
     defineMethod(cls, "setProgress", setProgress);
     defineMethod(cls, "update", update);
     defineMethod(cls, "finish", finish);
-    cls->callStatic("setAccessors", S.str("location"), S.fn("location.get", getLocation),
-                    S.fn("location.set", setLocation));
     engine::runModule(S, kBlueprints);
     return {};
 }
