@@ -5,8 +5,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
-#include "platform/Level.h"
-#include "platform/Sprites.h"
+#include "platform/level/Level.h"
+#include "platform/nodes/Sprites.h"
 
 namespace platform {
 

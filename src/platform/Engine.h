@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/SceneTree.h"
-#include "platform/Tasks.h"
+#include "platform/animation/Animation.h"
+#include "platform/nodes/SceneTree.h"
+#include "platform/tasks/Tasks.h"
 #include "vm/State.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Level.h"
+#include "platform/input/Input.h"
+#include "platform/level/Level.h"
 #include "vm/Build.h"
 
 namespace platform {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "platform/Level.h"
-#include "platform/SceneTree.h"
+#include "platform/level/Level.h"
+#include "platform/nodes/SceneTree.h"
 
 namespace play {
 

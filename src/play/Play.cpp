@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Modules.h"
-#include "platform/Level.h"
+#include "platform/level/Level.h"
 
 namespace play {
 

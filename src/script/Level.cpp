@@ -9,7 +9,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "script/Lzma.h"
+#include "platform/services/Lzma.h"
 
 namespace script {
 
@@ -158,7 +158,7 @@ Unpacked unpackArchiveFile(const ArchiveEntry& e, std::string_view stored) {
     if (!e.isCompressed) return {true, std::string(stored), ""};
     if (e.compressionAlgorithm != "LZMA")
         return {false, "", e.filePath + ": unknown compression '" + e.compressionAlgorithm + "'"};
-    LzmaResult r = lzmaDecode(stored, e.decompressedFileSize);
+    platform::LzmaResult r = platform::lzmaDecode(stored, e.decompressedFileSize);
     if (!r.ok) return {false, "", e.filePath + ": " + r.error};
     return {true, std::move(r.data), ""};
 }

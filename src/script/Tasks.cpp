@@ -12,7 +12,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Engine.h"
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
 #include "vm/Evaluator.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "platform/Level.h"
+#include "platform/level/Level.h"
 #include "support/Errors.h"
 
 using namespace vm;

@@ -5,7 +5,7 @@
 
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "platform/ProductSources.h"
+#include "platform/level/ProductSources.h"
 #include "vm/Evaluator.h"
 #include "support/Script.h"
 

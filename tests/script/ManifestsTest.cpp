@@ -10,7 +10,7 @@
 #include "engine/Modules.h"
 #include "engine/Runtime.h"
 #include "script/Application.h"
-#include "script/Lzma.h"
+#include "platform/services/Lzma.h"
 #include "script/Manifests.h"
 #include "vm/Build.h"
 #include "support/Errors.h"
@@ -61,7 +61,7 @@ TEST(Lzma, DecodesStreamsOfEveryShape) {
         string original = c.original ? fixture(c.original) : string();
         // As the tool wrote it (end marker, no size), and with the size in the header.
         for (const string& form : {packed, withSize(packed, original.size())}) {
-            script::LzmaResult r = script::lzmaDecode(form, original.size());
+            platform::LzmaResult r = platform::lzmaDecode(form, original.size());
             ASSERT_TRUE(r.ok) << c.packed << ": " << r.error;
             EXPECT_TRUE(r.data == original) << c.packed;
         }
@@ -90,7 +90,7 @@ TEST(Lzma, RefusesWhatDoesNotDecodeToTheExpectedSize) {
         {"absurd size", packed, uint64_t(1) << 40},
     };
     for (const Case& c : cases) {
-        script::LzmaResult r = script::lzmaDecode(c.data, c.expected);
+        platform::LzmaResult r = platform::lzmaDecode(c.data, c.expected);
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_FALSE(r.error.empty()) << c.what;
         EXPECT_LE(r.data.size(), c.expected) << c.what;
@@ -98,7 +98,7 @@ TEST(Lzma, RefusesWhatDoesNotDecodeToTheExpectedSize) {
     // Damage in the middle never passes for the file.
     string damaged = packed;
     damaged[packed.size() / 2] = static_cast<char>(damaged[packed.size() / 2] ^ 0x5a);
-    script::LzmaResult r = script::lzmaDecode(damaged, size);
+    platform::LzmaResult r = platform::lzmaDecode(damaged, size);
     EXPECT_FALSE(r.ok && r.data == fixture("mixed.bin"));
 }
 

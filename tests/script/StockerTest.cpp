@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Game.h"
-#include "platform/ProductSources.h"
+#include "platform/level/ProductSources.h"
 #include "support/Errors.h"
 #include "support/FixtureLevel.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
 #include "script/objects/Object.h"
 #include "vm/Build.h"

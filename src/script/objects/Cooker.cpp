@@ -13,7 +13,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
 #include "script/Tuning.h"
 #include "vm/Build.h"

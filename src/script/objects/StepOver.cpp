@@ -7,7 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/Sprites.h"
 #include "script/Support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Animation.h"
+#include "platform/animation/Animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 
 namespace platform {
 

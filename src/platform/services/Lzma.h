@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace script {
+namespace platform {
 
 struct LzmaResult {
     bool ok = false;
@@ -19,4 +19,4 @@ struct LzmaResult {
 // beyond `expectedSize` is ever written.
 LzmaResult lzmaDecode(std::string_view packed, uint64_t expectedSize);
 
-}  // namespace script
+}  // namespace platform

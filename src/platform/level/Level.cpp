@@ -1,4 +1,4 @@
-#include "platform/Level.h"
+#include "platform/level/Level.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
-#include "platform/ProductSources.h"
-#include "platform/SceneStandIn.h"
+#include "platform/level/ProductSources.h"
+#include "platform/scenes/SceneStandIn.h"
 #include "vm/Build.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // The engine's task classes, animation roots, groups and the task system object.
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/WorkTasks.h"
+#include "platform/tasks/WorkTasks.h"
 
 namespace platform {
 

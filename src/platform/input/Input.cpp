@@ -1,4 +1,4 @@
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Objects.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/Objects.h"
+#include "platform/nodes/Sprites.h"
 
 namespace platform {
 

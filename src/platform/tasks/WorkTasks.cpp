@@ -1,4 +1,4 @@
-#include "platform/WorkTasks.h"
+#include "platform/tasks/WorkTasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/Objects.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/Objects.h"
+#include "platform/nodes/Sprites.h"
 
 namespace platform {
 

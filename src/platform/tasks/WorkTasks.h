@@ -2,7 +2,7 @@
 // walk that brings an actor to a task's `getWorkTarget` before the task starts.
 #pragma once
 
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 namespace platform {
 

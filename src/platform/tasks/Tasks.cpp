@@ -1,11 +1,11 @@
-#include "platform/Tasks.h"
+#include "platform/tasks/Tasks.h"
 
 #include <algorithm>
 
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "platform/Engine.h"
-#include "platform/WorkTasks.h"
+#include "platform/tasks/WorkTasks.h"
 
 namespace platform {
 

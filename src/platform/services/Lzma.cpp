@@ -1,9 +1,9 @@
-#include "script/Lzma.h"
+#include "platform/services/Lzma.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace script {
+namespace platform {
 
 namespace {
 
@@ -284,4 +284,4 @@ LzmaResult lzmaDecode(std::string_view packed, uint64_t expectedSize) {
     return r;
 }
 
-}  // namespace script
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/ProductSources.h"
+#include "platform/level/ProductSources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "platform/Animation.h"
+#include "platform/animation/Animation.h"
 #include "platform/Engine.h"
-#include "platform/Objects.h"
-#include "platform/SceneTree.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/Objects.h"
+#include "platform/nodes/SceneTree.h"
+#include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
 
 namespace platform {

@@ -1,16 +1,16 @@
-#include "platform/Objects.h"
+#include "platform/nodes/Objects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/ClassSystem.h"
-#include "platform/Animation.h"
-#include "platform/CustomerGroups.h"
+#include "platform/animation/Animation.h"
+#include "platform/level/CustomerGroups.h"
 #include "platform/Engine.h"
-#include "platform/ProductSources.h"
-#include "platform/Sprites.h"
-#include "platform/WorkTasks.h"
+#include "platform/level/ProductSources.h"
+#include "platform/nodes/Sprites.h"
+#include "platform/tasks/WorkTasks.h"
 #include "vm/Build.h"
 
 namespace platform {

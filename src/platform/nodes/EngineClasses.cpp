@@ -9,9 +9,9 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Objects.h"
-#include "platform/Sprites.h"
+#include "platform/input/Input.h"
+#include "platform/nodes/Objects.h"
+#include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
 
 namespace platform {

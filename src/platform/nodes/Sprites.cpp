@@ -1,4 +1,4 @@
-#include "platform/Sprites.h"
+#include "platform/nodes/Sprites.h"
 
 #include <algorithm>
 #include <cmath>

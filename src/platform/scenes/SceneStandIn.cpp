@@ -1,10 +1,10 @@
-#include "platform/SceneStandIn.h"
+#include "platform/scenes/SceneStandIn.h"
 
 #include <string>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/Sprites.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SceneTree.h"
+#include "platform/nodes/SceneTree.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/CustomerGroups.h"
+#include "platform/level/CustomerGroups.h"
 
 #include <cmath>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
-#include "platform/SceneTree.h"
-#include "platform/Sprites.h"
+#include "platform/nodes/SceneTree.h"
+#include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
 
 namespace platform {
