@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "platform/level/Level.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/profile/Player.h"
 
 namespace platform {
 
@@ -35,11 +36,13 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerEngineClasses(*this);
     registerTaskClasses(*this);
     registerLevelClasses(*this);
+    registerPlayerClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));
     desc->rawset("name", S.str("root"));
     root_ = create(desc, nullptr);
+    S.setGlobal("player", Value(newPlayer(*this)));
 }
 
 void Engine::record(std::string kind, std::string text) {

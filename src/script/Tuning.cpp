@@ -87,29 +87,4 @@ void completeCharacterTypes(State& S, Table* types, Table* levelDesc) {
     });
 }
 
-Value productEffect(State& S, std::string_view product, std::string_view group) {
-    Table* player = S.global("player").table();
-    Table* groups = S.global("productGroups").table();
-    if (!player || !groups) return {};
-    Value episode = player->get("episode");
-    if (!episode.isNumber()) return {};
-    Table* ofEpisode = groups->index(episode).table();
-    Table* sets = ofEpisode ? ofEpisode->index(S.str(group)).table() : nullptr;
-    if (!sets) return {};
-
-    std::string image = "button" + std::string(product);
-    for (size_t i = 1; i <= sets->length(); ++i) {
-        Table* set = sets->rawgeti(static_cast<int64_t>(i)).table();
-        Table* images = set ? set->get("images").table() : nullptr;
-        if (!images) continue;
-        for (size_t j = 1; j <= images->length(); ++j) {
-            if (images->rawgeti(static_cast<int64_t>(j)).str() != image) continue;
-            // The first matching image decides, with or without an effect.
-            Table* effects = set->get("effects").table();
-            return effects ? effects->rawgeti(static_cast<int64_t>(j)) : Value();
-        }
-    }
-    return {};
-}
-
 }  // namespace script

@@ -1,8 +1,6 @@
 // script/Tuning: the tuning tables of a level (data in data/script/TuningData.lua) and what is
-// built on them: the completed character types and the product-effect lookup.
+// built on them: the completed character types.
 #pragma once
-
-#include <string_view>
 
 #include "vm/State.h"
 
@@ -14,10 +12,5 @@ namespace script {
 // the same name; sub-tables are shared, not copied). A class number the description lacks is an
 // error naming the entry.
 void completeCharacterTypes(vm::State& S, vm::Table* types, vm::Table* levelDesc);
-
-// The effect that goes with a product's button image ("button" followed by `product`) in the
-// product group `group` of the player's current episode; nil when the episode, the group, the
-// image or its effect is missing.
-vm::Value productEffect(vm::State& S, std::string_view product, std::string_view group);
 
 }  // namespace script

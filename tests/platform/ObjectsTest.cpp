@@ -82,20 +82,20 @@ TEST_F(Objects, CalcValueAppliesModifiersThenUpgrades) {
     Table* cooker = make("Object", "cooker", {{"workDuration", 1000}, {"label", "hot"}});
     cooker->set("valueMultipliers", Value(tableOf(S, {{"workDuration", 0.5}})));
     cooker->set("valueAdders", Value(tableOf(S, {{"workDuration", 100}})));
-    Table* level = tableOf(S, {});
-    level->rawset(
-        "upgrades",
-        Value(listOf(S, {Value(tableOf(S, {{"field", "workDuration"}, {"multiplier", 0.8}})),
-                         Value(tableOf(
-                             S, {{"field", "workDuration"}, {"object", "oven"}, {"add", 999}}))})));
-    S.setGlobal("level", Value(level));
-    S.setGlobal(
-        "player",
-        Value(tableOf(S, {{"upgrades", Value(listOf(S, {Value(tableOf(S, {{"field", "workDuration"},
-                                                                          {"object", "cooker"},
-                                                                          {"add", -40}}))}))}})));
-    // (1000 × 0.5 + 100) × 0.8 − 40
-    EXPECT_EQ(cooker->call("calcValue", "workDuration").first().number(), 440);
+    auto upgrade = [&](Value object, double value) {
+        return Value(tableOf(S, {{"id", "workDuration"}, {"object", object}, {"value", value}}));
+    };
+    Table* player = S.global("player").table();
+    player->call("addUpgrade",
+                 tableOf(S, {{"upgradeGroup", "shop_room1_ovens"},
+                             {"valueMultipliers",
+                              listOf(S, {upgrade(Value(listOf(S, {"oven", "cooker"})), 0.8),
+                                         upgrade(S.str("oven"), 999)})}}));
+    player->call("addUpgrade",
+                 tableOf(S, {{"upgradeGroup", "shop_room1_cookers"},
+                             {"valueMultipliers", listOf(S, {upgrade(S.str("cooker"), 0.5)})}}));
+    // (1000 × 0.5 + 100) × 0.8 × 0.5
+    EXPECT_EQ(cooker->call("calcValue", "workDuration").first().number(), 240);
     EXPECT_EQ(cooker->call("calcValue", "missing", 7).first().number(), 7);
     EXPECT_TRUE(cooker->call("calcValue", "missing").first().isNil());
     EXPECT_EQ(cooker->call("calcValue", "label").first().str(), "hot");  // not a number

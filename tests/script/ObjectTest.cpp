@@ -113,7 +113,8 @@ TEST_F(ObjectWorld, AClickSendsTheProtagonistWhoWorksAndGoesBackToRest) {
     // Upgrades apply through the value lookup: the bench works at half time, the protagonist
     // at one and a half.
     run(R"(
-        level.upgrades = { { field = "workDuration", multiplier = 0.5, object = "bench" } }
+        player:addUpgrade({ upgradeGroup = "shop_room1_bench",
+            valueMultipliers = { { id = "workDuration", object = "bench", value = 0.5 } } })
         hero.actorWorkDurationMultiplier = 1.5
     )");
     click("bench");

@@ -117,7 +117,8 @@ TEST_F(Variants, ADecayedAttendSourceIsPreparedAgainByTheHeroAndGivesNothing) {
 }
 
 TEST_F(Variants, TheReparationTimeFollowsUpgradesAndTheActorsMultiplier) {
-    run(R"(level.upgrades = { { field = "actorPrepareDuration", add = 500 } }
+    run(R"(player:addUpgrade({ upgradeGroup = "shop_room1_kettle",
+             values = { { id = "actorPrepareDuration", object = "kettle", value = 1500 } } })
            kettle.state = "decay"
            task = { actor = hero }
            kettle:onWorkStart(task))");

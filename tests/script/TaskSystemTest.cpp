@@ -8,9 +8,9 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
 #include "support/Errors.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 
@@ -257,7 +257,7 @@ TEST_F(TaskTrees, DebugInformationWhileDebugIsSet) {
     };
     const Case cases[] = {
         {"", nullptr},
-        {"debug = true", "animation: 'scene' task: 2"},
+        {"debug = true player = nil", "animation: 'scene' task: 2"},
         {"debug = true player = { episode = 3, shift = 12 }",
          "episode: 3 shift: 12 animation: 'scene' task: 2"},
         {"debug = false player = { episode = 3, shift = 12 }", nullptr},

@@ -7,6 +7,7 @@
 
 #include "engine/Modules.h"
 #include "platform/Game.h"
+#include "platform/level/ProductSources.h"
 #include "script/Tuning.h"
 #include "support/Errors.h"
 
@@ -130,11 +131,11 @@ TEST_F(Tuning, ProductEffectFollowsEpisodeGroupAndImage) {
     };
     for (const Case& c : cases) {
         setEpisode(c.episode);
-        EXPECT_EQ(script::productEffect(S, c.product, c.group).table(), c.expected)
+        EXPECT_EQ(platform::productEffect(S, c.product, c.group).table(), c.expected)
             << c.product << " in " << c.group;
     }
     S.setGlobal("player", Value());
-    EXPECT_TRUE(script::productEffect(S, "#a", "g").isNil());
+    EXPECT_TRUE(platform::productEffect(S, "#a", "g").isNil());
 }
 
 // ---- the module over its data ----
@@ -252,7 +253,7 @@ TEST_F(Tuning, ProductGroupsOfTheFirstTwoEpisodes) {
     };
     for (const Case& c : cases) {
         setEpisode(Value(c.episode));
-        Table* e = script::productEffect(S, c.product, c.group).table();
+        Table* e = platform::productEffect(S, c.product, c.group).table();
         ASSERT_EQ(e != nullptr, c.hasEffect) << c.episode << " " << c.product << " " << c.group;
         if (!e) continue;
         EXPECT_EQ(e->rawget("workDuration").numberOr(0), c.workDuration) << c.product;

@@ -9,6 +9,7 @@
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
 #include "platform/level/ProductSources.h"
+#include "platform/profile/Player.h"
 #include "platform/scenes/SceneStandIn.h"
 #include "vm/Build.h"
 
@@ -393,6 +394,7 @@ void registerLevelHelpers(Engine& e) {
     });
 
     registerTrayClass(e);
+    registerProductEffects(e);
 }
 
 }  // namespace
@@ -404,10 +406,7 @@ void registerLevelClasses(Engine& e) {
 
 Table* buildLevel(Engine& e, Table* desc) {
     State& S = e.state;
-    if (!S.global("player").isTable()) {
-        S.setGlobal("player",
-                    Value(vm::tableOf(S, {{"skipAllStory", false}, {"metaDifficultyFrac", 0.5}})));
-    }
+    if (!S.global("player").isTable()) S.setGlobal("player", Value(newPlayer(e)));
 
     // The description itself is copied onto the level; only the class and name are the
     // engine's.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ClassSystem.h"
-#include "platform/animation/Animation.h"
 #include "platform/Engine.h"
+#include "platform/animation/Animation.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
@@ -570,6 +570,53 @@ void registerTrayClass(Engine& e) {
             return Values(Value(false));
         });
     }
+}
+
+Value productEffect(State& S, std::string_view product, std::string_view group) {
+    Table* player = S.global("player").table();
+    Table* groups = S.global("productGroups").table();
+    if (!player || !groups) return {};
+    Value episode = player->get("episode");
+    if (!episode.isNumber()) return {};
+    Table* ofEpisode = groups->index(episode).table();
+    Table* sets = ofEpisode ? ofEpisode->index(S.str(group)).table() : nullptr;
+    if (!sets) return {};
+
+    std::string image = "button" + std::string(product);
+    for (size_t i = 1; i <= sets->length(); ++i) {
+        Table* set = sets->rawgeti(static_cast<int64_t>(i)).table();
+        Table* images = set ? set->get("images").table() : nullptr;
+        if (!images) continue;
+        for (size_t j = 1; j <= images->length(); ++j) {
+            if (images->rawgeti(static_cast<int64_t>(j)).str() != image) continue;
+            // The first matching image decides, with or without an effect.
+            Table* effects = set->get("effects").table();
+            return effects ? effects->rawgeti(static_cast<int64_t>(j)) : Value();
+        }
+    }
+    return {};
+}
+
+void registerProductEffects(Engine& e) {
+    Table* lv = engine::getClass(e.state, "Level");
+    if (!lv) e.state.error("Level must be registered before the product effects");
+    // A source of a product group takes the effect of its product in the player's episode:
+    // each field the effect gives (a work time, a mood bonus) becomes the source's own.
+    defineMethod(lv, "setupProductChoiceEffects", [](State& S, Args a) {
+        Table* source = vm::arg(a, 1).table();
+        if (!source) return Values();
+        Value group = source->get("productGroup"), name = source->get("ingredientName");
+        if (!group.isString() || !name.isString()) return Values();
+        Table* effect = productEffect(S, name.str(), group.str()).table();
+        if (!effect) return Values();
+        std::string fields;
+        effect->forEach([&](Value k, Value v) {
+            source->setIndex(k, v);
+            fields += " " + S.toString(k) + "=" + S.toString(v);
+        });
+        engineOf(S).record("effect", recordName(Value(source)) + fields);
+        return Values();
+    });
 }
 
 }  // namespace platform

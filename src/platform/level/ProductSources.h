@@ -3,6 +3,8 @@
 // products and, per actor, the compound in progress.
 #pragma once
 
+#include <string_view>
+
 #include "vm/State.h"
 
 namespace platform {
@@ -19,6 +21,14 @@ void registerProductSourceClass(Engine& e);
 // Registers the engine class `Tray` (over `Sprite`), and `isValidProduct` and
 // `isValidProductOrStart` on `Level`. Runs after `Level` is registered.
 void registerTrayClass(Engine& e);
+
+// Registers `setupProductChoiceEffects` on `Level`. Runs after `Level` is registered.
+void registerProductEffects(Engine& e);
+
+// The effect that goes with a product's button image ("button" followed by `product`) in the
+// product group `group` (`productGroups`) of the player's current episode; nil when the
+// episode, the group, the image or its effect is missing.
+Value productEffect(vm::State& S, std::string_view product, std::string_view group);
 
 // How long a thrown copy flies, in ms, when the sprite has no `throwDuration` above 0.
 constexpr double kThrowFlightMs = 400;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/ClassSystem.h"
+#include "platform/Engine.h"
 #include "platform/animation/Animation.h"
 #include "platform/level/CustomerGroups.h"
-#include "platform/Engine.h"
 #include "platform/level/ProductSources.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/profile/Player.h"
 #include "platform/tasks/WorkTasks.h"
 #include "vm/Build.h"
 
@@ -54,18 +55,6 @@ void applyModifiers(State& S, Table* mods, Value field, double& value, bool mult
     Value v = mods->rawget(field);
     if (!v.isNumber()) return;
     value = multiply ? value * v.number() : value + v.number();
-}
-
-void applyUpgrades(Table* list, Value field, const std::string& name, double& mul, double& add) {
-    if (!list) return;
-    for (size_t i = 1; i <= list->length(); ++i) {
-        Table* u = list->rawgeti(static_cast<int64_t>(i)).table();
-        if (!u || u->get("field") != field) continue;
-        Value who = u->get("object");
-        if (who.isString() && who.str() != name) continue;
-        if (Value m = u->get("multiplier"); m.isNumber()) mul *= m.number();
-        if (Value d = u->get("add"); d.isNumber()) add += d.number();
-    }
 }
 
 void registerObject(Engine& e) {
@@ -326,17 +315,14 @@ bool workPosOf(Table* obj, double& x, double& y) {
 Value calcValue(State& S, Table* obj, Value field, Value dflt) {
     Value v = field.isNil() ? Value() : obj->index(field);
     if (v.isNil()) v = dflt;
+    // A bought upgrade that sets the value replaces what the object has; its own modifiers and
+    // the bought multipliers then apply to that.
+    v = replaceByUpgrades(S, obj, field, v);
     if (!v.isNumber()) return v;
     double value = v.number();
     applyModifiers(S, obj->get("valueMultipliers").table(), field, value, true);
     applyModifiers(S, obj->get("valueAdders").table(), field, value, false);
-    double mul = 1, add = 0;
-    std::string name = nodeOf(obj) ? nodeOf(obj)->name : obj->getString("name");
-    if (Table* level = S.global("level").table())
-        applyUpgrades(level->get("upgrades").table(), field, name, mul, add);
-    if (Table* player = S.global("player").table())
-        applyUpgrades(player->get("upgrades").table(), field, name, mul, add);
-    return Value(value * mul + add);
+    return Value(value * upgradeMultiplier(S, obj, field));
 }
 
 void registerPhoneOperations(Engine& e);  // CheckoutPhone.cpp

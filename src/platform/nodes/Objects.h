@@ -17,11 +17,10 @@ class Engine;
 // `hints`. Runs after the node classes.
 void registerObjectClasses(Engine& e);
 
-// The value of `field` on `obj` (`dflt` when it has none) with the bought upgrades applied: the
-// object's own `valueMultipliers[field]` and `valueAdders[field]`, then every entry of the
-// upgrade lists `level.upgrades` and `player.upgrades` whose `field` is `field` and whose
-// `object` (when given) is the object's name: `multiplier` multiplies, `add` adds. A value that is
-// not a number is answered as it is.
+// The value of `field` on `obj` (`dflt` when it has none) with the bought upgrades applied: a
+// replacing upgrade first (see replaceByUpgrades), then the object's own
+// `valueMultipliers[field]` and `valueAdders[field]`, then the bought multipliers. A value that
+// is not a number is answered as it is.
 Value calcValue(vm::State& S, Table* obj, Value field, Value dflt);
 
 // Where a character stands to work on `obj`: its `workPos` {x, y}, else its own position.

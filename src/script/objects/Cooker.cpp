@@ -13,6 +13,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/level/ProductSources.h"
 #include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
 #include "script/Tuning.h"
@@ -479,7 +480,7 @@ Values getProductEffect(State& S, Args a) {
     selfOf(S, a, "getProductEffect");
     Value product = vm::arg(a, 1), group = vm::arg(a, 2);
     if (!product.isString() || !group.isString()) return {};
-    Value effect = script::productEffect(S, product.str(), group.str());
+    Value effect = platform::productEffect(S, product.str(), group.str());
     return effect.isNil() ? Values() : Values(effect);
 }
 

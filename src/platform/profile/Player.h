@@ -1,0 +1,30 @@
+// The player profile of the engine stand-in: `Player` and `PimPlayer`, whose one instance is
+// the global `player`: progress, bought upgrade groups and their effect on the value lookup,
+// choices, album moments and found mice.
+#pragma once
+
+#include "vm/State.h"
+
+namespace platform {
+
+using vm::Table;
+using vm::Value;
+
+class Engine;
+
+// Registers `Player` (over `ScriptObject`) and `PimPlayer` (over `Player`).
+void registerPlayerClasses(Engine& e);
+
+// A fresh `PimPlayer` with a new profile's progress: episode 1, shift 1, nothing bought.
+Table* newPlayer(Engine& e);
+
+// Applies the upgrade groups the player bought to `value`, the value of `field` on `obj` as
+// read: an entry of a group's `values` whose `id` is the field and whose `object` names the
+// object replaces it; an entry of `valueMultipliers` multiplies it (numbers only). An entry
+// without `object` is the level's own value; "hero" is the protagonist, "cleaner" and
+// "restocker" the helpers of that `helperType`, any other name the object of that name.
+// Replacements come first; `multiply` then gets the product of the multipliers (1 without).
+Value replaceByUpgrades(vm::State& S, Table* obj, Value field, Value value);
+double upgradeMultiplier(vm::State& S, Table* obj, Value field);
+
+}  // namespace platform
