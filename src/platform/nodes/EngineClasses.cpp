@@ -118,10 +118,7 @@ Animation* building(State& S, Node& n) {
     return a;
 }
 
-void registerNodeClasses(Engine& e) {
-    State& S = e.state;
-    Value forbid = engine::wm(S)->rawget("errorFunction");
-
+void registerScriptObject(Engine& e) {
     Table* so = registerEngineClass(e, "ScriptObject", nullptr);
     defineMethod(so, "init", [](State&, Args a) {
         Table* self = vm::arg(a, 0).table();
@@ -136,7 +133,11 @@ void registerNodeClasses(Engine& e) {
         if (n && !n->name.empty()) return Values(S.str(cls + " '" + n->name + "'"));
         return Values(S.str(cls));
     });
+}
 
+void registerGameNode(Engine& e) {
+    State& S = e.state;
+    Value forbid = engine::wm(S)->rawget("errorFunction");
     Table* gn = registerEngineClass(e, "GameNode", "ScriptObject");
     textProp(S, gn, "name", &Node::name);
     numberProp(S, gn, "x", &Node::x);
@@ -163,21 +164,20 @@ void registerNodeClasses(Engine& e) {
     getterOnly(S, gn, "width", [](State&, Node& n) { return Value(n.width); });
     getterOnly(S, gn, "height", [](State&, Node& n) { return Value(n.height); });
     // The node's place in its parent's space, as a point {x, y}.
-    gn->callStatic(
-        "setAccessors", S.str("location"),
-        S.fn("location.get",
-             [](State& S, Args a) {
-                 Node& n = nodeArg(S, a);
-                 return Values(Value(vm::tableOf(S, {{"x", n.x}, {"y", n.y}})));
-             }),
-        S.fn("location.set", [](State& S, Args a) {
-            Node& n = nodeArg(S, a);
-            Table* p = vm::arg(a, 1).table();
-            if (!p) S.error("'location' must be a position with x and y");
-            n.x = p->get("x").numberOr(n.x);
-            n.y = p->get("y").numberOr(n.y);
-            return Values();
-        }));
+    gn->callStatic("setAccessors", S.str("location"),
+                   S.fn("location.get",
+                        [](State& S, Args a) {
+                            Node& n = nodeArg(S, a);
+                            return Values(Value(vm::tableOf(S, {{"x", n.x}, {"y", n.y}})));
+                        }),
+                   S.fn("location.set", [](State& S, Args a) {
+                       Node& n = nodeArg(S, a);
+                       Table* p = vm::arg(a, 1).table();
+                       if (!p) S.error("'location' must be a position with x and y");
+                       n.x = p->get("x").numberOr(n.x);
+                       n.y = p->get("y").numberOr(n.y);
+                       return Values();
+                   }));
     // The node's position on screen, through its parents.
     getterOnly(S, gn, "worldX",
                [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).first); });
@@ -258,7 +258,10 @@ void registerNodeClasses(Engine& e) {
     });
     defineMethod(gn, "tick", [](State&, Args) { return Values(); });
     gn->rawset("native_tick", gn->rawget("tick"));
+}
 
+void registerSprite(Engine& e) {
+    State& S = e.state;
     Table* sp = registerEngineClass(e, "Sprite", "GameNode");
     registerSpriteOperations(e, sp);
     textProp(S, sp, "image", &Node::image);
@@ -301,22 +304,38 @@ void registerNodeClasses(Engine& e) {
         building(S, nodeArg(S, a))->endGroup();
         return Values();
     });
+}
 
+void registerButton(Engine& e) {
     Table* bt = registerEngineClass(e, "Button", "Sprite");
-    boolProp(S, bt, "enabled", &Node::enabled);
+    boolProp(e.state, bt, "enabled", &Node::enabled);
+}
+
+void registerLabel(Engine& e) {
+    State& S = e.state;
     Table* lb = registerEngineClass(e, "Label", "Sprite");
     textProp(S, lb, "text", &Node::text);
     textProp(S, lb, "textId", &Node::textId);
+}
+
+void registerNodeClasses(Engine& e) {
+    registerScriptObject(e);
+    registerGameNode(e);
+    registerSprite(e);
+    registerButton(e);
+    registerLabel(e);
     registerEngineClass(e, "Dialog", "Sprite");
     registerEngineClass(e, "ParticleEffect", "Sprite");
 }
 
-void registerModifierClasses(Engine& e) {
-    State& S = e.state;
-    Table* W = engine::wm(S);
+void registerModifier(Engine& e) {
+    Table* W = engine::wm(e.state);
     Table* mod = registerEngineClass(e, "Modifier", nullptr);
     mod->rawset("kInitialized", W->rawget("bit1"));
     mod->rawset("kIsDone", W->rawget("bit2"));
+}
+
+void registerModifierRoot(Engine& e) {
     Table* root = registerEngineClass(e, "ModifierRoot", "Modifier");
     // Appends a call to an animation, given a "CallTask" description: its `func` (else `call`)
     // runs with the description's `object` and the description once the steps before it have
@@ -342,6 +361,11 @@ void registerModifierClasses(Engine& e) {
         an->addStep(step);
         return Values();
     });
+}
+
+void registerModifierClasses(Engine& e) {
+    registerModifier(e);
+    registerModifierRoot(e);
     registerEngineClass(e, "ModifierGroup", "Modifier");
     registerEngineClass(e, "ModifierFraction", "Modifier");
     registerEngineClass(e, "ModifierAlpha", "ModifierFraction");
