@@ -32,8 +32,9 @@ struct CheckoutWard : testsupport::WardLevel {
     }
     // A group served both steps of its order, one product each.
     void spawnServed(const std::string& var) {
-        run(var + " = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
-                  "thinkingDuration = 100, eatingDuration = 100, heartDuration = 60000 })");
+        run(var +
+            " = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+            "thinkingDuration = 100, eatingDuration = 100, heartDuration = 60000 })");
         until(var + ".state == 'Ordering'");
         run(var + ":deliverProductsFromTray(nil, '#s1-1') " + var +
             ":deliverProductsFromTray(nil, '#s1-1')");
@@ -43,7 +44,8 @@ struct CheckoutWard : testsupport::WardLevel {
 }  // namespace
 
 TEST_F(CheckoutWard, SevenGroupsQueueAtTheCounterAndPayInOneChain) {
-    for (int i = 1; i <= 7; ++i) spawnServed("g" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i)
+        spawnServed("g" + std::to_string(i));
     until("#counter.queue.characters == 7");
     until("g1.state == 'Paying'");
     for (int i = 2; i <= 7; ++i)

@@ -257,9 +257,14 @@ TEST_F(LevelRuntime, NodesTickWhileTheLevelLives) {
         describe({{"objects", listOf(S, {tableOf(S, {{"class", "Ticker"}, {"name", "clock"}})})}}));
     advance(level, 200);
     EXPECT_EQ(ticks, (std::vector<double>{100, 100}));
+    // Past the level's end its nodes tick on (the extra customer counts time then), until the
+    // level is removed.
     level->call("shiftPendingFinish");
     advance(level, 200);
-    EXPECT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks.size(), 4u);
+    level->call("removeFromParent");
+    advance(level, 200);
+    EXPECT_EQ(ticks.size(), 4u);
 }
 
 TEST_F(LevelRuntime, EngineOperationsRecordWhatWouldShow) {

@@ -6,8 +6,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "platform/level/ProductSources.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;

@@ -395,6 +395,7 @@ void registerLevelHelpers(Engine& e) {
 
     registerTrayClass(e);
     registerProductEffects(e);
+    registerChallengeManagerClass(e);
 }
 
 }  // namespace
@@ -432,6 +433,8 @@ Table* buildLevel(Engine& e, Table* desc) {
     if (level->get("score").isNil()) level->set("score", Value(0));
     if (level->get("musicMood").isNil()) level->set("musicMood", S.str(""));
     if (level->get("valueAdders").isNil()) level->set("valueAdders", Value(S.newTable()));
+    if (level->get("challengeManager").isNil())
+        level->set("challengeManager", Value(newChallengeManager(e)));
 
     rt.gameLayer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "gameLayer"}}), level);
     level->set("gameLayer", Value(rt.gameLayer));
@@ -489,7 +492,9 @@ void startLevel(Engine& e, Table* level) {
 
 void tickLevel(Engine& e, Table* level, double ms) {
     LevelRuntime* rt = runtimeOf(level);
-    if (!rt || rt->phase == ShiftPhase::Closed) return;
+    // Nodes tick on after the end (what counts time past the shift still can) until the level
+    // is removed.
+    if (!rt || level->rawget("__deleted").truthy()) return;
     tickNodes(e.state, *rt, ms);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
