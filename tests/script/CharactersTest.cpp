@@ -7,8 +7,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -17,9 +17,10 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// A ward with a restocker at its post (100, 500), a shelf of 3 that refills one item every
-// 400 ms while a restock runs on it, and the level's extra objects from `wardObjects` (a script
-// table text, set before loading). Task starts are logged as "<actor> <class>@<time>".
+// A ward with a restocker at its post (100, 500), a product source of 3 that the engine refills
+// one item every 400 ms while a restock runs on it, and the level's extra objects from
+// `wardObjects` (a script table text, set before loading). Task starts are logged as "<actor>
+// <class>@<time>".
 std::string wardObjects;
 std::string wardExtra;  // more fields of the level description, as script text
 
@@ -30,7 +31,7 @@ engine::CodeModule wardLevel("script/levels/ward_level", [](State& S, Args) {
             objects = {
                 { class = "CleanerEntertainerRestocker", name = "stocky", helperType = "restocker",
                   x = 100, y = 500, waitPosition = { x = 100, y = 500 } },
-                { class = "TestShelf", name = "shelf", usesStock = true, stock = 3, maxStock = 3,
+                { class = "IngredientButton", name = "shelf", usesStock = true, stock = 3, maxStock = 3,
                   restockInterval = 400, workPos = { x = 400, y = 300 }, workDirection = "left" },
             },
         }
@@ -72,20 +73,7 @@ struct WardWorld {
                          "script/TaskSystem",     "script/Level",
                          "script/objects/Object", "script/objects/Characters",
                          "script/AnimationTasks"};
-        // The shelf: the engine's stock refill as a product source would run it.
-        engine::deriveScriptClass(S, "TestShelf",
-                                  engine::getClass(S, "Object") ? "Object" : "Sprite");
         run(R"(
-            local Shelf = getClass("TestShelf")
-            function Shelf:onTick(ms)
-                if not self.restockActive then self.refillTime = 0 return end
-                self.refillTime = (self.refillTime or 0) + ms
-                while self.refillTime >= self.restockInterval and self.stock < self.maxStock do
-                    self.refillTime = self.refillTime - self.restockInterval
-                    self.stock = self.stock + 1
-                    note(self.name .. " refill@" .. now())
-                end
-            end
             local ts = taskSystem
             local started = ts.onTaskStart
             ts.onTaskStart = function(self, task)
@@ -110,7 +98,7 @@ struct WardWorld {
         }
         return eval(expr).truthy();
     }
-    // The log lines of one node (task classes started on it, refills), in order, without times.
+    // The log lines of one node (task classes started on it), in order, without times.
     Strings tasksOf(const std::string& actor) const {
         Strings out;
         for (const auto& l : log) {
@@ -148,7 +136,7 @@ TEST_F(Ward, RestockerRefillsAWatchedStockAndWalksBack) {
     // One restock (it walks to the shelf's work point first) that lasts two refills, then the
     // walk back to its post, facing down.
     EXPECT_EQ(tasksOf("stocky"), (Strings{"RestockTask", "SetTask", "WalkToTask", "SetTask"}));
-    EXPECT_EQ(tasksOf("shelf"), (Strings{"refill", "refill"}));
+    EXPECT_EQ(game.recordsOf("stock"), (Strings{"shelf stock=2 shown=2", "shelf stock=3 shown=3"}));
     EXPECT_EQ(eval("stocky.x .. ',' .. stocky.y").str(), "100,500");
     EXPECT_EQ(eval("stocky.walkBackTask.target.x .. ',' .. stocky.walkBackTask.target.y").str(),
               "100,500");
@@ -320,7 +308,7 @@ TEST_F(Ward, WhichStocksQualifyForARefill) {
 
 TEST_F(Ward, AForcedRequestRefillsEveryWatchedObjectEvenWhileRestocking) {
     wardObjects = R"({
-        { class = "TestShelf", name = "rack", usesStock = true, stock = 0, maxStock = 2,
+        { class = "IngredientButton", name = "rack", usesStock = true, stock = 0, maxStock = 2,
           restockInterval = 1000, workPos = { x = 0, y = 0 } },
     })";
     load();

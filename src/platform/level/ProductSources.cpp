@@ -46,6 +46,7 @@ struct SourceState : vm::NativeObject {
     double duration = -1;
     unsigned generation = 0;  // bumped on every state entry, so a tick notices a change made
                               // by the hooks it ran
+    double restockTime = 0;   // ms toward the next unit while a restock runs
 };
 
 constexpr const char* kSourceKey = "__sourceState";
@@ -104,10 +105,32 @@ void enterState(State& S, Table* self, const std::string& name, bool timerRanOut
 
 // One frame of the current state's timer: the status objects hear the elapsed fraction, and at
 // the timer's end the next state follows.
+bool usesStock(Table* self);
+double stockOf(Table* self);
+
+// While a restock runs on the source (`restockActive`), its stock refills one unit per
+// `restockInterval` ms up to `maxStock`, shown at once.
+void tickRestock(State& S, Table* self, SourceState& st, double ms) {
+    double interval = self->get("restockInterval").numberOr(0);
+    Value max = self->get("maxStock");
+    if (!self->get("restockActive").truthy() || !usesStock(self) || interval <= 0 ||
+        !max.isNumber()) {
+        st.restockTime = 0;
+        return;
+    }
+    st.restockTime += std::max(0.0, ms);
+    while (st.restockTime >= interval && stockOf(self) < max.number() && !deleted(self)) {
+        st.restockTime -= interval;
+        self->call("incStock", Value(1), Value(true));
+    }
+    if (stockOf(self) >= max.number()) st.restockTime = 0;
+}
+
 void tickSource(State& S, Table* self, double ms) {
     if (deleted(self)) return;
     SourceState& st = sourceOf(S, self);
-    if (st.duration < 0) return;
+    tickRestock(S, self, st, ms);
+    if (deleted(self) || st.duration < 0) return;
     st.time += std::max(0.0, ms);
     unsigned gen = st.generation;
     double fraction = st.duration > 0 ? std::min(1.0, st.time / st.duration) : 1.0;
