@@ -468,3 +468,30 @@ TEST_F(Sources, UseChainsAnswerWhichObjectCanMakeAProduct) {
 }
 
 }  // namespace
+
+// ---- a product or the start of one ----
+
+// A fresh room per case.
+struct ProductRule : testsupport::FixtureLevel {};
+
+TEST_F(ProductRule, ANameIsAStartOnlyWhereTheNextIngredientOrTheEndFollows) {
+    struct Case {
+        const char* source;
+        const char* product;  // what lands on the tray; "" for a refused work
+    };
+    for (Case c : {Case{"s5-1", ""}, Case{"s1-6", ""}, Case{"s5-10", "#s5-10"}}) {
+        SCOPED_TRACE(c.source);
+        newGame();
+        loadLevel("script/levels/rule_fixture", {});
+        game().clickOn(c.source);
+        game().advance(1000);
+        EXPECT_EQ(text("level:getTray(hero).products[1] and level:getTray(hero).products[1].name "
+                       "or ''"),
+                  c.product);
+        EXPECT_TRUE(eval("level:getTray(hero):getCurrentIngredients(hero)").isNil());
+        // The level answers by the same rule.
+        std::string name = std::string("'#") + c.source + "'";
+        EXPECT_EQ(eval("level:isValidProductOrStart(" + name + ", false)").truthy(),
+                  *c.product != '\0');
+    }
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -412,12 +413,18 @@ bool isFinished(State& S, const std::string& name) {
     return false;
 }
 
-bool isFinishedOrStart(State& S, const std::string& name) {
+// A finished product, or the first ingredients of one: the product's next ingredient ("#") or
+// its end must follow the name, so "#s5-1" does not start "#s5-10" and "#s1-6" does not start
+// "#s1-6.ready". The tray and the level share this one rule.
+bool isFinishedOrStart(State& S, std::string_view name) {
     Table* list = possibleProducts(S);
     if (!list || name.empty()) return false;
     for (size_t i = 1; i <= list->length(); ++i) {
         Value v = list->rawgeti(static_cast<int64_t>(i));
-        if (v.isString() && v.str().substr(0, name.size()) == name) return true;
+        if (!v.isString()) continue;
+        std::string_view p = v.str();
+        if (p.substr(0, name.size()) != name) continue;
+        if (p.size() == name.size() || p[name.size()] == '#') return true;
     }
     return false;
 }
@@ -577,20 +584,10 @@ void registerTrayClass(Engine& e) {
             Value n = vm::arg(a, 1);
             return Values(Value(n.isString() && isFinished(S, std::string(n.str()))));
         });
-        // A finished product, or the first ingredients of one: the next ingredient of the
-        // product must follow the name, so "#s1-6" does not start "#s1-6.ready". The flag makes
-        // no difference here either.
+        // The tray's rule; the flag makes no difference here either.
         defineMethod(lv, "isValidProductOrStart", [](State& S, Args a) {
             Value n = vm::arg(a, 1);
-            if (!n.isString() || n.str().empty()) return Values(Value(false));
-            std::string_view name = n.str();
-            Table* list = possibleProducts(S);
-            for (size_t i = 1; list && i <= list->length(); ++i) {
-                std::string_view p = list->rawgeti(static_cast<int64_t>(i)).str();
-                if (p.substr(0, name.size()) != name) continue;
-                if (p.size() == name.size() || p[name.size()] == '#') return Values(Value(true));
-            }
-            return Values(Value(false));
+            return Values(Value(n.isString() && isFinishedOrStart(S, n.str())));
         });
     }
 }
