@@ -74,3 +74,24 @@ TEST(Play, DataErrorsNameTheFileAndLine) {
               std::string::npos)
         << errorFor("play_broken_script");
 }
+
+TEST(Play, TheLevelsStartMoodAndDoorReachTheGroupsItSpawns) {
+    play::PlayOptions o;
+    o.level = "room1_calm";
+    o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR};
+    play::Session session(o);
+    platform::Game& game = session.game();
+    game.advance(2100, 16);
+    vm::State& S = game.state();
+    vm::Table* groups = S.global("level").table()->get("customerGroups").table();
+    ASSERT_EQ(groups->length(), 2u);
+    for (int64_t i = 1; i <= 2; ++i) {
+        vm::Table* g = groups->rawgeti(i).table();
+        EXPECT_EQ(g->get("startMood").number(), 3) << i;
+        EXPECT_EQ(g->get("mood").number(), 3) << i;
+        // They came in through the ward's door.
+        vm::Table* desc = g->get("customerDescs").table()->rawgeti(1).table();
+        EXPECT_EQ(desc->get("x").number(), 2300) << i;
+        EXPECT_EQ(desc->get("y").number(), 1300) << i;
+    }
+}

@@ -14,6 +14,7 @@ levelDesc.patienceClasses = {
     [3] = { patience = 0.8 },
 }
 levelDesc.hero = { class = "PimCharacter", name = "merevinn", x = 1450, y = 800, walkSpeed = 1200 }
+levelDesc.areaId = 0
 levelDesc.entrances = { { x = 2300, y = 1300 } }
 levelDesc.exits = { { x = 2300, y = 1300 } }
 levelDesc.waitingZone = { x = 2050, y = 1150, spacing = 80 }

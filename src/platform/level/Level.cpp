@@ -369,6 +369,11 @@ void registerLevel(Engine& e) {
         return Values();
     });
 
+    // The level's values (its `startMood` among them) take the upgrades as an object's do.
+    Table* object = engine::getClass(S, "Object");
+    for (const char* op : {"calcValue", "calcValueI"})
+        lv->rawset(op, object->rawget(op));
+
     Table* pim = registerEngineClass(e, "PimLevel", "Level");
     // Called as a class function with the level: the gameplay part of the shift begins.
     pim->rawset("OnShiftStartEnd", S.fn("PimLevel.OnShiftStartEnd", [](State& S, Args a) {
