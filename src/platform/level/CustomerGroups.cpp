@@ -30,7 +30,11 @@ constexpr double kDefaultHearts = 5;
 constexpr double kSeatSpacing = 60;
 constexpr double kDefaultChairs = 4;
 constexpr double kQueueSpacing = 90;
-constexpr double kStepUpMs = 1500;  // at the front of the queue until the group pays (> a chain step)
+constexpr double kStepUpMs =
+    1500;  // at the front of the queue until the group pays (> a chain step)
+// A state timer this long never runs out: a station ends the phase itself.
+constexpr double kEndlessMs = 999999;
+constexpr const char* kStateKey = "__state";
 
 bool gone(Table* t) {
     return !t || t->rawget("__deleted").truthy();
@@ -110,6 +114,28 @@ bool stepDone(State& S, Table* order) {
 
 void enterState(State& S, Table* group, const char* state);
 
+// The states the engine runs itself; any other is a station's, held until the station ends it.
+bool engineState(const std::string& s) {
+    for (const char* known : {"Lookout", "WalkingToTable", "Thinking", "Ordering", "Eating",
+                              "Paying", "InQueueAtCounter", "Leaving", "Gone"})
+        if (s == known) return true;
+    return false;
+}
+
+// Whether the hearts drain in a state: while the group waits for its products or in the
+// counter's queue, and in a station's states except "None" and "HidingGesture".
+bool moodDrops(Table* group, const std::string& s) {
+    if (s == "Ordering" || s == "InQueueAtCounter") return true;
+    if (s == "Paying") return group->get("counter").isTable();
+    if (engineState(s)) return false;
+    return s != "None" && s != "HidingGesture";
+}
+
+// The eating phase: the meal itself, or a station's treatment in a state of its own.
+bool eatingPhase(const std::string& s) {
+    return s == "Eating" || !engineState(s);
+}
+
 // ---- chairs ----
 
 // A table's chairs, made on first use: the descriptor's `chairs` offsets, else `numChairs`
@@ -119,9 +145,10 @@ Table* chairsOf(State& S, Table* table) {
     Table* chairs = S.newTable();
     Table* cls = engine::getClass(S, "Chair");
     Table* offsets = table->get("chairs").table();
-    size_t n = offsets ? offsets->length()
-                       : static_cast<size_t>(std::max(0.0, table->get("numChairs").numberOr(
-                                                               kDefaultChairs)));
+    size_t n =
+        offsets
+            ? offsets->length()
+            : static_cast<size_t>(std::max(0.0, table->get("numChairs").numberOr(kDefaultChairs)));
     for (size_t i = 1; i <= n; ++i) {
         Table* at = offsets ? offsets->rawgeti(static_cast<int64_t>(i)).table() : nullptr;
         Table* chair = S.newTable();
@@ -142,8 +169,8 @@ void seatTarget(State& S, Table* table, size_t index, double& x, double& y) {
     Node* n = nodeOf(table);
     Table* chairs = chairsOf(S, table);
     size_t count = chairs->length();
-    Table* chair = count ? chairs->rawgeti(static_cast<int64_t>(std::min(index + 1, count))).table()
-                         : nullptr;
+    Table* chair =
+        count ? chairs->rawgeti(static_cast<int64_t>(std::min(index + 1, count))).table() : nullptr;
     double extra = index + 1 > count ? kSeatSpacing * double(index + 1 - count) : 0;
     x = n->x + (chair ? chair->rawget("dx").number() : 0) + extra;
     y = n->y + (chair ? chair->rawget("dy").number() : 0);
@@ -304,9 +331,9 @@ void joinQueue(State& S, Table* group, Table* counter) {
     leaveTable(S, group);
     Table* list = queueList(S, counter);
     Value main = group->get("main");
-    if (!main.isTable()) main = group->get("customers").table()
-                                    ? group->get("customers").table()->rawgeti(1)
-                                    : Value();
+    if (!main.isTable())
+        main =
+            group->get("customers").table() ? group->get("customers").table()->rawgeti(1) : Value();
     if (Table* m = main.table()) m->set("group", Value(group));
     bool front = list->length() == 0;
     list->append(main.isTable() ? main : Value(group));
@@ -328,8 +355,8 @@ void leaveQueue(State& S, Table* group) {
         Value ch = list->rawgeti(static_cast<int64_t>(i));
         Table* t = ch.table();
         Table* owner = t && engine::derivesFrom(ch, "CustomerGroup") ? t
-                                                                    : t ? t->get("group").table()
-                                                                        : nullptr;
+                       : t                                           ? t->get("group").table()
+                                                                     : nullptr;
         if (owner != group) kept->append(ch);
     }
     counter->get("queue").table()->set("characters", Value(kept));
@@ -370,30 +397,30 @@ void finishGroup(State& S, Table* group) {
 
 void enterState(State& S, Table* group, const char* state) {
     Table* level = levelOf(S);
-    Value old = group->get("state");
+    Value old = group->rawget(kStateKey);
     if (level && old.isString() && level->get("onCustomerGroupStateLeave").isFunction())
         level->call("onCustomerGroupStateLeave", Value(group), old);
-    group->set("state", S.str(state));
+    group->rawset(kStateKey, S.str(state));
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
     std::string s = state;
     double duration = 0;
     if (s == "Thinking") duration = setting(S, group, "thinkingDuration", kDefaultThinkMs);
     if (s == "Eating") duration = setting(S, group, "eatingDuration", kDefaultEatMs);
     if (s == "Paying") duration = setting(S, group, "payingDuration", kDefaultPayMs);
-    if (s == "InQueueAtCounter" || (s == "Paying" && group->get("counter").isTable()))
-        group->rawset("__heartElapsed", Value(0));
+    // A state whose hearts drain starts a fresh heart.
+    if (moodDrops(group, s)) group->rawset("__heartElapsed", Value(0));
     if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
+    if (!engineState(s)) duration = kEndlessMs;  // a station's state holds until it ends it
     group->set("stateTimer", Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table").table();
     if (s == "Ordering") {
         makeOrder(S, group);
-        group->rawset("__heartElapsed", Value(0));
     } else if (s == "Eating" && table) {
         setPlateState(S, table, "busy");
         table->hook("onStartEating");
     } else if (s == "Paying" && !group->get("counter").isTable()) {
-        pay(S, group);
+        if (group->get("paid").isNil()) pay(S, group);  // a station may have charged already
     } else if (s == "Leaving") {
         startLeaving(S, group);
     }
@@ -484,7 +511,10 @@ void tickMood(State& S, Table* group, double ms) {
     }
     group->rawset("__heartElapsed", Value(elapsed));
     if (group->get("mood").numberOr(0) <= 0) {
-        const char* how = group->get("counter").isTable() ? "unpaid" : "unserved";
+        // Served but not paid: in the counter's queue or at a station's treatment.
+        std::string s = text(group->get("state"));
+        const char* how =
+            group->get("counter").isTable() || !engineState(s) ? "unpaid" : "unserved";
         group->set(how, Value(true));
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
         enterState(S, group, "Leaving");
@@ -513,7 +543,7 @@ Values groupTick(State& S, Args a) {
         duration = timer->get("duration").numberOr(0);
         timer->set("elapsed", Value(elapsed));
     }
-    bool due = elapsed >= duration;
+    bool due = duration < kEndlessMs && elapsed >= duration;
     if (s == "Lookout") {
         if (Table* table = freeTable(S, group)) {
             table->set("group", Value(group));
@@ -558,6 +588,8 @@ Values groupTick(State& S, Args a) {
             enterState(S, group, "Gone");
             finishGroup(S, group);
         }
+    } else if (!engineState(s) && moodDrops(group, s)) {
+        tickMood(S, group, ms);
     }
     return {};
 }
@@ -568,7 +600,8 @@ void refillHeart(State& S, Table* group) {
     double cap = start.isNumber() && start.number() > 0 ? start.number() : kDefaultHearts;
     double mood = group->get("mood").numberOr(0);
     group->rawset("__heartElapsed", Value(0));
-    if (mood >= cap) return;
+    // A station may say that this group's deliveries no longer cheer it up.
+    if (mood >= cap || group->get("moodEverDropped").truthy()) return;
     group->set("mood", Value(mood + 1));
     engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood + 1));
 }
@@ -715,18 +748,179 @@ void registerTableOperations(Engine& e) {
     tc->rawset("native_onWorkFinish", tc->rawget("onWorkFinish"));
 }
 
+// ---- what stations use of their group ----
+
+std::string stepsText(Table* group) {
+    return recordName(Value(group)) + " " +
+           State::numberToString(group->get("stepsDone").numberOr(0)) + "/" +
+           State::numberToString(group->get("numberOfSteps").numberOr(0));
+}
+
+// The display of the order and the hearts above the group: a sprite of the group, made when
+// first asked for, above its main patient.
+Table* overheadOf(State& S, Table* group) {
+    if (Table* made = group->rawget("__overhead").table(); made && !gone(made)) return made;
+    Table* main = group->get("main").table();
+    Node* at = nodeOf(main);
+    double height = main ? main->get("height").numberOr(0) : 0;
+    if (height <= 0) height = 150;
+    Table* overhead = engineOf(S).create(vm::tableOf(S, {{"class", "Sprite"},
+                                                         {"name", "overhead"},
+                                                         {"x", at ? at->x : 0.0},
+                                                         {"y", (at ? at->y : 0.0) - height},
+                                                         {"height", 100}}),
+                                         group);
+    group->rawset("__overhead", Value(overhead));
+    return overhead;
+}
+
+void restartHeart(Table* group) {
+    group->rawset("__heartElapsed", Value(0));
+}
+
+void registerStationOperations(Engine& e, Table* cg) {
+    State& S = e.state;
+    // Treatment steps: how many the station shows, and one more done.
+    defineMethod(cg, "setNumberOfSteps", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "setNumberOfSteps");
+        Value n = vm::arg(a, 1);
+        if (!n.isNumber()) S.error("setNumberOfSteps needs a number");
+        group->set("numberOfSteps", n);
+        group->set("stepsDone", Value(0));
+        engineOf(S).record("steps", stepsText(group));
+        return Values();
+    });
+    defineMethod(cg, "completeStep", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "completeStep");
+        double done = group->get("stepsDone").numberOr(0) + 1;
+        Value n = group->get("numberOfSteps");
+        if (n.isNumber()) done = std::min(done, n.number());
+        group->set("stepsDone", Value(done));
+        engineOf(S).record("steps", stepsText(group));
+        return Values();
+    });
+    // The heart now running starts afresh (after a gesture, a cheering product).
+    auto reset = [](const char* op) {
+        return [op](State& S, Args a) {
+            restartHeart(groupArg(S, a, op));
+            return Values();
+        };
+    };
+    defineMethod(cg, "resetMoodStep", reset("resetMoodStep"));
+    defineMethod(cg, "resetMoodDropTimer", reset("resetMoodDropTimer"));
+    defineMethod(cg, "setMoodEverDropped", [](State& S, Args a) {
+        groupArg(S, a, "setMoodEverDropped")->set("moodEverDropped", Value(vm::arg(a, 1).truthy()));
+        return Values();
+    });
+    defineMethod(cg, "createFloatingHeart", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "createFloatingHeart");
+        engineOf(S).record("heart", recordName(Value(group)) + " " +
+                                        State::numberToString(group->get("mood").numberOr(0)));
+        return Values();
+    });
+    // The tip shown when a gesture starts, pointing at the gesture's `tipTarget`.
+    defineMethod(cg, "doGestureTip", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "doGestureTip");
+        Value target = group->get("tipTarget");
+        engineOf(S).record("tip", recordName(Value(group)) + " gesture" +
+                                      (target.isTable() ? " " + recordName(target) : ""));
+        return Values();
+    });
+    defineMethod(cg, "doCleaningAppearance", [](State& S, Args a) {
+        engineOf(S).record("look",
+                           recordName(Value(groupArg(S, a, "doCleaningAppearance"))) + " cleaning");
+        return Values();
+    });
+    defineMethod(cg, "stopEatingSound", [](State& S, Args a) {
+        engineOf(S).record("loop stop",
+                           recordName(Value(groupArg(S, a, "stopEatingSound"))) + " eating");
+        return Values();
+    });
+    // Every patient of the group plays the animation.
+    defineMethod(cg, "playAnimation", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "playAnimation");
+        Table* customers = group->get("customers").table();
+        for (size_t i = 1; customers && i <= customers->length(); ++i) {
+            Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+            if (!gone(c) && c->get("playAnimation").isFunction())
+                c->call("playAnimation", vm::arg(a, 1), vm::arg(a, 2));
+        }
+        return Values();
+    });
+    // The suffix of the group's baby: the group's `babyId`, else its main patient's, else "".
+    defineMethod(cg, "getBabyId", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "getBabyId");
+        Value id = group->get("babyId");
+        Table* main = group->get("main").table();
+        if (!id.isString() && main) id = main->get("babyId");
+        return Values(id.isString() ? id : S.str(""));
+    });
+    // A coin flies from (`origX`, `origY`) to the target in an arc `height` × the distance high
+    // over `duration` ms (400 without one), then goes.
+    defineMethod(cg, "createCoinWithTrail", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "createCoinWithTrail");
+        Table* target = vm::arg(a, 1).table();
+        Table* params = vm::arg(a, 2).table();
+        double x0 = params ? params->get("origX").numberOr(0) : 0;
+        double y0 = params ? params->get("origY").numberOr(0) : 0;
+        double ms = params ? params->get("duration").numberOr(400) : 400;
+        double rise = params ? params->get("height").numberOr(0.5) : 0.5;
+        double x1 = x0, y1 = y0;
+        if (Node* n = nodeOf(target)) {
+            x1 = n->x;
+            y1 = n->y;
+        } else if (target) {
+            x1 = target->get("x").numberOr(x0);
+            y1 = target->get("y").numberOr(y0);
+        }
+        Engine& e = engineOf(S);
+        Table* level = levelOf(S);
+        Table* layer = level ? level->get("topLayer").table() : nullptr;
+        Table* coin = e.create(
+            vm::tableOf(S, {{"class", "Sprite"}, {"name", "coin"}, {"x", x0}, {"y", y0}}), layer);
+        double top = std::min(y0, y1) - rise * std::hypot(x1 - x0, y1 - y0);
+        Table* up = vm::tableOf(S, {{"x", (x0 + x1) / 2}, {"y", top}, {"duration", ms / 2}});
+        Table* down =
+            vm::tableOf(S, {{"x", x1}, {"y", y1}, {"duration", ms / 2}, {"remove", true}});
+        coin->call("animate", Value(up), Value(down));
+        Value sound = params ? params->get("coinSound") : Value();
+        e.record("coin",
+                 recordName(Value(group)) + " to " +
+                     (target ? recordName(Value(target)) : std::string("-")) + " " +
+                     State::numberToString(ms) + " ms" +
+                     (params && params->get("useTail").truthy() ? " tail" : "") +
+                     (sound.isNumber() ? " sound " + State::numberToString(sound.number()) : ""));
+        return Values();
+    });
+    cg->callStatic("setGetter", S.str("overheadObject"),
+                   S.fn("CustomerGroup.overheadObject.get", [](State& S, Args a) {
+                       return Values(Value(overheadOf(S, groupArg(S, a, "overheadObject"))));
+                   }));
+    defineMethod(cg, "modifyOverheadPosition", [](State& S, Args a) {
+        Table* overhead = overheadOf(S, groupArg(S, a, "modifyOverheadPosition"));
+        Table* at = vm::arg(a, 1).table();
+        if (!at) S.error("modifyOverheadPosition needs a position");
+        Node* n = nodeOf(overhead);
+        n->x = at->get("x").numberOr(n->x);
+        n->y = at->get("y").numberOr(n->y);
+        return Values();
+    });
+}
+
 }  // namespace
 
 void registerCustomerGroupClass(Engine& e) {
+    State& S = e.state;
     registerOrder(e);
     registerChairsAndCounter(e);
     registerTableOperations(e);
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
     defineMethod(cg, "tick", groupTick);
     defineMethod(cg, "deliverProductsFromTray", deliverProductsFromTray);
+    // The end of the meal, or of a station's treatment: the group goes on to pay.
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {
         Table* group = groupArg(S, a, "onDoneEating");
-        if (text(group->get("state")) != "Eating") return Values();
+        if (gone(group) || !eatingPhase(text(group->get("state")))) return Values();
         if (Table* counter = counterFor(S)) {
             joinQueue(S, group, counter);
         } else {
@@ -740,12 +934,14 @@ void registerCustomerGroupClass(Engine& e) {
         if (s != "Leaving" && s != "Gone") enterState(S, group, "Leaving");
         return Values();
     });
-    // The checkout's payment: a group waiting to pay (at its table or in the counter queue) pays,
-    // plus `bonus`, once, and leaves. Others are not charged.
+    // The checkout's payment, or a station's on the spot: a group waiting to pay (at its table
+    // or in the counter queue) or in its treatment pays, plus `bonus`, once, and leaves. Others
+    // are not charged.
     defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
         Table* group = groupArg(S, a, "handleCustomerPay");
         std::string s = text(group->get("state"));
-        if (s != "Paying" && s != "InQueueAtCounter") return Values(Value(false));
+        if (gone(group) || (s != "Paying" && s != "InQueueAtCounter" && !eatingPhase(s)))
+            return Values(Value(false));
         if (group->get("paid").isNil()) pay(S, group);
         if (Value bonus = vm::arg(a, 1); bonus.isNumber() && bonus.number() != 0) {
             if (Table* level = levelOf(S)) {
@@ -753,7 +949,8 @@ void registerCustomerGroupClass(Engine& e) {
                 group->set("paid", Value(group->get("paid").numberOr(0) + bonus.number()));
             }
         }
-        enterState(S, group, "Leaving");
+        // A station that charges on the spot sends the group away itself.
+        if (!eatingPhase(s)) enterState(S, group, "Leaving");
         return Values(Value(true));
     });
     // For the checkout and the stations: the group's state by name, with its entry actions.
@@ -764,6 +961,23 @@ void registerCustomerGroupClass(Engine& e) {
         enterState(S, group, std::string(s.str()).c_str());
         return Values();
     });
+    // Writing `state` enters it as `setState` does: "Leaving" leaves the table at once,
+    // "Thinking" thinks and orders, a station's own state holds.
+    cg->callStatic(
+        "setAccessors", S.str("state"),
+        S.fn("CustomerGroup.state.get",
+             [](State& S, Args a) { return Values(groupArg(S, a, "state")->rawget(kStateKey)); }),
+        S.fn("CustomerGroup.state.set", [](State& S, Args a) {
+            Table* group = groupArg(S, a, "state");
+            Value s = vm::arg(a, 1);
+            if (!s.isString()) S.error("A customer group's state must be a name");
+            // A group on its way out is not sent out again.
+            std::string now = text(group->rawget(kStateKey));
+            if ((now == "Leaving" || now == "Gone") && s.str() == "Leaving") return Values();
+            enterState(S, group, std::string(s.str()).c_str());
+            return Values();
+        }));
+    registerStationOperations(e, cg);
 }
 
 }  // namespace platform
