@@ -32,7 +32,9 @@ Engine& engineOf(vm::State& S) {
 Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts) {
     S.host = this;
     S.seed(opts.seed);
+    setPlatformFlags(S, opts.platform);
     engine::openRuntime(S);
+    registerScreenServices(S, opts.screen);
     registerEngineClasses(*this);
     registerTaskClasses(*this);
     registerLevelClasses(*this);

@@ -7,6 +7,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/nodes/SceneTree.h"
+#include "platform/services/Platform.h"
 #include "platform/tasks/Tasks.h"
 #include "vm/State.h"
 
@@ -22,7 +23,9 @@ struct Record {
 struct EngineOptions {
     uint64_t seed = 0;
     bool beta = false;
-    bool echoLog = false;  // also print log lines to stderr
+    bool echoLog = false;      // also print log lines to stderr
+    PlatformFlags platform{};  // set as globals before any module loads
+    ScreenOptions screen{};
 };
 
 class Engine {

@@ -16,41 +16,34 @@ namespace {
 struct Constants : ::testing::Test {
     platform::Game game;
     State& S = game.state();
-    void load(const std::vector<const char*>& flags) {
-        for (const char* f : flags)
-            S.setGlobal(f, Value(true));
-        engine::runModule(S, "script/Constants");
-    }
-    std::string achievementId(const char* key) {
-        return std::string(S.call(S.global("getAchievementId"), {S.str(key)}).first().str());
-    }
+    void load() { engine::runModule(S, "script/Constants"); }
     Table* wmTable(const char* key) { return S.global("WM").table()->rawget(key).table(); }
 };
 
 TEST_F(Constants, AchievementIdsFollowThePlatformFlags) {
     struct Case {
-        std::vector<const char*> flags;
+        platform::PlatformFlags flags;  // set by the engine before any module loads
         std::string fifth;
     };
     const std::string apple = "com.example.invalid.vlm.ACHIEVEMENT_5";
-    const std::vector<Case> cases = {
-        {{"isKindle"}, "example.invalid.kindle.achievement5"},
-        {{"isAndroidStore"}, "EXAMPLEINVALID0005"},
-        {{"isAndroidStore", "isKindle"}, "example.invalid.kindle.achievement5"},
-        {{"isiPhone"}, apple},
-        {{"isiOSUniversal"}, apple},
-        {{"isiPad"}, apple},
-        {{}, apple},  // a desktop build sets none
-        {{"isiPad", "isAndroidStore"}, "EXAMPLEINVALID0005"},
+    const Case cases[] = {
+        {{.isKindle = true}, "example.invalid.kindle.achievement5"},
+        {{.isAndroidStore = true}, "EXAMPLEINVALID0005"},
+        {{.isKindle = true, .isAndroidStore = true}, "example.invalid.kindle.achievement5"},
+        {{.iOS = true, .isiPhone = true}, apple},
+        {{.iOS = true, .isiOSUniversal = true}, apple},
+        {{.iOS = true, .isiPad = true}, apple},
+        {{}, apple},                                    // the Linux build sets none
+        {{.isWindows = true, .isWin32 = true}, apple},  // a desktop build sets no store
+        {{.isiPad = true, .isAndroidStore = true}, "EXAMPLEINVALID0005"},
     };
-    for (const Case& c : cases) {
-        platform::Game fresh;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        platform::Game fresh(platform::EngineOptions{.platform = c.flags});
         State& F = fresh.state();
-        for (const char* f : c.flags)
-            F.setGlobal(f, Value(true));
         engine::runModule(F, "script/Constants");
         Value id = F.call(F.global("getAchievementId"), {F.str("ACHIEVEMENT_5")}).first();
-        EXPECT_EQ(id.str(), c.fifth) << c.flags.size();
+        EXPECT_EQ(id.str(), c.fifth) << "case " << i;
         size_t count = 0;
         F.global("achievementIds").table()->forEach([&](Value, Value v) {
             ++count;
@@ -64,11 +57,16 @@ TEST_F(Constants, AchievementIdsFollowThePlatformFlags) {
 }
 
 TEST_F(Constants, AnUnknownAchievementKeyComesBack) {
-    load({"isAndroidStore"});
+    platform::Game android(platform::EngineOptions{.platform = {.isAndroidStore = true}});
+    State& A = android.state();
+    engine::runModule(A, "script/Constants");
+    auto achievementId = [&](const char* key) {
+        return std::string(A.call(A.global("getAchievementId"), {A.str(key)}).first().str());
+    };
     EXPECT_EQ(achievementId("ACHIEVEMENT_18"), "EXAMPLEINVALID0018");
     EXPECT_EQ(achievementId("ACHIEVEMENT_19"), "ACHIEVEMENT_19");
     EXPECT_EQ(achievementId("trophy"), "trophy");
-    EXPECT_TRUE(S.global("constantsPending").isNil());
+    EXPECT_TRUE(A.global("constantsPending").isNil());
 }
 
 TEST_F(Constants, RemoteConfigurationKeysStayWhenTheEngineSetThem) {
@@ -76,7 +74,7 @@ TEST_F(Constants, RemoteConfigurationKeysStayWhenTheEngineSetThem) {
     Table* W = S.global("WM").table();
     W->rawset("remoteConfig", Value(engineKeys));
     W->rawset("ABTest", Value(tableOf(S, {{"other", "other_userproperty"}})));
-    load({});
+    load();
     EXPECT_EQ(wmTable("remoteConfig"), engineKeys);
     EXPECT_EQ(wmTable("remoteConfig")->length(), 1u);
     EXPECT_EQ(wmTable("ABTest")->rawget("other").str(), "other_userproperty");
@@ -84,7 +82,7 @@ TEST_F(Constants, RemoteConfigurationKeysStayWhenTheEngineSetThem) {
 }
 
 TEST_F(Constants, RemoteConfigurationKeysWithoutTheEngine) {
-    load({});
+    load();
     Table* keys = wmTable("remoteConfig");
     ASSERT_NE(keys, nullptr);
     std::vector<std::string> got;
@@ -95,7 +93,7 @@ TEST_F(Constants, RemoteConfigurationKeysWithoutTheEngine) {
 }
 
 TEST_F(Constants, WrittenOutFractionsMatchTheirRatios) {
-    load({});
+    load();
     Table* path = S.global("pathSettings").table();
     ASSERT_NE(path, nullptr);
     EXPECT_DOUBLE_EQ(path->rawget("anglePerArcPoint").number(), 2 * std::numbers::pi / 16);
@@ -105,7 +103,7 @@ TEST_F(Constants, WrittenOutFractionsMatchTheirRatios) {
 }
 
 TEST_F(Constants, AddressesArePlaceholders) {
-    load({});
+    load();
     std::string url(S.global("manifestURL").str());
     EXPECT_EQ(url.rfind("http://", 0), 0u);
     EXPECT_NE(url.find(".example.invalid/"), std::string::npos);
@@ -113,7 +111,7 @@ TEST_F(Constants, AddressesArePlaceholders) {
 }
 
 TEST_F(Constants, LanguageNumbersAreTexts) {
-    load({});
+    load();
     size_t count = 0;
     S.global("languageId").table()->forEach([&](Value, Value v) {
         ++count;
