@@ -1,6 +1,6 @@
 -- Floater styles by id, and the sound lists beside them. Colours are {r, g, b} pairs of inner and
 -- border colour with channels n/255, written out as decimals (the 0..255 triple in the comment).
--- The request rules are in src/script/Floaters.cpp.
+-- The request rules are the engine's, in src/platform/level/Floaters.cpp.
 
 deliveryCoinJumpSounds = { "coin1:sound" }
 deliveryCountingSounds = { "count1:sound" }

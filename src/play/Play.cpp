@@ -62,9 +62,9 @@ std::string spawnedName(const std::string& text) {
 platform::LevelSetup levelSetup(const std::string& level) {
     platform::LevelSetup setup;
     setup.script = "script/levels/" + level;
-    for (const char* m : {"script/objects/StatusObject", "script/objects/IngredientButton",
-                          "script/objects/Table", "script/objects/ProgressBar",
-                          "script/objects/Checkout"})
+    for (const char* m :
+         {"script/Floaters", "script/objects/StatusObject", "script/objects/IngredientButton",
+          "script/objects/Table", "script/objects/ProgressBar", "script/objects/Checkout"})
         setup.modules.push_back(m);
     setup.tuning = true;
     return setup;

@@ -298,7 +298,9 @@ Values spawnCustomerGroup(State& S, Args a) {
             for (const char* skip : kNeverCopied)
                 if (k.str() == skip) return;
         }
-        group->rawset(k, v.isTable() ? Value(engine::copy(S, v, engine::kAllLevels)) : v);
+        // An engine object (the reservation's clock) is the object itself, never a copy.
+        bool plain = v.isTable() && !v.table()->native();
+        group->rawset(k, plain ? Value(engine::copy(S, v, engine::kAllLevels)) : v);
     });
     group->rawset("size", Value(static_cast<double>(customers->length())));
 

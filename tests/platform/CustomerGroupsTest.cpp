@@ -212,3 +212,20 @@ TEST_F(Groups, AGroupWhoseTableGoesWhileWalkingLooksForAnother) {
     game.advance(16);
     EXPECT_EQ(eval("g.table"), eval("seat2"));
 }
+
+TEST_F(Groups, APlaceTakesNoLargerGroupThanItsFreeTablesSeat) {
+    // Only sizes the seats cannot hold have weights: the size is drawn among those that fit.
+    run("level.groupSizeChances.table = { [1] = 0, [2] = 0, [3] = 0, [4] = 0, [6] = 1 } "
+        "level.customerTriggerTraitsList, level.customerTriggerTraitsListIdx = { 'patient_1' }, 1");
+    EXPECT_EQ(eval("level:maxGroupSizeForHandler('table')").number(), 4);
+    run("a = level:spawnCustomerGroup({ place = 'table' })");
+    EXPECT_LE(eval("a.size").number(), 4);
+    EXPECT_EQ(eval("level:maxGroupSizeForHandler('table')").number(), 4);  // seat2 is still free
+    run("b = level:spawnCustomerGroup({ place = 'table' })");
+    // Both seats are spoken for and the ward has no waiting zone: the place is full.
+    EXPECT_EQ(eval("level:maxGroupSizeForHandler('table')").number(), 0);
+    EXPECT_TRUE(eval("level:spawnCustomerGroup({ place = 'table', skipWhenFull = true })").isNil());
+    EXPECT_EQ(eval("#level.customerGroups").number(), 2);
+    // A place no table serves is bounded by its sizes alone.
+    EXPECT_EQ(eval("level:maxGroupSizeForHandler('stool')").number(), 1);
+}

@@ -6,7 +6,7 @@
 
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "script/Floaters.h"
+#include "platform/level/Floaters.h"
 
 using namespace vm;
 
@@ -19,7 +19,7 @@ struct Floaters : ::testing::Test {
     Table* style(const char* id) { return styles()->rawget(id).table(); }
     Table* sub(Table* t, const char* key) { return t ? t->rawget(key).table() : nullptr; }
     Table* look(std::initializer_list<std::pair<std::string_view, Item>> request) {
-        return script::floaterLook(S, tableOf(S, request));
+        return platform::floaterLook(S, tableOf(S, request));
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(Floaters, TheBonusLineNeedsPoints) {
     for (const Case& c : cases) {
         Table* request = tableOf(S, {{"id", "plain"}});
         request->rawset("bonusScore", c.score);
-        EXPECT_EQ(script::floaterLook(S, request)->rawget("bonus").isTable(), c.bonusLine)
+        EXPECT_EQ(platform::floaterLook(S, request)->rawget("bonus").isTable(), c.bonusLine)
             << S.toString(c.score);
     }
 }
@@ -80,7 +80,7 @@ TEST_F(Floaters, ARequestWithoutAStyleShowsItsOwnFields) {
     S.setGlobal("floaters", Value(tableOf(S, {{"plain", plain}})));
     // A style record sent itself, with its position set on it: no id.
     plain->rawset("x", Value(5));
-    Table* sent = script::floaterLook(S, plain);
+    Table* sent = platform::floaterLook(S, plain);
     EXPECT_EQ(sent->rawget("x").number(), 5);
     EXPECT_EQ(sent->rawget("font").str(), "f:fonts");
     Table* unknown = look({{"id", "nothing"}, {"textId", "T"}});

@@ -16,7 +16,7 @@ struct Tables : testsupport::WardLevel {
     Tables() : WardLevel(3) {}
 
     void SetUp() override {
-        loadWard("script/levels/groups_fixture");
+        loadWard("script/levels/groups_fixture", {"script/objects/StatusTimers"});
         run("tray = level:getTray(hero); seat1 = level:getObject('seat1'); "
             "seat2 = level:getObject('seat2'); pills = level:getObject('pills') "
             "heard = {} "
@@ -68,8 +68,46 @@ TEST_F(Tables, EachPlateStateSendsItsOwnHook) {
             "'; seat1:onTableStateChanged()");
         EXPECT_EQ(heard(), hook);
     }
-    run("seat1:updateStatusObjects(0.25); seat1:onActivate(); seat1:onDeactivate()");
-    EXPECT_EQ(heard(), "fraction 0.25, status_onActivate, status_onDeactivate");
+}
+
+TEST_F(Tables, TheEngineTellsTheTableOfItsGroupAndTurnsItsDialWhileTheGroupIsTreated) {
+    run("dial = level:add({ class = 'NormalTimer', name = 'dial', reactToTableState = true, "
+        "startState = 'tableEmpty' }) "
+        "seat1.statusObjects[#seat1.statusObjects + 1] = dial");
+    run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+        "thinkingDuration = 400, eatingDuration = 1600, heartDuration = 60000 })");
+    for (int i = 0; i < 200 && str("g.state") != "Thinking"; ++i)
+        game.advance(16);
+    ASSERT_EQ(str("g.state"), "Thinking");
+    // Seated: the table was activated; the thinking time runs on its status objects.
+    EXPECT_EQ(heard(), "status_onTableOccupied, status_onActivate");
+    game.advance(200);
+    std::string thinking = heard();
+    EXPECT_EQ(thinking.rfind("fraction ", 0), 0u) << thinking;
+
+    for (int i = 0; i < 200 && str("g.state") != "Ordering"; ++i)
+        game.advance(16);
+    run("pills.state = 'available'");
+    game.clickOn("pills");  // the protagonist fetches the treatment and brings it to the seat
+    for (int i = 0; i < 400 && num("#tray.products") < 1; ++i)
+        game.advance(16);
+    game.clickOn("seat1");
+    for (int i = 0; i < 200 && str("g.state") != "Eating"; ++i)
+        game.advance(16);
+    ASSERT_EQ(str("g.state"), "Eating");
+    EXPECT_EQ(str("dial.curStatus"), "tableBusy");
+    game.advance(400);
+    double quarter = num("dial.rotation");
+    game.advance(800);
+    double threeQuarters = num("dial.rotation");
+    EXPECT_NEAR(quarter, 90, 8);  // a normal dial turns once over the treatment
+    EXPECT_NEAR(threeQuarters, 270, 8);
+
+    run("heard = {}");
+    for (int i = 0; i < 400 && str("g.state") != "Leaving"; ++i)
+        game.advance(16);
+    std::string left = heard();
+    EXPECT_NE(left.find("status_onDeactivate"), std::string::npos) << left;
 }
 
 TEST_F(Tables, OnlyAFirstDeliveredTreatmentOfTheSkippedKindHidesTheBusyLook) {

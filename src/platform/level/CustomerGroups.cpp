@@ -1,6 +1,8 @@
 #include "platform/level/CustomerGroups.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,22 +238,33 @@ size_t slotOf(State& S, Table* counter, Table* group) {
     return 0;
 }
 
-// The first free table of the group's place: plate "empty", nobody seated, and either no place
-// of its own or the group's.
+// Whether the table is open to a group of that place: plate "empty", nobody seated, and either
+// no place of its own or the group's.
+bool openTo(Table* t, Value place) {
+    if (gone(t) || !engine::derivesFrom(Value(t), "Table")) return false;
+    Value plate = t->get("plateState");
+    if (!(plate.isNil() || text(plate) == "empty") || t->get("group").isTable()) return false;
+    Value own = t->get("place");
+    return !(own.isString() && place.isString() && own.str() != place.str());
+}
+
+// The first free table of the group's place. A table holding a reservation is kept for a
+// reserved group (one that brings its reservation's clock), which takes it before any other.
 Table* freeTable(State& S, Table* group) {
     Table* level = levelOf(S);
     Table* layer = level ? level->get("gameLayer").table() : nullptr;
     if (!layer) return nullptr;
     Value place = group->get("place");
+    bool reserved = group->get("clockSprite").isTable();
+    Table* plain = nullptr;
     for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
-        if (gone(t) || !engine::derivesFrom(Value(t), "Table")) continue;
-        Value plate = t->get("plateState");
-        if (!(plate.isNil() || text(plate) == "empty") || t->get("group").isTable()) continue;
-        Value own = t->get("place");
-        if (own.isString() && place.isString() && own.str() != place.str()) continue;
-        return t;
+        if (!openTo(t, place)) continue;
+        bool held = t->get("hasReservation").truthy();
+        if (held && reserved) return t;
+        if (!held && !plain) plain = t;
+        if (!reserved && plain) return plain;
     }
-    return nullptr;
+    return plain;
 }
 
 void makeOrder(State& S, Table* group) {
@@ -295,6 +308,7 @@ void leaveTable(State& S, Table* group) {
     if (!table || gone(table)) return;
     table->set("group", Value());
     seatCustomers(S, group, table, false);
+    table->hook("onDeactivate");
     // Once up, the group has no table any more: leaving again must not touch its plate.
     group->set("table", Value());
     group->set("lastTable", Value(table));
@@ -521,6 +535,36 @@ void tickMood(State& S, Table* group, double ms) {
     }
 }
 
+// The group claims the table: its `tablePlace` (the table's own, else its name) tells the order
+// which products the place allows. A reserved group at the table kept for it is the kept
+// reservation: the sign goes back to its stock and the level credits the bonus.
+void takeTable(State& S, Table* group, Table* table) {
+    table->set("group", Value(group));
+    group->set("table", Value(table));
+    Value tablePlace = table->get("tablePlace");
+    group->set("tablePlace", tablePlace.isString() ? tablePlace : table->get("name"));
+    if (!group->get("clockSprite").isTable() || !table->get("hasReservation").truthy()) return;
+    table->set("hasReservation", Value(false));
+    if (Table* sign = table->get("reservationSign").table(); sign && !gone(sign)) {
+        sign->hook("returnToStock");
+        if (!gone(sign)) sign->set("state", S.str("inactive"));
+    }
+    if (Table* level = levelOf(S)) level->hook("onReservationSuccess", Value(group), Value(table));
+}
+
+// A reserved group that arrives to no table kept for it: the reservation failed (once); it then
+// looks for a table like any group.
+void checkReservation(State& S, Table* group) {
+    if (!group->get("clockSprite").isTable() || group->rawget("__reservationChecked").truthy())
+        return;
+    group->rawset("__reservationChecked", Value(true));
+    Table* level = levelOf(S);
+    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    for (Table* t = layer ? getNext(layer, layer) : nullptr; t; t = getNext(t, layer))
+        if (openTo(t, group->get("place")) && t->get("hasReservation").truthy()) return;
+    if (level) level->hook("onReservationFailed", Value(group));
+}
+
 Values groupTick(State& S, Args a) {
     Table* group = groupArg(S, a, "tick");
     double ms = vm::arg(a, 1).numberOr(0);
@@ -544,10 +588,15 @@ Values groupTick(State& S, Args a) {
         timer->set("elapsed", Value(elapsed));
     }
     bool due = duration < kEndlessMs && elapsed >= duration;
+    // The table's status objects follow the timed state of the group seated there (a phase a
+    // station ends itself has no time to show).
+    if (Table* table = group->get("table").table();
+        table && !gone(table) && duration > 0 && duration < kEndlessMs)
+        table->hook("updateStatusObjects", Value(std::min(1.0, elapsed / duration)));
     if (s == "Lookout") {
+        checkReservation(S, group);
         if (Table* table = freeTable(S, group)) {
-            table->set("group", Value(group));
-            group->set("table", Value(table));
+            takeTable(S, group, table);
             enterState(S, group, "WalkingToTable");
         } else {
             walkToWaitingZone(S, group, ms);
@@ -561,6 +610,7 @@ Values groupTick(State& S, Args a) {
             if (Table* table = group->get("table").table()) {
                 seatCustomers(S, group, table, true);
                 setPlateState(S, table, "occupied");
+                table->hook("onActivate");
             }
             enterState(S, group, "Thinking");
         }
@@ -697,6 +747,17 @@ void registerChairsAndCounter(Engine& e) {
     });
 }
 
+// The first product on the tray that the level counts as a reservation product.
+Table* reservationProduct(Table* level, Table* tray) {
+    Table* products = tray->get("products").table();
+    for (size_t i = 1; products && i <= products->length(); ++i) {
+        Value p = products->rawgeti(static_cast<int64_t>(i));
+        if (p.isTable() && level->hook("isReservationProduct", p).first().truthy())
+            return p.table();
+    }
+    return nullptr;
+}
+
 void registerTableOperations(Engine& e) {
     Table* tc = engine::getClass(e.state, "Table");
     if (!tc) e.state.error("Table must be registered before the customer groups");
@@ -734,13 +795,21 @@ void registerTableOperations(Engine& e) {
         Table* group = table->get("group").table();
         if (plate == "dirty") {
             setPlateState(S, table, "empty");
-        } else if (group && !gone(group)) {
-            Table* task = vm::arg(a, 1).table();
-            Value actor = task ? task->get("actor") : Value();
-            if (!actor.isTable()) actor = S.global("hero");
-            Table* level = levelOf(S);
-            Value tray = level ? level->call("getTray", actor).first() : Value();
-            if (tray.isTable()) group->call("deliverProductsFromTray", tray);
+            return Values();
+        }
+        Table* task = vm::arg(a, 1).table();
+        Value actor = task ? task->get("actor") : Value();
+        if (!actor.isTable()) actor = S.global("hero");
+        Table* level = levelOf(S);
+        Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
+        if (!tray) return Values();
+        if (group && !gone(group)) {
+            group->call("deliverProductsFromTray", Value(tray));
+        } else if (!group && openTo(table, Value()) && !table->get("hasReservation").truthy()) {
+            // A reservation product carried to a free table is parked there for the reserved
+            // group.
+            if (Table* product = reservationProduct(level, tray))
+                table->hook("makeReservationWith", Value(tray), Value(product));
         }
         return Values();
     };
@@ -908,6 +977,50 @@ void registerStationOperations(Engine& e, Table* cg) {
 }
 
 }  // namespace
+
+double placeRoom(State& S, Value place) {
+    Table* level = levelOf(S);
+    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    if (!layer) return 0;
+    std::vector<double> free;
+    double largest = 0;
+    bool any = false;
+    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
+        if (gone(t) || !engine::derivesFrom(Value(t), "Table")) continue;
+        Value own = t->get("place");
+        if (own.isString() && !(place.isString() && own.str() == place.str())) continue;
+        any = true;
+        double seats = std::max(1.0, static_cast<double>(chairsOf(S, t)->length()));
+        largest = std::max(largest, seats);
+        if (openTo(t, place) && !t->get("hasReservation").truthy()) free.push_back(seats);
+    }
+    if (!any) {
+        // No table serves the place: the room's group sizes for it are the only bound.
+        Table* chances = level->get("groupSizeChances").table();
+        Value sizes = chances ? chances->index(place) : Value();
+        if (!sizes.isTable() && chances) sizes = chances->get("counter");
+        double most = 0;
+        if (Table* t = sizes.table())
+            t->forEach([&](Value k, Value) {
+                if (k.isNumber()) most = std::max(most, k.number());
+            });
+        return most;
+    }
+    // Groups still looking out for a table of the place will take the largest free ones first.
+    size_t looking = 0;
+    if (Table* groups = level->get("customerGroups").table()) {
+        for (size_t i = 1; i <= groups->length(); ++i) {
+            Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
+            if (!g || gone(g) || !(g->get("place") == place)) continue;
+            Value st = g->get("state");
+            if (st.isNil() || text(st) == "Lookout") ++looking;
+        }
+    }
+    std::sort(free.begin(), free.end(), std::greater<>());
+    if (free.size() > looking) return free[looking];
+    // Every table is taken: with a waiting zone the group waits for one.
+    return level->get("waitingZone").isTable() ? largest : 0;
+}
 
 void registerCustomerGroupClass(Engine& e) {
     State& S = e.state;

@@ -14,6 +14,13 @@ class Engine;
 // plate-state operations to `Table`. Runs after `Table` is registered.
 void registerCustomerGroupClass(Engine& e);
 
+// The largest group the place can take now (the level's `maxGroupSizeForHandler`): the seats of
+// the largest free table of that place not held for a reservation, leaving the free tables that
+// groups still looking out will take; with every table taken, the largest table's seats when
+// the level has a waiting zone, else 0. A place no table serves is bounded only by its sizes in
+// `groupSizeChances`.
+double placeRoom(vm::State& S, vm::Value place);
+
 // How long one mood heart lasts when neither the group nor the level says (ms).
 constexpr double kDefaultHeartMs = 5000;
 

@@ -1,6 +1,7 @@
 #include "platform/level/Level.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
+#include "platform/level/CustomerGroups.h"
+#include "platform/level/Floaters.h"
 #include "platform/level/ProductSources.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/SceneStandIn.h"
@@ -41,6 +44,13 @@ struct LevelRuntime : vm::NativeObject {
     ShiftPhase phase = ShiftPhase::Waiting;
     double elapsed = 0;
     std::vector<std::pair<Table*, Table*>> trays;  // actor, its tray
+    // Triggers the runtime fires later on the shift clock: a reserved group's arrival.
+    struct Later {
+        Table* meta;
+        double due;
+    };
+    std::vector<Later> later;
+    int reservations = 0;
 };
 
 constexpr const char* kRuntimeKey = "__levelRuntime";
@@ -144,6 +154,8 @@ std::string requestText(State& S, Table* req) {
     return out;
 }
 
+void fireMeta(Engine& e, LevelRuntime& rt, Value name, Table* meta);
+
 void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
     State& S = e.state;
     Value name = entry->rawget("trigger");
@@ -153,7 +165,10 @@ void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
     }
     // Handlers write into their meta ("spawn" merges its params, spawning marks customers), so
     // each firing gets its own copy and the level description stays as it was.
-    Table* meta = engine::copy(S, Value(entry), engine::kAllLevels);
+    fireMeta(e, rt, name, engine::copy(S, Value(entry), engine::kAllLevels));
+}
+
+void fireMeta(Engine& e, LevelRuntime& rt, Value name, Table* meta) {
     Value veto = rt.level->hook("shouldCreateTrigger", name, Value(meta)).first();
     if (veto.isFalse()) {
         e.record("trigger", "vetoed " + std::string(name.str()));
@@ -168,12 +183,58 @@ void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
 }
 
 void tickTriggers(Engine& e, LevelRuntime& rt, double ms) {
-    auto* s = rt.triggers->nativeAs<TriggerSchedule>();
-    s->clock += ms;
-    while (rt.phase == ShiftPhase::Running && s->next < s->entries.size() &&
-           s->entries[s->next].due <= s->clock) {
-        fireEntry(e, rt, s->entries[s->next++].desc);
+    if (rt.triggers) {
+        auto* s = rt.triggers->nativeAs<TriggerSchedule>();
+        s->clock += ms;
+        while (rt.phase == ShiftPhase::Running && s->next < s->entries.size() &&
+               s->entries[s->next].due <= s->clock) {
+            fireEntry(e, rt, s->entries[s->next++].desc);
+        }
     }
+    for (size_t i = 0; rt.phase == ShiftPhase::Running && i < rt.later.size();) {
+        if (rt.later[i].due > rt.elapsed) {
+            ++i;
+            continue;
+        }
+        Table* meta = rt.later[i].meta;
+        rt.later.erase(rt.later.begin() + static_cast<std::ptrdiff_t>(i));
+        fireMeta(e, rt, meta->rawget("trigger"), meta);
+    }
+}
+
+constexpr double kRingMs = 8000;      // a reservation call rings this long unless told
+constexpr double kArrivalMs = 12000;  // and the reserved group comes this long after the ring
+
+// A reservation from the spawn table ({trigger = "reservation", size, ringDuration,
+// arrivalDelay, place, ...}): the phone rings with a new clock for it, and `arrivalDelay` ms
+// later the reserved group's spawn fires with that clock, so it comes only if the call was
+// answered. The entry's other keys go to the spawn.
+void createReservation(Engine& e, LevelRuntime& rt, Table* meta) {
+    State& S = e.state;
+    double size = meta ? meta->get("size").numberOr(1) : 1;
+    double ring = meta ? meta->get("ringDuration").numberOr(kRingMs) : kRingMs;
+    double arrival = meta ? meta->get("arrivalDelay").numberOr(kArrivalMs) : kArrivalMs;
+    Table* clock =
+        e.create(vm::tableOf(S, {{"class", "SpriteExt"},
+                                 {"name", "reservationClock" + std::to_string(++rt.reservations)},
+                                 {"alpha", 0}}),
+                 rt.gameLayer);
+    Table* spawn = S.newTable();
+    if (meta) {
+        meta->forEach([&](Value k, Value v) {
+            for (const char* skip : {"trigger", "delay", "ringDuration", "arrivalDelay"})
+                if (k.isString() && k.str() == skip) return;
+            spawn->rawset(k, v);
+        });
+    }
+    spawn->rawset("trigger", S.str("spawn"));
+    if (spawn->rawget("place").isNil()) spawn->rawset("place", S.str("table"));
+    spawn->rawset("size", Value(size));
+    spawn->rawset("clockSprite", Value(clock));
+    e.record("trigger", "reservation size " + State::numberToString(size) + " arrives in " +
+                            State::numberToString(arrival));
+    rt.level->hook("onReservationCreated", Value(size), Value(clock), Value(ring));
+    rt.later.push_back({spawn, rt.elapsed + arrival});
 }
 
 Table* buildTriggerSystem(Engine& e, Table* level) {
@@ -312,10 +373,23 @@ void registerLevel(Engine& e) {
         }
         return Values();
     });
+    // The floater shows its style under the request's fields; its points (`bonusScore`) go to
+    // the shift's score here and nowhere else. The answer is what is shown.
     defineMethod(lv, "createFloater", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
         Table* req = requireTable(S, vm::arg(a, 1), "a floater request");
-        engineOf(S).record("floater", requestText(S, req));
-        return Values(Value(true));
+        Engine& e = engineOf(S);
+        e.record("floater", requestText(S, req));
+        Table* look = floaterLook(S, req);
+        Value points = req->rawget("bonusScore");
+        if (self && points.isNumber() && std::isfinite(points.number()) && points.number() != 0) {
+            double score = self->get("score").numberOr(0) + points.number();
+            self->set("score", Value(score));
+            e.record("score", "floater " + S.toString(req->rawget("id")) + " +" +
+                                  State::numberToString(points.number()) + " = " +
+                                  State::numberToString(score));
+        }
+        return Values(Value(look));
     });
     // Each delivered product scores `values.productScore` (10 when unset).
     defineMethod(lv, "onProductsDelivered", [](State& S, Args a) {
@@ -359,6 +433,9 @@ void registerLevel(Engine& e) {
         Engine& e = engineOf(S);
         if (name == "nextLevel" && self) {
             self->set("nextLevelRequested", Value(true));
+        } else if (name == "reservation") {
+            if (LevelRuntime* rt = runtimeOf(self)) createReservation(e, *rt, meta);
+            return Values();
         } else if (name == "animation") {
             Value id = meta ? meta->get("name") : Value();
             e.record("trigger", "animation " + S.toString(id));
@@ -369,6 +446,10 @@ void registerLevel(Engine& e) {
         return Values();
     });
 
+    defineMethod(lv, "maxGroupSizeForHandler", [](State& S, Args a) {
+        runtimeArg(S, a, "maxGroupSizeForHandler");
+        return Values(Value(placeRoom(S, vm::arg(a, 1))));
+    });
     // The level's values (its `startMood` among them) take the upgrades as an object's do.
     Table* object = engine::getClass(S, "Object");
     for (const char* op : {"calcValue", "calcValueI"})
@@ -503,7 +584,7 @@ void tickLevel(Engine& e, Table* level, double ms) {
     tickNodes(e.state, *rt, ms);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
-    if (rt->triggers) tickTriggers(e, *rt, ms);
+    tickTriggers(e, *rt, ms);
     Table* values = level->get("values").table();
     Value duration = values ? values->get("shiftDuration") : Value();
     if (rt->phase == ShiftPhase::Running && duration.isNumber() && rt->elapsed >= duration.number())

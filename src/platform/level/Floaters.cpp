@@ -1,12 +1,12 @@
 // Floater requests over the styles of the data module script/Floaters (data/script/Floaters.lua);
 // the module itself is data, so nothing is registered here.
-#include "script/Floaters.h"
+#include "platform/level/Floaters.h"
 
 #include <set>
 #include <unordered_map>
 #include <utility>
 
-namespace script {
+namespace platform {
 
 namespace {
 
@@ -60,4 +60,4 @@ Table* floaterLook(State& S, Table* request) {
     return look;
 }
 
-}  // namespace script
+}  // namespace platform

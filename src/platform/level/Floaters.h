@@ -1,9 +1,10 @@
-// The floater request rules over the styles of the data module script/Floaters.
+// The floater request rules over the styles of the data module script/Floaters: what the
+// engine shows for a request to the level's `createFloater`.
 #pragma once
 
 #include "vm/State.h"
 
-namespace script {
+namespace platform {
 
 // What a floater request shows, as a new table: a copy of the style that the request's `id`
 // names in `floaters`, with the request's fields over it. A record field (such as `bonus`) is
@@ -13,4 +14,4 @@ namespace script {
 // the request brings no `bonusScore`. Neither the request nor the style is changed.
 vm::Table* floaterLook(vm::State& S, vm::Table* request);
 
-}  // namespace script
+}  // namespace platform
