@@ -20,10 +20,16 @@ namespace platform {
 struct LevelSetup {
     std::string script;
     std::string cutscenes;  // "" for a level without cutscenes
-    std::vector<std::string> modules{"script/Main",           "script/Tasks",
-                                     "script/TaskSystem",     "script/Level",
-                                     "script/objects/Object", "script/objects/Characters",
-                                     "script/AnimationTasks"};
+    std::vector<std::string> modules{"script/Main",
+                                     "script/Tasks",
+                                     "script/TaskSystem",
+                                     "script/Level",
+                                     "script/objects/Object",
+                                     "script/objects/Characters",
+                                     "script/AnimationTasks",
+                                     "script/tasks/StoryTasks",
+                                     "script/tasks/MotionTasks",
+                                     "script/tasks/MessageTasks"};
     bool tuning = false;  // run "script/Tuning" after the level script
 };
 

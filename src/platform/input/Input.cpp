@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/level/Story.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/Sprites.h"
 
@@ -131,8 +132,12 @@ void Pointer::release(double x, double y) {
     e_.record("input", "release " + where(x, y) + " " + recordName(Value(hit)));
     if (alive(pressed)) pressed->hook("onMouseUp", Value(x), Value(y));
     if (wasDown && hit == pressed) {
-        // A running task that waits for a click (a message, a tutorial step) takes it first.
-        if (!e_.scheduler.click() && alive(hit)) {
+        if (isStoryControl(e_, hit)) {
+            // The story's skip button answers before any task can take the click.
+            e_.record("click", recordName(Value(hit)));
+            hit->hook("onClick");
+        } else if (!e_.scheduler.click() && alive(hit) && clickPassesStory(e_, hit)) {
+            // A running task that waits for a click (a message, a tutorial step) takes it first.
             e_.record("click", recordName(Value(hit)));
             hit->hook("onClick");
         }

@@ -32,7 +32,8 @@ class Pointer {
     void move(double x, double y);
     // In this order: the pressed object's `onMouseUp(x, y)`; when press and release hit the same
     // object (or both hit nothing) a click, which the running tasks are offered first and the
-    // object's `onClick` gets when none took it; then the level's `onMouseUp(x, y)`.
+    // object's `onClick` gets when none took it (during a story only dialogs and the story's
+    // controls get it; the skip button before the tasks); then the level's `onMouseUp(x, y)`.
     void release(double x, double y);
     void click(double x, double y) {
         press(x, y);

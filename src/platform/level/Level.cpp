@@ -13,6 +13,7 @@
 #include "platform/level/Floaters.h"
 #include "platform/level/ProductSources.h"
 #include "platform/profile/Player.h"
+#include "platform/level/Story.h"
 #include "platform/scenes/SceneStandIn.h"
 #include "vm/Build.h"
 
@@ -454,6 +455,7 @@ void registerLevel(Engine& e) {
     Table* object = engine::getClass(S, "Object");
     for (const char* op : {"calcValue", "calcValueI"})
         lv->rawset(op, object->rawget(op));
+    registerStory(e, lv);
 
     Table* pim = registerEngineClass(e, "PimLevel", "Level");
     // Called as a class function with the level: the gameplay part of the shift begins.

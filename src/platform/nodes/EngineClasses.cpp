@@ -83,35 +83,6 @@ void getterOnly(State& S, Table* cls, const char* key, std::function<Value(State
                          [get](State& S, Args a) { return Values(get(S, nodeArg(S, a))); }));
 }
 
-// A point of `parent`'s space on the screen: each node places its children by its position,
-// rotation (degrees, clockwise with y down) and scale.
-std::pair<double, double> toScreen(Table* parent, double x, double y) {
-    for (Node* p = nodeOf(parent); p; p = nodeOf(p->parent)) {
-        double r = p->rotation * std::numbers::pi / 180;
-        double px = x * p->scaleX, py = y * p->scaleY;
-        x = p->x + px * std::cos(r) - py * std::sin(r);
-        y = p->y + px * std::sin(r) + py * std::cos(r);
-    }
-    return {x, y};
-}
-
-// A screen point in the space of `node`'s children; a zero scale keeps that coordinate.
-std::pair<double, double> fromScreen(Table* node, double x, double y) {
-    std::vector<Node*> chain;
-    for (Node* p = nodeOf(node); p; p = nodeOf(p->parent))
-        chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        Node* p = *it;
-        double r = p->rotation * std::numbers::pi / 180;
-        double dx = x - p->x, dy = y - p->y;
-        double ux = dx * std::cos(r) + dy * std::sin(r);
-        double uy = -dx * std::sin(r) + dy * std::cos(r);
-        x = p->scaleX != 0 ? ux / p->scaleX : ux;
-        y = p->scaleY != 0 ? uy / p->scaleY : uy;
-    }
-    return {x, y};
-}
-
 Animation* building(State& S, Node& n) {
     Animation* a = animationOf(Value(n.building));
     if (!a) S.error("no animation is being built on this sprite (call beginAnimation first)");

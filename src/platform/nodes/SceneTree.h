@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vm/State.h"
@@ -72,6 +73,11 @@ void detach(Table* node);
 Table* getNext(Table* current, Table* root);
 // The first node of the subtree (the root excluded) with that name, depth first.
 Table* findByName(Table* root, std::string_view name);
+// A point of `parent`'s space on the screen, through `parent` and its parents (position,
+// rotation in degrees clockwise with y down, scale).
+std::pair<double, double> toScreen(Table* parent, double x, double y);
+// A screen point in the space of `node`'s children; a zero scale keeps that coordinate.
+std::pair<double, double> fromScreen(Table* node, double x, double y);
 // The path of names from the root, for messages: "scene/room/table1".
 std::string pathOf(Table* node);
 

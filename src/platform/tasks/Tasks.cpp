@@ -201,8 +201,19 @@ Table* Scheduler::newRoot(Table* desc, Table* values) {
                 root->rawset(k, v);
         });
     }
+    roots_.push_back(it);
     due(it);
     return root;
+}
+
+std::vector<Table*> Scheduler::runningRoots() {
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                [](Item* r) { return r->phase == Item::Phase::Ended; }),
+                 roots_.end());
+    std::vector<Table*> out;
+    for (Item* r : roots_)
+        if (r->phase == Item::Phase::Running) out.push_back(r->self);
+    return out;
 }
 
 Table* Scheduler::newGroup() {

@@ -102,6 +102,8 @@ class Scheduler {
     Table* newGroup();
     void skip(Table* root);
     bool skipping() const { return skippingDepth_ > 0; }
+    // The roots that have started and not ended, oldest first.
+    std::vector<Table*> runningRoots();
 
     // Offers a click to the running tasks, latest first; true when one consumed it. The pointer
     // input offers every click here before the clicked object hears of it.
@@ -137,6 +139,7 @@ class Scheduler {
     };
     std::vector<Queue> queues_;
     std::vector<Item*> waitingInTrees_;  // tasks placed in roots that have not started
+    std::vector<Item*> roots_;           // roots that have not ended
     int skippingDepth_ = 0;
 };
 

@@ -1,0 +1,194 @@
+// script/tasks/MessageTasks: a speech balloon over the actor that stays until the player clicks,
+// for a set time, or open for later rows, and the task that closes a balloon left open.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "script/tasks/TaskBase.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::hasMethod;
+using script::isText;
+using script::levelOf;
+using script::tasks::baseUpdate;
+using script::tasks::liveActor;
+using script::tasks::taskOf;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr double kClickPromptDelay = 1500;
+constexpr double kDefaultBalloonWidth = 550;
+
+bool isInputType(Value type) {
+    for (const char* t : {"ok", "yesno", "optionList", "option", "input"})
+        if (isText(type, t)) return true;
+    return false;
+}
+
+// ---- MessageTask ----
+
+Values requireUserInput(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    task->set("needsUserInput", Value(true));
+    task->set("skippable", Value(false));
+    task->set("duration", Value(-1));
+    return {};
+}
+
+Values messageInit(State& S, Args a) {
+    script::superInit(S, "MessageTask", a);
+    Table* task = taskOf(S, a);
+    fill(task, "msgType", S.str("message"));
+    task->set("needsClick", Value(!task->get("needsClick").isFalse()));
+    task->set("keepOpen", Value(task->get("keepOpen").truthy()));
+    fill(task, "duration", Value(0));
+    fill(task, "tipType", S.str("point"));
+    fill(task, "tipSide", S.str("center"));
+    fill(task, "maxLineCount", Value(4));
+    fill(task, "labelWidth",
+         Value(S.global("defaultMessageBalloonWidth").numberOr(kDefaultBalloonWidth)));
+    fill(task, "portraitSection", S.str(""));
+    fill(task, "portraitAnimation", S.str(""));
+    task->set("task", Value(task));
+    task->set("skipped", Value(false));
+    task->set("needsUserInput", Value(false));
+    if (isInputType(task->get("msgType"))) task->call("requireUserInput");
+    // A balloon left open never holds a skip.
+    if (task->get("keepOpen").truthy()) task->set("skippable", Value(true));
+    return {};
+}
+
+void hideClickPrompt(State& S) {
+    script::hook(S, levelOf(S), "hideClickToContinue", {});
+}
+
+Values messageStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* actor = liveActor(task);
+    if (!actor) return Values(Value(false));
+    bool keepOpen = task->get("keepOpen").truthy(), needsClick = task->get("needsClick").truthy();
+    // While a cutscene is skipped, a message that would close by itself is not shown at all.
+    if (!keepOpen && !needsClick && !task->get("skippable").isFalse() && script::tasks::skipping(S))
+        return Values(Value(false));
+    Value type = task->get("msgType");
+    const char* open = isText(type, "ok")      ? "showOkMessage"
+                       : isText(type, "yesno") ? "showYesNoMessage"
+                       : isText(type, "input") ? "showInputMessage"
+                                               : "showMessageDialog";
+    task->set("dlg", actor->call(open, Value(task)).first());
+    if (needsClick) script::hook(S, levelOf(S), "showClickToContinue", {Value(kClickPromptDelay)});
+    if (keepOpen) return Values(Value(true));
+    return {};
+}
+
+// The balloon as the actor knows it: the one opened, else the one registered under `textId`.
+Value balloonKey(Table* task) {
+    Value dlg = task->get("dlg");
+    return dlg.isTable() ? dlg : task->get("textId");
+}
+
+void hideBalloon(State& S, Table* actor, Table* task) {
+    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", balloonKey(task));
+}
+
+Values messageUpdate(State& S, Args a) {
+    bool timeUp = baseUpdate(S, a);
+    Table* task = taskOf(S, a);
+    Table* actor = liveActor(task);
+    bool open = actor && hasMethod(actor, "findMessageDialog") &&
+                actor->call("findMessageDialog", balloonKey(task)).first().isTable();
+    bool keepOpen = task->get("keepOpen").truthy();
+    if (task->get("needsClick").truthy() || task->get("needsUserInput").truthy()) timeUp = false;
+    if (open && task->get("skipped").truthy()) hideBalloon(S, actor, task);
+    bool hiddenByTime = open && timeUp && !keepOpen;
+    if (hiddenByTime) hideBalloon(S, actor, task);
+    bool ended = !open || keepOpen;
+    if (ended || hiddenByTime) hideClickPrompt(S);
+    return Values(Value(ended));
+}
+
+Values messageSkip(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    task->set("skipped", Value(true));
+    Table* dlg = task->get("dlg").table();
+    Value answer;
+    if (dlg && !script::gone(dlg)) {
+        // An ok balloon presses "ok" and a yes/no balloon "no".
+        Value onSkip = dlg->get("onTaskSkip");
+        if (script::callable(onSkip)) answer = script::callWith(S, onSkip, {Value(dlg)}).first();
+    }
+    Table* actor = liveActor(task);
+    if (hasMethod(actor, "removeMessageDialog"))
+        actor->call("removeMessageDialog", balloonKey(task));
+    hideClickPrompt(S);
+    return Values(Value(!answer.isFalse()));
+}
+
+// A click-to-continue message takes the click and starts closing; other messages let it pass.
+Values messageClick(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (!task->get("needsClick").truthy()) return Values(Value(false));
+    script::hook(S, levelOf(S), "BM_onMessageDialogClicked", {task->get("dlg")});
+    Table* actor = liveActor(task);
+    if (hasMethod(actor, "hideMessageDialog"))
+        actor->call("hideMessageDialog", task->get("textId"));
+    return Values(Value(true));
+}
+
+// ---- RemoveMessageTask ----
+
+Values removeMessageStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Value id = task->get("textId");
+    check(S, id.isString(), "A RemoveMessageTask needs a text ID to remove that message");
+    Table* actor = liveActor(task);
+    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", id);
+    if (task->get("wait").isNil()) return Values(Value(false));
+    return {};
+}
+
+Values removeMessageUpdate(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Value id = task->get("textId");
+    Table* actor = liveActor(task);
+    if (!id.isString() || !hasMethod(actor, "findMessageDialog")) return Values(Value(true));
+    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", id);
+    return Values(Value(!actor->call("findMessageDialog", id).first().isTable()));
+}
+
+Values removeMessageSkip(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* actor = liveActor(task);
+    if (hasMethod(actor, "removeMessageDialog"))
+        actor->call("removeMessageDialog", task->get("textId"));
+    return {};
+}
+
+Values messageTasksModule(State& S, Args) {
+    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+          "The engine class ScriptTask is not registered");
+    Table* message = engine::deriveScriptClass(S, "MessageTask", "ScriptTask");
+    defineMethod(message, "init", messageInit);
+    defineMethod(message, "requireUserInput", requireUserInput);
+    defineMethod(message, "start", messageStart);
+    defineMethod(message, "update", messageUpdate);
+    defineMethod(message, "skip", messageSkip);
+    defineMethod(message, "click", messageClick);
+
+    Table* remove = engine::deriveScriptClass(S, "RemoveMessageTask", "ScriptTask");
+    defineMethod(remove, "start", removeMessageStart);
+    defineMethod(remove, "update", removeMessageUpdate);
+    defineMethod(remove, "skip", removeMessageSkip);
+    return {};
+}
+
+engine::CodeModule registration("script/tasks/MessageTasks", messageTasksModule);
+
+}  // namespace
