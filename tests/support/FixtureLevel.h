@@ -46,6 +46,7 @@ struct FixtureLevel : GameTest {
     std::vector<std::string> log;  // before the game, so that it outlives it
     std::unique_ptr<platform::Game> owned;
     vm::Table* level = nullptr;
+    std::string cutscenes;  // the cutscene module the next load runs, "" for none
 
     platform::Game& game() { return *owned; }
     vm::State& st() { return owned->state(); }
@@ -72,6 +73,7 @@ struct FixtureLevel : GameTest {
                          std::initializer_list<const char*> names = {}) {
         platform::LevelSetup setup;
         setup.script = script;
+        setup.cutscenes = cutscenes;
         setup.modules = {"script/Main",           "script/Tasks",
                          "script/TaskSystem",     "script/Level",
                          "script/objects/Object", "script/objects/IngredientButton"};
