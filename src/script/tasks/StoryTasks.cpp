@@ -162,11 +162,11 @@ Values movieSkip(State& S, Args a) {
 // ---- HaltTask ----
 
 void haltDiagnostic(State& S, Table* task, const std::string& why) {
+    Value cutscene = task->get("animName");
+    std::string where = cutscene.isString() ? " of " + std::string(cutscene.str()) : "";
     Value print = S.global("print");
     if (script::callable(print))
-        script::callWith(S, print,
-                         {S.str("HaltTask " + S.toString(task->get("animName")) + ": " + why +
-                                "; the task ends")});
+        script::callWith(S, print, {S.str("HaltTask" + where + ": " + why + "; the task ends")});
 }
 
 Values haltStart(State& S, Args a) {

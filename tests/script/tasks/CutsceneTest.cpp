@@ -4,34 +4,19 @@
 #include <vector>
 
 #include "platform/Game.h"
-#include "support/FixtureLevel.h"
+#include "support/StoryLevel.h"
 
 using namespace vm;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-// The ward round (tests/fixtures/data/script/animations/ward_round.lua) on the story level:
-// Merevinn stands at (10, 20); the round moves her to (410, 220) and grows her from scale 1 to 2.
-struct WardRound : testsupport::FixtureLevel {
-    void SetUp() override {
-        newGame();
-        cutscenes = "script/animations/ward_round";
-        loadLevel("script/levels/story_fixture",
-                  {"script/objects/Characters", "script/AnimationTasks", "script/tasks/StoryTasks",
-                   "script/tasks/MotionTasks", "script/tasks/MessageTasks"},
-                  {"merevinn"});
-    }
+// The ward round (tests/fixtures/data/script/animations/ward_round.lua) on the story level: it
+// moves Merevinn from (10, 20) to (410, 220) and grows her from scale 1 to 2.
+struct WardRound : testsupport::StoryLevel {
+    void SetUp() override { loadStory("script/animations/ward_round"); }
 
     Table* start() { return game().runCutscene("wardRound"); }
-    // Ticks of 10 ms until the expression holds; a round that never gets there fails.
-    void until(const std::string& expr, int64_t limit = 10000) {
-        for (int64_t t = 0; t < limit; t += 10) {
-            if (eval(expr).truthy()) return;
-            game().advance(10, 10);
-        }
-        FAIL() << "never: " << expr;
-    }
     bool shown(const char* textId) {
         return eval(std::string("merevinn:findMessageDialog('") + textId + "') ~= nil").truthy();
     }
