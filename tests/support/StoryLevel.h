@@ -24,7 +24,7 @@ struct StoryLevel : FixtureLevel {
 
     // A root named "round" whose rows (a script list of task rows) run one after another.
     void round(const std::string& rows) {
-        run("round = WM.anim.animation('round')\nlocal item\nfor _, row in ipairs(" + rows +
+        run("round = WM.anim.animation(scene, 'round')\nlocal item\nfor _, row in ipairs(" + rows +
             ") do\n  item = item and item:atEnd(row) or round:add(row)\nend");
     }
     // Ticks of 10 ms until the expression holds; one that never holds fails the test.
