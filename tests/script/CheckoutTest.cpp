@@ -6,8 +6,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -234,7 +234,8 @@ TEST_F(Breakable, AnInterruptedRepairKeepsItsProgress) {
     run("queued = true");  // the player queued another task: the repair stops
     EXPECT_EQ(str("tostring(reg:onWorkUpdate(task, 0))"), "true");
     run("reg:onWorkFinish(task)");
-    EXPECT_EQ(str("tostring(reg.isBroken) .. ' ' .. tostring(reg.isBeingFixed) .. ' ' .. reg.remainingTimeToFix"),
+    EXPECT_EQ(str("tostring(reg.isBroken) .. ' ' .. tostring(reg.isBeingFixed) .. ' ' .. "
+                  "reg.remainingTimeToFix"),
               "true false 1500");
     run("queued = false task = { actor = worker } reg:onWorkStart(task)");
     EXPECT_EQ(str("task.duration"), "1500");

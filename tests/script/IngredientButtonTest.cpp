@@ -495,3 +495,24 @@ TEST_F(ProductRule, ANameIsAStartOnlyWhereTheNextIngredientOrTheEndFollows) {
                   *c.product != '\0');
     }
 }
+
+// ---- the work's time through the object ----
+
+struct WorkTime : testsupport::FixtureLevel {};
+
+TEST_F(WorkTime, ALevelScriptsDurationOnOneSourceIsTheTimeItsWorkTakes) {
+    struct Case {
+        const char* source;
+        int64_t notYet, done;  // ms after the click: still working, finished
+    };
+    for (Case c : {Case{"quick", 250, 400}, Case{"slow", 1400, 1600}}) {
+        SCOPED_TRACE(c.source);
+        newGame();
+        loadLevel("script/levels/duration_fixture", {});
+        game().clickOn(c.source);
+        game().advance(c.notYet);
+        EXPECT_EQ(num("#level:getTray(hero).products"), 0);
+        game().advance(c.done - c.notYet);
+        EXPECT_EQ(num("#level:getTray(hero).products"), 1);
+    }
+}

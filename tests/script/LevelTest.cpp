@@ -113,12 +113,11 @@ struct LevelScript : ::testing::Test {
 
 TEST_F(LevelScript, HooksRunInOrderAndReachTheNodes) {
     load();
-    EXPECT_EQ(
-        sequence({"order", "stub", "level", "shift"}),
-        (Strings{"order: bed1:onPreInitializeLevel", "order: bed1:onLevelInitialized",
-                 "level: onInitialized", "order: script:onInitialized",
-                 "order: bed1:onProductsInitialized",
-                 "shift: start", "order: bed1:onShiftStartEnd", "order: oldBed:onShiftStartEnd"}));
+    EXPECT_EQ(sequence({"order", "stub", "level", "shift"}),
+              (Strings{"order: bed1:onPreInitializeLevel", "order: bed1:onLevelInitialized",
+                       "level: onInitialized", "order: script:onInitialized",
+                       "order: bed1:onProductsInitialized", "shift: start",
+                       "order: bed1:onShiftStartEnd", "order: oldBed:onShiftStartEnd"}));
     EXPECT_EQ(level->get("customerTriggerTraitsListIdx").number(), 1);
     Table* hero = S.global("hero").table();
     EXPECT_TRUE(hero->get("doWalkToLock").truthy());

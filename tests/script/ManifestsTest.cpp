@@ -9,11 +9,11 @@
 #include "branding/Branding.h"
 #include "engine/Modules.h"
 #include "engine/Runtime.h"
-#include "script/Application.h"
 #include "platform/services/Lzma.h"
+#include "script/Application.h"
 #include "script/Manifests.h"
-#include "vm/Build.h"
 #include "support/Errors.h"
+#include "vm/Build.h"
 
 using namespace vm;
 using std::string;

@@ -464,7 +464,9 @@ TEST_F(ObjectWorld, TaskShortcuts) {
     EXPECT_EQ(eval("#b:addTasks({ [1] = { class = 'Task' }, [2] = { class = 'Task' } })").number(),
               2);
     run("front = { class = 'Task', duration = 5 }");
-    EXPECT_TRUE(eval("b:addTaskAtFront(front)").isNil());
+    // It answers the task it queued at the front, as addTask does.
+    run("queued = b:addTaskAtFront(front)");
+    EXPECT_TRUE(eval("queued ~= nil and queued.actor == b and queued.duration == 5").truthy());
     EXPECT_TRUE(eval("front.actor == b").truthy());
     // Without the task system.
     run("saved = taskSystem; taskSystem = nil");

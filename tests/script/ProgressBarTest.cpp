@@ -8,8 +8,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;

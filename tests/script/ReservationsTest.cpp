@@ -7,8 +7,8 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;
@@ -64,9 +64,11 @@ TEST_F(Reservations, AnAnsweredCallMarksTheClockAndFinishes) {
     )");
     EXPECT_EQ(game.recordsOf("phone"), (Strings{"ring phone size 3 for 8000 clock clock1"}));
     EXPECT_EQ(str("level.reservationPhone == phone"), "true");  // looked up once, kept
-    EXPECT_EQ(str("phone.ringDesc.ringingOverhead .. ' ' .. tostring(phone.ringDesc.ringingOverheadNeedsBalloon)"),
+    EXPECT_EQ(str("phone.ringDesc.ringingOverhead .. ' ' .. "
+                  "tostring(phone.ringDesc.ringingOverheadNeedsBalloon)"),
               "exclamation:gamescene false");
-    EXPECT_EQ(str("phone.ringDesc.chatBalloons[1][1] .. ' ' .. phone.ringDesc.chatBalloons[1][2] .. ' ' .."
+    EXPECT_EQ(str("phone.ringDesc.chatBalloons[1][1] .. ' ' .. phone.ringDesc.chatBalloons[1][2] "
+                  ".. ' ' .."
                   "phone.ringDesc.chatBalloons[2][1] .. ' ' .. phone.ringDesc.chatBalloons[2][2]"),
               "reservation3 phone reservation3 actor");
     run("phone:answerRing(true)");
@@ -86,15 +88,18 @@ TEST_F(Reservations, AMissedCallShowsItsFloaterAndTheGroupNeverSpawns) {
     struct Case {
         const char* event;
     };
-    for (Case c : {Case{"nil"}, Case{"{}"},
-                   Case{"{ onReservationCallMissed = function(_, p) log[#log + 1] = 'missed' end }"}}) {
+    for (Case c :
+         {Case{"nil"}, Case{"{}"},
+          Case{"{ onReservationCallMissed = function(_, p) log[#log + 1] = 'missed' end }"}}) {
         SCOPED_TRACE(c.event);
         reset();
         run(std::string("event = ") + c.event);
         run("level:onReservationCreated(4, clock, 8000) phone:missRing()");
-        EXPECT_EQ(floaters(), (Strings{"generic align=center textId=RESERVATION_CALL_MISSED x=40 y=50"}));
+        EXPECT_EQ(floaters(),
+                  (Strings{"generic align=center textId=RESERVATION_CALL_MISSED x=40 y=50"}));
         EXPECT_EQ(str("tostring(clock.reservationSuccess)"), "nil");
-        EXPECT_EQ(str("#log"), std::string(c.event).find("missed") != std::string::npos ? "1" : "0");
+        EXPECT_EQ(str("#log"),
+                  std::string(c.event).find("missed") != std::string::npos ? "1" : "0");
         // The spawn entry carrying this clock waits for a success that never comes.
         run(R"(spawned = false
                level.spawnCustomerGroup = function() spawned = true end
@@ -129,9 +134,9 @@ TEST_F(Reservations, ReservationProducts) {
 
 TEST_F(Reservations, APhoneNameWithoutASpriteCannotRing) {
     run("level.reservationPhone = 'nowhere'");
-    EXPECT_NE(errorOf([&] { run("level:onReservationCreated(2, clock, 1000)"); })
-                  .find("names no sprite"),
-              std::string::npos);
+    EXPECT_NE(
+        errorOf([&] { run("level:onReservationCreated(2, clock, 1000)"); }).find("names no sprite"),
+        std::string::npos);
 }
 
 struct DripCase {
@@ -171,14 +176,14 @@ TEST_P(Drips, StepsOfTheDrop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Drips,
-    ::testing::Values(
-        DripCase{"defaults", "30, 100, 900", "call, pingpong 1 100, call, easeIn 1000 y900, remove"},
-        DripCase{"twoLoops", "30, 100, 900, nil, false, nil, 50, 2",
-                 "call, pingpong 3 50, call, easeIn 1000 y900, remove"},
-        DripCase{"noLoopsFallsAtOnce", "30, 100, 900, nil, false, 0.4, nil, 0",
-                 "call, easeIn 2000 y900, remove"},
-        DripCase{"ownFloor", "30, 100, 900, 500, true, nil, nil, 0, 150",
-                 "call, easeIn 1000 y900, call, frames 150, remove"}),
+    ::testing::Values(DripCase{"defaults", "30, 100, 900",
+                               "call, pingpong 1 100, call, easeIn 1000 y900, remove"},
+                      DripCase{"twoLoops", "30, 100, 900, nil, false, nil, 50, 2",
+                               "call, pingpong 3 50, call, easeIn 1000 y900, remove"},
+                      DripCase{"noLoopsFallsAtOnce", "30, 100, 900, nil, false, 0.4, nil, 0",
+                               "call, easeIn 2000 y900, remove"},
+                      DripCase{"ownFloor", "30, 100, 900, 500, true, nil, nil, 0, 150",
+                               "call, easeIn 1000 y900, call, frames 150, remove"}),
     [](const ::testing::TestParamInfo<DripCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Reservations, TheDropRemovesItselfAfterItsFall) {

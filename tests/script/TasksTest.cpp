@@ -8,9 +8,9 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
 #include "support/Errors.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 

@@ -6,8 +6,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
-#include "vm/Evaluator.h"
 #include "support/Script.h"
+#include "vm/Evaluator.h"
 
 using namespace vm;
 using platform::Game;

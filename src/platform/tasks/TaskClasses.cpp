@@ -168,8 +168,7 @@ void registerTaskClasses(Engine& e) {
         return Values(Value(engineOf(S).scheduler.addTask(descArg(S, a, 1), false)));
     });
     defineMethod(ts, "addTaskAtFront", [](State& S, Args a) {
-        engineOf(S).scheduler.addTask(descArg(S, a, 1), true);
-        return Values();
+        return Values(Value(engineOf(S).scheduler.addTask(descArg(S, a, 1), true)));
     });
     defineMethod(ts, "cancelTask", [](State& S, Args a) {
         if (Table* t = vm::arg(a, 1).table()) engineOf(S).scheduler.cancelTask(t);

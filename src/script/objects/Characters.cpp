@@ -33,15 +33,7 @@ bool alive(Value v) {
     return v.isTable() && !v.table()->rawget("__deleted").truthy();
 }
 
-// Runs `name` as the class `cls` would find it (a base's version for an override); nothing when
-// no class of the chain has it.
-Values callBase(State& S, const char* cls, const char* name, Args a) {
-    Table* c = engine::getClass(S, cls);
-    Value f = c ? c->get(name) : Value();
-    if (!f.isFunction()) return {};
-    return f.function()->call(a);
-}
-
+// Whether the class `cls` finds `name` (a base's version for an override).
 bool hasBase(State& S, const char* cls, const char* name) {
     Table* c = engine::getClass(S, cls);
     return c && c->get(name).isFunction();
@@ -101,7 +93,7 @@ Values evaluateAtStationaryPosition(State& S, Args a) {
 
 Values stationaryOnLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
-    callBase(S, "Character", "onLevelInitialized", a);
+    script::baseCall(S, "Character", "onLevelInitialized", a);
     // Only turned on here: a helper that starts away from its post keeps the look it has.
     if (samePoint(self, waitPositionOf(S, self)))
         self->call("setStationaryAppearance", Value(true));
@@ -147,7 +139,7 @@ Values stationaryIsWorkActive(State& S, Args a) {
     Value active = self->get("stationaryActive");
     if (active.isFalse()) return Values(Value(false));
     if (active.isNil()) return {};
-    return callBase(S, "Character", "isWorkActive", a);
+    return script::baseCall(S, "Character", "isWorkActive", a);
 }
 
 // ---- CleanerEntertainerRestocker ----
@@ -227,7 +219,7 @@ Values updateHelperType(State& S, Args a) {
 
 Values helperOnPreInitializeLevel(State& S, Args a) {
     Table* self = selfOf(S, a, "onPreInitializeLevel");
-    callBase(S, "StationaryCharacter", "onPreInitializeLevel", a);
+    script::baseCall(S, "StationaryCharacter", "onPreInitializeLevel", a);
     self->call("updateHelperType");
     return {};
 }
@@ -236,12 +228,12 @@ Values helperAllowWork(State& S, Args a) {
     Table* self = selfOf(S, a, "allowWork");
     if (self->get("isEntertainer").truthy()) return Values(Value(false));
     if (!hasBase(S, "StationaryCharacter", "allowWork")) return Values(Value(true));
-    return callBase(S, "StationaryCharacter", "allowWork", a);
+    return script::baseCall(S, "StationaryCharacter", "allowWork", a);
 }
 
 Values helperOnClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
-    Values base = callBase(S, "StationaryCharacter", "onClick", a);
+    Values base = script::baseCall(S, "StationaryCharacter", "onClick", a);
     if (!self->get("isEntertainer").truthy()) return base;
     self->set("selected", Value(!self->get("selected").truthy()));
     Value walk = self->get("walkBackToStationaryPositionTask");
@@ -261,7 +253,7 @@ Values helperOnTaskAssigned(State& S, Args a) {
 
 Values helperOnActorWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkStart");
-    callBase(S, "StationaryCharacter", "onActorWorkStart", a);
+    script::baseCall(S, "StationaryCharacter", "onActorWorkStart", a);
     self->call("setStationaryAppearance", Value(false));
     return {};
 }
@@ -269,7 +261,7 @@ Values helperOnActorWorkStart(State& S, Args a) {
 Values helperOnActorWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkFinish");
     if (self->get("isRestocker").truthy())
-        callBase(S, "StationaryCharacter", "onActorWorkFinish", a);
+        script::baseCall(S, "StationaryCharacter", "onActorWorkFinish", a);
     return {};
 }
 

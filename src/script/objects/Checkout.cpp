@@ -94,7 +94,8 @@ Values registerLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     baseCall(S, "Object", "onLevelInitialized", {Value(self)});
     Table* list = S.newTable();
-    for (Table* c : listOf(self->get("counters").table())) list->append(Value(c));
+    for (Table* c : listOf(self->get("counters").table()))
+        list->append(Value(c));
     Table* level = script::levelOf(S);
     for (int n = 1; n <= 10; ++n) {
         Value name = self->get("counter" + std::to_string(n));
@@ -209,7 +210,8 @@ Values comboScore(State& S, Args a) {
     Table* self = selfOf(S, a, "ComboScore");
     Value groups = self->get("customerGroups");
     if (!groups.isTable()) groups = Value(S.newTable());
-    levelHook(S, "onCashRegisterEnd", {Value(self), groups, Value(self->get("combos").numberOr(0))});
+    levelHook(S, "onCashRegisterEnd",
+              {Value(self), groups, Value(self->get("combos").numberOr(0))});
     self->set("reported", Value(true));
     self->call("AnimateComputer", Value(false));
     return {};
@@ -319,9 +321,14 @@ void setBar(Table* self, double p) {
     if (Table* bar = barOf(self); has(bar, "setProgress")) bar->call("setProgress", Value(p));
 }
 
+// The plain register's step, as its class has it now (a level may replace one).
+Values plainRegister(State& S, const char* name, Args a) {
+    return script::baseCall(S, "CashRegister", name, a);
+}
+
 Values brokenInit(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
-    registerInit(S, a);
+    plainRegister(S, "init", a);
     auto fill = [&](const char* key, Value v) {
         if (self->get(key).isNil()) self->set(key, v);
     };
@@ -357,7 +364,7 @@ Values createProgressBar(State& S, Args a) {
 Values brokenLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     self->call("createProgressBar");
-    registerLevelInitialized(S, a);
+    plainRegister(S, "onLevelInitialized", a);
     self->set("levelInitDone", Value(true));
     return {};
 }
@@ -397,7 +404,7 @@ Values brokenTick(State& S, Args a) {
         self->set("remainingTimeToBreak", Value(left));
         if (left <= 0) self->call("changeFixStatus", Value(false));
     }
-    if (working()) return registerTick(S, a);
+    if (working()) return plainRegister(S, "onTick", a);
     double max = self->get("maxTimeToFix").numberOr(1);
     setBar(self, max > 0 ? 1 - self->get("remainingTimeToFix").numberOr(0) / max : 1);
     return {};
@@ -405,7 +412,7 @@ Values brokenTick(State& S, Args a) {
 
 Values brokenClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
-    if (!self->get("isBroken").truthy()) return registerClick(S, a);
+    if (!self->get("isBroken").truthy()) return plainRegister(S, "onClick", a);
     Value worker = self->call("getWorkCharacter").first();
     if (worker.isTable()) self->call("addWorkTaskFor", worker);
     return {};
@@ -413,7 +420,7 @@ Values brokenClick(State& S, Args a) {
 
 Values brokenWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
-    if (!self->get("isBroken").truthy()) return registerWorkStart(S, a);
+    if (!self->get("isBroken").truthy()) return plainRegister(S, "onWorkStart", a);
     Table* task = vm::arg(a, 1).table();
     self->set("isBeingFixed", Value(true));
     if (Table* actor = task ? task->get("actor").table() : nullptr) {
@@ -451,7 +458,7 @@ Values brokenWorkUpdate(State& S, Args a) {
 Values brokenWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     if (!self->get("isBroken").truthy() && !self->get("isBeingFixed").truthy())
-        return registerWorkFinish(S, a);
+        return plainRegister(S, "onWorkFinish", a);
     self->set("isBeingFixed", Value(false));
     return {};
 }

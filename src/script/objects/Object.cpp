@@ -293,7 +293,12 @@ Values defaultOnWorkStart(State& S, Args a) {
     if (keyword.isNil()) keyword = S.str("work");
     Value actor = task->get("actor");
     Value given = vm::arg(a, 3);
-    double duration = given.isNumber() ? given.number() : workDurationWith(S, self, actor, keyword);
+    // Through the object: a subclass, a level script or an event may replace the duration.
+    Value asked =
+        given.isNumber() ? given : self->call("getWorkDurationWith", actor, keyword).first();
+    check(S, asked.isNumber(),
+          "getWorkDurationWith of " + S.toString(Value(self)) + " answered no number");
+    double duration = asked.number();
     task->set("duration", Value(duration));
 
     if (Table* list = self->get("statusObjects").table()) {
@@ -400,8 +405,9 @@ Values addTasks(State& S, Args a) {
     return Values(ts->call("addTasks", Value(copied)).first());
 }
 
+// Always the base operation, even on a subclass, but as the class has it now.
 Values addTask(State& S, Args a) {
-    Table* created = addTasks(S, a).first().table();
+    Table* created = script::baseCall(S, "Object", "addTasks", a).first().table();
     if (!created) return {};
     Value first = created->rawgeti(1);
     return first.isNil() ? Values() : Values(first);
@@ -414,8 +420,7 @@ Values addTaskAtFront(State& S, Args a) {
     Table* desc = vm::arg(a, 1).table();
     check(S, desc != nullptr, "addTaskAtFront needs a task description");
     if (desc->get("actor").isNil()) desc->set("actor", Value(self));
-    ts->call("addTaskAtFront", Value(desc));
-    return {};
+    return Values(ts->call("addTaskAtFront", Value(desc)).first());
 }
 
 Values onDisplayStockChange(State& S, Args a) {
