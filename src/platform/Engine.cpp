@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "platform/level/Level.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/Video.h"
 #include "platform/profile/Player.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerEngineClasses(*this);
     registerTaskClasses(*this);
     registerLevelClasses(*this);
+    registerVideo(*this);
     registerPlayerClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();

@@ -13,8 +13,9 @@
 namespace testsupport {
 
 struct StoryLevel : FixtureLevel {
-    void loadStory(const std::string& cutsceneModule = "") {
-        newGame();
+    void loadStory(const std::string& cutsceneModule = "",
+                   const platform::EngineOptions& opts = {}) {
+        newGame(opts);
         cutscenes = cutsceneModule;
         loadLevel("script/levels/story_fixture",
                   {"script/objects/Characters", "script/AnimationTasks", "script/tasks/StoryTasks",
