@@ -58,11 +58,14 @@ void registerVideo(Engine& e) {
         Engine& eng = engineOf(S);
         std::string file = self->getString("file", "");
         Value stream = self->get("customStream");
-        eng.record("video", "play " + file + (stream.isNil() ? "" : " with " + S.toString(stream)));
+        // A low-quality bundle ships no videos: the node reports its end at once.
+        bool shipped = eng.options.screen.bundleQuality != "low";
+        eng.record("video", (shipped ? "play " : "not in this bundle: ") + file +
+                                (stream.isNil() ? "" : " with " + S.toString(stream)));
         eng.animator.cancelAllOf(self);
         Animation* an = animationOf(Value(eng.animator.begin(S, self, "video")));
         StepSpec run;
-        run.duration = lengthOf(S, self);
+        run.duration = shipped ? lengthOf(S, self) : 0;
         an->addStep(run);
         StepSpec end;
         end.call = S.fn("TheoraVideo.end", [self, file](State& S, Args) {
