@@ -12,6 +12,7 @@
 #include "platform/level/CustomerGroups.h"
 #include "platform/level/Floaters.h"
 #include "platform/level/ProductSources.h"
+#include "platform/level/StarScores.h"
 #include "platform/profile/Player.h"
 #include "platform/level/Story.h"
 #include "platform/scenes/SceneStandIn.h"
@@ -97,6 +98,7 @@ void closeLevel(Engine& e, LevelRuntime& rt, const char* how) {
     e.record("shift", how);
     bool won = dayWon(rt.level);
     e.record("shift", won ? "won" : "lost");
+    recordStars(e, rt.level);
     if (won) driveHook(e, rt.level, "onWinFinishDay");
     driveHook(e, rt.level, "onLevelEnd");
     e.record("shift", "end");
@@ -519,6 +521,7 @@ Table* buildLevel(Engine& e, Table* desc) {
 
     if (level->get("customerGroups").isNil()) level->set("customerGroups", Value(S.newTable()));
     if (level->get("score").isNil()) level->set("score", Value(0));
+    applyStarRow(e, level);
     if (level->get("musicMood").isNil()) level->set("musicMood", S.str(""));
     if (level->get("valueAdders").isNil()) level->set("valueAdders", Value(S.newTable()));
     if (level->get("challengeManager").isNil())
