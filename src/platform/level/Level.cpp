@@ -13,6 +13,7 @@
 #include "platform/level/Floaters.h"
 #include "platform/level/ProductSources.h"
 #include "platform/level/StarScores.h"
+#include "platform/level/Stations.h"
 #include "platform/profile/Player.h"
 #include "platform/level/Story.h"
 #include "platform/scenes/SceneStandIn.h"
@@ -493,6 +494,7 @@ void registerLevelHelpers(Engine& e) {
 void registerLevelClasses(Engine& e) {
     registerLevel(e);
     registerLevelHelpers(e);
+    registerStationClasses(e);
 }
 
 Table* buildLevel(Engine& e, Table* desc) {

@@ -1,0 +1,147 @@
+#include "platform/level/Stations.h"
+
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "platform/Engine.h"
+#include "platform/nodes/SceneTree.h"
+#include "platform/nodes/Sprites.h"
+
+namespace platform {
+
+namespace {
+
+using engine::defineMethod;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kWaitKey = "__waitHeroTask";  // the station's running wait, if any
+
+bool gone(Table* t) {
+    return !t || t->rawget("__deleted").truthy();
+}
+
+bool live(Table* task) {
+    Item* it = itemOf(Value(task));
+    return it && it->phase != Item::Phase::Ended;
+}
+
+std::string text(Value v) {
+    return v.isString() ? std::string(v.str()) : "";
+}
+
+Table* stationArg(State& S, Args a, const char* op) {
+    Table* self = vm::arg(a, 0).table();
+    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "SpecialStationTable"))
+        S.error(std::string(op) + " must be called on a gesture station");
+    return self;
+}
+
+Item& waitArg(State& S, Args a, const char* op) {
+    Item* it = itemOf(vm::arg(a, 0));
+    if (!it || it->kind != Item::Kind::Task) S.error(std::string(op) + " must be called on a task");
+    return *it;
+}
+
+void released(State& S, Table* station, Table* task) {
+    if (station && station->rawget(kWaitKey).table() == task) station->rawset(kWaitKey, Value());
+    engineOf(S).record("station",
+                       recordName(Value(station)) + " releases " + recordName(task->get("actor")));
+}
+
+// ---- the wait ----
+
+Values waitStart(State& S, Args a) {
+    Item& it = waitArg(S, a, "start");
+    Table* station = it.self->get("station").table();
+    std::string anim = station ? text(station->get("waitAnimation")) : "";
+    if (nodeOf(it.actor) && !anim.empty())
+        playFrameAnimation(engineOf(S), it.actor, anim, -1, 0, "stay");
+    return {};
+}
+
+// Also over once the patient it was kept for has left the station: nobody is left to treat.
+Values waitUpdate(State& S, Args a) {
+    Item& it = waitArg(S, a, "update");
+    Table* station = it.self->get("station").table();
+    Table* group = it.self->get("group").table();
+    bool left = gone(station) || gone(group) || station->get("group").table() != group;
+    return Values(Value(left || gone(it.actor)));
+}
+
+Values waitFinish(State& S, Args a) {
+    Item& it = waitArg(S, a, "finish");
+    Table* station = it.self->get("station").table();
+    if (Node* n = nodeOf(it.actor); n && station && !gone(it.actor)) {
+        std::string anim = text(station->get("waitAnimation"));
+        if (!anim.empty() && n->anim.name == anim) it.actor->call("playDefaultAnimation");
+    }
+    released(S, station, it.self);
+    return {};
+}
+
+// ---- the station ----
+
+// The table's finish first (it delivers what the worker carries). When that delivery completed
+// the order, so that the patient's treatment begins, a station that asks for it keeps the worker.
+Values stationWorkFinish(State& S, Args a) {
+    Table* self = stationArg(S, a, "onWorkFinish");
+    Table* group = self->get("group").table();
+    bool ordering = !gone(group) && text(group->get("state")) == "Ordering";
+    if (Table* table = engine::getClass(S, "Table")) {
+        Value base = table->rawget("native_onWorkFinish");
+        if (base.isFunction()) S.call(base, {a.begin(), a.end()});
+    }
+    if (vm::arg(a, 2).isFalse() || !self->get("waitAtStation").truthy() || !ordering) return {};
+    if (gone(group) || self->get("group").table() != group ||
+        text(group->get("state")) == "Ordering")
+        return {};
+    if (live(self->rawget(kWaitKey).table())) return {};
+    Table* task = vm::arg(a, 1).table();
+    Value worker = task ? task->get("actor") : Value();
+    if (!worker.isTable()) worker = S.global("hero");
+    if (!nodeOf(worker) || gone(worker.table())) return {};
+    Engine& e = engineOf(S);
+    Table* desc = S.newTable();
+    desc->rawset("class", S.str("WaitHeroTask"));
+    desc->rawset("actor", worker);
+    desc->rawset("station", Value(self));
+    desc->rawset("group", Value(group));
+    desc->rawset("duration", Value(-1));
+    Table* wait = e.scheduler.addTask(desc, true);
+    self->rawset(kWaitKey, Value(wait));
+    e.record("station", recordName(Value(self)) + " keeps " + recordName(worker));
+    return {};
+}
+
+// Lets the kept worker go; once she has gone, again does nothing.
+Values removeWaitHeroTask(State& S, Args a) {
+    Table* self = stationArg(S, a, "removeWaitHeroTask");
+    Table* wait = self->rawget(kWaitKey).table();
+    self->rawset(kWaitKey, Value());
+    if (!live(wait)) return {};
+    bool started = itemOf(Value(wait))->phase == Item::Phase::Running;
+    engineOf(S).scheduler.cancelTask(wait);
+    // A wait that never started gets no finish, so it is told here.
+    if (!started) released(S, self, wait);
+    return {};
+}
+
+}  // namespace
+
+void registerStationClasses(Engine& e) {
+    Table* wait = registerEngineClass(e, "WaitHeroTask", "Task");
+    defineMethod(wait, "start", waitStart);
+    defineMethod(wait, "update", waitUpdate);
+    defineMethod(wait, "finish", waitFinish);
+
+    Table* station = registerEngineClass(e, "SpecialStationTable", "Table");
+    defineMethod(station, "onWorkFinish", stationWorkFinish);
+    station->rawset("native_onWorkFinish", station->rawget("onWorkFinish"));
+    defineMethod(station, "removeWaitHeroTask", removeWaitHeroTask);
+}
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+// script/objects/SpecialStationTable: a seat or bed where the patient's treatment is a chain of
+// gestures instead of a timed meal. The product delivered last names the chain's head (the level
+// object "<station>-<gesture>"); the station holds the eating phase open while the chain runs and
+// ends it when the chain is done. A patient sitting down is told how many steps the treatment
+// has; a patient leaving stops the chain.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::has;
+using script::isText;
+using script::levelOf;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr double kHeldOpenMs = 999999;  // an eating time that never ends by itself
+constexpr const char* kDressroom = "dressroom";
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a gesture station");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+Table* groupOf(Table* self) {
+    return alive(self->get("group"));
+}
+
+// A field of the level description (the level keeps a copy of its keys).
+Value levelDescField(State& S, const char* key) {
+    if (Table* desc = S.global("levelDesc").table()) {
+        Value v = desc->get(key);
+        if (!v.isNil()) return v;
+    }
+    Table* level = levelOf(S);
+    return level ? level->get(key) : Value();
+}
+
+bool dressroom(Table* self) {
+    Value look = self->get("baseAnimation");
+    return look.isString() && look.str().starts_with(kDressroom);
+}
+
+// The gesture object of that name at this station: "<station>-<gesture>".
+Table* mechanicNamed(State& S, Table* self, Value gesture) {
+    Table* level = levelOf(S);
+    if (!level || !gesture.isString() || gesture.str().empty()) return nullptr;
+    std::string name = S.concatText(self->get("name")) + "-" + std::string(gesture.str());
+    return alive(level->call("getObject", S.str(name)).first());
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "clickableWhileGestureActive", Value(false));
+    fill(self, "adaptHeartsPosition", Value(false));
+    fill(self, "waitAtStation", Value(false));
+    fill(self, "waitAnimation", S.str(""));
+    self->set("eatingState", Value(false));
+    self->set("pendingMechanics", Value(0));
+    self->set("oldClickable", self->get("clickable"));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    Value gesture = self->get("mechanicName");
+    if (gesture.isString()) self->set("mechanic", Value(mechanicNamed(S, self, gesture)));
+    return {};
+}
+
+Values setMechanicFromProduct(State& S, Args a) {
+    Table* self = selfOf(S, a, "SetMechanicFromProduct");
+    Value product = vm::arg(a, 1);
+    Table* all = levelDescField(S, "productSettings").table();
+    Table* settings = all && !product.isNil() ? all->index(product).table() : nullptr;
+    Value gesture = settings ? settings->get("gesture") : Value();
+    self->set("mechanic", Value());
+    Table* mechanic = mechanicNamed(S, self, gesture);
+    if (!mechanic) return {};
+    self->set("mechanic", Value(mechanic));
+    // Only the chain's head takes the product's settings.
+    mechanic->call("resetProperties");
+    if (Table* props = settings->get("gestureProps").table())
+        mechanic->call("modifyPropertiesfromProduct", Value(props));
+    return {};
+}
+
+Values calculateNumberOfMechanics(State& S, Args a) {
+    Table* self = selfOf(S, a, "CalculateNumberOfMechanics");
+    Table* m = alive(self->get("mechanic"));
+    Table* level = levelOf(S);
+    double n = 0;
+    while (m) {
+        ++n;
+        Value next = m->get("nextMechanic");
+        if (!level || !next.isString() || next.str().empty()) break;
+        m = alive(level->call("getObject", next).first());
+    }
+    return Values(Value(n));
+}
+
+Values onStartEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStartEating");
+    if (dressroom(self)) self->set("baseAnimation", S.str("dressroom_filled_right"));
+    if (!self->get("clickableWhileGestureActive").truthy()) {
+        self->set("oldClickable", self->get("clickable"));
+        if (!levelDescField(S, "clickTableToPay").truthy()) self->set("clickable", Value(false));
+    }
+    Table* group = groupOf(self);
+    Table* order = group ? group->get("order").table() : nullptr;
+    Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    Value last = names ? names->rawgeti(static_cast<int64_t>(names->length())) : Value();
+    self->call("SetMechanicFromProduct", last);
+    self->set("eatingState", Value(true));
+    Table* mechanic = alive(self->get("mechanic"));
+    if (!mechanic) return {};
+    if (Table* timer = group ? group->get("stateTimer").table() : nullptr)
+        timer->set("duration", Value(kHeldOpenMs));
+    Table* fresh = S.newTable();
+    self->set("completionGestures",
+              mechanic->call("calculateCompletionTable", Value(fresh), Value(1)).first());
+    mechanic->call("start", Value(self));
+    if (Value consume = mechanic->get("consumeAnimation"); consume.isString())
+        self->call("playCustomersAnimation", consume, mechanic->get("consumeAnimationCycles"));
+    return {};
+}
+
+Values onTableStateChanged(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTableStateChanged");
+    tableStep(S, "onTableStateChanged", a);
+    Value plate = self->get("plateState");
+    if (isText(plate, "empty") || isText(plate, "dirty")) {
+        if (dressroom(self)) self->set("baseAnimation", S.str("dressroom_empty_left"));
+        self->set("clickable", self->get("oldClickable"));
+        self->set("eatingState", Value(false));
+        if (Table* mechanic = alive(self->get("mechanic"))) mechanic->call("stopAndHide");
+        self->set("pendingMechanics", Value(0));
+    } else if (isText(plate, "occupied")) {
+        // Told before the product chooses: the steps of the station's current chain.
+        Value n = self->call("CalculateNumberOfMechanics").first();
+        if (Table* group = groupOf(self); group && has(group, "setNumberOfSteps"))
+            group->call("setNumberOfSteps", n);
+    }
+    return {};
+}
+
+Values doneEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "doneEating");
+    self->set("eatingState", Value(false));
+    // Gestures of one group whose goals come close together never take the last-gesture path,
+    // so none of them lets the worker go; the end of the treatment always does.
+    self->hook("removeWaitHeroTask");
+    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    return {};
+}
+
+Values playCustomersAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "playCustomersAnimation");
+    Table* group = groupOf(self);
+    Table* customers = group ? group->get("customers").table() : nullptr;
+    if (!customers) return {};
+    Value name = vm::arg(a, 1), cycles = vm::arg(a, 2);
+    Value frameTime = vm::arg(a, 3).isNil() ? Value(150) : vm::arg(a, 3);
+    Value mode = vm::arg(a, 4).isNil() ? S.str("Default") : vm::arg(a, 4);
+    for (size_t i = 1; i <= customers->length(); ++i) {
+        if (Table* c = alive(customers->rawgeti(static_cast<int64_t>(i))))
+            c->call("playAnimation", name, cycles, frameTime, Value(), Value(), Value(), mode);
+    }
+    return {};
+}
+
+Values stationModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    Table* cls = engine::getClass(S, "SpecialStationTable");
+    check(S, cls != nullptr, "The engine has no SpecialStationTable class");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "SetMechanicFromProduct", setMechanicFromProduct);
+    defineMethod(cls, "CalculateNumberOfMechanics", calculateNumberOfMechanics);
+    defineMethod(cls, "onStartEating", onStartEating);
+    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+    defineMethod(cls, "doneEating", doneEating);
+    defineMethod(cls, "playCustomersAnimation", playCustomersAnimation);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/SpecialStationTable", stationModule);
+
+}  // namespace

@@ -1,0 +1,244 @@
+// script/objects/SpecialStationTap: the tap gesture, the simplest treatment. A button comes up
+// over the patient and the player taps it a set number of times; each tap grows the inner fill,
+// and the last one solves the gesture. `SpecialStationTapTox` is the same gesture with the
+// poison look.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr double kClickable = 11;  // the tap's one waiting state: the only one where taps count
+
+struct Look {
+    const char* cls;
+    const char* fill;
+    const char* border;
+};
+constexpr Look kLooks[] = {
+    {"SpecialStationTap", "tap_fill:special_stations", "tap_border:special_stations"},
+    {"SpecialStationTapTox", "tap_tox_fill:special_stations", "tap_tox_border:special_stations"},
+};
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a tap gesture");
+}
+
+const Look& lookOf(Table* self) {
+    for (const Look& l : kLooks)
+        if (engine::derivesFrom(Value(self), l.cls)) return l;
+    return kLooks[0];
+}
+
+// The base step of an override.
+Values base(State& S, const char* name, Args a) {
+    return script::baseCall(S, "SpecialStationGesture", name, a);
+}
+
+double number(Table* self, const char* key) {
+    return self->get(key).numberOr(0);
+}
+
+double state(Table* self) {
+    return number(self, "actualState");
+}
+
+void setScale(Table* node, double scale) {
+    if (!node || gone(node)) return;
+    node->set("scaleX", Value(scale));
+    node->set("scaleY", Value(scale));
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    script::superInit(S, lookOf(self).cls, a);
+    fill(self, "totalTapSteps", Value(1));
+    fill(self, "tapDuration", Value(500));
+    fill(self, "playIdleAfter", Value(0));
+    self->set("STATE_CLICKABLE", Value(kClickable));
+    self->set("actualSteps", Value(0));
+    // So that the first tap of the gesture's life plays the active animations at once.
+    self->set("lastTapAnimation", self->get("tapDuration"));
+    self->set("playedTap", Value(true));
+    self->set("actualTime", Value(0));
+    self->set("originalTotalTapSteps", self->get("totalTapSteps"));
+    self->call("createGestureGraphic");
+    self->call("createActionLabel");
+    self->set("clickable", Value(true));
+    self->set("alpha", Value(0));
+    return {};
+}
+
+Values createGestureGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "createGestureGraphic");
+    const Look& look = lookOf(self);
+    Table* fillDesc = vm::tableOf(
+        S, {{"class", "Sprite"}, {"name", "fill"}, {"image", look.fill}, {"anchor", "center"}});
+    fillDesc->rawset("scaleX", Value(0));
+    fillDesc->rawset("scaleY", Value(0));
+    self->set("fillSprite", self->call("newChild", Value(fillDesc)).first());
+    Table* borderDesc = vm::tableOf(
+        S, {{"class", "Sprite"}, {"name", "border"}, {"image", look.border}, {"anchor", "center"}});
+    self->set("borderSprite", self->call("newChild", Value(borderDesc)).first());
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    base(S, "onLevelInitialized", a);
+    self->call("hideGraphic", Value(false));
+    Table* level = script::levelOf(S);
+    Value next = self->get("nextMechanic");
+    if (level && next.isString())
+        self->set("nextMechanicObject", level->call("getObject", next).first());
+    // A tap on the highlight button counts as a tap on the gesture.
+    if (Table* button = self->get("highlightButtonObject").table(); button && !gone(button)) {
+        button->set("clickable", Value(true));
+        button->set("onClick", S.fn("SpecialStationTap.buttonClick",
+                                    [self](State&, Args) { return self->call("onClick"); }));
+    }
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    Value ms = vm::arg(a, 1);
+    double dt = ms.numberOr(0);
+    self->hook("tick", ms);
+    self->set("lastTapAnimation", Value(number(self, "lastTapAnimation") + dt));
+    double now = state(self);
+    if (now == number(self, "STATE_APPEARING")) {
+        double t = number(self, "actualTime") + dt;
+        self->set("actualTime", Value(t));
+        if (t >= number(self, "appearAlphaDuration")) {
+            self->call("setState", Value(kClickable));
+            self->set("actualTime", Value(0));
+            self->set("showHintTime", Value(0));
+        }
+    } else if (now == kClickable) {
+        double after = number(self, "playIdleAfter");
+        if (after > 0 && self->get("playedTap").isFalse() &&
+            number(self, "lastTapAnimation") > after) {
+            self->set("playedTap", Value(true));
+            self->call("playIdleAnimations");
+        }
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+        self->call("completeAnimationState", ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+        self->call("lastAnimationState", ms);
+    }
+    if (state(self) == kClickable) self->call("hintControl", ms);
+    self->call("controlCompleteGraphicAnimation", ms);
+    return {};
+}
+
+Values onClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClick");
+    if (state(self) != kClickable) return {};
+    self->call("hideHintAnimation");
+    self->call("hideHighlight", Value(false));
+    double steps = number(self, "actualSteps") + 1;
+    self->set("actualSteps", Value(steps));
+    double total = number(self, "totalTapSteps");
+    Table* fillSprite = self->get("fillSprite").table();
+    if (steps < total) {
+        setScale(fillSprite, steps / total);
+        self->call("playTapAnimations");
+        self->set("playedTap", Value(false));
+        return {};
+    }
+    // The last tap solves the gesture without the active animations.
+    setScale(fillSprite, 1);
+    self->call("goalAchieved");
+    return {};
+}
+
+Values playTapAnimations(State& S, Args a) {
+    Table* self = selfOf(S, a, "playTapAnimations");
+    if (number(self, "lastTapAnimation") < number(self, "tapDuration")) return {};
+    self->set("lastTapAnimation", Value(0));
+    self->call("playActiveAnimations");
+    return {};
+}
+
+Values showGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "showGraphic");
+    base(S, "showGraphic", a);
+    if (vm::arg(a, 1).truthy()) {
+        self->call("playShowGraphicAnimation");
+    } else {
+        setScale(self, 1);
+        self->set("alpha", Value(1));
+        self->call("setState", Value(kClickable));
+    }
+    self->set("actualTime", Value(0));
+    return {};
+}
+
+Values reset(State& S, Args a) {
+    Table* self = selfOf(S, a, "reset");
+    self->set("actualSteps", Value(0));
+    setScale(self, 1);
+    setScale(self->get("fillSprite").table(), 0);
+    self->set("doHighlight", Value(true));
+    self->set("clickable", Value(true));
+    return {};
+}
+
+Values modifyPropertiesfromProduct(State& S, Args a) {
+    Table* self = selfOf(S, a, "modifyPropertiesfromProduct");
+    Table* props = vm::arg(a, 1).table();
+    Value steps = props ? props->get("totalTapSteps") : Value();
+    if (!steps.isNil()) self->set("totalTapSteps", steps);
+    return {};
+}
+
+Values resetProperties(State& S, Args a) {
+    Table* self = selfOf(S, a, "resetProperties");
+    self->set("totalTapSteps", self->get("originalTotalTapSteps"));
+    return {};
+}
+
+Values completeGraphicAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "completeGraphicAnimation");
+    base(S, "completeGraphicAnimation", a);
+    self->set("doHighlight", Value(false));
+    self->set("clickable", Value(false));
+    return {};
+}
+
+Values tapModule(State& S, Args) {
+    engine::runModule(S, "script/objects/SpecialStationGesture");
+    for (const Look& look : kLooks) {
+        Table* cls = engine::deriveScriptClass(S, look.cls, "SpecialStationGesture");
+        defineMethod(cls, "init", init);
+        defineMethod(cls, "createGestureGraphic", createGestureGraphic);
+        defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+        defineMethod(cls, "onTick", onTick);
+        defineMethod(cls, "onClick", onClick);
+        defineMethod(cls, "playTapAnimations", playTapAnimations);
+        defineMethod(cls, "showGraphic", showGraphic);
+        defineMethod(cls, "reset", reset);
+        defineMethod(cls, "modifyPropertiesfromProduct", modifyPropertiesfromProduct);
+        defineMethod(cls, "resetProperties", resetProperties);
+        defineMethod(cls, "completeGraphicAnimation", completeGraphicAnimation);
+    }
+    return {};
+}
+
+engine::CodeModule registration("script/objects/SpecialStationTap", tapModule);
+
+}  // namespace
