@@ -1,0 +1,54 @@
+#include "platform/level/Progression.h"
+
+namespace platform {
+
+namespace {
+
+using vm::Table;
+using vm::Value;
+
+// Progress in play order: episodes first, then shifts.
+bool reached(int episode, int shift, Value e, Value s) {
+    int we = static_cast<int>(e.numberOr(0)), ws = static_cast<int>(s.numberOr(0));
+    return episode > we || (episode == we && shift >= ws);
+}
+
+}  // namespace
+
+std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift) {
+    std::vector<ShiftStep> out;
+    Table* episodes = S.global("episodeLevels").table();
+    Table* ep = episodes ? episodes->rawgeti(episode).table() : nullptr;
+    Table* shifts = ep ? ep->get("shifts").table() : nullptr;
+    Table* steps = shifts ? shifts->rawgeti(shift).table() : nullptr;
+    for (size_t i = 1; steps && i <= steps->length(); ++i) {
+        Table* step = steps->rawgeti(static_cast<int64_t>(i)).table();
+        if (!step || !step->rawgeti(1).isString()) continue;
+        std::string file(step->rawgeti(1).str());
+        if (file.size() > 4 && file.substr(file.size() - 4) == ".lua") file.resize(file.size() - 4);
+        ShiftStep s;
+        s.module = "script/levels/" + file;
+        s.story = step->get("story").boolean();
+        s.chooser = !step->get("skipChooser").boolean();
+        s.barHidden = step->get("hideBar").boolean();
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<std::string> availableDailyChallenges(vm::State& S, int episode, int shift) {
+    std::vector<std::string> out;
+    Table* list = S.global("dailychallenges").table();
+    for (size_t i = 1; list && i <= list->length(); ++i) {
+        Table* dc = list->rawgeti(static_cast<int64_t>(i)).table();
+        if (!dc) continue;
+        bool open = reached(episode, shift, dc->get("availableWhenCompleteEpisodeId"),
+                            dc->get("availableWhenCompleteShiftId"));
+        bool closed = reached(episode, shift, dc->get("unavailableWhenCompleteEpisodeId"),
+                              dc->get("unavailableWhenCompleteShiftId"));
+        if (open && !closed) out.emplace_back(dc->get("chId").str());
+    }
+    return out;
+}
+
+}  // namespace platform

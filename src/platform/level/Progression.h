@@ -1,0 +1,29 @@
+// The engine's progression over the meta-game data: the steps a shift loads (`episodeLevels`)
+// and the daily challenges a player's progress offers (`dailychallenges`).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vm/State.h"
+
+namespace platform {
+
+// One step of a shift as the engine runs it.
+struct ShiftStep {
+    std::string module;  // "script/levels/<file without extension>"
+    bool story = false;
+    bool chooser = true;  // the chooser screen is shown before the step's shift
+    bool barHidden = false;
+};
+
+// The steps of shift `shift` of episode `episode`, in play order; none when the data has no such
+// shift.
+std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift);
+
+// The ids of the daily challenges on offer once the player has completed shift `shift` of
+// episode `episode` (the furthest completed): those whose window has opened and not yet closed,
+// in list order.
+std::vector<std::string> availableDailyChallenges(vm::State& S, int episode, int shift);
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Modules.h"
+#include "platform/Game.h"
+#include "platform/level/Progression.h"
+#include "support/Script.h"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// The engine's progression over the shipped meta-game data.
+struct ProgressionRun : ::testing::Test {
+    platform::Game game;
+    vm::State& S = game.state();
+
+    void SetUp() override { engine::runModule(S, "script/Progression"); }
+    // Each step as "<module> story|play chooser|- bar|-".
+    Strings steps(int episode, int shift) {
+        Strings out;
+        for (const platform::ShiftStep& s : platform::shiftSteps(S, episode, shift)) {
+            out.push_back(s.module + (s.story ? " story" : " play") +
+                          (s.chooser ? " chooser" : " -") + (s.barHidden ? " -" : " bar"));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
+    struct Case {
+        int episode, shift;
+        Strings steps;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         1,
+         {"script/levels/intro_scene_1 story - -", "script/levels/hospital_lobby_1 story - -",
+          "script/levels/story_room1_1 story - -", "script/levels/room1_1 play - bar"}},
+        {2, 7, {"script/levels/room2_5 play chooser bar", "script/levels/room2_story3 story - -"}},
+        {1, 16, {"script/levels/room1_dailychallenge1 play chooser bar"}},
+        {3, 1, {"script/levels/hospital_lobby_3 story - -", "script/levels/room3_1 play - bar"}},
+        {7,
+         1,
+         {"script/levels/hospital_lobby_7 story - -", "script/levels/room1_11 play - bar",
+          "script/levels/outro_scene_1 story - -"}},
+        {1, 28, {}},
+        {8, 1, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(steps(c.episode, c.shift), c.steps) << c.episode << "/" << c.shift;
+}
+
+TEST_F(ProgressionRun, EpisodesLoadWhileTheirLevelsAreStillToBeWritten) {
+    // The data was read and checked in SetUp; the later rooms' levels are not there yet.
+    for (const char* level : {"script/levels/room3_1", "script/levels/hospital_lobby_7"})
+        EXPECT_TRUE(
+            testsupport::runScript(S, std::string("return WM.loadfile('") + level + "', false)")
+                .isNil())
+            << level;
+    EXPECT_EQ(testsupport::runScript(S, "return #episodeLevels").number(), 7);
+}
+
+TEST_F(ProgressionRun, DailyChallengesFollowTheirWindows) {
+    auto offered = [&](int episode, int shift) {
+        return platform::availableDailyChallenges(S, episode, shift);
+    };
+    EXPECT_EQ(offered(7, 3), Strings{});
+    EXPECT_EQ(offered(7, 4), (Strings{"dc01", "dc02", "dc03"}));
+    EXPECT_EQ(offered(7, 7), (Strings{"dc01", "dc02", "dc03", "dc04", "dc05"}));
+    EXPECT_EQ(offered(7, 15), Strings{});
+    // The later rooms' challenges open with their room's fifteenth shift.
+    EXPECT_EQ(offered(1, 14), Strings{});
+    Strings afterRoom1 = offered(1, 15);
+    EXPECT_EQ(afterRoom1, (Strings{"dc06", "dc07", "dc08", "dc09", "dc10", "dc11", "dc12"}));
+    Strings afterRoom2 = offered(2, 15);
+    EXPECT_EQ(afterRoom2.front(), "dc13");
+    EXPECT_EQ(afterRoom2.size(), 5u);
+    EXPECT_EQ(offered(6, 15), (Strings{"dc33", "dc34", "dc35", "dc36"}));
+}
