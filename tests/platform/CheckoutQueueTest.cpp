@@ -76,8 +76,12 @@ TEST_F(CheckoutWard, ChairsHoldTheSeatedPatientAndAStepGivesAHeartBack) {
 }
 
 TEST_F(CheckoutWard, TheRingingPhoneIsAnsweredByWorkOrMissedWhenItRunsOut) {
-    run("clock = level:getObject('clock')");
-    run("level:onReservationCreated(2, clock, 3000)");
+    // The shift takes a reservation: the phone rings with the reservation's clock.
+    run("booking = { size = 2, ringDuration = 3000, arrivalDelay = 60000, "
+        "customers = { 'patient_1' } }");
+    game.fireTrigger("reservation", run("return booking").table());
+    run("clock = level.reservationPhone.ringDesc.clockSprite");
+    EXPECT_EQ(str("level.reservationPhone.ringDesc.reservationSize"), "2");
     game.advance(2900);
     EXPECT_TRUE(game.recordsOf("floater").empty());
     game.advance(200);
@@ -85,8 +89,10 @@ TEST_F(CheckoutWard, TheRingingPhoneIsAnsweredByWorkOrMissedWhenItRunsOut) {
     ASSERT_EQ(game.recordsOf("floater").size(), 1u);
     EXPECT_NE(game.recordsOf("floater")[0].find("RESERVATION_CALL_MISSED"), std::string::npos);
 
-    run("clock2 = level:getObject('clock')");
-    run("level:onReservationCreated(3, clock2, 3000)");
+    run("booking.size = 3");
+    game.fireTrigger("reservation", run("return booking").table());
+    run("clock2 = level.reservationPhone.ringDesc.clockSprite");
+    EXPECT_NE(run("return clock2"), run("return clock"));
     game.clickOn("phone");
     game.advance(100);
     EXPECT_EQ(str("clock2.reservationSuccess"), "true");  // answered once work starts

@@ -5,6 +5,7 @@
 
 #include "play/Play.h"
 #include "support/Errors.h"
+#include "support/Script.h"
 
 using testsupport::errorOf;
 
@@ -75,23 +76,36 @@ TEST(Play, DataErrorsNameTheFileAndLine) {
         << errorFor("play_broken_script");
 }
 
-TEST(Play, TheLevelsStartMoodAndDoorReachTheGroupsItSpawns) {
-    play::PlayOptions o;
-    o.level = "room1_calm";
-    o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR};
-    play::Session session(o);
-    platform::Game& game = session.game();
-    game.advance(2100, 16);
-    vm::State& S = game.state();
-    vm::Table* groups = S.global("level").table()->get("customerGroups").table();
-    ASSERT_EQ(groups->length(), 2u);
-    for (int64_t i = 1; i <= 2; ++i) {
-        vm::Table* g = groups->rawgeti(i).table();
-        EXPECT_EQ(g->get("startMood").number(), 3) << i;
-        EXPECT_EQ(g->get("mood").number(), 3) << i;
-        // They came in through the ward's door.
-        vm::Table* desc = g->get("customerDescs").table()->rawgeti(1).table();
-        EXPECT_EQ(desc->get("x").number(), 2300) << i;
-        EXPECT_EQ(desc->get("y").number(), 1300) << i;
+TEST(Play, TheLevelsStartMoodItsUpgradesAndItsDoorReachTheGroupsItSpawns) {
+    struct Case {
+        const char* bought;  // a shop group the player has bought, as script text
+        double hearts;
+    };
+    for (Case c :
+         {Case{"", 3},
+          Case{"{ upgradeGroup = 'shop_calm', values = { { id = 'startMood', value = 4 } } }",
+               4}}) {
+        SCOPED_TRACE(c.bought);
+        play::PlayOptions o;
+        o.level = "room1_calm";
+        o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR};
+        play::Session session(o);
+        platform::Game& game = session.game();
+        if (*c.bought)
+            testsupport::runScript(game.state(),
+                                   std::string("player:addUpgrade(") + c.bought + ")");
+        game.advance(2100, 16);
+        vm::State& S = game.state();
+        vm::Table* groups = S.global("level").table()->get("customerGroups").table();
+        ASSERT_EQ(groups->length(), 2u);
+        for (int64_t i = 1; i <= 2; ++i) {
+            vm::Table* g = groups->rawgeti(i).table();
+            EXPECT_EQ(g->get("startMood").number(), c.hearts) << i;
+            EXPECT_EQ(g->get("mood").number(), c.hearts) << i;
+            // They came in through the ward's door.
+            vm::Table* desc = g->get("customerDescs").table()->rawgeti(1).table();
+            EXPECT_EQ(desc->get("x").number(), 2300) << i;
+            EXPECT_EQ(desc->get("y").number(), 1300) << i;
+        }
     }
 }
