@@ -9,9 +9,9 @@
 #include "branding/Branding.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
+#include "platform/services/Manifests.h"
 #include "play/Play.h"
 #include "script/Application.h"
-#include "script/Manifests.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string versionText() {
     if (!texts) S.error("The build has no English text folder");
     engine::runModule(S, *texts + "Texts");
     return "vellamore " + setting(list, "Application", "gameVersion") + " (player data " +
-           setting(list, "PlayerManager", "version") + ")\n" + script::textVersionLine(S) + "\n";
+           setting(list, "PlayerManager", "version") + ")\n" + platform::textVersionLine(S) + "\n";
 }
 
 void printHelp() {

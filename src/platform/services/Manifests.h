@@ -10,7 +10,7 @@
 
 #include "vm/State.h"
 
-namespace script {
+namespace platform {
 
 // ---- archives ----
 
@@ -89,4 +89,4 @@ std::string textVersionLine(vm::State& S);
 // another directive or a placeholder count other than args.size().
 bool fillTemplate(std::string_view format, const std::vector<std::string>& args, std::string& out);
 
-}  // namespace script
+}  // namespace platform

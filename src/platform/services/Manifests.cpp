@@ -1,10 +1,10 @@
-#include "script/Manifests.h"
+#include "platform/services/Manifests.h"
 
 #include <cmath>
 
 #include "platform/services/Lzma.h"
 
-namespace script {
+namespace platform {
 
 namespace {
 
@@ -158,7 +158,7 @@ Unpacked unpackArchiveFile(const ArchiveEntry& e, std::string_view stored) {
     if (!e.isCompressed) return {true, std::string(stored), ""};
     if (e.compressionAlgorithm != "LZMA")
         return {false, "", e.filePath + ": unknown compression '" + e.compressionAlgorithm + "'"};
-    platform::LzmaResult r = platform::lzmaDecode(stored, e.decompressedFileSize);
+    LzmaResult r = lzmaDecode(stored, e.decompressedFileSize);
     if (!r.ok) return {false, "", e.filePath + ": " + r.error};
     return {true, std::move(r.data), ""};
 }
@@ -285,4 +285,4 @@ std::string textVersionLine(State& S) {
     return line;
 }
 
-}  // namespace script
+}  // namespace platform

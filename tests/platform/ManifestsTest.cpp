@@ -10,8 +10,8 @@
 #include "engine/Modules.h"
 #include "engine/Runtime.h"
 #include "platform/services/Lzma.h"
+#include "platform/services/Manifests.h"
 #include "script/Application.h"
-#include "script/Manifests.h"
 #include "support/Errors.h"
 #include "vm/Build.h"
 
@@ -105,22 +105,22 @@ TEST(Lzma, RefusesWhatDoesNotDecodeToTheExpectedSize) {
 TEST(ArchiveManager, UsesFilesAsTheyAreOrDecompressesThem) {
     string original = fixture("text.txt");
     string packed = fixture("text.txt.lzma");
-    script::ArchiveEntry plain{"branding/branding.lua", original.size(), false, 0, "", "u"};
-    script::ArchiveEntry lzma{"images/p.png.pvr.lzma", packed.size(), true,
-                              original.size(),         "LZMA",        "u"};
-    script::Unpacked r = script::unpackArchiveFile(plain, original);
+    platform::ArchiveEntry plain{"branding/branding.lua", original.size(), false, 0, "", "u"};
+    platform::ArchiveEntry lzma{"images/p.png.pvr.lzma", packed.size(), true,
+                                original.size(),         "LZMA",        "u"};
+    platform::Unpacked r = platform::unpackArchiveFile(plain, original);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.data == original);
-    r = script::unpackArchiveFile(lzma, packed);
+    r = platform::unpackArchiveFile(lzma, packed);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.data == original);
 
     // A stored file of another size, or a compressed one that does not come to its size.
-    EXPECT_FALSE(script::unpackArchiveFile(plain, original.substr(1)).ok);
-    EXPECT_FALSE(script::unpackArchiveFile(lzma, packed + "x").ok);
-    script::ArchiveEntry wrongSize = lzma;
+    EXPECT_FALSE(platform::unpackArchiveFile(plain, original.substr(1)).ok);
+    EXPECT_FALSE(platform::unpackArchiveFile(lzma, packed + "x").ok);
+    platform::ArchiveEntry wrongSize = lzma;
     wrongSize.decompressedFileSize += 1;
-    r = script::unpackArchiveFile(wrongSize, packed);
+    r = platform::unpackArchiveFile(wrongSize, packed);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("images/p.png.pvr.lzma"), string::npos) << r.error;
 }
@@ -197,7 +197,7 @@ TEST_F(Manifests, ArchiveEntriesOutOfFormAreRefused) {
         Table* list = S.newTable();
         list->append(Value(c.entry()));
         S.setGlobal("archiveList", Value(list));
-        string err = errorOf([&] { script::readArchiveList(S); });
+        string err = errorOf([&] { platform::readArchiveList(S); });
         if (!c.message) {
             EXPECT_EQ(err, "<no error>") << c.what;
         } else {
@@ -209,10 +209,10 @@ TEST_F(Manifests, ArchiveEntriesOutOfFormAreRefused) {
 
 TEST_F(Manifests, ShippedArchiveManifest) {
     engine::runModule(S, "script/CompiledArchives");
-    std::vector<script::ArchiveEntry> list = script::readArchiveList(S);
+    std::vector<platform::ArchiveEntry> list = platform::readArchiveList(S);
     ASSERT_FALSE(list.empty());
     std::set<string> kinds;
-    for (const script::ArchiveEntry& e : list) {
+    for (const platform::ArchiveEntry& e : list) {
         kinds.insert(e.filePath.substr(e.filePath.rfind('.')));
         EXPECT_NE(e.downloadURL.find(".example.invalid/"), string::npos) << e.filePath;
         if (e.isCompressed) {
@@ -226,9 +226,9 @@ TEST_F(Manifests, ShippedArchiveManifest) {
 TEST_F(Manifests, ShippedResourceManifest) {
     engine::runModule(S, "script/CompiledArchives");
     engine::runModule(S, "script/CompiledResources");
-    script::ResourceIndex index = script::ResourceIndex::read(S);
+    platform::ResourceIndex index = platform::ResourceIndex::read(S);
 
-    const script::Resource* branding = index.scriptModule("branding/branding");
+    const platform::Resource* branding = index.scriptModule("branding/branding");
     ASSERT_NE(branding, nullptr);
     EXPECT_EQ(branding->sections, "script");
     EXPECT_TRUE(branding->id.empty());
@@ -247,11 +247,11 @@ TEST_F(Manifests, ShippedResourceManifest) {
         {"intro:branding", 0, 0},
     };
     for (const Case& c : cases) {
-        const script::Resource* r = index.find(c.reference);
+        const platform::Resource* r = index.find(c.reference);
         ASSERT_NE(r, nullptr) << c.reference;
         EXPECT_EQ(r->frames.size(), c.frames) << c.reference;
         std::set<string> pages;
-        for (const script::Frame& f : r->frames) {
+        for (const platform::Frame& f : r->frames) {
             pages.insert(f.filePath);
             EXPECT_LE(f.w, f.sw) << c.reference;  // stored pixels never exceed the full size
             EXPECT_LE(f.h, f.sh) << c.reference;
@@ -261,12 +261,12 @@ TEST_F(Manifests, ShippedResourceManifest) {
     for (const char* missing : {"IMAGE_ERROR:fonts", "IMAGE_ERROR", ":dev", "nothing:dev"})
         EXPECT_EQ(index.find(missing), nullptr) << missing;
     // Every atlas page a frame names is a file of the archive manifest.
-    EXPECT_TRUE(index.missingPages(script::readArchiveList(S)).empty());
+    EXPECT_TRUE(index.missingPages(platform::readArchiveList(S)).empty());
 }
 
 TEST_F(Manifests, SectionsMappingKeepsTheBundleOrder) {
     engine::runModule(S, "script/CompiledResources");
-    auto mapping = script::readSectionsMapping(S);
+    auto mapping = platform::readSectionsMapping(S);
     std::vector<string> bundles;
     for (const auto& [name, sections] : mapping) {
         bundles.push_back(name);
@@ -286,13 +286,13 @@ TEST_F(Manifests, TheManagersConfigurationModulesAllRead) {
     for (const char* key : {"configuration", "highConfiguration", "lowConfiguration"}) {
         S.setGlobal("archiveList", Value());
         engine::runModule(S, script::findComponent(list, "ArchiveManager")->rawget(key).str());
-        EXPECT_FALSE(script::readArchiveList(S).empty()) << key;
+        EXPECT_FALSE(platform::readArchiveList(S).empty()) << key;
     }
     for (const char* key : {"gameResources", "editorResources", "compiledFile",
                             "localizedCompiledFile", "highCompiledFile", "lowCompiledFile"}) {
         S.setGlobal("resourceList", Value());
         engine::runModule(S, script::findComponent(list, "ResourceManager")->rawget(key).str());
-        EXPECT_FALSE(script::ResourceIndex::read(S).all().empty()) << key;
+        EXPECT_FALSE(platform::ResourceIndex::read(S).all().empty()) << key;
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(Manifests, ResourceEntriesOutOfFormAreRefused) {
         Table* list = S.newTable();
         c.fill(list);
         S.setGlobal("resourceList", Value(list));
-        string err = errorOf([&] { script::ResourceIndex::read(S); });
+        string err = errorOf([&] { platform::ResourceIndex::read(S); });
         EXPECT_NE(err.find(c.message), string::npos) << c.what << ": " << err;
     }
 }
@@ -375,10 +375,10 @@ TEST_F(Manifests, TextVersionLine) {
     engine::runModule(S, *branding::textModulePrefix(S, "en") + "Texts");
     S.setGlobal("textVersionOriginal", Value(12));  // the two numbers go to their own places
     S.setGlobal("textVersionTranslation", Value(34));
-    EXPECT_EQ(script::textVersionLine(S), "Texts: 12 (Original) - 34 (Translation)");
+    EXPECT_EQ(platform::textVersionLine(S), "Texts: 12 (Original) - 34 (Translation)");
 
     S.setGlobal("textVersionTranslation", Value(3.5));
-    EXPECT_THROW(script::textVersionLine(S), ScriptError);
+    EXPECT_THROW(platform::textVersionLine(S), ScriptError);
 }
 
 TEST(TextTemplate, OnlyTextPlaceholdersAreFilled) {
@@ -401,7 +401,7 @@ TEST(TextTemplate, OnlyTextPlaceholdersAreFilled) {
     };
     for (const Case& c : cases) {
         string out;
-        bool ok = script::fillTemplate(c.format, c.args, out);
+        bool ok = platform::fillTemplate(c.format, c.args, out);
         EXPECT_EQ(ok, c.out != nullptr) << c.format;
         if (ok && c.out) {
             EXPECT_EQ(out, c.out) << c.format;
