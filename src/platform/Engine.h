@@ -7,6 +7,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/nodes/SceneTree.h"
+#include "platform/services/Images.h"
 #include "platform/services/Platform.h"
 #include "platform/tasks/Tasks.h"
 #include "vm/State.h"
@@ -42,6 +43,7 @@ class Engine {
     EngineOptions options;
     Table* nativeClassNames = nullptr;  // set of the engine's class names
     std::vector<Table*> ringingPhones;  // phones counting down their ring
+    ImageSizes images;
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);

@@ -235,7 +235,6 @@ void registerSprite(Engine& e) {
     State& S = e.state;
     Table* sp = registerEngineClass(e, "Sprite", "GameNode");
     registerSpriteOperations(e, sp);
-    textProp(S, sp, "image", &Node::image);
     textProp(S, sp, "anchor", &Node::anchor);
     sp->callStatic(
         "setAccessors", S.str("frame"),
@@ -287,6 +286,7 @@ void registerLabel(Engine& e) {
     Table* lb = registerEngineClass(e, "Label", "Sprite");
     textProp(S, lb, "text", &Node::text);
     textProp(S, lb, "textId", &Node::textId);
+    registerLabelMeasure(e, lb);
 }
 
 void registerNodeClasses(Engine& e) {

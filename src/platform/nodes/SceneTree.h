@@ -1,6 +1,7 @@
 // Scene tree: named nodes with layers and child order, lookup and the walk `getNext`.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,16 +13,28 @@ namespace platform {
 using vm::Table;
 using vm::Value;
 
-// A sprite's frame animation: `frames` frames of `frameTime` ms, `cycles` passes (0 or less:
-// endless), then the end behaviour `whenFinished` ("default" or "stay").
+// How a frame animation runs through its frames: first to last, last to first, or there and
+// back again.
+enum class Playback { Default, Reversed, PingPong };
+
+// A sprite's frame animation: the frames `first` to `last` of a strip of `frames`, one per
+// `frameTime` ms (a frozen frame shows for its own time), `cycles` passes (0 or less: endless),
+// then the end behaviour `whenFinished` ("default" or "stay") and the `onFinished` callback.
 struct FrameAnimation {
     std::string name;
     int frames = 8;
+    int first = 0, last = 7;
     int cycles = -1;
     double frameTime = 100;
     double time = 0;  // ms since the animation began
     std::string whenFinished = "default";
+    Playback playback = Playback::Default;
+    bool flipped = false;
+    bool duringStory = true;
+    std::map<int, double> frozen;  // frame -> ms it shows
+    Value onFinished;
     bool running = false;
+    bool played = false;  // an animation has been played on the sprite
 };
 
 // The native part of every engine node (GameNode and its derived classes).

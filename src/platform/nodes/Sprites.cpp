@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/services/Images.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -36,9 +38,90 @@ double defaultFrameTime(Table* sprite) {
     return t > 0 ? t : kDefaultFrameTime;
 }
 
+// The frames of one cycle in order: first to last, last to first, or first to last and back to
+// the frame after the first, so that cycles join without showing an end frame twice.
+int cycleSteps(const FrameAnimation& a) {
+    int n = a.last - a.first + 1;
+    return a.playback == Playback::PingPong && n > 1 ? 2 * n - 2 : n;
+}
+
+int stepFrame(const FrameAnimation& a, int i) {
+    int n = a.last - a.first + 1;
+    if (a.playback == Playback::Reversed) return a.last - i;
+    if (i < n) return a.first + i;
+    return a.last - (i - n + 1);
+}
+
+double frameLength(const FrameAnimation& a, int frame) {
+    auto it = a.frozen.find(frame);
+    return it == a.frozen.end() ? a.frameTime : it->second;
+}
+
 // Length of one cycle in ms.
 double cycleLength(const FrameAnimation& a) {
-    return a.frames * a.frameTime;
+    if (a.frozen.empty()) return cycleSteps(a) * a.frameTime;
+    double len = 0;
+    for (int i = 0, n = cycleSteps(a); i < n; ++i)
+        len += frameLength(a, stepFrame(a, i));
+    return len;
+}
+
+// The frame shown `t` ms into the animation.
+int frameAt(const FrameAnimation& a, double t) {
+    double cycle = cycleLength(a);
+    double u = cycle > 0 ? std::fmod(t, cycle) : 0;
+    int n = cycleSteps(a);
+    if (a.frozen.empty()) return stepFrame(a, std::min(n - 1, static_cast<int>(u / a.frameTime)));
+    for (int i = 0; i < n; ++i) {
+        double len = frameLength(a, stepFrame(a, i));
+        if (u < len) return stepFrame(a, i);
+        u -= len;
+    }
+    return stepFrame(a, n - 1);
+}
+
+// Where a counted animation stops: its last frame, the first when reversed, and back on the
+// first after a ping pong.
+int endFrame(const FrameAnimation& a) {
+    return a.playback == Playback::Default ? a.last : a.first;
+}
+
+// Ends the cycles of a counted animation: the sprite stays on the end frame, and the finish
+// callback runs once. The end behaviour is the caller's.
+void endCycles(State& S, Table* t, Node& n) {
+    FrameAnimation& a = n.anim;
+    a.running = false;
+    a.time = cycleLength(a) * a.cycles;
+    n.frame = endFrame(a);
+    Value callback = a.onFinished;
+    a.onFinished = Value();
+    if (!callback.isNil()) S.call(callback, {Value(t)});
+}
+
+// The frame keys of the animation task whose start plays on this sprite: the engine's side of
+// `PlayAnimationTask`, which the task's script start does not hand over. A task's `reversed`
+// plays backwards and its `flipped` mirrors, whatever the script passed in the mirror place.
+void applyTaskKeys(State& S, Table* sprite, FramePlay& p) {
+    Table* task = engineOf(S).scheduler.startingTask();
+    if (!task || !engine::derivesFrom(Value(task), "PlayAnimationTask")) return;
+    if (task->get("actor").table() != sprite) return;
+    Value playback = task->get("playbackType");
+    if (!playback.isNil()) {
+        p.playback = playbackOf(S, playback);
+    } else if (task->get("reversed").truthy()) {
+        p.playback = Playback::Reversed;
+    }
+    Value flipped = task->get("flipped");
+    p.flip = flipped.isNil() ? std::nullopt : std::optional<bool>(flipped.truthy());
+    p.startFrame = static_cast<int>(task->get("startFrame").numberOr(0));
+    p.endFrame = static_cast<int>(task->get("endFrame").numberOr(0));
+    if (Table* frozen = task->get("frozenFrames").table()) {
+        frozen->forEach([&](Value k, Value v) {
+            if (k.isNumber() && v.isNumber() && v.number() >= 0)
+                p.frozen[static_cast<int>(k.number())] = v.number();
+        });
+    }
+    p.onFinished = task->get("onFinishedCallback");
 }
 
 void accessor(State& S, Table* cls, const char* key, vm::Native get, vm::Native set) {
@@ -136,45 +219,88 @@ std::string soundName(State& S, Value sound) {
     return std::string(name.str()) + (section.isString() ? ":" + std::string(section.str()) : "");
 }
 
+Playback playbackOf(State& S, Value v) {
+    if (v.isNil()) return Playback::Default;
+    std::string_view mode = v.isString() ? v.str() : "";
+    if (mode == "Default") return Playback::Default;
+    if (mode == "Reversed") return Playback::Reversed;
+    if (mode == "Ping pong") return Playback::PingPong;
+    S.error("Unknown playback mode '" + S.toString(v) +
+            "' (\"Default\", \"Reversed\" or \"Ping pong\")");
+}
+
 int frameCountOf(State& S, Table* sprite, std::string_view name) {
     auto positive = [](Value v) { return v.isNumber() && v.number() >= 1; };
+    Engine& e = engineOf(S);
+    std::string base = textOr(sprite->get("baseAnimation"), "");
+    Table* all = S.global("animationFrameCounts").table();
+    if (name.empty()) {
+        std::string image = base.empty() ? textOr(sprite->get("image"), "") : base;
+        if (auto size = e.images.find(S, imageReference(sprite, image))) return size->frames;
+        if (all && !base.empty()) {
+            Value v = all->rawget(base);
+            if (positive(v)) return static_cast<int>(v.number());
+        }
+        return kDefaultFrames;
+    }
     if (Table* own = sprite->get("animationFrames").table()) {
         Value v = own->rawget(name);
         if (positive(v)) return static_cast<int>(v.number());
     }
-    if (Table* all = S.global("animationFrameCounts").table()) {
-        Value base = sprite->get("baseAnimation");
-        if (base.isString()) {
-            Value v = all->rawget(std::string(base.str()) + "_" + std::string(name));
-            if (positive(v)) return static_cast<int>(v.number());
-        }
-        Value v = all->rawget(name);
+    std::string full = base.empty() ? std::string(name) : base + "_" + std::string(name);
+    if (all) {
+        Value v = all->rawget(full);
+        if (positive(v)) return static_cast<int>(v.number());
+        v = all->rawget(name);
         if (positive(v)) return static_cast<int>(v.number());
     }
+    if (auto size = e.images.find(S, imageReference(sprite, full))) return size->frames;
     return kDefaultFrames;
 }
 
-void playFrameAnimation(Engine& e, Table* sprite, const std::string& name, int cycles,
-                        double frameTime, const std::string& whenFinished) {
+void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& p) {
     Node* n = nodeOf(sprite);
-    if (!n || name.empty()) return;
+    if (!n) return;
+    // The base animation: the sprite's `baseAnimation`, else its image; nothing without either.
+    std::string shown = p.name;
+    if (shown.empty()) shown = textOr(sprite->get("baseAnimation"), "");
+    if (shown.empty()) shown = n->image;
+    if (shown.empty()) return;
     FrameAnimation& a = n->anim;
-    a.name = name;
-    a.frames = frameCountOf(e.state, sprite, name);
-    a.cycles = cycles;
-    a.frameTime = frameTime > 0 ? frameTime : defaultFrameTime(sprite);
+    a.name = p.name;
+    a.frames = frameCountOf(e.state, sprite, p.name);
+    a.first = std::clamp(p.startFrame - 1, 0, a.frames - 1);
+    a.last = p.endFrame >= 1 ? std::clamp(p.endFrame - 1, a.first, a.frames - 1) : a.frames - 1;
+    a.cycles = p.cycles;
+    a.frameTime = p.frameTime > 0 ? p.frameTime : defaultFrameTime(sprite);
     a.time = 0;
-    a.whenFinished = whenFinished.empty() ? "default" : whenFinished;
+    a.whenFinished = p.whenFinished.empty() ? "default" : p.whenFinished;
+    a.playback = p.playback;
+    if (p.flip) a.flipped = *p.flip;
+    a.duringStory = p.duringStory;
+    a.frozen.clear();
+    for (auto [frame, ms] : p.frozen) {
+        if (frame >= 1 && frame <= a.frames) a.frozen[frame - 1] = ms;
+    }
+    a.onFinished = p.onFinished;
     a.running = true;
-    n->frame = 0;
+    a.played = true;
+    n->frame = stepFrame(a, 0);
     n->frameCount = a.frames;
-    e.record("anim", recordName(Value(sprite)) + " " + name);
+    std::string mode = p.playback == Playback::Reversed   ? " reversed"
+                       : p.playback == Playback::PingPong ? " ping pong"
+                                                          : "";
+    e.record("anim",
+             recordName(Value(sprite)) + " " + shown + mode + (a.flipped ? " flipped" : ""));
 }
 
 void playDefault(Engine& e, Table* sprite) {
     std::string name = textOr(sprite->get("defaultAnimation"), "");
-    playFrameAnimation(e, sprite, name.empty() ? "idle" : name, -1, defaultFrameTime(sprite),
-                       "stay");
+    FramePlay p;
+    p.name = name.empty() ? "idle" : name;
+    p.frameTime = defaultFrameTime(sprite);
+    p.whenFinished = "stay";
+    playFrameAnimation(e, sprite, p);
 }
 
 void tickSprites(Engine& e, double ms) {
@@ -185,31 +311,57 @@ void tickSprites(Engine& e, double ms) {
         FrameAnimation& a = n->anim;
         if (!a.running || n->removed) continue;  // stopped by an earlier sprite's callback
         a.time += ms;
-        double cycle = cycleLength(a);
-        if (a.cycles > 0 && a.time >= cycle * a.cycles) {
-            a.running = false;
-            n->frame = a.frames - 1;
+        if (a.cycles > 0 && a.time >= cycleLength(a) * a.cycles) {
+            std::string whenFinished = a.whenFinished;
+            endCycles(e.state, t, *n);
             // The game layer may replace the default animation, so it is asked by name.
-            if (a.whenFinished == "default") t->call("playDefaultAnimation");
+            if (whenFinished == "default" && !n->removed && !n->anim.running)
+                t->call("playDefaultAnimation");
             continue;
         }
-        n->frame = static_cast<int>(std::fmod(a.time, cycle) / a.frameTime);
+        n->frame = frameAt(a, a.time);
     }
 }
 
 void registerSpriteOperations(Engine& e, Table* sp) {
     State& S = e.state;
 
+    // playAnimation(name, cycles, frameTime, whenFinished, flip, playDuringStory, playback).
     defineMethod(sp, "playAnimation", [](State& S, Args a) {
         spriteArg(S, a, "playAnimation");
         Value name = vm::arg(a, 1);
-        if (!name.isString() || name.str().empty()) return Values();
+        if (!name.isString()) return Values();
         Value cycles = vm::arg(a, 2);
-        playFrameAnimation(engineOf(S), a[0].table(), std::string(name.str()),
-                           cycles.isNumber() ? static_cast<int>(cycles.number()) : -1,
-                           vm::arg(a, 3).numberOr(0), textOr(vm::arg(a, 4), "default"));
+        Value flip = vm::arg(a, 5);
+        FramePlay p;
+        p.name = std::string(name.str());
+        p.cycles = cycles.isNumber() ? static_cast<int>(cycles.number()) : -1;
+        p.frameTime = vm::arg(a, 3).numberOr(0);
+        p.whenFinished = textOr(vm::arg(a, 4), "default");
+        if (!flip.isNil()) p.flip = flip.truthy();
+        p.duringStory = !vm::arg(a, 6).isFalse();
+        p.playback = playbackOf(S, vm::arg(a, 7));
+        applyTaskKeys(S, a[0].table(), p);
+        playFrameAnimation(engineOf(S), a[0].table(), p);
         return Values();
     });
+    // An image reference gives the sprite its size and frame count, from the engine's image
+    // sizes; the sprite's own `width` and `height` fields still win over them.
+    accessor(
+        S, sp, "image",
+        [](State& S, Args a) { return Values(S.str(spriteArg(S, a, "image").image)); },
+        [](State& S, Args a) {
+            Node& n = spriteArg(S, a, "image");
+            Value v = vm::arg(a, 1);
+            if (!v.isNil() && !v.isString()) S.error("'image' must be an image name");
+            n.image = v.isString() ? std::string(v.str()) : "";
+            if (auto size = engineOf(S).images.find(S, imageReference(a[0].table(), n.image))) {
+                n.width = size->width;
+                n.height = size->height;
+                n.frameCount = size->frames;
+            }
+            return Values();
+        });
     defineMethod(sp, "playDefaultAnimation", [](State& S, Args a) {
         spriteArg(S, a, "playDefaultAnimation");
         playDefault(engineOf(S), a[0].table());
@@ -237,20 +389,32 @@ void registerSpriteOperations(Engine& e, Table* sp) {
             d = self->get("calcValue").isFunction() ? self->call("calcValue", d).first()
                                                     : self->get(d.str());
         }
-        if (!d.isNumber() || d.number() <= 0 || n.anim.name.empty()) return Values();
+        if (!d.isNumber() || d.number() <= 0 || !n.anim.played) return Values();
         FrameAnimation& an = n.anim;
-        double ft = d.number() / (an.frames * std::max(1, an.cycles));
+        // Frozen frames keep their own time; the other frames share what is left.
+        double perCycle = d.number() / std::max(1, an.cycles);
+        double frozenTime = 0;
+        int free = 0;
+        for (int i = 0, steps = cycleSteps(an); i < steps; ++i) {
+            auto it = an.frozen.find(stepFrame(an, i));
+            if (it == an.frozen.end()) {
+                ++free;
+            } else {
+                frozenTime += it->second;
+            }
+        }
+        if (free == 0 || perCycle <= frozenTime) return Values();
+        double ft = (perCycle - frozenTime) / free;
         an.time *= ft / an.frameTime;
         an.frameTime = ft;
         return Values();
     });
-    // Ends a counted animation on its last frame, without its end behaviour.
+    // Ends a counted animation on its end frame, without its end behaviour; its finish callback
+    // runs.
     defineMethod(sp, "finishCycleAnimation", [](State& S, Args a) {
         Node& n = spriteArg(S, a, "finishCycleAnimation");
         if (!n.anim.running || n.anim.cycles <= 0) return Values();
-        n.anim.running = false;
-        n.anim.time = cycleLength(n.anim) * n.anim.cycles;
-        n.frame = n.anim.frames - 1;
+        endCycles(S, a[0].table(), n);
         return Values();
     });
     defineMethod(sp, "stopAnimation", [](State& S, Args a) {
@@ -390,6 +554,33 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         }
         return Values(Value(node));
     });
+}
+
+void registerLabelMeasure(Engine& e, Table* lb) {
+    State& S = e.state;
+    // The text shown: `text`, else the registry's text for `textId`, else the key itself. Its
+    // size: the label's `textSize`, else its style's in `setups`, else 30.
+    auto box = [](State& S, Args a) {
+        Node& n = spriteArg(S, a, "a label measure");
+        Table* self = a[0].table();
+        std::string shown = n.text;
+        if (shown.empty() && !n.textId.empty()) {
+            Table* texts = S.global("texts").table();
+            Value t = texts ? texts->rawget(n.textId) : Value();
+            shown = t.isString() ? std::string(t.str()) : n.textId;
+        }
+        Value size = self->get("textSize");
+        if (!size.isNumber()) {
+            Table* setups = S.global("setups").table();
+            Value style = self->get("style");
+            Table* st = setups && style.isString() ? setups->rawget(style.str()).table() : nullptr;
+            size = st ? st->get("textSize") : Value();
+        }
+        return measureText(shown,
+                           size.isNumber() && size.number() > 0 ? size.number() : kDefaultTextSize);
+    };
+    getter(S, lb, "width", [box](State& S, Args a) { return Values(Value(box(S, a).width)); });
+    getter(S, lb, "height", [box](State& S, Args a) { return Values(Value(box(S, a).height)); });
 }
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // layers and sounds. Everything is recorded, nothing is drawn or played.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/nodes/SceneTree.h"
 #include "vm/State.h"
 
 namespace platform {
@@ -20,17 +23,39 @@ void registerSpriteOperations(Engine& e, Table* sprite);
 // Advances every running frame animation of the scene tree by `ms`, in tree order.
 void tickSprites(Engine& e, double ms);
 
-// Starts a frame animation ("anim": "<sprite> <name>"). Cycles 0 or less run endlessly; a frame
-// time of 0 or less takes the sprite's `defaultFrameTime` (100 ms without one) until
-// matchFrameTimeTo fits it.
-void playFrameAnimation(Engine& e, Table* sprite, const std::string& name, int cycles,
-                        double frameTime, const std::string& whenFinished);
+// What to play: the arguments of `playAnimation` and the frame keys of an animation task.
+struct FramePlay {
+    std::string name;  // "" plays the sprite's base animation
+    int cycles = -1;
+    double frameTime = 0;
+    std::string whenFinished = "default";
+    std::optional<bool> flip;  // unset: the sprite stays as it faces
+    bool duringStory = true;
+    Playback playback = Playback::Default;
+    int startFrame = 0, endFrame = 0;  // counted from 1; 0 or less: the strip's first and last
+    std::map<int, double> frozen;      // frame counted from 1 -> ms it shows
+    Value onFinished;
+};
+
+// Starts a frame animation ("anim": "<sprite> <name>", with the playback when it is not the
+// default). Cycles 0 or less run endlessly; a frame time of 0 or less takes the sprite's
+// `defaultFrameTime` (100 ms without one) until matchFrameTimeTo fits it.
+void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& play);
 // The sprite's `defaultAnimation` ("idle" when empty), endless.
 void playDefault(Engine& e, Table* sprite);
 
+// "Default", "Reversed" or "Ping pong"; nil is the default, another value an error.
+Playback playbackOf(vm::State& S, Value v);
+
 // Frames of an animation of a sprite: its `animationFrames[name]`, else the global
-// `animationFrameCounts` under "<baseAnimation>_<name>" or the bare name, else 8.
+// `animationFrameCounts` under "<baseAnimation>_<name>" or the bare name, else the image of that
+// animation ("<baseAnimation>_<name>" in the sprite's section), else 8. The empty name is the
+// base animation itself: the image `baseAnimation` (else `image`), else
+// `animationFrameCounts[baseAnimation]`, else 8.
 int frameCountOf(vm::State& S, Table* sprite, std::string_view name);
+
+// A label's `width` and `height` from its text, measured by the engine's text measure.
+void registerLabelMeasure(Engine& e, Table* label);
 
 // The node's name for records, "-" for none.
 std::string recordName(Value node);

@@ -396,7 +396,16 @@ void Scheduler::begin(Item* it, bool skipMode) {
     timer->rawset("infinite", Value(duration < 0));
     timer->rawset("expired", Value(false));
     task->rawset("timer", Value(timer));
-    Value r = task->call("start").first();
+    Table* outer = starting_;
+    starting_ = task;
+    Value r;
+    try {
+        r = task->call("start").first();
+    } catch (...) {
+        starting_ = outer;
+        throw;
+    }
+    starting_ = outer;
     if (it->phase == Item::Phase::Ended) return;  // cancelled from inside its start
     if (r.isFalse()) {
         end(it, false);

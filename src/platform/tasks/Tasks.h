@@ -115,6 +115,9 @@ class Scheduler {
     // True when a running or queued task answers `pred`.
     bool anyTask(const std::function<bool(const Item&)>& pred) const;
     Table* taskSystem() const { return taskSystem_; }
+    // The task whose `start` is running, null outside a start: the engine's side of a task
+    // class reads its description while the script start calls into the engine.
+    Table* startingTask() const { return starting_; }
     void setTaskSystem(Table* ts) { taskSystem_ = ts; }
 
   private:
@@ -141,6 +144,7 @@ class Scheduler {
     std::vector<Item*> waitingInTrees_;  // tasks placed in roots that have not started
     std::vector<Item*> roots_;           // roots that have not ended
     int skippingDepth_ = 0;
+    Table* starting_ = nullptr;
 };
 
 }  // namespace platform
