@@ -129,3 +129,111 @@ TEST_F(Sprites, SoundsAsStaticsAndAsOperations) {
     EXPECT_EQ(game.recordsOf("loop start"), (Strings{"mop nurse", "hum nurse"}));
     EXPECT_EQ(game.recordsOf("loop stop"), (Strings{"mop nurse", "hum nurse"}));
 }
+
+TEST_F(Sprites, PlaybackModesOverASixFrameStrip) {
+    struct Case {
+        Value flip, mode;
+        std::vector<int> frames;  // at the start, then after each tick of 100 ms
+        const char* record;
+    };
+    for (const Case& c :
+         {Case{Value(), Value(), {0, 1, 2, 3, 4, 5, 5}, "nurse strip"},
+          Case{Value(), S.str("Default"), {0, 1, 2, 3, 4, 5, 5}, "nurse strip"},
+          Case{Value(), S.str("Reversed"), {5, 4, 3, 2, 1, 0, 0}, "nurse strip reversed"},
+          Case{Value(true),
+               S.str("Ping pong"),
+               {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0},
+               "nurse strip ping pong flipped"}}) {
+        Game g;
+        Table* s = g.build(tableOf(g.state(), {{"class", "Sprite"}, {"name", "nurse"}}));
+        s->set("animationFrames", Value(tableOf(g.state(), {{"strip", 6}})));
+        s->call("playAnimation", "strip", 1, 100, "stay", c.flip, Value(), c.mode);
+        std::vector<int> seen{static_cast<int>(s->get("frame").number())};
+        while (seen.size() < c.frames.size()) {
+            g.advance(100, 100);
+            seen.push_back(static_cast<int>(s->get("frame").number()));
+        }
+        EXPECT_EQ(seen, c.frames) << g.recordsOf("anim").back();
+        EXPECT_FALSE(s->get("isCyclingAnimation").truthy());
+        EXPECT_EQ(g.recordsOf("anim"), Strings{c.record});
+    }
+}
+
+TEST_F(Sprites, AnUnknownPlaybackModeIsAnError) {
+    EXPECT_THROW(nurse->call("playAnimation", "wave", 1, 100, "stay", Value(), Value(), "Sideways"),
+                 vm::ScriptError);
+}
+
+TEST_F(Sprites, TheEmptyNamePlaysTheBaseAnimation) {
+    S.setGlobal(
+        "imageSizes",
+        Value(tableOf(S, {{"waterdrip:room4_icons",
+                           Value(tableOf(S, {{"width", 40}, {"height", 64}, {"frames", 5}}))}})));
+    Table* drop = game.build(tableOf(S, {{"class", "Sprite"},
+                                         {"name", "drop"},
+                                         {"baseAnimation", "waterdrip"},
+                                         {"defaultSection", "room4_icons"}}));
+    drop->call("playAnimation", "", 1, 100, "stay");
+    EXPECT_EQ(drop->get("frameCount").number(), 5);
+    EXPECT_EQ(drop->get("currentAnimation").str(), "");
+    game.advance(490, 10);
+    EXPECT_TRUE(drop->get("isCyclingAnimation").truthy());
+    game.advance(10, 10);
+    EXPECT_FALSE(drop->get("isCyclingAnimation").truthy());
+    EXPECT_EQ(drop->get("frame").number(), 4);
+    // A sprite with neither a base animation nor an image has nothing to play.
+    nurse->call("playAnimation", "");
+    EXPECT_EQ(game.recordsOf("anim"), Strings{"drop waterdrip"});
+}
+
+TEST_F(Sprites, ASpriteTakesItsSizeFromTheManifestOrTheSizeTable) {
+    S.setGlobal(
+        "imageSizes",
+        Value(tableOf(S, {{"bed:room1", Value(tableOf(S, {{"width", 300}, {"height", 180}}))}})));
+    struct Case {
+        Table* desc;
+        double width, height;
+        int frames;
+    };
+    for (const Case& c : {
+             Case{tableOf(S, {{"class", "Sprite"}, {"image", "IMAGE_ERROR:dev"}}), 149, 149, 4},
+             Case{tableOf(S, {{"class", "Sprite"}, {"image", "branding2:branding"}}), 1024, 768, 1},
+             // The sprite's own size wins over its image's.
+             Case{tableOf(S, {{"class", "Sprite"}, {"image", "IMAGE_ERROR:dev"}, {"width", 50}}),
+                  50, 149, 4},
+             // A name without a section is looked up in the sprite's section.
+             Case{tableOf(S, {{"class", "Sprite"}, {"defaultSection", "room1"}, {"image", "bed"}}),
+                  300, 180, 1},
+             Case{tableOf(S, {{"class", "Sprite"}, {"image", "unknown:dev"}}), 0, 0, 1},
+         }) {
+        Table* s = game.build(c.desc);
+        EXPECT_EQ(s->get("width").number(), c.width) << S.toString(c.desc->get("image"));
+        EXPECT_EQ(s->get("height").number(), c.height) << S.toString(c.desc->get("image"));
+        EXPECT_EQ(s->get("frameCount").number(), c.frames) << S.toString(c.desc->get("image"));
+    }
+    // Reading the manifest leaves the game's own manifest globals as they were.
+    EXPECT_TRUE(S.global("resourceList").isNil());
+}
+
+TEST_F(Sprites, LabelsMeasureTheirText) {
+    S.setGlobal("texts", Value(tableOf(S, {{"SCORE", "Score"}})));
+    S.setGlobal("setups", Value(tableOf(S, {{"outline", Value(tableOf(S, {{"textSize", 90}}))}})));
+    struct Case {
+        Table* desc;
+        double width, height;
+    };
+    for (const Case& c : {
+             Case{tableOf(S, {{"class", "Label"}, {"text", "Hello"}, {"textSize", 40}}), 100, 40},
+             Case{tableOf(S, {{"class", "Label"}, {"textId", "SCORE"}, {"style", "outline"}}), 225,
+                  90},
+             Case{tableOf(S, {{"class", "Label"}, {"text", "ab\nabcd"}}), 60, 60},
+             Case{tableOf(S, {{"class", "Label"}, {"text", "\xc3\xa9t\xc3\xa9"}}), 45, 30},
+             Case{tableOf(S, {{"class", "Label"}, {"textId", "NO_SUCH_KEY"}, {"textSize", 10}}), 55,
+                  10},
+             Case{tableOf(S, {{"class", "Label"}, {"text", "wide"}, {"width", 500}}), 500, 30},
+         }) {
+        Table* l = game.build(c.desc);
+        EXPECT_EQ(l->get("width").number(), c.width) << S.toString(l->get("text"));
+        EXPECT_EQ(l->get("height").number(), c.height) << S.toString(l->get("text"));
+    }
+}

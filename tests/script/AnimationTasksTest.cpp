@@ -155,6 +155,63 @@ TEST_F(AnimationTasks, SkippingFinishesTheCycleAndStopsTheLoop) {
                             "stopLoop"}));
 }
 
+// The engine's side of the task on a real sprite with a six-frame strip: the playback, the
+// frame range (counted from 1), frozen frames (ms a frame shows) and the finish callback.
+TEST_F(AnimationTasks, TheEngineHonoursTheFrameAndPlaybackKeys) {
+    struct Case {
+        const char* row;
+        std::vector<int> frames;  // after each tick of 100 ms, from the tick the task starts
+    };
+    const Case cases[] = {
+        {"cycles = 1", {0, 1, 2, 3, 4, 5, 5, 5}},
+        {"cycles = 1, playbackType = 'Ping pong'", {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0}},
+        {"cycles = 1, playbackType = 'Reversed'", {5, 4, 3, 2, 1, 0, 0}},
+        {"cycles = 1, reversed = true", {5, 4, 3, 2, 1, 0, 0}},
+        {"cycles = 2, startFrame = 2, endFrame = 4", {1, 2, 3, 1, 2, 3, 3, 3}},
+        {"cycles = 1, startFrame = -1, endFrame = -1, playbackType = 'Reversed'",
+         {5, 4, 3, 2, 1, 0, 0}},
+        {"cycles = 1, frozenFrames = { [3] = 300 }", {0, 1, 2, 2, 2, 3, 4, 5, 5}},
+        {"cycles = 1, frozenFrames = { [1] = 200, [6] = 300 }, playbackType = 'Reversed'",
+         {5, 5, 5, 4, 3, 2, 1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.run("finished = 0");
+        Table* strip = w.game.build(tableOf(w.S, {{"class", "Sprite"}, {"name", "strip"}}));
+        strip->set("animationFrames", Value(tableOf(w.S, {{"wave", 6}})));
+        w.S.setGlobal("strip", Value(strip));
+        w.run(std::string("taskSystem:addTask({ class = 'PlayAnimationTask', actor = strip, "
+                          "animation = 'wave', frameTime = 100, wait = true, "
+                          "onFinishedCallback = function() finished = finished + 1 end, ") +
+              c.row + " })");
+        std::vector<int> seen;
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            w.game.advance(100, 100);
+            seen.push_back(static_cast<int>(strip->get("frame").number()));
+        }
+        EXPECT_EQ(seen, c.frames) << c.row;
+        w.game.advance(2000, 100);
+        EXPECT_EQ(w.eval("finished").number(), 1) << c.row;
+        EXPECT_EQ(w.game.engine().scheduler.runningCount(), 0u) << c.row;
+    }
+}
+
+TEST_F(AnimationTasks, ASkippedRowStillCallsItsFinishCallbackOnce) {
+    Table* strip = game.build(tableOf(S, {{"class", "Sprite"}, {"name", "strip"}}));
+    S.setGlobal("strip", Value(strip));
+    run(R"(
+        finished = 0
+        root = taskSystem:newAnimation({ name = "scene" })
+        root:add({ class = "PlayAnimationTask", actor = strip, animation = "hug", cycles = 3,
+                   wait = true, onFinishedCallback = function() finished = finished + 1 end })
+    )");
+    game.advance(100, 10);
+    run("taskSystem:skipAnimation(root)");
+    game.advance(3000, 10);
+    EXPECT_EQ(eval("finished").number(), 1);
+    EXPECT_EQ(strip->get("frame").number(), 7);
+}
+
 TEST_F(AnimationTasks, EmotionTaskSetsOrClearsTheEmotion) {
     queue("{ class = 'EmotionTask', emotion = 'happy' }");
     game.advance(20, 10);

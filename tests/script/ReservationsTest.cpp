@@ -193,3 +193,24 @@ TEST_F(Reservations, TheDropRemovesItselfAfterItsFall) {
 }
 
 }  // namespace
+
+// The drop plays its base animation for the fall, so the fall lasts its own time: with eight
+// frames of "suspended" the ping pong takes 1400 ms, then 1000 ms of fall.
+TEST_F(Reservations, TheDropLeavesAfterItsLoopAndItsFall) {
+    struct Case {
+        const char* sizes;  // the data's size table
+        int64_t leavesAfter;
+    };
+    for (const Case& c :
+         {Case{"{}", 2400}, Case{"{ ['waterdrip:room4_icons'] = { frames = 5 } }", 2400},
+          Case{"{ ['waterdrip_suspended:room4_icons'] = { frames = 4 } }", 1600}}) {
+        run("level.spawnCustomerGroup = function() end");  // the ward stays empty meanwhile
+        run(std::string("imageSizes = ") + c.sizes +
+            "\ndrop = level:createWaterDrip(30, 100, 900)");
+        Table* drop = run("return drop").table();
+        game.advance(c.leavesAfter - 10, 10);
+        EXPECT_FALSE(drop->rawget("__deleted").truthy()) << c.sizes;
+        game.advance(10, 10);
+        EXPECT_TRUE(drop->rawget("__deleted").truthy()) << c.sizes;
+    }
+}
