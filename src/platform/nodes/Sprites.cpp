@@ -294,6 +294,16 @@ void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& p) {
              recordName(Value(sprite)) + " " + shown + mode + (a.flipped ? " flipped" : ""));
 }
 
+void playFrameAnimation(Engine& e, Table* sprite, const std::string& name, int cycles,
+                        double frameTime, const std::string& whenFinished) {
+    FramePlay p;
+    p.name = name;
+    p.cycles = cycles;
+    p.frameTime = frameTime;
+    p.whenFinished = whenFinished;
+    playFrameAnimation(e, sprite, p);
+}
+
 void playDefault(Engine& e, Table* sprite) {
     std::string name = textOr(sprite->get("defaultAnimation"), "");
     FramePlay p;

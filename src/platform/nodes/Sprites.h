@@ -41,6 +41,9 @@ struct FramePlay {
 // default). Cycles 0 or less run endlessly; a frame time of 0 or less takes the sprite's
 // `defaultFrameTime` (100 ms without one) until matchFrameTimeTo fits it.
 void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& play);
+// The same with the first four arguments of `playAnimation`.
+void playFrameAnimation(Engine& e, Table* sprite, const std::string& name, int cycles,
+                        double frameTime, const std::string& whenFinished);
 // The sprite's `defaultAnimation` ("idle" when empty), endless.
 void playDefault(Engine& e, Table* sprite);
 

@@ -70,12 +70,8 @@ void arrivalActions(Engine& e, Item& it, Table* actor) {
     if (task->get("playDefaultOnFinish").truthy()) {
         actor->call("playDefaultAnimation");
     } else if (task->get("playPreviousOnFinish").truthy() && !it.walk.before.empty()) {
-        FramePlay p;
-        p.name = it.walk.before;
-        p.cycles = it.walk.beforeCycles;
-        p.frameTime = it.walk.beforeFrameTime;
-        p.whenFinished = it.walk.beforeWhenFinished;
-        playFrameAnimation(e, actor, p);
+        playFrameAnimation(e, actor, it.walk.before, it.walk.beforeCycles, it.walk.beforeFrameTime,
+                           it.walk.beforeWhenFinished);
     }
 }
 
@@ -361,11 +357,7 @@ bool startWalk(Engine& e, Item& it, Table* actor, double x, double y, bool cutsc
     double perFrame = across ? actor->get("walkFrameDistanceHor").numberOr(40)
                              : actor->get("walkFrameDistanceVer").numberOr(24);
     double frameTime = speed > 0 && perFrame > 0 ? perFrame / speed * 1000 : 0;
-    FramePlay p;
-    p.name = walkAnimationOf(actor);
-    p.frameTime = frameTime;
-    p.whenFinished = "stay";
-    playFrameAnimation(e, actor, p);
+    playFrameAnimation(e, actor, walkAnimationOf(actor), -1, frameTime, "stay");
     return true;
 }
 
