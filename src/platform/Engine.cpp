@@ -6,9 +6,10 @@
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
 #include "platform/level/Level.h"
+#include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
-#include "platform/scenes/Video.h"
 #include "platform/profile/Player.h"
+#include "platform/scenes/Video.h"
 
 namespace platform {
 
@@ -79,6 +80,7 @@ Table* Engine::create(Table* desc, Table* parent) {
     }
     obj->rawset("__native", Value::native(obj->native()));
     obj->call("init", Value(desc));
+    if (isNodeClass(top)) buildEffectChild(*this, obj);
     return obj;
 }
 
@@ -108,6 +110,7 @@ void Engine::tick(double ms) {
     now += static_cast<int64_t>(ms);
     animator.pass(*this, ms);
     tickSprites(*this, ms);
+    tickParticles(*this, ms);
     scheduler.update(ms);
     tickPhones(*this, ms);
 }

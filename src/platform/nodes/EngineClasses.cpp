@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/nodes/Objects.h"
+#include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
 
@@ -296,7 +297,7 @@ void registerNodeClasses(Engine& e) {
     registerButton(e);
     registerLabel(e);
     registerEngineClass(e, "Dialog", "Sprite");
-    registerEngineClass(e, "ParticleEffect", "Sprite");
+    registerParticleEffect(e);
 }
 
 void registerModifier(Engine& e) {
