@@ -113,3 +113,18 @@ TEST_F(StoryMode, LocationByTargetPutsANodeOnALevelPointThroughItsParents) {
     EXPECT_EQ(num("vial.locationByTarget.x"), 10);
     EXPECT_EQ(num("vial.locationByTarget.y"), 20);
 }
+
+TEST_F(StoryMode, AnAnimationNotPlayedDuringStoriesHoldsWhileOneRuns) {
+    run(R"(rower = level:add({ class = 'SpriteExt', name = 'rower' })
+           rower:playAnimation('row', -1, 100, 'default', nil, false)
+           cheer = level:add({ class = 'SpriteExt', name = 'cheer' })
+           cheer:playAnimation('cheer', -1, 100))");
+    game().advance(200, 100);
+    run("level:startStory(false, false, false)");
+    game().advance(300, 100);
+    EXPECT_EQ(num("rower.frame"), 2);
+    EXPECT_EQ(num("cheer.frame"), 5);
+    run("level:endStory(false, false)");
+    game().advance(100, 100);
+    EXPECT_EQ(num("rower.frame"), 3);
+}

@@ -7,6 +7,7 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/level/Story.h"
 #include "platform/services/Images.h"
 #include "vm/Build.h"
 
@@ -316,10 +317,12 @@ void playDefault(Engine& e, Table* sprite) {
 void tickSprites(Engine& e, double ms) {
     std::vector<Table*> animating;
     collectAnimating(e.root(), animating);
+    bool story = storyRunning(e);
     for (Table* t : animating) {
         Node* n = nodeOf(t);
         FrameAnimation& a = n->anim;
         if (!a.running || n->removed) continue;  // stopped by an earlier sprite's callback
+        if (story && !a.duringStory) continue;   // held on its frame until the story ends
         a.time += ms;
         if (a.cycles > 0 && a.time >= cycleLength(a) * a.cycles) {
             std::string whenFinished = a.whenFinished;
