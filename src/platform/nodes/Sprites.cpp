@@ -366,6 +366,7 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         [](State& S, Args a) {
             Node& n = spriteArg(S, a, "image");
             Value v = vm::arg(a, 1);
+            if (v.isNumber()) v = S.str(State::numberToString(v.number()));
             if (!v.isNil() && !v.isString()) S.error("'image' must be an image name");
             n.image = v.isString() ? std::string(v.str()) : "";
             if (auto size = engineOf(S).images.find(S, imageReference(a[0].table(), n.image))) {
