@@ -5,6 +5,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/level/Level.h"
 #include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
@@ -42,6 +43,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerLevelClasses(*this);
     registerVideo(*this);
     registerPlayerClasses(*this);
+    registerPointerFunctions(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));

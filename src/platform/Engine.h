@@ -44,6 +44,11 @@ class Engine {
     Table* nativeClassNames = nullptr;  // set of the engine's class names
     std::vector<Table*> ringingPhones;  // phones counting down their ring
     ImageSizes images;
+    // Where the pointer was last seen (screen), and a report the next cursor poll gives instead
+    // (a touch device's far-off position on the last frame of a touch).
+    double cursorX = 0, cursorY = 0;
+    bool cursorOnce = false;
+    double cursorOnceX = 0, cursorOnceY = 0;
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);

@@ -68,6 +68,12 @@ class Game {
     void pressOn(std::string_view name);
     void releaseOn(std::string_view name);
     void clickOn(std::string_view name);
+    // The next cursor poll (`WM.getMouseCursorPos`) answers this position, once.
+    void reportCursorOnce(double x, double y) {
+        engine_->cursorOnce = true;
+        engine_->cursorOnceX = x;
+        engine_->cursorOnceY = y;
+    }
     // The node that a click at the point would reach, or null.
     Table* hitAt(double x, double y) { return hitTest(*engine_, x, y); }
 

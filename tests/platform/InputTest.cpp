@@ -57,8 +57,9 @@ TEST_F(Input, PressAndReleaseOnDifferentObjectsIsNoClick) {
     game.pressOn("bed");
     game.move(400, 100);
     game.releaseOn("desk");
-    EXPECT_EQ(log, (Strings{"bed onMouseDown", "desk onMouseOver", "bed onMouseUp",
-                            "level onMouseUp 400,100"}));
+    // The pressed bed is under the pointer until it moves away.
+    EXPECT_EQ(log, (Strings{"bed onMouseDown", "bed onMouseOut", "desk onMouseOver",
+                            "bed onMouseUp", "level onMouseUp 400,100"}));
 }
 
 TEST_F(Input, TheTopmostShownClickableObjectIsHit) {

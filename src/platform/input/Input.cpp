@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ClassSystem.h"
 #include "platform/Engine.h"
 #include "platform/level/Story.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/Sprites.h"
+#include "vm/Build.h"
 
 namespace platform {
 
@@ -61,12 +63,21 @@ Box boxOf(Table* node) {
     return {left, top, left + w, top + h};
 }
 
-void collect(Table* t, double x, double y, Table*& hit) {
+struct Hit {
+    Table* node = nullptr;
+    double priority = 0;
+};
+
+void collect(Table* t, double x, double y, Hit& hit) {
     Node* n = nodeOf(t);
     if (!n || !n->visible || n->alpha <= 0 || !alive(t)) return;
     if (n->enabled && isClickable(t)) {
         Box b = boxOf(t);
-        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) hit = t;
+        double m = t->get("useLargeClickArea").truthy() ? kLargeClickMargin : 0;
+        double priority = t->get("isInsidePriority").numberOr(0);
+        if (x >= b.left - m && x <= b.right + m && y >= b.top - m && y <= b.bottom + m &&
+            (!hit.node || priority >= hit.priority))
+            hit = {t, priority};
     }
     // A layer given after the node was attached still counts, so siblings are ordered here.
     std::vector<Table*> children = n->children;
@@ -87,13 +98,28 @@ std::string where(double x, double y) {
 }  // namespace
 
 Table* hitTest(Engine& e, double x, double y) {
-    Table* hit = nullptr;
+    Hit hit;
     collect(e.root(), x, y, hit);
-    if (hit) {
-        Table* owner = nodeOf(hit)->controller;
+    if (hit.node) {
+        Table* owner = nodeOf(hit.node)->controller;
         if (alive(owner)) return owner;
     }
-    return hit;
+    return hit.node;
+}
+
+void registerPointerFunctions(Engine& e) {
+    vm::State& S = e.state;
+    engine::wm(S)->rawset("getMouseCursorPos",
+                          S.fn("WM.getMouseCursorPos", [](vm::State& S, vm::Args) {
+                              Engine& e = engineOf(S);
+                              double x = e.cursorX, y = e.cursorY;
+                              if (e.cursorOnce) {
+                                  e.cursorOnce = false;
+                                  x = e.cursorOnceX;
+                                  y = e.cursorOnceY;
+                              }
+                              return vm::Values(Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+                          }));
 }
 
 bool centreOf(Table* node, double& x, double& y) {
@@ -105,25 +131,41 @@ bool centreOf(Table* node, double& x, double& y) {
     return true;
 }
 
+void Pointer::hover(Table* now) {
+    if (now == hover_) return;
+    if (alive(hover_)) hover_->hook("onMouseOut");
+    hover_ = now;
+    if (Table* level = levelOf(e_)) level->set("mouseOverObject", Value(now));
+    if (now) now->hook("onMouseOver");
+}
+
 void Pointer::press(double x, double y) {
+    e_.cursorX = x;
+    e_.cursorY = y;
     down_ = true;
     pressed_ = hitTest(e_, x, y);
+    // A press is where the pointer is (a touch has no move before it): the pressed object is
+    // the hovered one from now on, so leaving it gives its `onMouseOut`. It hears its press,
+    // not an `onMouseOver`.
+    if (pressed_ != hover_) {
+        hover_ = pressed_;
+        if (Table* level = levelOf(e_)) level->set("mouseOverObject", Value(hover_));
+    }
     e_.record("input", "press " + where(x, y) + " " + recordName(Value(pressed_)));
     if (pressed_) pressed_->hook("onMouseDown", Value(x), Value(y));
     if (Table* level = levelOf(e_)) level->hook("onMouseDown", Value(x), Value(y));
 }
 
 void Pointer::move(double x, double y) {
-    Table* now = hitTest(e_, x, y);
-    if (now != hover_) {
-        if (alive(hover_)) hover_->hook("onMouseOut");
-        hover_ = now;
-        if (now) now->hook("onMouseOver");
-    }
+    e_.cursorX = x;
+    e_.cursorY = y;
+    hover(hitTest(e_, x, y));
     if (Table* level = levelOf(e_)) level->hook("onMouseMoved", Value(x), Value(y), Value(down_));
 }
 
 void Pointer::release(double x, double y) {
+    e_.cursorX = x;
+    e_.cursorY = y;
     Table* hit = hitTest(e_, x, y);
     Table* pressed = down_ ? pressed_ : nullptr;
     bool wasDown = down_;

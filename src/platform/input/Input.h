@@ -13,10 +13,19 @@ class Engine;
 
 // The topmost node at a screen point that takes clicks: clickable, enabled, shown (visible with
 // an alpha above 0, its parents too), by draw order (children by layer, then the later over
-// the earlier, all over their parent). A node's box is its `width` × `height` (100 × 100 when
-// unset), scaled, placed by its anchor (centred when it has none). An extra click area answers the
-// object it belongs to.
+// the earlier, all over their parent); among overlapping nodes a higher `isInsidePriority`
+// (0 when unset) wins whatever the order. A node's box is its `width` × `height` (100 × 100 when
+// unset), scaled, placed by its anchor (centred when it has none), and `kLargeClickMargin` wider
+// on every side when `useLargeClickArea` is set. An extra click area answers the object it
+// belongs to.
 Table* hitTest(Engine& e, double x, double y);
+
+// How much a large click area adds on each side of a node's box (design pixels, unscaled).
+constexpr double kLargeClickMargin = 40;
+
+// Registers `WM.getMouseCursorPos()`: {x, y} where the pointer was last pressed, moved or
+// released, or once the position `Game::reportCursorOnce` gave.
+void registerPointerFunctions(Engine& e);
 
 // The centre of a node's box on screen; false for a node outside the tree.
 bool centreOf(Table* node, double& x, double& y);
@@ -25,10 +34,11 @@ class Pointer {
   public:
     explicit Pointer(Engine& e) : e_(e) {}
 
-    // The object under the pointer hears `onMouseDown(x, y)`, then the level.
+    // The object under the pointer becomes the hovered one without an `onMouseOver` (leaving it
+    // then gives `onMouseOut`, see move) and hears `onMouseDown(x, y)`, then the level.
     void press(double x, double y);
-    // `onMouseOut` and `onMouseOver` when the node under the pointer changes, then the level's
-    // `onMouseMoved(x, y, down)`.
+    // `onMouseOut` and `onMouseOver` when the node under the pointer changes (the level's
+    // `mouseOverObject` follows it), then the level's `onMouseMoved(x, y, down)`.
     void move(double x, double y);
     // In this order: the pressed object's `onMouseUp(x, y)`; when press and release hit the same
     // object (or both hit nothing) a click, which the running tasks are offered first and the
@@ -42,6 +52,8 @@ class Pointer {
     bool down() const { return down_; }
 
   private:
+    void hover(Table* now);
+
     Engine& e_;
     Table* pressed_ = nullptr;
     Table* hover_ = nullptr;

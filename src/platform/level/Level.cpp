@@ -454,6 +454,13 @@ void registerLevel(Engine& e) {
         runtimeArg(S, a, "maxGroupSizeForHandler");
         return Values(Value(placeRoom(S, vm::arg(a, 1))));
     });
+    // The engine's own release handling, where every chain of wrapped `onMouseUp` handlers ends.
+    defineMethod(lv, "onMouseUp", [](State& S, Args a) {
+        runtimeArg(S, a, "onMouseUp");
+        return Values();
+    });
+    lv->rawset("native_onMouseUp", lv->rawget("onMouseUp"));
+
     // The level's values (its `startMood` among them) take the upgrades as an object's do.
     Table* object = engine::getClass(S, "Object");
     for (const char* op : {"calcValue", "calcValueI"})
