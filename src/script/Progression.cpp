@@ -416,6 +416,14 @@ void resolveEffects(const Checker& c, Table* upgrades, Table* group, const char*
     }
 }
 
+// A shop text key: titles end in "_TITLE_ID", descriptions in "_ID".
+void textKey(const Checker& c, Table* t, const char* key, const std::string& where,
+             std::string_view ending) {
+    std::string k = c.text(t, key, where);
+    if (k.size() <= ending.size() || k.substr(k.size() - ending.size()) != ending)
+        c.fail(keyed(where, key), "is not a text key ending in " + std::string(ending));
+}
+
 void checkShop(State& S) {
     Checker c(S, kShop);
     Table* upgrades = c.record(c.global("upgrades"), "upgrades");
@@ -461,8 +469,8 @@ void checkShop(State& S) {
                         "invisible", "upgrade_depth", "upgrade2"},
                        iw);
             c.text(f, "object", iw);
-            c.text(f, "title", iw);
-            c.text(f, "description", iw);
+            textKey(c, f, "title", iw, "_TITLE_ID");
+            textKey(c, f, "description", iw, "_ID");
             c.whole(f, "price", iw, 0);
             c.number(f, "tagx", iw, -1e6);
             c.number(f, "tagy", iw, -1e6);
@@ -477,8 +485,8 @@ void checkShop(State& S) {
                 if (second.isNil()) c.fail(iw, "an entry of depth 2 needs its upgrade2");
                 Table* step = c.record(second, sw);
                 c.onlyKeys(step, {"title", "description", "price"}, sw);
-                c.text(step, "title", sw);
-                c.text(step, "description", sw);
+                textKey(c, step, "title", sw, "_TITLE_ID");
+                textKey(c, step, "description", sw, "_ID");
                 c.whole(step, "price", sw, 0);
             }
         }

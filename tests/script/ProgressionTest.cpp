@@ -453,6 +453,9 @@ TEST(ProgressionReader, FormBreaksInShippedRecords) {
         {"shopDesc.room1[3].valueMultipliers[1] = 'customerExtra'",
          "script/ShopData.lua: shopDesc.room1[3].valueMultipliers[1]: multiplies by "
          "'customerExtra', whose value is not a number"},
+        {"ShopUpgrades.room3[2].title = 'GARDEN_BENCH_ID'",
+         "script/ShopData.lua: ShopUpgrades.room3[2].title: is not a text key ending in "
+         "_TITLE_ID"},
         {"ShopUpgrades.room1[8].upgrade2 = nil",
          "script/ShopData.lua: ShopUpgrades.room1[8]: an entry of depth 2 needs its upgrade2"},
         {"patternDays = 0",
