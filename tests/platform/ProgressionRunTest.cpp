@@ -82,3 +82,23 @@ TEST_F(ProgressionRun, DailyChallengesFollowTheirWindows) {
     EXPECT_EQ(afterRoom2.size(), 5u);
     EXPECT_EQ(offered(6, 15), (Strings{"dc33", "dc34", "dc35", "dc36"}));
 }
+
+TEST_F(ProgressionRun, AShiftsChallengeIsItsRoomLevels) {
+    struct Case {
+        int episode, shift;
+        const char* description;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {1, 1, "EVENT1"},                 // room1_1
+        {1, 3, ""},                       // a challenge shift
+        {1, 4, "EVENT3"},                 // room1_3
+        {2, 7, "EVENT15"},                // room2_5, before its story scene
+        {6, 15, "EVENT60"}, {1, 16, ""},  // a daily challenge
+        {7, 1, ""},                       // room1_11: room 1 has ten levels
+    };
+    for (const Case& c : cases) {
+        vm::Table* ch = platform::levelChallenge(S, c.episode, c.shift);
+        EXPECT_EQ(ch ? std::string(ch->get("description").str()) : "", c.description)
+            << c.episode << "/" << c.shift;
+    }
+}

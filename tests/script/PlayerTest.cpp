@@ -84,6 +84,21 @@ TEST_F(PlayerAdditions, TheLevelsOneStarScoreIsItsStarRow) {
     }
 }
 
+TEST_F(PlayerAdditions, TheLevelShowsTheChallengeOfItsRoomLevel) {
+    load("player.episode = 2 player.shift = 7");  // room2_5
+    EXPECT_EQ(text("level.challengeManager.challenge.class"), "CheckoutComboChallenge");
+    EXPECT_EQ(num("level.challengeManager.challenge.amount"), 4);
+    // The bar as the level is built (the load above clears its records).
+    platform::LevelSetup setup;
+    setup.script = "script/levels/progression_fixture";
+    setup.modules.push_back("script/objects/IngredientButton");
+    game().loadLevel(setup);
+    EXPECT_EQ(of("challengeBar"), Strings{"EVENT15 event-icon3:events_ui"});
+
+    load("player.episode = 1 player.shift = 3");  // a challenge shift: no level challenge
+    EXPECT_TRUE(eval("level.challengeManager.challenge").isNil());
+}
+
 namespace {
 
 // The script side of the profile without a level: the engine's player and the math library.

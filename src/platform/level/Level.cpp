@@ -12,10 +12,11 @@
 #include "platform/level/CustomerGroups.h"
 #include "platform/level/Floaters.h"
 #include "platform/level/ProductSources.h"
+#include "platform/level/Progression.h"
 #include "platform/level/StarScores.h"
 #include "platform/level/Stations.h"
-#include "platform/profile/Player.h"
 #include "platform/level/Story.h"
+#include "platform/profile/Player.h"
 #include "platform/scenes/SceneStandIn.h"
 #include "vm/Build.h"
 
@@ -535,6 +536,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     if (level->get("valueAdders").isNil()) level->set("valueAdders", Value(S.newTable()));
     if (level->get("challengeManager").isNil())
         level->set("challengeManager", Value(newChallengeManager(e)));
+    applyLevelChallenge(e, level);
 
     rt.gameLayer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "gameLayer"}}), level);
     level->set("gameLayer", Value(rt.gameLayer));

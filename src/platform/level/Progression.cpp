@@ -1,5 +1,7 @@
 #include "platform/level/Progression.h"
 
+#include "platform/Engine.h"
+
 namespace platform {
 
 namespace {
@@ -34,6 +36,42 @@ std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift) {
         out.push_back(std::move(s));
     }
     return out;
+}
+
+Table* levelChallenge(vm::State& S, int episode, int shift) {
+    Table* all = S.global("challenges").table();
+    if (!all) return nullptr;
+    for (const ShiftStep& step : shiftSteps(S, episode, shift)) {
+        if (step.story) continue;
+        // "script/levels/room<r>_<n>", digits only on both sides.
+        std::string name = step.module.substr(step.module.rfind('/') + 1);
+        size_t cut = name.find('_');
+        if (name.rfind("room", 0) != 0 || cut == std::string::npos || cut == 4 ||
+            cut + 1 == name.size() || cut > 7 || name.size() - cut > 4)
+            return nullptr;
+        std::string room = name.substr(4, cut - 4), level = name.substr(cut + 1);
+        if (room.find_first_not_of("0123456789") != std::string::npos ||
+            level.find_first_not_of("0123456789") != std::string::npos)
+            return nullptr;
+        Table* ofRoom = all->rawgeti(std::stoi(room)).table();
+        return ofRoom ? ofRoom->rawgeti(std::stoi(level)).table() : nullptr;
+    }
+    return nullptr;
+}
+
+void applyLevelChallenge(Engine& e, Table* level) {
+    vm::State& S = e.state;
+    Table* player = S.global("player").table();
+    Table* manager = level->get("challengeManager").table();
+    if (!player || !manager || !level->get("isGamePlayLevel").truthy()) return;
+    Value episode = player->get("episode"), shift = player->get("shift");
+    if (!episode.isNumber() || !shift.isNumber()) return;
+    Table* challenge =
+        levelChallenge(S, static_cast<int>(episode.number()), static_cast<int>(shift.number()));
+    if (!challenge) return;
+    manager->set("challenge", Value(challenge));
+    e.record("challengeBar", S.toString(challenge->get("description")) + " " +
+                                 S.toString(challenge->get("challengeBarIcon")));
 }
 
 std::vector<std::string> availableDailyChallenges(vm::State& S, int episode, int shift) {

@@ -1,5 +1,6 @@
-// The engine's progression over the meta-game data: the steps a shift loads (`episodeLevels`)
-// and the daily challenges a player's progress offers (`dailychallenges`).
+// The engine's progression over the meta-game data: the steps a shift loads (`episodeLevels`),
+// the challenge of the level it plays (`challenges`) and the daily challenges a player's progress
+// offers (`dailychallenges`).
 #pragma once
 
 #include <string>
@@ -8,6 +9,10 @@
 #include "vm/State.h"
 
 namespace platform {
+
+using vm::Table;
+
+class Engine;
 
 // One step of a shift as the engine runs it.
 struct ShiftStep {
@@ -20,6 +25,15 @@ struct ShiftStep {
 // The steps of shift `shift` of episode `episode`, in play order; none when the data has no such
 // shift.
 std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift);
+
+// The challenge of the gameplay level that the shift plays: `challenges[r][n]` for a step
+// "room<r>_<n>"; none for the challenge and daily-challenge shifts, which are no room levels.
+Table* levelChallenge(vm::State& S, int episode, int shift);
+
+// For a gameplay level of the player's `episode` and `shift` that has a challenge: the level's
+// `challengeManager` keeps it as `challenge` and its bar shows the description and the icon,
+// recorded "challengeBar" "<description> <icon>".
+void applyLevelChallenge(Engine& e, Table* level);
 
 // The ids of the daily challenges on offer once the player has completed shift `shift` of
 // episode `episode` (the furthest completed): those whose window has opened and not yet closed,
