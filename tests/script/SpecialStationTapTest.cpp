@@ -45,6 +45,7 @@ TEST_F(GestureWard, TapsCloserThanTheTapTimePlayTheActiveAnimationsOnce) {
     until("tap.actualState == 11");
     taps("bed1-tap", 2);
     EXPECT_EQ(treats(of("anim")), 1u);  // the first tap of its life plays at once
+    EXPECT_EQ(of("anim").back(), str("g.customers[1].name") + " wince ping pong");
     EXPECT_TRUE(eval("tap.playedTap").isFalse());
 }
 
