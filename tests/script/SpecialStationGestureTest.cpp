@@ -158,15 +158,19 @@ struct GestureLabels : testsupport::FixtureLevel {};
 
 TEST_F(GestureLabels, TheActionLabelNamesTheMouseOnDesktops) {
     struct Case {
-        const char* flag;
+        const char* build;
+        bool platform::PlatformFlags::*flag;  // null for a build with no flag set
         const char* textId;
     };
-    for (Case c : {Case{"", "GESTURE_TAP"}, Case{"isWindows", "GESTURE_TAP_DESKTOP"},
-                   Case{"isWin32", "GESTURE_TAP_DESKTOP"}, Case{"isOSX", "GESTURE_TAP_DESKTOP"},
-                   Case{"isiPad", "GESTURE_TAP"}}) {
-        SCOPED_TRACE(c.flag);
-        newGame();
-        if (*c.flag) st().setGlobal(c.flag, vm::Value(true));
+    for (Case c : {Case{"Linux", nullptr, "GESTURE_TAP"},
+                   Case{"Windows", &platform::PlatformFlags::isWindows, "GESTURE_TAP_DESKTOP"},
+                   Case{"Win32", &platform::PlatformFlags::isWin32, "GESTURE_TAP_DESKTOP"},
+                   Case{"macOS", &platform::PlatformFlags::isOSX, "GESTURE_TAP_DESKTOP"},
+                   Case{"iPad", &platform::PlatformFlags::isiPad, "GESTURE_TAP"}}) {
+        SCOPED_TRACE(c.build);
+        platform::EngineOptions opts;
+        if (c.flag) opts.platform.*c.flag = true;
+        newGame(opts);
         loadLevel("script/levels/gestures_fixture",
                   {"script/objects/Table", "script/objects/SpecialStationTable",
                    "script/objects/SpecialStationTap"},
