@@ -193,3 +193,18 @@ TEST_F(GestureWard, TheWorkerIsReleasedOnce) {
     game.clickOn("meds");
     until("hero.x == 200");  // free to go
 }
+
+TEST_F(GestureWard, AShowTimeLongerThanTheCompletionArmsTheNextAfterwards) {
+    run("tap.completeShowTime = 2000");
+    treat();
+    until("tap.actualState == 11");
+    taps("bed1-tap", 3);
+    game.advance(1500, 10);
+    EXPECT_EQ(snapshot(), "0 {1, 1} 0 0 Eating");  // no end test over a sequential link
+    game.advance(500, 10);
+    EXPECT_EQ(snapshot(), "1 {0, 1} 0 1 Eating");
+    until("tap2.actualState == 11");
+    taps("bed1-tap2", 1);
+    game.advance(1500, 10);
+    EXPECT_EQ(snapshot(), "0 {0, 0} 0 0 Paying");
+}
