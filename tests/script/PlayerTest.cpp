@@ -45,12 +45,30 @@ struct PlayerAdditions : testsupport::FixtureLevel {
 
 }  // namespace
 
-TEST_F(PlayerAdditions, ABoughtQuickHandsGroupShortensTheProtagonistsWork) {
-    load();
-    EXPECT_NEAR(static_cast<double>(workTime("pills")), 400, 20);
-    load("player:addUpgrade('shop_room2_quickhands')");
+TEST_F(PlayerAdditions, BoughtShopGroupsChangeTheValuesTheyName) {
+    struct Case {
+        const char* bought;
+        int64_t work;            // ms at the source for the protagonist
+        const char* level;       // a level value read through the lookup ...
+        const char* levelValue;  // ... and what it reads
+    };
+    const std::vector<Case> cases = {
+        {"", 400, "calcValue('cleanDuration', 3000)", "3000"},
+        // Her work takes three quarters of its time.
+        {"'shop_room2_quickhands'", 300, "calcValue('cleanDuration', 3000)", "3000"},
+        {"'shop_room5_quickhands'", 300, "calcValue('cleanDuration', 3000)", "3000"},
+        // The level's own value is replaced; her work stays.
+        {"'shop_room1_cleanduration'", 400, "calcValue('cleanDuration', 3000)", "1000"},
+        {"'shop_room1_walkspeed'", 400, "calcValue('cleanDuration', 3000)", "3000"},
+        {"'shop_room2_extracustomer'", 400, "calcValue('extraCustomer', false)", "true"},
+    };
+    for (const Case& c : cases) {
+        load(std::string("for _, g in ipairs({") + c.bought + "}) do player:addUpgrade(g) end");
+        EXPECT_NEAR(static_cast<double>(workTime("pills")), static_cast<double>(c.work), 20)
+            << c.bought;
+        EXPECT_EQ(text(std::string("level:") + c.level), c.levelValue) << c.bought;
+    }
     EXPECT_EQ(num("shopDesc.room2[4].valueMultipliers[1].value"), 0.75);
-    EXPECT_NEAR(static_cast<double>(workTime("pills")), 300, 20);
 }
 
 TEST_F(PlayerAdditions, TheLevelsOneStarScoreIsItsStarRow) {
