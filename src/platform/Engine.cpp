@@ -10,6 +10,7 @@
 #include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
 #include "platform/profile/Player.h"
+#include "platform/scenes/Scene.h"
 #include "platform/scenes/Video.h"
 
 namespace platform {
@@ -44,11 +45,13 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerVideo(*this);
     registerPlayerClasses(*this);
     registerPointerFunctions(*this);
+    registerSceneClasses(*this);
     engine::openObjectExtensions(S);
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));
     desc->rawset("name", S.str("root"));
     root_ = create(desc, nullptr);
+    newScene(*this);
     S.setGlobal("player", Value(newPlayer(*this)));
 }
 

@@ -49,6 +49,7 @@ class Engine {
     double cursorX = 0, cursorY = 0;
     bool cursorOnce = false;
     double cursorOnceX = 0, cursorOnceY = 0;
+    Table* scene = nullptr;  // the scene on screen (newScene), under the root
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Modules.h"
+#include "platform/scenes/Scene.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ void Game::advance(int64_t ms, int64_t tickMs) {
         int64_t dt = std::min(ms, tickMs);
         engine_->tick(static_cast<double>(dt));
         if (level_) tickLevel(*engine_, level_, static_cast<double>(dt));
+        tickScene(*engine_, static_cast<double>(dt));
         ms -= dt;
     }
 }
@@ -88,8 +90,8 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     if (!setup.cutscenes.empty()) engine::runModule(S, setup.cutscenes);
     S.setGlobal("animationsList", Value(listOfDescriptions(S)));
 
-    // The level it replaces leaves the scene, so names find the new level's objects.
-    if (level_) engine_->removeNode(level_);
+    // The level plays in a scene of its own: the one before leaves with its level and dialogs,
+    // so names find the new level's objects.
     level_ = buildLevel(*engine_, desc);
     startLevel(*engine_, level_);
     return level_;

@@ -17,7 +17,7 @@
 #include "platform/level/Stations.h"
 #include "platform/level/Story.h"
 #include "platform/profile/Player.h"
-#include "platform/scenes/SceneStandIn.h"
+#include "platform/scenes/Scene.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -283,16 +283,8 @@ void tickNodes(State& S, LevelRuntime& rt, double ms) {
         nodes.push_back(t);
     Table* ev = eventOf(S, rt.level);
     if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
-    // A node's own `onTick` replaces the engine's per-frame `tick`, which it may call itself.
-    Value baseTick = engine::getClass(S, "GameNode")->rawget("tick");
-    for (Table* n : nodes) {
-        if (n->rawget("__deleted").truthy()) continue;
-        if (n->get("onTick").isFunction()) {
-            n->call("onTick", Value(ms));
-        } else if (Value t = n->get("tick"); t.isFunction() && t != baseTick) {
-            n->call("tick", Value(ms));
-        }
-    }
+    for (Table* n : nodes)
+        tickNode(S, n, ms);
 }
 
 Table* requireTable(State& S, Value v, const char* what) {
@@ -519,7 +511,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     shallow->rawset("class", classIsOrDerives(named, base) ? cls : S.str("PimLevel"));
     if (!shallow->rawget("name").isString()) shallow->rawset("name", S.str("level"));
 
-    Table* level = e.create(shallow, nullptr);
+    Table* level = e.create(shallow, newScene(e));
     Table* holder = S.newTable();
     auto runtime = std::make_unique<LevelRuntime>();
     LevelRuntime& rt = *runtime;
@@ -527,7 +519,6 @@ Table* buildLevel(Engine& e, Table* desc) {
     level->rawset(kRuntimeKey, Value(holder));
     rt.level = level;
     S.setGlobal("level", Value(level));
-    ensureScene(e);  // balloon commands nobody handled end at the scene
 
     if (level->get("customerGroups").isNil()) level->set("customerGroups", Value(S.newTable()));
     if (level->get("score").isNil()) level->set("score", Value(0));

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Errors.h"
+#include "support/FixtureLevel.h"
+
+using namespace vm;
+using testsupport::errorOf;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct Scenes : testsupport::FixtureLevel {
+    void SetUp() override {
+        newGame();
+        loadLevel("script/levels/scene_fixture", {});
+    }
+};
+
+}  // namespace
+
+TEST_F(Scenes, TheLevelPlaysInTheSceneAtTheRootAndDialogsOpenAboveIt) {
+    EXPECT_EQ(text("scene.className .. ' ' .. scene.parent.name"), "GameScene root");
+    EXPECT_TRUE(eval("level.parent == scene").truthy());
+    EXPECT_TRUE(eval("scene:getDialogLayer().parent == scene").truthy());
+    // A dialog's button over the source takes the click there.
+    run("d = scene:openDialog({ class = 'Dialog', name = 'quiz', children = {"
+        "  { class = 'Button', name = 'answer', x = 500, y = 800, width = 200, height = 80 } } })");
+    EXPECT_TRUE(eval("d.parent == scene:getDialogLayer()").truthy());
+    EXPECT_EQ(of("dialog"), Strings{"open quiz"});
+    Table* hit = game().hitAt(500, 800);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(st().toString(hit->get("name")), "answer");
+    run("d:removeFromParent()");
+    EXPECT_EQ(st().toString(game().hitAt(500, 800)->get("name")), "src");
+}
+
+TEST_F(Scenes, DialogLayerNodesTickEveryFrameUntilTheyGo) {
+    run("d = scene:openDialog({ class = 'Dialog', name = 'quiz', "
+        "  onTick = function(self, ms) note('quiz', ms) end, children = {"
+        "  { class = 'Sprite', name = 'clock', onTick = function(self, ms) note('clock', ms) end }"
+        "} })");
+    game().advance(32);
+    EXPECT_EQ(log, (Strings{"quiz 16", "clock 16", "quiz 16", "clock 16"}));
+    log.clear();
+    run("d:removeFromParent()");
+    game().advance(32);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Scenes, TheLevelsNodesTickOnceAFrame) {
+    // The scene ticks what lies outside the level; the level ticks its own nodes.
+    run("level:getObject('src').onTick = function(self, ms) note('src', ms) end");
+    game().advance(16);
+    EXPECT_EQ(log, Strings{"src 16"});
+}
+
+TEST_F(Scenes, GetChildFindsANodeAnywhereInTheScene) {
+    run("scene:openDialog({ class = 'Dialog', name = 'quiz' })");
+    struct Case {
+        const char* expr;
+        const char* found;
+    };
+    for (const Case& c :
+         {Case{"scene:getChild('src')", "src"}, Case{"scene:getChild('quiz')", "quiz"},
+          Case{"scene:getChild('dialogLayer')", "dialogLayer"},
+          Case{"scene:getChild('nowhere')", "nil"}, Case{"scene:getChild(7)", "nil"}}) {
+        EXPECT_EQ(text("(" + std::string(c.expr) + " or {}).name"), c.found) << c.expr;
+    }
+    run("cover = scene:getDialogLayer():newChild({ class = 'Sprite', name = 'COVER_' })");
+    EXPECT_TRUE(eval("scene:getChild('COVER_') == cover").truthy());
+}
+
+TEST_F(Scenes, ADialogOpensByItsRegistryName) {
+    run("dialogs = { yes_no = { class = 'Dialog', name = 'yes_no', autoCenter = true } }");
+    run("d = scene:openDialog('yes_no')");
+    EXPECT_EQ(text("d.className .. ' ' .. tostring(d.autoCenter)"), "Dialog true");
+    EXPECT_EQ(of("dialog"), Strings{"open yes_no"});
+    EXPECT_EQ(errorOf([&] { run("scene:openDialog('surprise')"); }),
+              "Unknown dialog 'surprise' in dialogs");
+    EXPECT_EQ(errorOf([&] { run("scene:openDialog()"); }),
+              "openDialog needs a descriptor or the name of a dialog");
+}
+
+TEST_F(Scenes, ANewLevelPlaysInANewScene) {
+    run("old, d = scene, scene:openDialog({ class = 'Dialog', name = 'quiz' })");
+    loadLevel("script/levels/scene_fixture", {});
+    EXPECT_FALSE(eval("scene == old").truthy());
+    EXPECT_TRUE(eval("old.__deleted and d.__deleted").truthy());
+    EXPECT_EQ(text("scene:getChild('quiz')"), "nil");
+    EXPECT_TRUE(eval("level.parent == scene").truthy());
+}
+
+TEST(SceneWithoutLevel, TheEngineStartsWithASceneWhoseDialogsTick) {
+    platform::Game game;
+    State& S = game.state();
+    int ticks = 0;
+    S.setGlobal("count", S.fn("count", [&](State&, Args) {
+        ++ticks;
+        return Values();
+    }));
+    testsupport::runScript(S,
+                           "scene:openDialog({ class = 'Dialog', name = 'loading', onTick = "
+                           "function() count() end })");
+    game.advance(48);
+    EXPECT_EQ(ticks, 3);
+}
