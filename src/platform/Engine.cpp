@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "engine/ClassSystem.h"
+#include "engine/Modules.h"
 #include "engine/ObjectExtensions.h"
 #include "engine/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/level/Level.h"
 #include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/nodes/Styles.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/Video.h"
@@ -47,6 +49,9 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerPointerFunctions(*this);
     registerSceneClasses(*this);
     engine::openObjectExtensions(S);
+    // The engine's own data: the text and button styles and the blueprints of screen covers.
+    engine::runModule(S, "script/Setups");
+    engine::runModule(S, "script/Blueprints");
     Table* desc = S.newTable();
     desc->rawset("class", S.str("GameNode"));
     desc->rawset("name", S.str("root"));
@@ -84,6 +89,7 @@ Table* Engine::create(Table* desc, Table* parent) {
         obj->setNative(std::move(n));
     }
     obj->rawset("__native", Value::native(obj->native()));
+    applyStyles(S, obj, desc);
     obj->call("init", Value(desc));
     if (isNodeClass(top)) buildEffectChild(*this, obj);
     return obj;
