@@ -178,5 +178,7 @@ TEST_F(GestureLabels, TheActionLabelNamesTheMouseOnDesktops) {
         run("label = level:getObject('bed1-tap').actionLabel");
         EXPECT_EQ(text("label.textId"), c.textId);
         EXPECT_EQ(num("label.textSize"), 50);
+        ASSERT_TRUE(eval("setups.stdbtn_txt").isTable());
+        EXPECT_EQ(eval("label.style"), eval("setups.stdbtn_txt"));
     }
 }
