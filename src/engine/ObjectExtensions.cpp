@@ -35,7 +35,7 @@ Value accessorInChain(State& S, Table* obj, vm::String* mapName, Value key) {
 
 Values animate(State& S, Args a) {
     Table* self = vm::arg(a, 0).table();
-    if (!self) S.error("animate must be called on a sprite");
+    if (!self) S.error("animate must be called on a node");
     std::vector<Value> args(a.begin() + 1, a.end());
     // A lone list of step tables stands for its items.
     while (args.size() == 1 && args[0].isTable() && args[0].table()->rawgeti(1).isTable()) {
@@ -162,11 +162,12 @@ void openObjectExtensions(State& S) {
         return Values();
     });
 
-    Table* sprite = requireClass(S, "Sprite");
-    defineMethod(sprite, "animate", animate);
-    defineMethod(sprite, "doEvery", [](State& S, Args a) {
+    // Every node animates, the layers and the level as well as sprites.
+    Table* node = requireClass(S, "GameNode");
+    defineMethod(node, "animate", animate);
+    defineMethod(node, "doEvery", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
-        if (!self) S.error("doEvery must be called on a sprite");
+        if (!self) S.error("doEvery must be called on a node");
         doEvery(S, self, vm::arg(a, 1), vm::arg(a, 2));
         return Values();
     });

@@ -109,6 +109,19 @@ void Engine::removeNode(Table* node) {
     }
 }
 
+void Engine::markObsolete(Table* node) {
+    obsolete_.push_back(node);
+}
+
+void Engine::removeObsolete() {
+    std::vector<Table*> due;
+    due.swap(obsolete_);
+    for (Table* t : due) {
+        Node* n = nodeOf(t);
+        if (n && n->obsolete) removeNode(t);
+    }
+}
+
 Value Engine::resolveSprite(Value name) {
     Value level = state.global("level");
     if (Table* l = level.table(); l && l->get("resolveSprite").isFunction()) {

@@ -64,6 +64,12 @@ class Engine {
     // `__deleted`.
     void removeNode(Table* node);
 
+    // Hands a node to the end of the tick, when `removeObsolete` removes it.
+    void markObsolete(Table* node);
+    // Removes the nodes marked obsolete that still are; the harness calls it at the end of every
+    // tick, after the level and the scene.
+    void removeObsolete();
+
     // A node by name: the level's `resolveSprite` while a level runs, else the scene tree.
     Value resolveSprite(Value name);
 
@@ -72,6 +78,7 @@ class Engine {
 
   private:
     Table* root_ = nullptr;
+    std::vector<Table*> obsolete_;
 };
 
 // The engine that owns a script state.

@@ -17,6 +17,7 @@ void Game::advance(int64_t ms, int64_t tickMs) {
         engine_->tick(static_cast<double>(dt));
         if (level_) tickLevel(*engine_, level_, static_cast<double>(dt));
         tickScene(*engine_, static_cast<double>(dt));
+        engine_->removeObsolete();
         ms -= dt;
     }
 }

@@ -73,7 +73,7 @@ TEST_F(Input, TheTopmostShownClickableObjectIsHit) {
         {"hidden", {{"visible", false}}, "bottom"},
         {"transparent", {{"alpha", 0}}, "bottom"},
         {"not clickable", {{"clickable", false}}, "bottom"},
-        {"lower layer", {{"layer", -1}}, "bottom"},
+        {"lower floor", {{"floor", -1}}, "bottom"},
         {"anchored away", {{"anchor", "topLeft"}}, "bottom"},  // its box starts at the point
         {"sized to miss", {{"width", 10}, {"height", 10}, {"x", 60}}, "bottom"},
     };

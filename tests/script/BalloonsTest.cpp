@@ -8,6 +8,7 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
+#include "support/Nodes.h"
 #include "support/Script.h"
 #include "vm/Evaluator.h"
 
@@ -52,6 +53,7 @@ struct Balloons : ::testing::Test {
         setup.modules = {"script/Main", "script/Tasks", "script/TaskSystem", "script/Level",
                          "script/objects/Object"};
         level = game.loadLevel(setup);
+        testsupport::defineAnchorName(S);
         run("nurse, doctor = level:getObject('nurse'), level:getObject('doctor')");
     }
 
@@ -81,7 +83,7 @@ TEST_F(Balloons, ThePlainBalloonAndItsDefaults) {
         {"b.dialogId", "WELCOME"},
         {"b.textId", "WELCOME"},
         {"b.name", "WELCOME"},
-        {"b.anchor", "top"},
+        {"anchorName(b)", "top"},
         {"b.topPadding", "11"},
         {"b.sidePadding", "20"},
         {"b.bottomPadding", "24"},
@@ -100,7 +102,7 @@ TEST_F(Balloons, ThePlainBalloonAndItsDefaults) {
         {"b:getChild('message').font", "main_font:fonts"},
         {"b:getChild('message').color0", "0"},
         {"b:getChild('message').alpha2", "0"},
-        {"b:getChild('message').anchor", "top"},
+        {"anchorName(b:getChild('message'))", "top"},
         {"b:getChild('message').y", "-15"},
         {"b:getChild('portrait') == nil", "true"},
         {"nurse.messageDialogs.WELCOME == b", "true"},
@@ -139,14 +141,14 @@ TEST_F(Balloons, IdsTextsAndWhatTheDescriptionGives) {
          "tostring(b.restrictScreenPosition) .. tostring(b.doPopIn) .. b.choiceId",
          "longPointleft2uitruefalse3"},
         {"{ textId = 'K', anchor = 'left', labelX = 12, font = 'small:fonts' }",
-         "b:getChild('message').anchor .. b:getChild('message').x .. "
+         "anchorName(b:getChild('message')) .. b:getChild('message').x .. "
          "b:getChild('message').font",
          "left12small:fonts"},
         {"{ textId = 'K', offset = { x = 5, y = -7 } }", "b.offset.x .. ',' .. b.offset.y", "5,-7"},
         {"{ textId = 'K', offset = { 8, 9 } }", "b.offset.x .. ',' .. b.offset.y", "8,9"},
         {"{ textId = 'K', portraitSection = 'faces', portraitAnimation = 'nurse_smile' }",
          "b:getChild('portrait').className .. b:getChild('portrait').defaultSection .. "
-         "b:getChild('portrait').baseAnimation .. b:getChild('portrait').anchor",
+         "b:getChild('portrait').baseAnimation .. anchorName(b:getChild('portrait'))",
          "SpriteExtfacesnurse_smileright"},
         {"{ textId = 'K', portraitSection = 'faces', portraitAnimation = '' }",
          "b:getChild('portrait') == nil", "true"},
@@ -189,7 +191,7 @@ TEST_F(Balloons, OkAndYesNoButtons) {
     };
     const Field okFields[] = {
         {"ok:getChild('ok').className", "Button"},
-        {"ok:getChild('ok').anchor .. ok:getChild('ok').x .. ok:getChild('ok').y", "top032"},
+        {"anchorName(ok:getChild('ok')) .. ok:getChild('ok').x .. ok:getChild('ok').y", "top032"},
         {"ok:getChild('ok').matchSizeToLabel", "true"},
         {"ok:getChild('balloon_ok').textId", "BUTTON_OK"},
         {"ok:getChild('balloon_ok').align", "center"},
@@ -206,8 +208,8 @@ TEST_F(Balloons, OkAndYesNoButtons) {
         {"yn.content.y .. yn.content.anchor", "6bottom"},
         {"yn:getChild('yes').visible", "true"},
         {"yn:getChild('no').visible", "false"},
-        {"yn:getChild('yes').x .. yn:getChild('yes').anchor", "50topRight"},
-        {"yn:getChild('no').x .. yn:getChild('no').anchor", "15topLeft"},
+        {"yn:getChild('yes').x .. anchorName(yn:getChild('yes'))", "50topRight"},
+        {"yn:getChild('no').x .. anchorName(yn:getChild('no'))", "15topLeft"},
         {"yn:getChild('balloon_yes').textId", "BUTTON_YES"},
         {"yn:getChild('balloon_no').textId .. yn:getChild('balloon_no').align", "BUTTON_NOright"},
     };

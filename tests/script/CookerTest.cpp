@@ -8,6 +8,7 @@
 #include "platform/Game.h"
 #include "support/Errors.h"
 #include "support/FixtureLevel.h"
+#include "support/Nodes.h"
 
 using namespace vm;
 using testsupport::errorOf;
@@ -205,11 +206,11 @@ TEST_F(Cooking, AFlyingButtonKeepsItsAnchorAndItsPlaceOnScreen) {
     run("b1.anchor = 'topLeft'");
     clickAndWork("src6");
     // Placed by its centre at the tray's point, then given back its anchor where it stands.
-    EXPECT_EQ(text("b1.anchor"), "topLeft");
+    EXPECT_EQ(testsupport::anchorName(game().state(), eval("b1").table()), "topLeft");
     EXPECT_EQ(num("b1.x"), 450);
     EXPECT_EQ(num("b1.y"), 630);
     game().advance(500);
-    EXPECT_EQ(text("b1.anchor"), "topLeft");
+    EXPECT_EQ(testsupport::anchorName(game().state(), eval("b1").table()), "topLeft");
     EXPECT_EQ(num("b1.x"), 1400);
     EXPECT_EQ(num("b1.y"), 500);
 }

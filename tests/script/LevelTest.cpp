@@ -127,7 +127,16 @@ TEST_F(LevelScript, HooksRunInOrderAndReachTheNodes) {
     EXPECT_EQ(lock->get("y").number(), 800);
     EXPECT_EQ(level->get("values").table()->get("maxTraySize").number(), 3);
 
-    // A won day reaches obsolete nodes too.
+    // A won day reaches obsolete nodes too. The engine removes oldBed at the end of the first
+    // tick, so a namesake is marked in the tick that closes the level.
+    game.advance(16);
+    EXPECT_EQ(game.find("oldBed"), nullptr);
+    Table* late = sprite("HookNode", "oldBed");
+    Value close = level->get("onShiftFinishEnd");
+    level->rawset("onShiftFinishEnd", S.fn("onShiftFinishEnd", [late, close](State& S, Args a) {
+        late->set("obsolete", Value(true));
+        return S.call(close, a);
+    }));
     clearRecords();
     level->set("score", Value(100));
     level->call("finishShift");

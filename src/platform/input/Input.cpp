@@ -1,15 +1,12 @@
 #include "platform/input/Input.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
 #include "platform/level/Story.h"
+#include "platform/nodes/Geometry.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
@@ -18,49 +15,8 @@ namespace platform {
 
 namespace {
 
-constexpr double kDefaultSize = 100;
-
 bool alive(Table* t) {
     return t && !t->rawget("__deleted").truthy();
-}
-
-bool has(std::string anchor, const char* word) {
-    for (char& c : anchor)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return anchor.find(word) != std::string::npos;
-}
-
-struct Box {
-    double left, top, right, bottom;
-};
-
-// The node's position and scale on screen, through its parents.
-void placement(Table* node, double& x, double& y, double& sx, double& sy) {
-    Node* n = nodeOf(node);
-    x = n->x;
-    y = n->y;
-    sx = std::abs(n->scaleX);
-    sy = std::abs(n->scaleY);
-    for (Node* p = nodeOf(n->parent); p; p = nodeOf(p->parent)) {
-        double r = p->rotation * std::numbers::pi / 180;
-        double px = x * p->scaleX, py = y * p->scaleY;
-        x = p->x + px * std::cos(r) - py * std::sin(r);
-        y = p->y + px * std::sin(r) + py * std::cos(r);
-        sx *= std::abs(p->scaleX);
-        sy *= std::abs(p->scaleY);
-    }
-}
-
-Box boxOf(Table* node) {
-    Node* n = nodeOf(node);
-    double x, y, sx, sy;
-    placement(node, x, y, sx, sy);
-    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
-    w = (w > 0 ? w : kDefaultSize) * sx;
-    h = (h > 0 ? h : kDefaultSize) * sy;
-    double left = has(n->anchor, "left") ? x : has(n->anchor, "right") ? x - w : x - w / 2;
-    double top = has(n->anchor, "top") ? y : has(n->anchor, "bottom") ? y - h : y - h / 2;
-    return {left, top, left + w, top + h};
 }
 
 struct Hit {
@@ -72,17 +28,16 @@ void collect(Table* t, double x, double y, Hit& hit) {
     Node* n = nodeOf(t);
     if (!n || !n->visible || n->alpha <= 0 || !alive(t)) return;
     if (n->enabled && isClickable(t)) {
-        Box b = boxOf(t);
+        Box b = screenBox(t);
         double m = t->get("useLargeClickArea").truthy() ? kLargeClickMargin : 0;
         double priority = t->get("isInsidePriority").numberOr(0);
         if (x >= b.left - m && x <= b.right + m && y >= b.top - m && y <= b.bottom + m &&
             (!hit.node || priority >= hit.priority))
             hit = {t, priority};
     }
-    // A layer given after the node was attached still counts, so siblings are ordered here.
+    // Children are kept in draw order; a size read through the class may run script code, so a
+    // copy of the list is walked.
     std::vector<Table*> children = n->children;
-    std::stable_sort(children.begin(), children.end(),
-                     [](Table* a, Table* b) { return nodeOf(a)->layer < nodeOf(b)->layer; });
     for (Table* c : children)
         collect(c, x, y, hit);
 }
@@ -125,7 +80,7 @@ void registerPointerFunctions(Engine& e) {
 bool centreOf(Table* node, double& x, double& y) {
     Node* n = nodeOf(node);
     if (!n || !alive(node)) return false;
-    Box b = boxOf(node);
+    Box b = screenBox(node);
     x = (b.left + b.right) / 2;
     y = (b.top + b.bottom) / 2;
     return true;

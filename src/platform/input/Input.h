@@ -12,12 +12,11 @@ using vm::Value;
 class Engine;
 
 // The topmost node at a screen point that takes clicks: clickable, enabled, shown (visible with
-// an alpha above 0, its parents too), by draw order (children by layer, then the later over
+// an alpha above 0, its parents too), by draw order (children by floor, then the later over
 // the earlier, all over their parent); among overlapping nodes a higher `isInsidePriority`
-// (0 when unset) wins whatever the order. A node's box is its `width` × `height` (100 × 100 when
-// unset), scaled, placed by its anchor (centred when it has none), and `kLargeClickMargin` wider
-// on every side when `useLargeClickArea` is set. An extra click area answers the object it
-// belongs to.
+// (0 when unset) wins whatever the order. A node's box is the one of nodes/Geometry,
+// `kLargeClickMargin` wider on every side when `useLargeClickArea` is set. An extra click area
+// answers the object it belongs to.
 Table* hitTest(Engine& e, double x, double y);
 
 // How much a large click area adds on each side of a node's box (design pixels, unscaled).

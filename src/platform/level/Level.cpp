@@ -533,7 +533,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     level->set("gameLayer", Value(rt.gameLayer));
     // Above the room: what flies over it (thrown copies, floaters) goes here.
     Table* top = e.create(
-        vm::tableOf(S, {{"class", "GameNode"}, {"name", "topLayer"}, {"layer", 1000}}), level);
+        vm::tableOf(S, {{"class", "GameNode"}, {"name", "topLayer"}, {"floor", 1000}}), level);
     level->set("topLayer", Value(top));
 
     S.setGlobal("hero", Value());

@@ -10,6 +10,7 @@
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/nodes/Geometry.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
@@ -86,7 +87,7 @@ void getterOnly(State& S, Table* cls, const char* key, std::function<Value(State
 
 Animation* building(State& S, Node& n) {
     Animation* a = animationOf(Value(n.building));
-    if (!a) S.error("no animation is being built on this sprite (call beginAnimation first)");
+    if (!a) S.error("no animation is being built on this node (call beginAnimation first)");
     return a;
 }
 
@@ -107,14 +108,34 @@ void registerScriptObject(Engine& e) {
     });
 }
 
-void registerGameNode(Engine& e) {
-    State& S = e.state;
+// An anchor given by name ("" or nil for the centre) or as a point {x, y} in own pixels.
+void setAnchor(State& S, Node& n, Value v) {
+    if (v.isNil() || v.isString()) {
+        std::string_view name = v.isNil() ? std::string_view() : v.str();
+        auto f = anchorFractions(name);
+        if (!f) S.error("Unknown anchor '" + std::string(name) + "'");
+        n.anchorX = f->first;
+        n.anchorY = f->second;
+        n.anchorInPixels = false;
+        return;
+    }
+    Table* p = v.table();
+    if (!p || !p->get("x").isNumber() || !p->get("y").isNumber())
+        S.error("'anchor' must be an anchor name or a point with x and y");
+    n.anchorX = p->get("x").number();
+    n.anchorY = p->get("y").number();
+    n.anchorInPixels = true;
+}
+
+Value pointValue(State& S, double x, double y) {
+    return Value(vm::tableOf(S, {{"x", x}, {"y", y}}));
+}
+
+void gameNodeProperties(State& S, Table* gn) {
     Value forbid = engine::wm(S)->rawget("errorFunction");
-    Table* gn = registerEngineClass(e, "GameNode", "ScriptObject");
     textProp(S, gn, "name", &Node::name);
     numberProp(S, gn, "x", &Node::x);
     numberProp(S, gn, "y", &Node::y);
-    numberProp(S, gn, "layer", &Node::layer);
     numberProp(S, gn, "alpha", &Node::alpha);
     numberProp(S, gn, "rotation", &Node::rotation);
     numberProp(S, gn, "scaleX", &Node::scaleX);
@@ -128,39 +149,30 @@ void registerGameNode(Engine& e) {
             n.scaleX = n.scaleY = numberArg(S, vm::arg(a, 1), "scale");
             return Values();
         }));
+    // The draw order among siblings; the node moves to its place at once.
+    gn->callStatic(
+        "setAccessors", S.str("floor"),
+        S.fn("floor.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).floor)); }),
+        S.fn("floor.set", [](State& S, Args a) {
+            nodeArg(S, a);
+            setFloor(a[0].table(), numberArg(S, vm::arg(a, 1), "floor"));
+            return Values();
+        }));
+    // True hands the node to the engine, which removes it at the end of the tick.
+    gn->callStatic("setAccessors", S.str("obsolete"),
+                   S.fn("obsolete.get",
+                        [](State& S, Args a) { return Values(Value(nodeArg(S, a).obsolete)); }),
+                   S.fn("obsolete.set", [](State& S, Args a) {
+                       Node& n = nodeArg(S, a);
+                       n.obsolete = vm::arg(a, 1).truthy();
+                       if (n.obsolete) engineOf(S).markObsolete(a[0].table());
+                       return Values();
+                   }));
     // The parent changes only through addChild; assigning it is a fault.
     gn->callStatic(
         "setAccessors", S.str("parent"),
         S.fn("parent.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).parent)); }),
         forbid);
-    getterOnly(S, gn, "width", [](State&, Node& n) { return Value(n.width); });
-    getterOnly(S, gn, "height", [](State&, Node& n) { return Value(n.height); });
-    // The node's place in its parent's space, as a point {x, y}.
-    gn->callStatic("setAccessors", S.str("location"),
-                   S.fn("location.get",
-                        [](State& S, Args a) {
-                            Node& n = nodeArg(S, a);
-                            return Values(Value(vm::tableOf(S, {{"x", n.x}, {"y", n.y}})));
-                        }),
-                   S.fn("location.set", [](State& S, Args a) {
-                       Node& n = nodeArg(S, a);
-                       Table* p = vm::arg(a, 1).table();
-                       if (!p) S.error("'location' must be a position with x and y");
-                       n.x = p->get("x").numberOr(n.x);
-                       n.y = p->get("y").numberOr(n.y);
-                       return Values();
-                   }));
-    // The node's position on screen, through its parents.
-    getterOnly(S, gn, "worldX",
-               [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).first); });
-    getterOnly(S, gn, "worldY",
-               [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).second); });
-    // The centre of the node's box on screen (its screen position while outside the tree).
-    getterOnly(S, gn, "screenCenter", [](State& S, Node& n) {
-        auto [x, y] = toScreen(n.parent, n.x, n.y);
-        centreOf(n.self, x, y);
-        return Value(vm::tableOf(S, {{"x", x}, {"y", y}}));
-    });
     // Child descriptors are built as the descriptor is copied.
     gn->callStatic("setAccessors", S.str("children"),
                    S.fn("children.get",
@@ -181,7 +193,77 @@ void registerGameNode(Engine& e) {
                        }
                        return Values();
                    }));
+}
 
+// Size, anchor, box and the positions derived from them (nodes/Geometry).
+void gameNodePlace(State& S, Table* gn) {
+    getterOnly(S, gn, "width", [](State&, Node& n) { return Value(n.width); });
+    getterOnly(S, gn, "height", [](State&, Node& n) { return Value(n.height); });
+    // Set by name or as a point; read back as the point in the node's own pixels.
+    gn->callStatic("setAccessors", S.str("anchor"),
+                   S.fn("anchor.get",
+                        [](State& S, Args a) {
+                            nodeArg(S, a);
+                            auto [x, y] = anchorPoint(a[0].table());
+                            return Values(pointValue(S, x, y));
+                        }),
+                   S.fn("anchor.set", [](State& S, Args a) {
+                       setAnchor(S, nodeArg(S, a), vm::arg(a, 1));
+                       return Values();
+                   }));
+    // A new anchor, the node moved so that it stays where it is on screen.
+    defineMethod(gn, "relocateAnchor", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Table* self = a[0].table();
+        auto [x0, y0] = anchorPoint(self);
+        setAnchor(S, n, vm::arg(a, 1));
+        auto [x1, y1] = anchorPoint(self);
+        double r = n.rotation * std::numbers::pi / 180;
+        double dx = (x1 - x0) * n.scaleX, dy = (y1 - y0) * n.scaleY;
+        n.x += dx * std::cos(r) - dy * std::sin(r);
+        n.y += dx * std::sin(r) + dy * std::cos(r);
+        return Values();
+    });
+    // The node's place in its parent's space, as a point {x, y}.
+    gn->callStatic("setAccessors", S.str("location"),
+                   S.fn("location.get",
+                        [](State& S, Args a) {
+                            Node& n = nodeArg(S, a);
+                            return Values(pointValue(S, n.x, n.y));
+                        }),
+                   S.fn("location.set", [](State& S, Args a) {
+                       Node& n = nodeArg(S, a);
+                       Table* p = vm::arg(a, 1).table();
+                       if (!p) S.error("'location' must be a position with x and y");
+                       n.x = p->get("x").numberOr(n.x);
+                       n.y = p->get("y").numberOr(n.y);
+                       return Values();
+                   }));
+    // The box's top-left corner in the parent's space.
+    getterOnly(S, gn, "left", [](State&, Node& n) { return Value(localBox(n.self).left); });
+    getterOnly(S, gn, "top", [](State&, Node& n) { return Value(localBox(n.self).top); });
+    // The node's position on screen, through its parents (the stand-in's world is the screen).
+    auto screenX = [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).first); };
+    auto screenY = [](State&, Node& n) { return Value(toScreen(n.parent, n.x, n.y).second); };
+    getterOnly(S, gn, "screenX", screenX);
+    getterOnly(S, gn, "screenY", screenY);
+    getterOnly(S, gn, "worldX", screenX);
+    getterOnly(S, gn, "worldY", screenY);
+    // The centre of the node's box on screen (its screen position once removed).
+    getterOnly(S, gn, "screenCenter", [](State& S, Node& n) {
+        auto [x, y] = toScreen(n.parent, n.x, n.y);
+        centreOf(n.self, x, y);
+        return pointValue(S, x, y);
+    });
+    // Whether a screen point lies on the node's box, the box the hit test uses.
+    defineMethod(gn, "isInside", [](State& S, Args a) {
+        nodeArg(S, a);
+        double x = numberArg(S, vm::arg(a, 1), "x"), y = numberArg(S, vm::arg(a, 2), "y");
+        return Values(Value(screenBox(a[0].table()).contains(x, y)));
+    });
+}
+
+void gameNodeTree(State& S, Table* gn) {
     defineMethod(gn, "getNext", [](State& S, Args a) {
         nodeArg(S, a);
         return Values(Value(getNext(a[0].table(), vm::arg(a, 1).table())));
@@ -214,20 +296,66 @@ void registerGameNode(Engine& e) {
         n.y = ly;
         return Values();
     });
-    defineMethod(gn, "removeFromParent", [](State& S, Args a) {
+    Value removeNode = S.fn("GameNode.remove", [](State& S, Args a) {
         nodeArg(S, a);
         engineOf(S).removeNode(a[0].table());
         return Values();
     });
+    gn->rawset("remove", removeNode);
+    gn->rawset("removeFromParent", removeNode);
     defineMethod(gn, "getChildByName", [](State& S, Args a) {
         nodeArg(S, a);
         return Values(Value(findByName(a[0].table(), textArg(S, vm::arg(a, 1), "name"))));
+    });
+    // Node fields from a table, as a descriptor's are copied.
+    defineMethod(gn, "setup", [](State& S, Args a) {
+        nodeArg(S, a);
+        Value fields = vm::arg(a, 1);
+        if (!fields.isTable()) S.error("setup needs a table of node fields");
+        a[0].table()->call("copySetupTable", fields);
+        return Values();
+    });
+}
+
+// The step animations: every node can be animated, layers and the level included.
+void gameNodeAnimation(Table* gn) {
+    defineMethod(gn, "beginAnimation", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Value name = vm::arg(a, 1);
+        Table* anim = engineOf(S).animator.begin(S, a[0].table(),
+                                                 name.isString() ? std::string(name.str()) : "");
+        n.building = anim;
+        return Values(Value(anim));
+    });
+    defineMethod(gn, "addSequentialAnimation", [](State& S, Args a) {
+        Node& n = nodeArg(S, a);
+        Table* step = vm::arg(a, 2).table();
+        if (!step) S.error("Must specify each animation as a table");
+        building(S, n)->addStep(parseStep(step));
+        return Values();
+    });
+    defineMethod(gn, "beginSimultaneousAnimation", [](State& S, Args a) {
+        building(S, nodeArg(S, a))->beginGroup();
+        return Values();
+    });
+    defineMethod(gn, "endSimultaneousAnimation", [](State& S, Args a) {
+        building(S, nodeArg(S, a))->endGroup();
+        return Values();
     });
     defineMethod(gn, "cancelAnimations", [](State& S, Args a) {
         nodeArg(S, a);
         engineOf(S).animator.cancelAllOf(a[0].table());
         return Values();
     });
+}
+
+void registerGameNode(Engine& e) {
+    State& S = e.state;
+    Table* gn = registerEngineClass(e, "GameNode", "ScriptObject");
+    gameNodeProperties(S, gn);
+    gameNodePlace(S, gn);
+    gameNodeTree(S, gn);
+    gameNodeAnimation(gn);
     defineMethod(gn, "tick", [](State&, Args) { return Values(); });
     gn->rawset("native_tick", gn->rawget("tick"));
 }
@@ -236,7 +364,6 @@ void registerSprite(Engine& e) {
     State& S = e.state;
     Table* sp = registerEngineClass(e, "Sprite", "GameNode");
     registerSpriteOperations(e, sp);
-    textProp(S, sp, "anchor", &Node::anchor);
     sp->callStatic(
         "setAccessors", S.str("frame"),
         S.fn("frame.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).frame)); }),
@@ -252,29 +379,6 @@ void registerSprite(Engine& e) {
                            std::max(1, static_cast<int>(numberArg(S, vm::arg(a, 1), "frameCount")));
                        return Values();
                    }));
-    defineMethod(sp, "beginAnimation", [](State& S, Args a) {
-        Node& n = nodeArg(S, a);
-        Value name = vm::arg(a, 1);
-        Table* anim = engineOf(S).animator.begin(S, a[0].table(),
-                                                 name.isString() ? std::string(name.str()) : "");
-        n.building = anim;
-        return Values(Value(anim));
-    });
-    defineMethod(sp, "addSequentialAnimation", [](State& S, Args a) {
-        Node& n = nodeArg(S, a);
-        Table* step = vm::arg(a, 2).table();
-        if (!step) S.error("Must specify each animation as a table");
-        building(S, n)->addStep(parseStep(step));
-        return Values();
-    });
-    defineMethod(sp, "beginSimultaneousAnimation", [](State& S, Args a) {
-        building(S, nodeArg(S, a))->beginGroup();
-        return Values();
-    });
-    defineMethod(sp, "endSimultaneousAnimation", [](State& S, Args a) {
-        building(S, nodeArg(S, a))->endGroup();
-        return Values();
-    });
 }
 
 void registerButton(Engine& e) {

@@ -11,15 +11,40 @@ Node* nodeOf(Value v) {
     return nodeOf(v.table());
 }
 
+namespace {
+
+uint64_t placements = 0;
+
+// Puts the child at its place by floor, then by when it was added.
+void insertByFloor(Node& p, Table* child) {
+    Node* c = nodeOf(child);
+    auto pos = std::find_if(p.children.begin(), p.children.end(), [&](Table* t) {
+        Node* o = nodeOf(t);
+        return o->floor > c->floor || (o->floor == c->floor && o->placed > c->placed);
+    });
+    p.children.insert(pos, child);
+}
+
+}  // namespace
+
 void addChild(Table* parent, Table* child) {
     Node* p = nodeOf(parent);
     Node* c = nodeOf(child);
     if (!p || !c) return;
     if (c->parent) detach(child);
-    auto pos = std::find_if(p->children.begin(), p->children.end(),
-                            [&](Table* t) { return nodeOf(t)->layer > c->layer; });
-    p->children.insert(pos, child);
+    c->placed = ++placements;
+    insertByFloor(*p, child);
     c->parent = parent;
+}
+
+void setFloor(Table* node, double floor) {
+    Node* n = nodeOf(node);
+    if (!n || n->floor == floor) return;
+    n->floor = floor;
+    Node* p = nodeOf(n->parent);
+    if (!p) return;
+    p->children.erase(std::remove(p->children.begin(), p->children.end(), node), p->children.end());
+    insertByFloor(*p, node);
 }
 
 void detach(Table* node) {

@@ -1,6 +1,7 @@
-// Scene tree: named nodes with layers and child order, lookup and the walk `getNext`.
+// Scene tree: named nodes with floors and child order, lookup and the walk `getNext`.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,13 +42,17 @@ struct FrameAnimation {
 struct Node : vm::NativeObject {
     Table* self = nullptr;
     Table* parent = nullptr;
-    std::vector<Table*> children;  // ordered by layer, then by insertion
+    std::vector<Table*> children;  // ordered by floor, then by insertion
     std::string name;
     std::string image;
-    std::string anchor;
     std::string text;
     std::string textId;
-    double layer = 0;
+    double floor = 0;     // draw order among siblings: higher floors draw in front
+    uint64_t placed = 0;  // when it was last added to a parent, for ties of floor
+    // The anchor: fractions of the node's box while set by name (the centre without one), else a
+    // point in the node's own pixels.
+    double anchorX = 0.5, anchorY = 0.5;
+    bool anchorInPixels = false;
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
     double rotation = 0;  // degrees
@@ -58,6 +63,7 @@ struct Node : vm::NativeObject {
     bool visible = true;
     bool enabled = true;
     bool removed = false;
+    bool obsolete = false;      // removed by the engine at the end of the tick
     Table* building = nullptr;  // the animation that beginAnimation opened last
     // The clip rectangle, in the parent's space; only what lies inside it shows.
     bool clipped = false;
@@ -78,8 +84,11 @@ inline Node* nodeOf(Table* t) {
     return t ? t->nativeAs<Node>() : nullptr;
 }
 
-// Inserts `child` under `parent` after the last child of the same or a lower layer.
+// Inserts `child` under `parent` after the last child of the same or a lower floor.
 void addChild(Table* parent, Table* child);
+// Gives the node a new floor and moves it among its siblings to match; among equal floors the
+// node keeps its place by when it was added.
+void setFloor(Table* node, double floor);
 // Detaches the node from its parent (the node stays alive, outside the tree).
 void detach(Table* node);
 // The node after `current` in a depth-first walk of `root`'s subtree, or null at its end.

@@ -43,7 +43,6 @@ using vm::Values;
 constexpr const char* kClass = "Cooker";
 constexpr int kMaxButtons = 20;
 constexpr double kGlobalThrowDuration = 420;  // when the constants module set none
-constexpr double kDefaultNodeSize = 100;      // what hit-testing takes for a node without a size
 // Marks a work task whose ingredient the cooker left to the tray, so its commit goes there too.
 constexpr const char* kLeftToTray = "__cookerLeftToTray";
 
@@ -97,34 +96,6 @@ Value centerOf(State& S, Table* node) {
     Value c = hasMethod(node, "getProductCenter") ? node->call("getProductCenter").first()
                                                   : node->get("center");
     return c.isTable() ? c : pointOf(S, node);
-}
-
-// Where the anchor sits in the node's box, as fractions of its width and height.
-std::pair<double, double> anchorFractions(std::string anchor) {
-    for (char& c : anchor)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto has = [&](const char* w) { return anchor.find(w) != std::string::npos; };
-    double fx = has("left") ? 0 : has("right") ? 1 : 0.5;
-    double fy = has("top") ? 0 : has("bottom") ? 1 : 0.5;
-    return {fx, fy};
-}
-
-// A new anchor for the node, which stays where it is on screen. The engine's own operation
-// does it where it has one.
-void relocateAnchor(State& S, Table* node, Value anchor) {
-    if (hasMethod(node, "relocateAnchor")) {
-        node->call("relocateAnchor", anchor);
-        return;
-    }
-    Value before = node->get("anchor");
-    auto [fx0, fy0] = anchorFractions(before.isString() ? std::string(before.str()) : "");
-    auto [fx1, fy1] = anchorFractions(anchor.isString() ? std::string(anchor.str()) : "");
-    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
-    w = (w > 0 ? w : kDefaultNodeSize) * std::abs(node->get("scaleX").numberOr(1));
-    h = (h > 0 ? h : kDefaultNodeSize) * std::abs(node->get("scaleY").numberOr(1));
-    node->set("x", Value(node->get("x").numberOr(0) + (fx1 - fx0) * w));
-    node->set("y", Value(node->get("y").numberOr(0) + (fy1 - fy0) * h));
-    node->set("anchor", anchor.isString() ? anchor : S.str(""));
 }
 
 // The layer thrown buttons fly in: the level's top layer, else the level itself.
@@ -302,7 +273,7 @@ Values handleButtonCommit(State& S, Args a) {
     button->set("anchor", S.str("center"));
     if (x.isNumber()) button->set("x", x);
     if (y.isNumber()) button->set("y", y);
-    relocateAnchor(S, button, anchor);
+    button->call("relocateAnchor", anchor);
 
     auto land = [button, parent, place](State& S) {
         if (gone(button)) return;

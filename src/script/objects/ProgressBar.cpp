@@ -2,7 +2,6 @@
 // clipping and an optional percentage label; bars are built from the descriptors of the
 // `blueprints` registry (data module script/BarBlueprints) and driven by setProgress and finish.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,19 +31,6 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a progress bar");
 }
 
-bool hasWord(std::string anchor, const char* word) {
-    for (char& c : anchor)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return anchor.find(word) != std::string::npos;
-}
-
-// How far the anchor lies from the left (or top) edge of a span of `size`: centred without one.
-double anchorOffset(const std::string& anchor, const char* start, const char* end, double size) {
-    if (hasWord(anchor, start)) return 0;
-    if (hasWord(anchor, end)) return size;
-    return size / 2;
-}
-
 std::string percentText(double shown) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0f%%", shown);
@@ -64,9 +50,10 @@ Values update(State& S, Args a) {
     }
     double w = front->get("width").numberOr(0);
     double h = front->get("height").numberOr(0);
-    std::string anchor = front->getString("anchor", "");
-    double left = front->get("x").numberOr(0) - anchorOffset(anchor, "left", "right", w);
-    double top = front->get("y").numberOr(0) - anchorOffset(anchor, "top", "bottom", h);
+    // The fill's corner: its position less its anchor point.
+    Table* anchor = front->get("anchor").table();
+    double left = front->get("x").numberOr(0) - (anchor ? anchor->get("x").numberOr(0) : w / 2);
+    double top = front->get("y").numberOr(0) - (anchor ? anchor->get("y").numberOr(0) : h / 2);
     double startClip = self->get("startClip").numberOr(0);
     double endClip = self->get("endClip").numberOr(0);
     Table* rect;

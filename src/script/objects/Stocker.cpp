@@ -48,14 +48,6 @@ Value topLayer(State& S) {
     return level ? level->get("topLayer") : Value();
 }
 
-// The top-left corner of a node. Nodes without `left` and `top` are centred on their position.
-void cornerOf(Table* node, double& left, double& top) {
-    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
-    Value l = node->get("left"), t = node->get("top");
-    left = l.isNumber() ? l.number() : node->get("x").numberOr(0) - w / 2;
-    top = t.isNumber() ? t.number() : node->get("y").numberOr(0) - h / 2;
-}
-
 void tellChallenge(State& S, Value name, double amount) {
     Table* level = script::levelOf(S);
     Table* cm = level ? level->get("challengeManager").table() : nullptr;
@@ -162,10 +154,8 @@ Values stockerWorkStart(State& S, Args a) {
 
 // The shown stock rises `throwDuration` after the throw starts, the stock at once.
 void throwIntoStock(State& S, Table* self, Table* btn, Table* source) {
-    double left = 0, top = 0;
-    cornerOf(source, left, top);
-    double x = left + source->get("width").numberOr(0) / 2;
-    double y = top + source->get("height").numberOr(0) / 2;
+    double x = source->get("left").numberOr(0) + source->get("width").numberOr(0) / 2;
+    double y = source->get("top").numberOr(0) + source->get("height").numberOr(0) / 2;
     Value layer = topLayer(S);
     Table* throwStep = S.newTable();
     throwStep->rawset("call", S.fn("Stocker.throw", [btn, x, y, layer](State&, Args) {
@@ -467,11 +457,9 @@ Values shelfIncStockOf(State& S, Args a) {
     Table* self = shelfOf(S, a, "doIncStockOf");
     Table* item = vm::arg(a, 1).table();
     if (gone(item)) return Values(Value(false));
-    double left = 0, top = 0;
-    cornerOf(self, left, top);
     Table* at = self->get("throwPos").table();
-    double x = left + (at ? at->get("x").numberOr(0) : 0);
-    double y = top + (at ? at->get("y").numberOr(0) : 0);
+    double x = self->get("left").numberOr(0) + (at ? at->get("x").numberOr(0) : 0);
+    double y = self->get("top").numberOr(0) + (at ? at->get("y").numberOr(0) : 0);
     Value worth = item->get("worth");
     if (!worth.isNumber()) worth = Value(1);
     Value flight = item->call("throwCopy", Value(x), Value(y), topLayer(S), Value(true)).first();

@@ -1,0 +1,113 @@
+#include "platform/nodes/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/nodes/SceneTree.h"
+
+namespace platform {
+
+namespace {
+
+// The bounding box of a node whose anchor lies at (x, y): its w × h image scaled by sx, sy and
+// turned by `degrees` about the anchor.
+Box boxAround(double x, double y, double w, double h, double ax, double ay, double sx, double sy,
+              double degrees) {
+    double r = degrees * std::numbers::pi / 180;
+    double c = std::cos(r), s = std::sin(r);
+    Box b{x, y, x, y};
+    bool first = true;
+    for (double px : {-ax, w - ax}) {
+        for (double py : {-ay, h - ay}) {
+            double u = px * sx, v = py * sy;
+            double cx = x + u * c - v * s, cy = y + u * s + v * c;
+            b = first ? Box{cx, cy, cx, cy}
+                      : Box{std::min(b.left, cx), std::min(b.top, cy), std::max(b.right, cx),
+                            std::max(b.bottom, cy)};
+            first = false;
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+std::pair<double, double> toScreen(Table* parent, double x, double y) {
+    for (Node* p = nodeOf(parent); p; p = nodeOf(p->parent)) {
+        double r = p->rotation * std::numbers::pi / 180;
+        double px = x * p->scaleX, py = y * p->scaleY;
+        x = p->x + px * std::cos(r) - py * std::sin(r);
+        y = p->y + px * std::sin(r) + py * std::cos(r);
+    }
+    return {x, y};
+}
+
+std::pair<double, double> fromScreen(Table* node, double x, double y) {
+    std::vector<Node*> chain;
+    for (Node* p = nodeOf(node); p; p = nodeOf(p->parent))
+        chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Node* p = *it;
+        double r = p->rotation * std::numbers::pi / 180;
+        double dx = x - p->x, dy = y - p->y;
+        double ux = dx * std::cos(r) + dy * std::sin(r);
+        double uy = -dx * std::sin(r) + dy * std::cos(r);
+        x = p->scaleX != 0 ? ux / p->scaleX : ux;
+        y = p->scaleY != 0 ? uy / p->scaleY : uy;
+    }
+    return {x, y};
+}
+
+std::optional<std::pair<double, double>> anchorFractions(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        double fx, fy;
+    };
+    static constexpr Named kNames[] = {
+        {"", 0.5, 0.5},       {"center", 0.5, 0.5},  {"left", 0, 0.5},  {"right", 1, 0.5},
+        {"top", 0.5, 0},      {"bottom", 0.5, 1},    {"topLeft", 0, 0}, {"topRight", 1, 0},
+        {"bottomLeft", 0, 1}, {"bottomRight", 1, 1},
+    };
+    for (const Named& n : kNames) {
+        if (n.name == name) return std::pair{n.fx, n.fy};
+    }
+    return std::nullopt;
+}
+
+std::pair<double, double> boxSize(Table* node) {
+    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
+    return {w > 0 ? w : kDefaultNodeSize, h > 0 ? h : kDefaultNodeSize};
+}
+
+std::pair<double, double> anchorPoint(Table* node) {
+    Node* n = nodeOf(node);
+    if (n->anchorInPixels) return {n->anchorX, n->anchorY};
+    auto [w, h] = boxSize(node);
+    return {n->anchorX * w, n->anchorY * h};
+}
+
+Box localBox(Table* node) {
+    Node* n = nodeOf(node);
+    auto [w, h] = boxSize(node);
+    auto [ax, ay] = anchorPoint(node);
+    return boxAround(n->x, n->y, w, h, ax, ay, n->scaleX, n->scaleY, n->rotation);
+}
+
+Box screenBox(Table* node) {
+    Node* n = nodeOf(node);
+    auto [x, y] = toScreen(n->parent, n->x, n->y);
+    double sx = n->scaleX, sy = n->scaleY, rotation = n->rotation;
+    for (Node* p = nodeOf(n->parent); p; p = nodeOf(p->parent)) {
+        sx *= p->scaleX;
+        sy *= p->scaleY;
+        rotation += p->rotation;
+    }
+    auto [w, h] = boxSize(node);
+    auto [ax, ay] = anchorPoint(node);
+    return boxAround(x, y, w, h, ax, ay, sx, sy, rotation);
+}
+
+}  // namespace platform
