@@ -23,7 +23,7 @@ using vm::Values;
 
 constexpr double kBarHeight = 110;
 constexpr double kDefaultBarsDuration = 900;
-constexpr double kStoryLayer = 2000;  // above the room and what flies over it
+constexpr double kStoryFloor = 2000;  // above the room and what flies over it
 constexpr const char* kStoryKey = "__story";
 
 // A property of a level sprite to put back when the story ends: a property name, or a setter
@@ -95,8 +95,7 @@ StoryState& nodesOf(Engine& e, Table* level) {
     if (st.layer && !nodeOf(st.layer)->removed) return st;
     double w = unitSize(S, "getUnitWidth", 2048), h = unitSize(S, "getUnitHeight", 1152);
     st.layer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "storyLayer"}}), level);
-    nodeOf(st.layer)->layer = kStoryLayer;
-    addChild(level, st.layer);  // placed by its layer
+    setFloor(st.layer, kStoryFloor);
     st.barTop =
         makeNode(e, st.layer, "Sprite", "storyBarTop", w / 2, -kBarHeight / 2, w, kBarHeight);
     st.barBottom =

@@ -35,32 +35,6 @@ Box boxAround(double x, double y, double w, double h, double ax, double ay, doub
 
 }  // namespace
 
-std::pair<double, double> toScreen(Table* parent, double x, double y) {
-    for (Node* p = nodeOf(parent); p; p = nodeOf(p->parent)) {
-        double r = p->rotation * std::numbers::pi / 180;
-        double px = x * p->scaleX, py = y * p->scaleY;
-        x = p->x + px * std::cos(r) - py * std::sin(r);
-        y = p->y + px * std::sin(r) + py * std::cos(r);
-    }
-    return {x, y};
-}
-
-std::pair<double, double> fromScreen(Table* node, double x, double y) {
-    std::vector<Node*> chain;
-    for (Node* p = nodeOf(node); p; p = nodeOf(p->parent))
-        chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        Node* p = *it;
-        double r = p->rotation * std::numbers::pi / 180;
-        double dx = x - p->x, dy = y - p->y;
-        double ux = dx * std::cos(r) + dy * std::sin(r);
-        double uy = -dx * std::sin(r) + dy * std::cos(r);
-        x = p->scaleX != 0 ? ux / p->scaleX : ux;
-        y = p->scaleY != 0 ? uy / p->scaleY : uy;
-    }
-    return {x, y};
-}
-
 std::optional<std::pair<double, double>> anchorFractions(std::string_view name) {
     struct Named {
         std::string_view name;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/nodes/SceneTree.h"  // toScreen and fromScreen
 #include "vm/State.h"
 
 namespace platform {
@@ -21,12 +22,6 @@ struct Box {
         return x >= left && x <= right && y >= top && y <= bottom;
     }
 };
-
-// A point of `parent`'s space on the screen: each node places its children by its position,
-// rotation (degrees, clockwise with y down) and scale.
-std::pair<double, double> toScreen(Table* parent, double x, double y);
-// A screen point in the space of `node`'s children; a zero scale keeps that coordinate.
-std::pair<double, double> fromScreen(Table* node, double x, double y);
 
 // The fractions of the box that an anchor name stands for ("topLeft" is 0, 0; "" the centre);
 // nothing for a name the engine does not know.
