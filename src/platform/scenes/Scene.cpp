@@ -18,7 +18,7 @@ using vm::State;
 using vm::Values;
 
 // Above whatever else the scene holds, so dialogs and covers draw over the level.
-constexpr double kDialogLayerLayer = 100000;
+constexpr double kDialogLayerFloor = 100000;
 
 Table* sceneArg(State& S, Args a, const char* op) {
     Table* self = vm::arg(a, 0).table();
@@ -80,7 +80,7 @@ Table* newScene(Engine& e) {
     Table* scene = e.create(vm::tableOf(S, {{"class", "GameScene"}, {"name", "scene"}}), nullptr);
     Table* layer = e.create(
         vm::tableOf(S,
-                    {{"class", "GameNode"}, {"name", "dialogLayer"}, {"layer", kDialogLayerLayer}}),
+                    {{"class", "GameNode"}, {"name", "dialogLayer"}, {"floor", kDialogLayerFloor}}),
         scene);
     scene->set("dialogLayer", Value(layer));
     e.scene = scene;
