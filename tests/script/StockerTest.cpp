@@ -347,7 +347,8 @@ TEST_F(Stock, APortionSourcesHighlightIsMirroredOnItsLinkedObjects) {
     EXPECT_EQ(eval("dishA.highlighted and dishB.highlighted"), Value(true));
     EXPECT_EQ(num("tipA.alpha + tipB.alpha"), 0);
     // Hovering a linked object while the portion source is not lit lights that one alone.
-    run("portion.highlighted = false; level.mouseOverObject = dishB");
+    run("portion.highlighted = false");
+    game().move(1800, 800);  // over dishB
     game().advance(16);
     EXPECT_EQ(eval("dishA.highlighted"), Value(false));
     EXPECT_EQ(eval("dishB.highlighted"), Value(true));
@@ -358,11 +359,11 @@ TEST_F(Stock, APortionSourcesHighlightIsMirroredOnItsLinkedObjects) {
 
 TEST_F(Stock, APressIsMirroredAndTheReleaseLandsOnTheLinkedObjectUnderThePointer) {
     run(R"(
-        WM.getMouseCursorPos = function() return { x = 5, y = 6 } end
-        function dishA:isInside(x, y) return false end
-        function dishB:isInside(x, y) note("inside?", x, y) return true end
+        local engineInside = dishB.isInside
+        function dishB:isInside(x, y) note("inside?", x, y) return engineInside(self, x, y) end
         function dishB:onTick(ms) if ms == 0 then note("dishB ticked", self.isDown) end end
     )");
+    game().move(1805, 806);  // the pointer rests on dishB
     game().advance(16);
     run("portion.isDown = true");
     game().advance(16);
@@ -373,7 +374,7 @@ TEST_F(Stock, APressIsMirroredAndTheReleaseLandsOnTheLinkedObjectUnderThePointer
     EXPECT_EQ(eval("dishA.isDown or dishC.isDown"), Value(false));
     EXPECT_EQ(eval("dishB.isDown"), Value(true));
     EXPECT_EQ(eval("dishB.old_isDown"), Value(false));
-    EXPECT_EQ(log, (Strings{"inside? 5 6", "dishB ticked true"}));
+    EXPECT_EQ(log, (Strings{"inside? 1805 806", "dishB ticked true"}));
 }
 
 TEST_F(Stock, ALinkedObjectStaysSelectedWhileAnyPortionSourceLinkingItIsSelected) {
