@@ -43,6 +43,13 @@ TEST_F(GestureWard, ATwoTapChainTreatsThePatientWhoThenPays) {
 
     EXPECT_EQ(of("steps"), (Strings{group + " 0/2", group + " 1/2", group + " 2/2"}));
     EXPECT_EQ(of("floater"), (Strings{"textId=PATIENT_TREATED x=900 y=350"}));
+    EXPECT_EQ(of("particle"), (Strings{"effects:particles healing_sparkle at 900,350"}));
+    auto timeOf = [&](const char* kind) {
+        for (const auto& r : game.records())
+            if (r.kind == kind) return r.time;
+        return int64_t{-1};
+    };
+    EXPECT_EQ(timeOf("particle") - timeOf("floater"), 200);  // after its delay, over the room
     Strings order = game.recordLines({"station", "group"});
     auto at = [&](const std::string& line) {
         return std::find(order.begin(), order.end(), line) - order.begin();
