@@ -24,6 +24,11 @@ std::map<std::string, ModuleBody, std::less<>>& codeModules() {
     return modules;
 }
 
+std::map<std::string, ModuleKind, std::less<>>& moduleKinds() {
+    static std::map<std::string, ModuleKind, std::less<>> kinds;
+    return kinds;
+}
+
 // Module paths come from the game's own code; anything that could leave the data folders is
 // refused rather than opened.
 bool isModulePath(std::string_view p) {
@@ -162,8 +167,22 @@ vm::Values runLevelScript(vm::State& S, const std::string& text, const std::stri
 
 }  // namespace
 
-void registerCodeModule(std::string path, ModuleBody body) {
+void registerCodeModule(std::string path, ModuleBody body, ModuleKind kind) {
+    moduleKinds()[path] = kind;
     codeModules()[std::move(path)] = std::move(body);
+}
+
+std::vector<std::string> gameLayerModules() {
+    std::vector<std::string> paths;
+    for (const auto& [path, kind] : moduleKinds()) {
+        if (kind != ModuleKind::GameLayer || !path.starts_with("script/")) continue;
+        // Content: a level load runs its level script by name, which runs its room files.
+        bool content = false;
+        for (std::string_view folder : {"script/levels/", "script/rooms/", "script/animations/"})
+            content = content || path.starts_with(folder);
+        if (!content) paths.push_back(path);
+    }
+    return paths;
 }
 
 bool hasCodeModule(std::string_view path) {
@@ -172,8 +191,12 @@ bool hasCodeModule(std::string_view path) {
 
 void setDataRoots(vm::State& S, const std::vector<std::string>& roots) {
     vm::Table* list = S.newTable();
-    for (const std::string& r : roots)
+    bool shipped = false;
+    for (const std::string& r : roots) {
         list->append(S.str(r));
+        shipped = shipped || r == VELLAMORE_DATA_DIR;
+    }
+    if (!shipped) list->append(S.str(VELLAMORE_DATA_DIR));
     wm(S)->rawset("dataRoots", vm::Value(list));
 }
 

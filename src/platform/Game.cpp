@@ -74,12 +74,17 @@ Table* listOfDescriptions(vm::State& S) {
 
 }  // namespace
 
+void Game::loadGameLayer() {
+    vm::State& S = *state_;
+    for (const std::string& path : engine::gameLayerModules())
+        engine::runModule(S, path);
+    for (const char* data : {"script/Floaters", "script/Hints"})
+        engine::runModule(S, data);
+}
+
 Table* Game::loadLevel(const LevelSetup& setup) {
     vm::State& S = *state_;
-    for (const std::string& path : setup.modules) {
-        Value f = engine::loadModule(S, S.str(path), Value(false));
-        if (f.isFunction()) S.call(f, {});
-    }
+    if (setup.gameLayer) loadGameLayer();
     // A level loads into a record its room files create, and its cutscenes into an empty
     // registry, so nothing of an earlier level carries over.
     S.setGlobal("levelDesc", Value());

@@ -14,23 +14,14 @@
 
 namespace platform {
 
-// What a level load runs, in this order: the modules (each skipped when it does not exist), the
-// level script (it runs the room files and leaves `levelDesc`), the tuning module when asked,
-// then the cutscene data module, which fills `animationsDesc`.
+// What a level load runs, in this order: the game layer (unless the test is of the engine
+// alone), the level script (it runs the room files and leaves `levelDesc`), the tuning module
+// when asked, then the cutscene data module, which fills `animationsDesc`.
 struct LevelSetup {
     std::string script;
     std::string cutscenes;  // "" for a level without cutscenes
-    std::vector<std::string> modules{"script/Main",
-                                     "script/Tasks",
-                                     "script/TaskSystem",
-                                     "script/Level",
-                                     "script/objects/Object",
-                                     "script/objects/Characters",
-                                     "script/AnimationTasks",
-                                     "script/tasks/StoryTasks",
-                                     "script/tasks/MotionTasks",
-                                     "script/tasks/MessageTasks"};
-    bool tuning = false;  // run "script/Tuning" after the level script
+    bool tuning = false;    // run "script/Tuning" after the level script
+    bool gameLayer = true;  // false: the engine's own behaviour, without the game layer
 };
 
 class Game {
@@ -49,6 +40,10 @@ class Game {
     void advance(int64_t ms, int64_t tickMs = 16);
     int64_t now() const { return engine_->now; }
 
+    // Runs the game layer as the game does at a level load: every game-layer code module
+    // (engine::gameLayerModules, so a descriptor may name any class of the game layer), then the
+    // data modules script/Floaters and script/Hints.
+    void loadGameLayer();
     // Loads and builds a level, runs its hooks up to the shift start and answers the level.
     Table* loadLevel(const LevelSetup& setup);
     Table* loadLevel(std::string script, std::string cutscenes = "");

@@ -62,11 +62,6 @@ std::string spawnedName(const std::string& text) {
 platform::LevelSetup levelSetup(const std::string& level) {
     platform::LevelSetup setup;
     setup.script = "script/levels/" + level;
-    for (const char* m :
-         {"script/Floaters", "script/objects/StatusObject", "script/objects/IngredientButton",
-          "script/objects/Table", "script/objects/ProgressBar", "script/objects/Checkout",
-          "script/objects/SpecialStationTable", "script/objects/SpecialStationTap"})
-        setup.modules.push_back(m);
     setup.tuning = true;
     return setup;
 }

@@ -16,10 +16,10 @@
 namespace play {
 
 struct PlayOptions {
-    std::string level;      // a level script of script/levels/, without the folder
+    std::string level;  // a level script of script/levels/, without the folder
     uint64_t seed = 1;
-    bool autoplay = false;  // play as a person would; otherwise nobody serves
-    bool trace = false;     // every patient's road in the timeline
+    bool autoplay = false;               // play as a person would; otherwise nobody serves
+    bool trace = false;                  // every patient's road in the timeline
     std::vector<std::string> dataRoots;  // where data modules are found; empty: the shipped data
 };
 
@@ -29,14 +29,14 @@ struct Summary {
     int lost = 0;      // patients that left unserved
     int unpaid = 0;    // served patients that left the queue without paying
     double score = 0;
-    int combos = 0;      // checkout chains of two or more payments
+    int combos = 0;  // checkout chains of two or more payments
     double bestCombo = 0;
     std::optional<double> star1Score;
     bool won = false;
     int64_t simulatedMs = 0;
 };
 
-// The game-layer modules every playable level loads.
+// A playable level: its script under script/levels, with the game layer and the tuning.
 platform::LevelSetup levelSetup(const std::string& level);
 
 class Session {

@@ -165,7 +165,8 @@ Values applicationModule(State& S, Args) {
     return Values(Value(componentList(S, devBuild)));
 }
 
-engine::CodeModule registration("script/Application", applicationModule);
+engine::CodeModule registration("script/Application", applicationModule,
+                                engine::ModuleKind::Configuration);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ Values tuningModule(State& S, Args) {
     return {};
 }
 
-engine::CodeModule registration("script/Tuning", tuningModule);
+engine::CodeModule registration("script/Tuning", tuningModule, engine::ModuleKind::Configuration);
 
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Modules.h"
 #include "engine/Runtime.h"
 
@@ -79,4 +83,34 @@ TEST_F(Modules, DataModulesAssignGlobalsAndReportTheirFaults) {
     EXPECT_NE(holes.find("holes.lua:line 1: cannot assign to 'missing.value': 'missing' is nil"),
               std::string::npos)
         << holes;
+}
+
+TEST(GameLayerModules, EveryCodeModuleUnderScriptButConfigurationAndContent) {
+    std::vector<std::string> all = engine::gameLayerModules();
+    auto has = [&](const char* path) {
+        return std::find(all.begin(), all.end(), path) != all.end();
+    };
+    for (const char* path : {"script/Main", "script/Constants", "script/Tasks", "script/Level",
+                             "script/objects/Cooker", "script/objects/Tree", "script/objects/Grow"})
+        EXPECT_TRUE(has(path)) << path;
+    // Read by the engine itself, or run by name as a level loads; a test's own module is no
+    // part of the game.
+    for (const char* path : {"script/Application", "script/Tuning", "test/counter"})
+        EXPECT_FALSE(has(path)) << path;
+    for (const std::string& path : all)
+        EXPECT_FALSE(path.starts_with("script/levels/") || path.starts_with("script/rooms/") ||
+                     path.starts_with("script/animations/"))
+            << path;
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+}
+
+TEST_F(Modules, TheShippedDataLiesBeneathTheRootsGiven) {
+    // A fixture root overlays the game's data: what it lacks comes from the shipped folder.
+    Table* roots = S.global("WM").table()->rawget("dataRoots").table();
+    ASSERT_EQ(roots->length(), 2u);
+    EXPECT_EQ(roots->rawgeti(2).str(), VELLAMORE_DATA_DIR);
+    engine::runModule(S, "script/Hints");
+    EXPECT_TRUE(S.global("hintDesc").isTable());
+    engine::setDataRoots(S, {VELLAMORE_DATA_DIR});
+    EXPECT_EQ(S.global("WM").table()->rawget("dataRoots").table()->length(), 1u);
 }

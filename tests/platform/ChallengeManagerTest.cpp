@@ -12,7 +12,7 @@ namespace {
 struct Challenges : testsupport::FixtureLevel {
     void SetUp() override {
         newGame();
-        loadLevel("script/levels/profile_fixture", {}, {"pills", "brew"});
+        loadLevel("script/levels/profile_fixture", {"pills", "brew"});
         run("cm = level.challengeManager");
     }
 };

@@ -17,9 +17,7 @@ struct CheckoutWard : testsupport::WardLevel {
     CheckoutWard() : WardLevel(11) {}
 
     void SetUp() override {
-        loadWard("script/levels/checkout_ward",
-                 {"script/objects/ProgressBar", "script/objects/Checkout"}, 100000,
-                 {VELLAMORE_DATA_DIR});
+        loadWard("script/levels/checkout_ward", 100000, {VELLAMORE_DATA_DIR});
         run("counter = level:getObject('counter'); register = level:getObject('register')");
         run("level:shiftStart()");
         game.engine().records.clear();

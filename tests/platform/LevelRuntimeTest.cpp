@@ -333,7 +333,7 @@ struct LevelLoading : ::testing::Test {
         platform::LevelSetup setup;
         setup.script = std::move(script);
         setup.cutscenes = std::move(cutscenes);
-        setup.modules = {};
+        setup.gameLayer = false;
         return setup;
     }
 };

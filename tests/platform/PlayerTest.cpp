@@ -14,7 +14,7 @@ struct Profile : testsupport::FixtureLevel {
     void load(const std::string& before = "") {
         newGame();
         if (!before.empty()) run(before);
-        loadLevel("script/levels/profile_fixture", {}, {"pills", "tonic"});
+        loadLevel("script/levels/profile_fixture", {"pills", "tonic"});
         run("tray = level:getTray(hero)");
     }
     // How long a click on the source keeps the protagonist at work: the time until the product

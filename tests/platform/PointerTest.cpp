@@ -12,7 +12,7 @@ namespace {
 struct Pointer : testsupport::FixtureLevel {
     void SetUp() override {
         newGame();
-        loadLevel("script/levels/pointer_fixture", {}, {"rub", "circle", "tracker", "cupboard"});
+        loadLevel("script/levels/pointer_fixture", {"rub", "circle", "tracker", "cupboard"});
     }
 };
 

@@ -17,7 +17,7 @@ struct Booking : testsupport::WardLevel {
     Booking() : WardLevel(5) {}
 
     void SetUp() override {
-        loadWard("script/levels/reservation_ward", {"script/Floaters"}, 1000, {VELLAMORE_DATA_DIR});
+        loadWard("script/levels/reservation_ward", 1000, {VELLAMORE_DATA_DIR});
         run("cards = level:getObject('cards'); seat1 = level:getObject('seat1'); "
             "seat2 = level:getObject('seat2')");
     }

@@ -15,7 +15,7 @@ namespace {
 struct Scenes : testsupport::FixtureLevel {
     void SetUp() override {
         newGame();
-        loadLevel("script/levels/scene_fixture", {});
+        loadLevel("script/levels/scene_fixture");
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(Scenes, ADialogOpensByItsRegistryName) {
 
 TEST_F(Scenes, ANewLevelPlaysInANewScene) {
     run("old, d = scene, scene:openDialog({ class = 'Dialog', name = 'quiz' })");
-    loadLevel("script/levels/scene_fixture", {});
+    loadLevel("script/levels/scene_fixture");
     EXPECT_FALSE(eval("scene == old").truthy());
     EXPECT_TRUE(eval("old.__deleted and d.__deleted").truthy());
     EXPECT_EQ(text("scene:getChild('quiz')"), "nil");
@@ -106,4 +106,13 @@ TEST(SceneWithoutLevel, TheEngineStartsWithASceneWhoseDialogsTick) {
                            "function() count() end })");
     game.advance(48);
     EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Scenes, EveryLevelLoadRunsTheConstantsTheFloatersAndTheHints) {
+    for (const char* global : {"achievementIds", "floaters", "hintDesc", "getAchievementId"})
+        EXPECT_FALSE(st().global(global).isNil()) << global;
+    run("floaters = nil; hintDesc = nil; achievementIds = nil");
+    loadLevel("script/levels/scene_fixture");
+    for (const char* global : {"achievementIds", "floaters", "hintDesc"})
+        EXPECT_FALSE(st().global(global).isNil()) << global;
 }

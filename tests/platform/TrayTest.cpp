@@ -42,7 +42,7 @@ struct Trays : ::testing::Test {
     void SetUp() override {
         platform::LevelSetup setup;
         setup.script = "script/levels/tray_engine";
-        setup.modules = {};
+        setup.gameLayer = false;
         game.loadLevel(setup);
         run("tray = level:getTray(hero); a = level:getObject('a'); b = level:getObject('b'); "
             "c = level:getObject('c')");

@@ -109,3 +109,29 @@ TEST(Play, TheLevelsStartMoodItsUpgradesAndItsDoorReachTheGroupsItSpawns) {
         }
     }
 }
+
+TEST(Play, ARoomWithACookerAndATreeNeedsNoListOfModules) {
+    // Every class the game layer defines builds from its name in a played level.
+    play::PlayOptions o;
+    o.level = "orchard_shift";
+    o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data"};
+    play::Session session(o);
+    vm::Table* level = session.game().level();
+    auto classOf = [&](const char* name) {
+        vm::Table* obj = level->call("getObject", name).first().table();
+        return obj ? std::string(obj->get("className").str()) : std::string("none");
+    };
+    EXPECT_EQ(classOf("stove"), "Cooker");
+    EXPECT_EQ(classOf("appletree"), "Tree");
+    EXPECT_EQ(classOf("apple1"), "Grow");
+    EXPECT_EQ(classOf("bed1"), "Table");
+    // Their game-layer halves ran: the stove found its pans, the tree its apples.
+    vm::Table* stove = level->call("getObject", "stove").first().table();
+    vm::Table* tree = level->call("getObject", "appletree").first().table();
+    EXPECT_EQ(stove->get("buttons").table()->length(), 2u);
+    EXPECT_EQ(tree->get("fruits").table()->length(), 2u);
+    std::vector<std::string> timeline;
+    session.run([&](const std::string& line) { timeline.push_back(line); });
+    EXPECT_EQ(session.summary().patients, 2);
+    EXPECT_EQ(timeline.back(), "00:20.0  shift end");
+}

@@ -50,8 +50,6 @@ struct Balloons : ::testing::Test {
         }));
         platform::LevelSetup setup;
         setup.script = "script/levels/balloon_ward";
-        setup.modules = {"script/Main", "script/Tasks", "script/TaskSystem", "script/Level",
-                         "script/objects/Object"};
         level = game.loadLevel(setup);
         testsupport::defineAnchorName(S);
         run("nurse, doctor = level:getObject('nurse'), level:getObject('doctor')");

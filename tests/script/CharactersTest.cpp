@@ -69,10 +69,6 @@ struct WardWorld {
     void load() {
         platform::LevelSetup setup;
         setup.script = "script/levels/ward_level";
-        setup.modules = {"script/Main",           "script/Tasks",
-                         "script/TaskSystem",     "script/Level",
-                         "script/objects/Object", "script/objects/Characters",
-                         "script/AnimationTasks"};
         run(R"(
             local ts = taskSystem
             local started = ts.onTaskStart

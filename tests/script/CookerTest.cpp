@@ -30,7 +30,7 @@ struct Cooking : testsupport::FixtureLevel {
                 Probe[h] = function(self, source) note(self.name, h, source.name) end
             end
         )");
-        loadLevel("script/levels/cooker_fixture", {"script/objects/CiderPress"});
+        loadLevel("script/levels/cooker_fixture");
         for (const char* name : {"overlay", "lid", "oven", "b1", "b2", "b3", "src6", "src7", "jar",
                                  "press", "pb", "tap"})
             st().setGlobal(name, Value(game().find(name)));

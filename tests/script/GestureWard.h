@@ -15,8 +15,7 @@ struct GestureWard : testsupport::WardLevel {
     GestureWard() : WardLevel(5) {}
 
     void SetUp() override {
-        loadWard("script/levels/gestures_fixture",
-                 {"script/objects/SpecialStationTable", "script/objects/SpecialStationTap"});
+        loadWard("script/levels/gestures_fixture");
         run("bed = level:getObject('bed1'); tap = level:getObject('bed1-tap') "
             "tap2 = level:getObject('bed1-tap2'); tox = level:getObject('bed1-toxtap') "
             "function snapshot() "

@@ -27,7 +27,6 @@ struct Growing : testsupport::FixtureLevel {
     void load(uint64_t seed) {
         newGame(platform::EngineOptions{.seed = seed});
         loadLevel("script/levels/growing_fixture",
-                  {"script/objects/Grow", "script/objects/Timber", "script/objects/Tree"},
                   {"sprout", "log", "basket", "tree", "apple1", "apple2", "apple3", "apple4",
                    "apple5", "bare", "pear1", "pear2"});
         run(R"(level.challengeManager = {

@@ -46,7 +46,7 @@ struct Sources : testsupport::FixtureLevel {
                 end
             end
         )");
-        loadLevel("script/levels/sources_fixture", {},
+        loadLevel("script/levels/sources_fixture",
                   {"dial", "dial2", "src6", "src4", "src7", "single", "giver", "shelf", "timed",
                    "feeder", "sink"});
         fractions.clear();
@@ -482,7 +482,7 @@ TEST_F(ProductRule, ANameIsAStartOnlyWhereTheNextIngredientOrTheEndFollows) {
     for (Case c : {Case{"s5-1", ""}, Case{"s1-6", ""}, Case{"s5-10", "#s5-10"}}) {
         SCOPED_TRACE(c.source);
         newGame();
-        loadLevel("script/levels/rule_fixture", {});
+        loadLevel("script/levels/rule_fixture");
         game().clickOn(c.source);
         game().advance(1000);
         EXPECT_EQ(text("level:getTray(hero).products[1] and level:getTray(hero).products[1].name "
@@ -508,7 +508,7 @@ TEST_F(WorkTime, ALevelScriptsDurationOnOneSourceIsTheTimeItsWorkTakes) {
     for (Case c : {Case{"quick", 250, 400}, Case{"slow", 1400, 1600}}) {
         SCOPED_TRACE(c.source);
         newGame();
-        loadLevel("script/levels/duration_fixture", {});
+        loadLevel("script/levels/duration_fixture");
         game().clickOn(c.source);
         game().advance(c.notYet);
         EXPECT_EQ(num("#level:getTray(hero).products"), 0);

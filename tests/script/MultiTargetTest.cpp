@@ -21,7 +21,7 @@ namespace {
 struct MultiTargetLevel : testsupport::FixtureLevel {
     void load(const char* script, std::initializer_list<const char*> names) {
         newGame(platform::EngineOptions{.seed = 5});
-        loadLevel(script, {"script/objects/Fishing"}, names);
+        loadLevel(script, names);
     }
 
     // The time of the first record of that kind and text at or after `from`; -1 without one.

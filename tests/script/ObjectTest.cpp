@@ -65,12 +65,7 @@ struct ObjectWorld : ::testing::Test {
     void load() {
         platform::LevelSetup setup;
         setup.script = "script/levels/object_room";
-        setup.modules = {"script/Main", "script/Tasks", "script/TaskSystem", "script/Level",
-                         "script/objects/Object"};
-        for (const std::string& m : setup.modules) {
-            Value f = engine::loadModule(S, S.str(m), Value(false));
-            if (f.isFunction()) S.call(f, {});
-        }
+        game.loadGameLayer();
         engine::deriveScriptClass(S, "Bench", "Object");
         engine::deriveScriptClass(S, "Helper", "PimCharacter");
         run(R"(

@@ -20,8 +20,7 @@ struct PlayerAdditions : testsupport::FixtureLevel {
         newGame();
         testsupport::useFixtureData(st(), {VELLAMORE_DATA_DIR});
         if (!before.empty()) run(before);
-        loadLevel("script/levels/progression_fixture", {"script/Progression", "script/Player"},
-                  {"pills"});
+        loadLevel("script/levels/progression_fixture", {"pills"});
         run("tray = level:getTray(hero)");
     }
     // How long a click on the source keeps the protagonist at work, to the tick (10 ms).
@@ -109,7 +108,6 @@ TEST_F(PlayerAdditions, TheLevelShowsTheChallengeOfItsRoomLevel) {
     // The bar as the level is built (the load above clears its records).
     platform::LevelSetup setup;
     setup.script = "script/levels/progression_fixture";
-    setup.modules.push_back("script/objects/IngredientButton");
     game().loadLevel(setup);
     EXPECT_EQ(of("challengeBar"), Strings{"EVENT15 event-icon3:events_ui"});
 

@@ -29,8 +29,6 @@ struct Variants : testsupport::FixtureLevel {
                    cm[h] = function(self, name) note("cm", h, name) end
                end)");
         loadLevel("script/levels/variants_fixture",
-                  {"script/objects/AttendIngredient", "script/objects/ToolIngredient",
-                   "script/objects/InstantIngredient"},
                   {"kettle", "stove", "pot", "pan", "tongs", "grill", "tap", "bell", "shelf",
                    "receiver", "receiver2"});
     }

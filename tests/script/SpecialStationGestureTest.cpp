@@ -171,10 +171,7 @@ TEST_F(GestureLabels, TheActionLabelNamesTheMouseOnDesktops) {
         platform::EngineOptions opts;
         if (c.flag) opts.platform.*c.flag = true;
         newGame(opts);
-        loadLevel("script/levels/gestures_fixture",
-                  {"script/objects/Table", "script/objects/SpecialStationTable",
-                   "script/objects/SpecialStationTap"},
-                  {"bed1-tap"});
+        loadLevel("script/levels/gestures_fixture", {"bed1-tap"});
         run("label = level:getObject('bed1-tap').actionLabel");
         EXPECT_EQ(text("label.textId"), c.textId);
         EXPECT_EQ(num("label.textSize"), 50);

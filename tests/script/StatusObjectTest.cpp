@@ -399,7 +399,6 @@ engine::CodeModule statusLevel("script/levels/status_room", [](State& S, Args) {
 TEST_F(StatusWorld, AWonDayTurnsProductListenersInactive) {
     platform::LevelSetup setup;
     setup.script = "script/levels/status_room";
-    setup.modules.push_back("script/objects/StatusObject");
     game.loadLevel(setup);
     Table* lamp = game.find("lamp");
     Table* plate = game.find("plate");
@@ -448,7 +447,6 @@ TEST_F(StatusWorld, AWorkStartReachesTheStatusObjectsOfTheWorkedObject) {
     )");
     platform::LevelSetup setup;
     setup.script = "script/levels/status_work_room";
-    setup.modules.push_back("script/objects/StatusObject");
     game.loadLevel(setup);
     Table* lamp = game.find("lamp");
     Table* bench = game.find("bench");
@@ -473,8 +471,6 @@ TEST_F(StatusWorld, ATimedSourceDrivesItsDialAndItsLamp) {
     if (!engine::hasCodeModule("script/objects/IngredientButton")) GTEST_SKIP();
     platform::LevelSetup setup;
     setup.script = "script/levels/status_fixture";
-    setup.modules.push_back("script/objects/IngredientButton");
-    setup.modules.push_back("script/objects/StatusTimers");
     game.loadLevel(setup);
     Table* dial = game.find("cookdial");
     Table* lamp = game.find("lamp");

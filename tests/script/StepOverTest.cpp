@@ -20,7 +20,7 @@ struct StepOverTables : testsupport::WardLevel {
     StepOverTables() : WardLevel(3) {}
 
     void SetUp() override {
-        loadWard("script/levels/stepover_fixture", {"script/objects/StepOver"});
+        loadWard("script/levels/stepover_fixture");
         run("tray = level:getTray(hero); stepper = level:getObject('stepper') "
             "bare = level:getObject('bare'); meds = level:getObject('meds') "
             "sprite = level:getObject('treatAnim')");

@@ -21,7 +21,6 @@ struct Stock : testsupport::FixtureLevel {
         newGame();
         loadLevel(
             "script/levels/stocker_fixture",
-            {"script/objects/Stocker", "script/objects/Shelf", "script/objects/PortionIngredient"},
             {"stocker", "stock6", "stock4", "stock23", "combo", "feed23", "shelf", "jar1", "jar2",
              "errand", "portion", "portion2", "dishA", "dishB", "dishC", "tipA", "tipB"});
     }

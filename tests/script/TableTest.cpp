@@ -16,7 +16,7 @@ struct Tables : testsupport::WardLevel {
     Tables() : WardLevel(3) {}
 
     void SetUp() override {
-        loadWard("script/levels/groups_fixture", {"script/objects/StatusTimers"});
+        loadWard("script/levels/groups_fixture");
         run("tray = level:getTray(hero); seat1 = level:getObject('seat1'); "
             "seat2 = level:getObject('seat2'); pills = level:getObject('pills') "
             "heard = {} "

@@ -39,9 +39,8 @@ struct GameTest : ::testing::Test {
     virtual platform::Game& harness() = 0;
 };
 
-// A level of product sources: the core of the game layer, the object base and the plain
-// product source, then the suite's object modules. `note(...)` joins the text of its arguments
-// with blanks and hands the line to `noted`, which keeps it in `log`.
+// A fixture level with the game layer, as every level load has it. `note(...)` joins the text
+// of its arguments with blanks and hands the line to `noted`, which keeps it in `log`.
 struct FixtureLevel : GameTest {
     std::vector<std::string> log;  // before the game, so that it outlives it
     std::unique_ptr<platform::Game> owned;
@@ -69,15 +68,10 @@ struct FixtureLevel : GameTest {
 
     // Loads the level script; each of `names` becomes a global holding the level's object of
     // that name. The load's notes and records are cleared.
-    vm::Table* loadLevel(const std::string& script, std::initializer_list<const char*> objects,
-                         std::initializer_list<const char*> names = {}) {
+    vm::Table* loadLevel(const std::string& script, std::initializer_list<const char*> names = {}) {
         platform::LevelSetup setup;
         setup.script = script;
         setup.cutscenes = cutscenes;
-        setup.modules = {"script/Main",           "script/Tasks",
-                         "script/TaskSystem",     "script/Level",
-                         "script/objects/Object", "script/objects/IngredientButton"};
-        setup.modules.insert(setup.modules.end(), objects.begin(), objects.end());
         level = game().loadLevel(setup);
         for (const char* name : names)
             st().setGlobal(name, level->call("getObject", name).first());
@@ -90,16 +84,16 @@ struct FixtureLevel : GameTest {
     platform::Game& harness() override { return *owned; }
 };
 
-// A ward level: one game with its seed, the default modules of a level, the plain product
-// source and the table, then the suite's object modules; and the patient types the groups use.
+// A ward level: one game with its seed and the game layer, and the patient types the groups
+// use.
 struct WardLevel : GameTest {
     platform::Game game;
     vm::State& S = game.state();
 
     explicit WardLevel(uint64_t seed) : game(platform::EngineOptions{.seed = seed}) {}
 
-    vm::Table* loadWard(const std::string& script, std::initializer_list<const char*> objects = {},
-                        double walkSpeed = 1000, std::vector<std::string> moreRoots = {}) {
+    vm::Table* loadWard(const std::string& script, double walkSpeed = 1000,
+                        std::vector<std::string> moreRoots = {}) {
         useFixtureData(S, std::move(moreRoots));
         S.setGlobal(
             "characterTypes",
@@ -107,9 +101,6 @@ struct WardLevel : GameTest {
                                       {"patient_1", vm::tableOf(S, {{"walkSpeed", walkSpeed}})}})));
         platform::LevelSetup setup;
         setup.script = script;
-        setup.modules.push_back("script/objects/IngredientButton");
-        setup.modules.push_back("script/objects/Table");
-        setup.modules.insert(setup.modules.end(), objects.begin(), objects.end());
         return game.loadLevel(setup);
     }
     // The ward suites' name for text().

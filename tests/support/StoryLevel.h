@@ -17,10 +17,7 @@ struct StoryLevel : FixtureLevel {
                    const platform::EngineOptions& opts = {}) {
         newGame(opts);
         cutscenes = cutsceneModule;
-        loadLevel("script/levels/story_fixture",
-                  {"script/objects/Characters", "script/AnimationTasks", "script/tasks/StoryTasks",
-                   "script/tasks/MotionTasks", "script/tasks/MessageTasks"},
-                  {"merevinn"});
+        loadLevel("script/levels/story_fixture", {"merevinn"});
     }
 
     // A root named "round" whose rows (a script list of task rows) run one after another.
