@@ -15,7 +15,7 @@ struct Nodes : testsupport::FixtureLevel {
     void SetUp() override { load(); }
     void load() {
         newGame();
-        loadLevel("script/levels/nodes_fixture", {}, {"rug", "bench", "screen", "board"});
+        loadLevel("script/levels/nodes_fixture", {"rug", "bench", "screen", "board"});
         run("function corner(list) local out = {} "
             "for _, n in ipairs(list) do "
             "if n == rug or n == bench or n == screen then out[#out + 1] = n.name end end "
