@@ -133,37 +133,79 @@ bool moodDrops(Table* group, const std::string& s) {
     return s != "None" && s != "HidingGesture";
 }
 
+// A bed's asking states: the patient waits for the protagonist to clean it, before it orders
+// or before it pays. They hold, and the hearts drain, like a station's states.
+bool askingState(const std::string& s) {
+    return s == "AskCleanToOrder" || s == "AskCleanToPay";
+}
+
 // The eating phase: the meal itself, or a station's treatment in a state of its own.
 bool eatingPhase(const std::string& s) {
-    return s == "Eating" || !engineState(s);
+    return s == "Eating" || (!engineState(s) && !askingState(s));
+}
+
+// Whether the group on a bed asks for cleaning at that moment ("askCleanToOrder",
+// "askCleanToPay"): the group's own flag, else the bed's.
+bool asksForCleaning(Table* group, Table* table, const char* key) {
+    if (!table || !engine::derivesFrom(Value(table), "Bed")) return false;
+    Value own = group->get(key);
+    return own.isBool() ? own.boolean() : table->get(key).truthy();
+}
+
+// A group given a further order at its station (the boat's rope) takes deliveries in the
+// station's state until that order is complete.
+bool wantsProducts(Table* group) {
+    return text(group->get("state")) == "Ordering" || group->rawget("__reorder").truthy();
 }
 
 // ---- chairs ----
 
+}  // namespace
+
 // A table's chairs, made on first use: the descriptor's `chairs` offsets, else `numChairs`
-// (default 4) side by side. Each knows its table and the character seated on it.
+// (default 4) side by side. Each is a `Chair` node named "<table>_chair<i>" (or as its `chairs`
+// entry names it) standing in the table's own space, beside the table, so that a station can
+// move a chair by the table's coordinates.
 Table* chairsOf(State& S, Table* table) {
     if (Table* made = table->rawget("__chairs").table()) return made;
     Table* chairs = S.newTable();
-    Table* cls = engine::getClass(S, "Chair");
+    table->rawset("__chairs", Value(chairs));
+    Node* tn = nodeOf(table);
     Table* offsets = table->get("chairs").table();
     size_t n =
         offsets
             ? offsets->length()
             : static_cast<size_t>(std::max(0.0, table->get("numChairs").numberOr(kDefaultChairs)));
+    Table* parent = tn && tn->parent ? tn->parent : table;
+    std::string base = text(table->get("name"));
     for (size_t i = 1; i <= n; ++i) {
         Table* at = offsets ? offsets->rawgeti(static_cast<int64_t>(i)).table() : nullptr;
-        Table* chair = S.newTable();
-        if (cls) chair->setMeta(cls);
+        Value own = at ? at->get("name") : Value();
+        Value name =
+            own.isString() && !own.str().empty() ? own : S.str(base + "_chair" + std::to_string(i));
+        double dx = at ? at->get("x").numberOr(0) : kSeatSpacing * double(i - 1);
+        double dy = at ? at->get("y").numberOr(0) : 0.0;
+        Table* chair = engineOf(S).create(vm::tableOf(S, {{"class", "Chair"},
+                                                          {"name", name},
+                                                          {"x", (tn ? tn->x : 0) + dx},
+                                                          {"y", (tn ? tn->y : 0) + dy}}),
+                                          parent);
         chair->rawset("table", Value(table));
         chair->rawset("index", Value(static_cast<double>(i)));
-        chair->rawset("dx", Value(at ? at->get("x").numberOr(0) : kSeatSpacing * double(i - 1)));
-        chair->rawset("dy", Value(at ? at->get("y").numberOr(0) : 0.0));
         chairs->append(Value(chair));
     }
-    table->rawset("__chairs", Value(chairs));
     table->set("numChairs", Value(static_cast<double>(n)));
     return chairs;
+}
+
+namespace {
+
+// Seats `who` on the chair (none frees it); from now on it moves with the chair.
+void seatOn(Table* chair, Value who) {
+    chair->rawset("occupant", who);
+    Node* n = nodeOf(chair);
+    chair->rawset("__seenX", Value(n ? n->x : 0));
+    chair->rawset("__seenY", Value(n ? n->y : 0));
 }
 
 // Where the index-th customer (0-based) of a group sits: its chair, or beside the last one.
@@ -171,11 +213,11 @@ void seatTarget(State& S, Table* table, size_t index, double& x, double& y) {
     Node* n = nodeOf(table);
     Table* chairs = chairsOf(S, table);
     size_t count = chairs->length();
-    Table* chair =
-        count ? chairs->rawgeti(static_cast<int64_t>(std::min(index + 1, count))).table() : nullptr;
+    Node* chair =
+        count ? nodeOf(chairs->rawgeti(static_cast<int64_t>(std::min(index + 1, count)))) : nullptr;
     double extra = index + 1 > count ? kSeatSpacing * double(index + 1 - count) : 0;
-    x = n->x + (chair ? chair->rawget("dx").number() : 0) + extra;
-    y = n->y + (chair ? chair->rawget("dy").number() : 0);
+    x = (chair ? chair->x : n->x) + extra;
+    y = chair ? chair->y : n->y;
 }
 
 void seatCustomers(State& S, Table* group, Table* table, bool seated) {
@@ -184,7 +226,7 @@ void seatCustomers(State& S, Table* group, Table* table, bool seated) {
     for (size_t i = 1; i <= chairs->length(); ++i) {
         Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
         Value who = seated && customers ? customers->rawgeti(static_cast<int64_t>(i)) : Value();
-        chair->rawset("occupant", who);
+        if (chair) seatOn(chair, who);
     }
 }
 
@@ -428,7 +470,9 @@ void enterState(State& S, Table* group, const char* state) {
     group->set("stateTimer", Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table").table();
-    if (s == "Ordering") {
+    if (s == "Thinking" && !group->get("hideThinkingBubble").truthy()) {
+        engineOf(S).record("bubble", recordName(Value(group)) + " thinking");
+    } else if (s == "Ordering") {
         makeOrder(S, group);
     } else if (s == "Eating" && table) {
         setPlateState(S, table, "busy");
@@ -527,8 +571,8 @@ void tickMood(State& S, Table* group, double ms) {
     if (group->get("mood").numberOr(0) <= 0) {
         // Served but not paid: in the counter's queue or at a station's treatment.
         std::string s = text(group->get("state"));
-        const char* how =
-            group->get("counter").isTable() || !engineState(s) ? "unpaid" : "unserved";
+        bool served = !engineState(s) && s != "AskCleanToOrder";
+        const char* how = group->get("counter").isTable() || served ? "unpaid" : "unserved";
         group->set(how, Value(true));
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
         enterState(S, group, "Leaving");
@@ -612,7 +656,10 @@ Values groupTick(State& S, Args a) {
                 setPlateState(S, table, "occupied");
                 table->hook("onActivate");
             }
-            enterState(S, group, "Thinking");
+            Table* table = group->get("table").table();
+            enterState(
+                S, group,
+                asksForCleaning(group, table, "askCleanToOrder") ? "AskCleanToOrder" : "Thinking");
         }
     } else if (s == "Thinking") {
         if (due) enterState(S, group, "Ordering");
@@ -664,8 +711,7 @@ bool isTray(Value v) {
 Values deliverProductsFromTray(State& S, Args a) {
     Table* group = groupArg(S, a, "deliverProductsFromTray");
     Table* order = group->get("order").table();
-    if (gone(group) || text(group->get("state")) != "Ordering" || !order)
-        return Values(Value(false));
+    if (gone(group) || !wantsProducts(group) || !order) return Values(Value(false));
     Table* names = S.newTable();
     Value from = vm::arg(a, 1);
     if (isTray(from)) {
@@ -688,7 +734,7 @@ Values deliverProductsFromTray(State& S, Args a) {
     Table* level = levelOf(S);
     if (level && level->get("onDeliver").isFunction())
         level->call("onDeliver", Value(order), Value(names), Value(group));
-    if (stepDone(S, order) && text(group->get("state")) == "Ordering") {
+    if (stepDone(S, order) && wantsProducts(group)) {
         if (level && level->get("onCustomerGroupStepDone").isFunction())
             level->call("onCustomerGroupStepDone", Value(group), Value(order));
         double cur = order->get("currentStep").numberOr(1);
@@ -697,6 +743,7 @@ Values deliverProductsFromTray(State& S, Args a) {
             order->set("currentStep", Value(cur + 1));
             refillHeart(S, group);
         } else {
+            group->rawset("__reorder", Value());
             enterState(S, group, "Eating");
         }
     }
@@ -731,12 +778,44 @@ void registerOrder(Engine& e) {
 }
 
 void registerChairsAndCounter(Engine& e) {
-    Table* chair = registerEngineClass(e, "Chair", "ScriptObject");
-    defineMethod(chair, "getOccupant", [](State& S, Args a) {
+    Table* chair = registerEngineClass(e, "Chair", "Sprite");
+    auto chairArg = [](State& S, Args a, const char* op) {
         Table* self = vm::arg(a, 0).table();
-        if (!self) S.error("getOccupant must be called on a chair");
-        Value who = self->rawget("occupant");
+        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Chair"))
+            S.error(std::string(op) + " must be called on a chair");
+        return self;
+    };
+    defineMethod(chair, "getOccupant", [chairArg](State& S, Args a) {
+        Value who = chairArg(S, a, "getOccupant")->rawget("occupant");
         return Values(gone(who.table()) ? Value() : who);
+    });
+    // Puts the character on the chair, at the chair's place; nil frees the chair.
+    defineMethod(chair, "place", [chairArg](State& S, Args a) {
+        Table* self = chairArg(S, a, "place");
+        Value who = vm::arg(a, 1);
+        if (!who.isNil() && !nodeOf(who)) S.error("place needs a character");
+        if (Node* n = nodeOf(who)) {
+            Node* at = nodeOf(self);
+            n->x = at->x;
+            n->y = at->y;
+        }
+        seatOn(self, who);
+        return Values();
+    });
+    // The one seated moves with the chair: by as much as the chair moved since the last frame.
+    defineMethod(chair, "tick", [chairArg](State& S, Args a) {
+        Table* self = chairArg(S, a, "tick");
+        Node* n = nodeOf(self);
+        double dx = n->x - self->rawget("__seenX").numberOr(n->x);
+        double dy = n->y - self->rawget("__seenY").numberOr(n->y);
+        self->rawset("__seenX", Value(n->x));
+        self->rawset("__seenY", Value(n->y));
+        Table* who = self->rawget("occupant").table();
+        if (Node* c = gone(who) ? nullptr : nodeOf(who); c && (dx != 0 || dy != 0)) {
+            c->x += dx;
+            c->y += dy;
+        }
+        return Values();
     });
     Table* counter = registerEngineClass(e, "Counter", "Object");
     defineMethod(counter, "setBagsInactive", [](State& S, Args a) {
@@ -978,6 +1057,18 @@ void registerStationOperations(Engine& e, Table* cg) {
 
 }  // namespace
 
+void secondOrder(State& S, Table* group, Value product) {
+    if (gone(group) || !product.isString()) S.error("secondOrder needs a group and a product name");
+    Table* order = group->get("order").table();
+    Table* steps = order ? order->get("steps").table() : nullptr;
+    if (!steps) S.error("secondOrder needs a group that has ordered");
+    steps->append(Value(vm::listOf(S, {product})));
+    order->set("currentStep", Value(static_cast<double>(steps->length())));
+    group->rawset("__reorder", Value(true));
+    restartHeart(group);
+    engineOf(S).record("order", recordName(Value(group)) + " " + std::string(product.str()));
+}
+
 double placeRoom(State& S, Value place) {
     Table* level = levelOf(S);
     Table* layer = level ? level->get("gameLayer").table() : nullptr;
@@ -1034,7 +1125,10 @@ void registerCustomerGroupClass(Engine& e) {
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {
         Table* group = groupArg(S, a, "onDoneEating");
         if (gone(group) || !eatingPhase(text(group->get("state")))) return Values();
-        if (Table* counter = counterFor(S)) {
+        group->rawset("__reorder", Value());
+        if (asksForCleaning(group, group->get("table").table(), "askCleanToPay")) {
+            enterState(S, group, "AskCleanToPay");
+        } else if (Table* counter = counterFor(S)) {
             joinQueue(S, group, counter);
         } else {
             enterState(S, group, "Paying");
@@ -1053,7 +1147,8 @@ void registerCustomerGroupClass(Engine& e) {
     defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
         Table* group = groupArg(S, a, "handleCustomerPay");
         std::string s = text(group->get("state"));
-        if (gone(group) || (s != "Paying" && s != "InQueueAtCounter" && !eatingPhase(s)))
+        bool waiting = s == "Paying" || s == "InQueueAtCounter";
+        if (gone(group) || (!waiting && !eatingPhase(s) && !askingState(s)))
             return Values(Value(false));
         if (group->get("paid").isNil()) pay(S, group);
         if (Value bonus = vm::arg(a, 1); bonus.isNumber() && bonus.number() != 0) {
@@ -1062,8 +1157,8 @@ void registerCustomerGroupClass(Engine& e) {
                 group->set("paid", Value(group->get("paid").numberOr(0) + bonus.number()));
             }
         }
-        // A station that charges on the spot sends the group away itself.
-        if (!eatingPhase(s)) enterState(S, group, "Leaving");
+        // A station (or a bed) that charges on the spot sends the group away itself.
+        if (waiting) enterState(S, group, "Leaving");
         return Values(Value(true));
     });
     // For the checkout and the stations: the group's state by name, with its entry actions.

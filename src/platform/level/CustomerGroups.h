@@ -21,6 +21,13 @@ void registerCustomerGroupClass(Engine& e);
 // `groupSizeChances`.
 double placeRoom(vm::State& S, vm::Value place);
 
+// The table's chairs, made on first use (see CustomerGroups.cpp): `Chair` nodes beside it.
+vm::Table* chairsOf(vm::State& S, vm::Table* table);
+
+// A further order of one product for a group that has eaten at its station: the group asks for
+// it in the state it is in, and its delivery starts the eating phase again.
+void secondOrder(vm::State& S, vm::Table* group, vm::Value product);
+
 // How long one mood heart lasts when neither the group nor the level says (ms).
 constexpr double kDefaultHeartMs = 5000;
 

@@ -299,7 +299,12 @@ void registerLevel(Engine& e) {
     defineMethod(lv, "add", [](State& S, Args a) {
         LevelRuntime& rt = runtimeArg(S, a, "add");
         Table* desc = requireTable(S, vm::arg(a, 1), "the descriptor given to add");
-        return Values(Value(engineOf(S).create(desc, rt.gameLayer)));
+        Table* made = engineOf(S).create(desc, rt.gameLayer);
+        // A table added during play joins the level's tables.
+        if (engine::derivesFrom(Value(made), "Table")) {
+            if (Table* tables = a[0].table()->get("tables").table()) tables->append(Value(made));
+        }
+        return Values(Value(made));
     });
     defineMethod(lv, "getSpriteExt", [](State& S, Args a) {
         runtimeArg(S, a, "getSpriteExt");
@@ -567,6 +572,19 @@ Table* buildLevel(Engine& e, Table* desc) {
         for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t; t = getNext(t, rt.gameLayer))
             if (engine::derivesFrom(Value(t), "Counter")) counters->append(Value(t));
         level->set("counters", Value(counters));
+    }
+
+    // The room's tables, unless the description lists its own; each gets its chairs now.
+    if (!level->get("tables").isTable()) {
+        Table* tables = S.newTable();
+        for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t; t = getNext(t, rt.gameLayer))
+            if (engine::derivesFrom(Value(t), "Table")) tables->append(Value(t));
+        level->set("tables", Value(tables));
+    }
+    if (Table* tables = level->get("tables").table()) {
+        for (size_t i = 1; i <= tables->length(); ++i)
+            if (Table* t = tables->rawgeti(static_cast<int64_t>(i)).table(); nodeOf(t))
+                chairsOf(S, t);
     }
 
     rt.triggers = buildTriggerSystem(e, level);

@@ -4,6 +4,7 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/level/CustomerGroups.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
 
@@ -142,6 +143,23 @@ void registerStationClasses(Engine& e) {
     defineMethod(station, "onWorkFinish", stationWorkFinish);
     station->rawset("native_onWorkFinish", station->rawget("onWorkFinish"));
     defineMethod(station, "removeWaitHeroTask", removeWaitHeroTask);
+
+    // A bed: its group may ask to be cleaned before it orders or before it pays (the group's
+    // or the bed's `askCleanToOrder` and `askCleanToPay`); the bed's own script answers.
+    registerEngineClass(e, "Bed", "Table");
+
+    // The boat: after its first meal the group orders again, the product the boat names.
+    Table* boat = registerEngineClass(e, "FishingBoat", "Table");
+    defineMethod(boat, "secondOrder", [](State& S, Args a) {
+        Table* self = vm::arg(a, 0).table();
+        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "FishingBoat"))
+            S.error("secondOrder must be called on a fishing boat");
+        Table* group = vm::arg(a, 1).table();
+        if (!group || !engine::derivesFrom(Value(group), "CustomerGroup"))
+            S.error("secondOrder needs the boat's customer group");
+        secondOrder(S, group, vm::arg(a, 2));
+        return Values();
+    });
 }
 
 }  // namespace platform

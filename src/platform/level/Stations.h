@@ -6,8 +6,8 @@ namespace platform {
 
 class Engine;
 
-// Registers `SpecialStationTable` (over `Table`) and its wait task `WaitHeroTask` (over `Task`).
-// Runs after the object and task classes.
+// Registers `SpecialStationTable` (over `Table`) and its wait task `WaitHeroTask` (over `Task`),
+// `Bed` and `FishingBoat` (over `Table`). Runs after the object and task classes.
 void registerStationClasses(Engine& e);
 
 }  // namespace platform

@@ -279,6 +279,17 @@ void registerHints(Engine& e) {
         Value id = vm::arg(a, 1);
         return Values(Value(self && !id.isNil() && doneOf(S, self)->rawget(id).truthy()));
     });
+    // What the hint system offers the level objects' classes: `showHint{subject, id}`, asked
+    // on the class; the hint is recorded with its subject.
+    Table* obj = engine::getClass(S, "Object");
+    obj->rawset("showHint", S.fn("Object.showHint", [](State& S, Args a) {
+        Table* hint = vm::arg(a, 0).table();
+        if (!hint || !hint->get("id").isString())
+            S.error("showHint needs a hint with an id and a subject");
+        engineOf(S).record("hint", "show " + std::string(hint->get("id").str()) + " on " +
+                                       recordName(hint->get("subject")));
+        return Values();
+    }));
     defineMethod(hs, "doTrayFullTip", [](State& S, Args) {
         engineOf(S).record("hint", "trayFull");
         return Values();
