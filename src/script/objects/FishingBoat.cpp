@@ -1,0 +1,336 @@
+// script/objects/FishingBoat: a boat on the water where patients are served twice. After their
+// first order they ask for a rope, which the boat orders for them; once the rope is delivered
+// the boat rows out of the room to the right, waits outside, rows back and ends their eating
+// phase. The boat, what is drawn over it and its chairs bob on the water all the while. The
+// trip itself is `FishingBoatTask`, queued on the boat.
+#include <algorithm>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/TableStation.h"
+#include "script/tasks/TaskBase.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::levelOf;
+using script::stations::countTime;
+using script::stations::groupOf;
+using script::stations::kHeldOpenMs;
+using script::stations::setEatingTime;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum BoatState { EMPTY = 0, ASK_FOR_ROPE = 1, MOVE_RIGHT = 2, WAIT_OUTSIDE = 3, MOVE_LEFT = 4 };
+
+constexpr double kRowFrameTime = 150;
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a fishing boat");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+int stateOf(Table* self) {
+    return static_cast<int>(self->get("animationState").numberOr(EMPTY));
+}
+
+double number(Table* t, const char* key) {
+    return t->get(key).numberOr(0);
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+// ---- the boat ----
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "xDisplacement", Value(1500));
+    fill(self, "leaveTime", Value(4000));
+    fill(self, "outsideTime", Value(2000));
+    fill(self, "returnTime", Value(4000));
+    fill(self, "rowBoatAnimation", S.str("row"));
+    fill(self, "waveDuration", Value(8000));
+    fill(self, "waveAmplitude", Value(15));
+    self->set("hideRope", Value(!self->get("hideRope").isFalse()));
+    self->set("animationState", Value(EMPTY));
+    self->set("totalTime", Value(0));
+    return {};
+}
+
+// One endless wave on y about the node's own y, as every bobbing part of the boat gets it.
+void bob(State& S, Table* self, Table* node) {
+    Table* wave = vm::tableOf(
+        S, {{"y", node->get("y")}, {"amplitude", self->get("waveAmplitude")}, {"loops", -1}});
+    Table* step = vm::tableOf(S, {{"duration", self->get("waveDuration")}});
+    step->rawset("wave", Value(wave));
+    node->call("animate", Value(step));
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    Table* level = levelOf(S);
+    Table* seats = S.newTable();
+    for (double i = 1; i <= number(self, "numChairs"); ++i) {
+        Table* chair = self->call("getChair", Value(i)).first().table();
+        if (!chair) continue;
+        double dx = number(self, "x") - number(chair, "x");
+        double dy = number(self, "y") - number(chair, "y");
+        chair->set("boatSeatOffset", Value(vm::tableOf(S, {{"x", dx}, {"y", dy}})));
+        chair->set("frame", Value(1));
+        seats->append(Value(chair));
+    }
+    self->set("seats", Value(seats));
+    Value overName = self->get("overSprite");
+    Table* over =
+        overName.isString() && level ? alive(level->call("getObject", overName).first()) : nullptr;
+    self->set("overElement", Value(over));
+    if (over) {
+        over->set("overwriteHighlightOnGameplay", Value(true));
+        over->set("roundPos", Value(false));
+        over->set("offsetX", Value(number(over, "x") - number(self, "x")));
+        over->set("offsetY", Value(number(over, "y") - number(self, "y")));
+    }
+    bob(S, self, self);
+    if (over) bob(S, self, over);
+    for (size_t i = 1; i <= seats->length(); ++i)
+        bob(S, self, seats->rawgeti(static_cast<int64_t>(i)).table());
+    if (Value hide = self->get("hideSprite"); hide.isString())
+        self->set("hideElement", Value(script::spriteNamed(S, hide)));
+    return {};
+}
+
+Values setChairXPositions(State& S, Args a) {
+    Table* self = selfOf(S, a, "setChairXPositions");
+    Table* seats = self->get("seats").table();
+    double x = number(self, "x");
+    Value visible = self->get("visible");
+    for (size_t i = 1; seats && i <= seats->length(); ++i) {
+        Table* chair = seats->rawgeti(static_cast<int64_t>(i)).table();
+        Table* offset = chair ? chair->get("boatSeatOffset").table() : nullptr;
+        if (!offset) continue;
+        chair->set("x", Value(x - offset->get("x").numberOr(0)));
+        chair->set("visible", visible);
+    }
+    return {};
+}
+
+Values onStartEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStartEating");
+    Table* group = groupOf(self);
+    if (stateOf(self) == EMPTY) {
+        self->set("animationState", Value(ASK_FOR_ROPE));
+        if (group) {
+            group->set("state", S.str("AskForRope"));
+            setEatingTime(group, kHeldOpenMs);
+            self->call("secondOrder", Value(group), self->get("ropeProduct"));
+        }
+        script::requestHint(S, self, "askForRope");
+    } else if (stateOf(self) == ASK_FOR_ROPE) {
+        self->set("animationState", Value(MOVE_RIGHT));
+        setEatingTime(group, kHeldOpenMs);
+        if (group) group->set("state", S.str("None"));
+        self->set("totalTime", Value(0));
+        Table* hide = alive(self->get("hideElement"));
+        if (hide && self->get("hideRope").truthy()) hide->set("visible", Value(false));
+        self->set("clickable", Value(false));
+        double x = number(self, "x");
+        Table* desc = vm::tableOf(S, {{"class", "FishingBoatTask"},
+                                      {"originalX", x},
+                                      {"destinyX", x + number(self, "xDisplacement")}});
+        desc->rawset("boat", Value(self));
+        desc->rawset("stageTimes",
+                     Value(vm::listOf(S, {self->get("leaveTime"), self->get("outsideTime"),
+                                          self->get("returnTime")})));
+        desc->rawset("animationName", self->get("rowBoatAnimation"));
+        desc->rawset("animationFrameTime", self->get("animationFrameTime"));
+        desc->rawset("hideElement", Value(hide));
+        self->call("addTask", Value(desc));
+    }
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->hook("tick", Value(ms));
+    double total = countTime(self, ms);
+    int state = stateOf(self);
+    auto next = [&](int s) {
+        self->set("animationState", Value(s));
+        self->set("totalTime", Value(0));
+    };
+    if (state == MOVE_RIGHT && total >= number(self, "leaveTime")) {
+        next(WAIT_OUTSIDE);
+    } else if (state == WAIT_OUTSIDE && total >= number(self, "outsideTime")) {
+        next(MOVE_LEFT);
+    } else if (state == MOVE_LEFT && total >= number(self, "returnTime")) {
+        next(EMPTY);
+        if (Table* group = groupOf(self)) group->call("onDoneEating");
+    } else if (state == EMPTY || state == ASK_FOR_ROPE) {
+        self->call("setChairXPositions");
+    }
+    if (Table* over = alive(self->get("overElement"))) {
+        over->set("x", Value(number(self, "x") + number(over, "offsetX")));
+        over->set("y", Value(number(self, "y") + number(over, "offsetY")));
+        over->set("highlightCurrentAlpha", self->get("highlightCurrentAlpha"));
+    }
+    return {};
+}
+
+// ---- the trip ----
+
+Table* taskOf(State& S, Args a) {
+    return script::tasks::taskOf(S, a);
+}
+
+// Each seated rower, in seat order.
+template <typename F>
+void eachRower(Table* task, F f) {
+    Table* boat = alive(task->get("boat"));
+    Table* seats = boat ? boat->get("seats").table() : nullptr;
+    size_t seat = 0;
+    for (size_t i = 1; seats && i <= seats->length(); ++i) {
+        Table* chair = seats->rawgeti(static_cast<int64_t>(i)).table();
+        Table* who = chair ? alive(chair->call("getOccupant", Value(0)).first()) : nullptr;
+        if (who) f(who, ++seat);
+    }
+}
+
+// The rowers' strokes: the first rower leads, the others row the other way round; on the way
+// back all face the other way.
+void row(State& S, Table* task, bool back) {
+    Value name = task->get("animationName");
+    Value frameTime = task->get("animationFrameTime");
+    Value orDefault = frameTime.isNil() ? Value(kRowFrameTime) : frameTime;
+    eachRower(task, [&](Table* who, size_t seat) {
+        who->set("shadowVisible", Value(false));
+        Value def = S.str("default"), reversed = S.str("Reversed");
+        if (seat == 1 && !back) {
+            if (frameTime.isNil()) {
+                who->call("playAnimation", name, Value(-1));
+            } else {
+                who->call("playAnimation", name, Value(-1), frameTime);
+            }
+        } else if (seat == 1) {
+            who->call("playAnimation", name, Value(-1), orDefault, def, Value(true));
+        } else {
+            Value flip = back ? Value(true) : Value();
+            who->call("playAnimation", name, Value(-1), orDefault, def, flip, Value(false),
+                      reversed);
+        }
+    });
+}
+
+Values taskInit(State& S, Args a) {
+    script::superInit(S, "FishingBoatTask", a);
+    Table* task = taskOf(S, a);
+    Table* times = task->get("stageTimes").table();
+    double sum = 0;
+    for (size_t i = 1; times && i <= times->length(); ++i)
+        sum += times->rawgeti(static_cast<int64_t>(i)).numberOr(0);
+    task->set("duration", Value(sum));
+    task->set("animationState", Value(0));
+    eachRower(task, [](Table* who, size_t) { who->set("roundPos", Value(false)); });
+    return {};
+}
+
+Values taskStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    task->set("animationState", Value(1));
+    row(S, task, false);
+    return {};
+}
+
+Values moveBoatToDestiny(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* boat = alive(task->get("boat"));
+    double from = vm::arg(a, 1).numberOr(0), to = vm::arg(a, 2).numberOr(0);
+    double f = std::min(1.0, vm::arg(a, 3).numberOr(0));
+    if (!boat) return {};
+    boat->set("x", Value(from * (1 - f) + to * f));
+    boat->call("setChairXPositions");
+    return {};
+}
+
+Values taskUpdate(State& S, Args a) {
+    bool done = script::tasks::baseUpdate(S, a);
+    Table* task = taskOf(S, a);
+    Table* timer = task->rawget("timer").table();
+    Table* times = task->get("stageTimes").table();
+    if (!timer || !times) return Values(Value(done));
+    int stage = static_cast<int>(task->get("animationState").numberOr(1));
+    double before = 0;
+    for (int i = 1; i < stage; ++i)
+        before += times->rawgeti(i).numberOr(0);
+    double stageMs = times->rawgeti(stage).numberOr(0);
+    double elapsed = timer->rawget("time").numberOr(0) - before;
+    double f = stageMs > 0 ? elapsed / stageMs : 2;
+    Value original = task->get("originalX"), destiny = task->get("destinyX");
+    if (stage == 1) {
+        task->call("moveBoatToDestiny", original, destiny, Value(f));
+        if (f > 1) task->set("animationState", Value(2));
+    } else if (stage == 2) {
+        if (f > 1) {
+            task->set("animationState", Value(3));
+            row(S, task, true);
+        }
+    } else if (stage == 3) {
+        task->call("moveBoatToDestiny", destiny, original, Value(f));
+    }
+    return Values(Value(done));
+}
+
+Values taskFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (Table* hide = alive(task->get("hideElement"))) hide->set("visible", Value(true));
+    if (Table* boat = alive(task->get("boat"))) boat->set("clickable", Value(true));
+    eachRower(task, [](Table* who, size_t) { who->set("shadowVisible", Value(true)); });
+    return {};
+}
+
+Values nothing(State&, Args) {
+    return {};
+}
+
+Values fishingBoatModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    Table* cls = engine::getClass(S, "FishingBoat");
+    check(S, cls != nullptr, "The engine has no FishingBoat class");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "setChairXPositions", setChairXPositions);
+    defineMethod(cls, "onStartEating", onStartEating);
+    defineMethod(cls, "onTick", onTick);
+
+    Table* task = engine::deriveScriptClass(S, "FishingBoatTask", "ScriptTask");
+    defineMethod(task, "init", taskInit);
+    defineMethod(task, "start", taskStart);
+    defineMethod(task, "update", taskUpdate);
+    defineMethod(task, "moveBoatToDestiny", moveBoatToDestiny);
+    defineMethod(task, "finish", taskFinish);
+    defineMethod(task, "cancel", nothing);
+    defineMethod(task, "skip", nothing);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/FishingBoat", fishingBoatModule);
+
+}  // namespace

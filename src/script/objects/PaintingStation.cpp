@@ -1,0 +1,205 @@
+// script/objects/PaintingStation: a seat beside which a painter paints the picture the patient
+// ordered. The painter follows the visit (thinking, ordering, painting, showing), and the
+// finished picture, chosen by the delivered product from the level's `paintingImages`, shows
+// beside the station. The engine's eating timer is set to the painting and showing time and
+// ends the phase by itself.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/TableStation.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::isText;
+using script::levelOf;
+using script::stateIs;
+using script::stations::countTime;
+using script::stations::eachCustomer;
+using script::stations::groupOf;
+using script::stations::setEatingTime;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum PaintState { STATE_NOTHING = 0, STATE_ORDERING = 1, STATE_PAINTING = 2, STATE_SHOW = 3 };
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a painting station");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+int stateOf(Table* self) {
+    return static_cast<int>(self->get("animationState").numberOr(STATE_NOTHING));
+}
+
+// `paintingImages` of the level description (the level keeps a copy of its keys).
+Table* imagesOf(State& S) {
+    if (Table* desc = S.global("levelDesc").table()) {
+        if (Table* t = desc->get("paintingImages").table()) return t;
+    }
+    Table* level = levelOf(S);
+    return level ? level->get("paintingImages").table() : nullptr;
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+void painterPlays(Table* self, const char* anim, double cycles, Value frameTime) {
+    if (Table* painter = alive(self->get("painter")))
+        painter->call("playAnimation", self->get(anim), Value(cycles), frameTime);
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "idleAnimation", S.str("idle"));
+    fill(self, "thinkAnimation", S.str("think"));
+    fill(self, "thinkFrameTime", Value(150));
+    fill(self, "orderPainterAnimation", S.str("order"));
+    fill(self, "orderPainterFrameTime", Value(150));
+    fill(self, "paintAnimation", S.str("paint"));
+    fill(self, "paintFrameTime", Value(150));
+    fill(self, "paintDuration", Value(8000));
+    fill(self, "showAnimation", S.str("show"));
+    fill(self, "showTime", Value(1000));
+    self->set("animationState", Value(STATE_NOTHING));
+    self->set("totalTime", Value(0));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    self->set("painter", Value(script::spriteNamed(S, self->get("painter"))));
+    if (alive(self->get("drawSprite"))) return {};
+    Table* level = levelOf(S);
+    Table* at = self->get("showPosition").table();
+    Table* images = imagesOf(S);
+    check(S, level && at && images,
+          "A painting station needs a showPosition and the level's paintingImages");
+    double x = self->get("x").numberOr(0) + at->get("x").numberOr(0);
+    double y = self->get("y").numberOr(0) + at->get("y").numberOr(0);
+    Table* desc = vm::tableOf(S, {{"class", "SpriteExt"},
+                                  {"x", x},
+                                  {"y", y},
+                                  {"anchor", "center"},
+                                  {"doHighlight", false},
+                                  {"floor", 0}});
+    desc->rawset("baseAnimation", self->get("baseAnimation"));
+    desc->rawset("defaultSection", images->get("section"));
+    Table* picture = level->call("add", Value(desc)).first().table();
+    check(S, picture != nullptr, "The painting station could not make its picture");
+    picture->set("visible", Value(false));
+    self->set("drawSprite", Value(picture));
+    return {};
+}
+
+Values onTableStateChanged(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTableStateChanged");
+    tableStep(S, "onTableStateChanged", a);
+    Value plate = self->get("plateState");
+    Table* group = groupOf(self);
+    if (isText(plate, "occupied") && group) {
+        script::requestHint(S, self, "customerArrived");
+        Value order = self->get("orderAnimation");
+        eachCustomer(group, [&](Table* c) { c->call("playAnimation", order, Value(1)); });
+        painterPlays(self, "thinkAnimation", -1, self->get("thinkFrameTime"));
+    } else if (isText(plate, "empty")) {
+        painterPlays(self, "idleAnimation", -1, Value());
+        if (Table* picture = alive(self->get("drawSprite"))) picture->set("visible", Value(false));
+    }
+    return {};
+}
+
+Values onStartEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStartEating");
+    Value paint = self->get("paintDuration");
+    self->set("originalDuration", paint);
+    Table* group = groupOf(self);
+    setEatingTime(group, paint.numberOr(0) + self->get("showTime").numberOr(0));
+    self->set("animationState", Value(STATE_PAINTING));
+    self->set("totalTime", Value(0));
+    painterPlays(self, "paintAnimation", -1, self->get("paintFrameTime"));
+    // The picture of the first delivered product, of its first part when it is compound.
+    Table* order = group ? group->get("order").table() : nullptr;
+    Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    Value first = names ? names->rawgeti(1) : Value();
+    Table* strings = S.global("string").table();
+    Table* pieces =
+        first.isString() && strings
+            ? script::callWith(S, strings->get("split"), {first, S.str("#")}).first().table()
+            : nullptr;
+    self->set("productName", pieces ? pieces->rawgeti(1) : Value());
+    if (Value loop = self->get("paintingSound"); !loop.isNil()) self->call("loopSample", loop);
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->hook("tick", Value(ms));
+    double total = countTime(self, ms);
+    Table* group = groupOf(self);
+    if (group && stateIs(group, "Ordering") && stateOf(self) == STATE_NOTHING) {
+        self->set("animationState", Value(STATE_ORDERING));
+        painterPlays(self, "orderPainterAnimation", -1, self->get("orderPainterFrameTime"));
+        script::requestHint(S, self, "orderProduct");
+    }
+    if (stateOf(self) == STATE_PAINTING && total >= self->get("originalDuration").numberOr(0)) {
+        self->set("animationState", Value(STATE_SHOW));
+        painterPlays(self, "showAnimation", 1, Value());
+        Table* picture = alive(self->get("drawSprite"));
+        Table* images = imagesOf(S);
+        Table* painter = alive(self->get("painter"));
+        Table* at = self->get("showPosition").table();
+        if (picture) {
+            Value name = self->get("productName");
+            if (images && !name.isNil()) picture->set("baseAnimation", images->index(name));
+            double showY = self->get("y").numberOr(0) + (at ? at->get("y").numberOr(0) : 0);
+            if (painter) picture->set("floor", Value(painter->get("y").numberOr(0) - showY + 1));
+            picture->set("visible", Value(true));
+        }
+        self->call("stopLoopSample");
+    } else if (stateOf(self) == STATE_SHOW) {
+        Table* timer = group ? group->get("stateTimer").table() : nullptr;
+        double showEnds = timer ? timer->get("duration").numberOr(0) : 0;
+        if (!group || total >= showEnds) {
+            self->set("animationState", Value(STATE_NOTHING));
+            if (Table* picture = alive(self->get("drawSprite")))
+                picture->set("visible", Value(false));
+            painterPlays(self, "idleAnimation", -1, Value());
+        }
+    }
+    return {};
+}
+
+Values paintingModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    Table* cls = engine::deriveScriptClass(S, "PaintingStation", "Table");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+    defineMethod(cls, "onStartEating", onStartEating);
+    defineMethod(cls, "onTick", onTick);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/PaintingStation", paintingModule);
+
+}  // namespace
