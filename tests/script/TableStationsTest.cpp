@@ -16,10 +16,7 @@ struct TableStations : testsupport::WardLevel {
     TableStations() : WardLevel(7) {}
 
     void SetUp() override {
-        loadWard("script/levels/table_stations",
-                 {"script/objects/Bed", "script/objects/FishPond", "script/objects/FishingBoat",
-                  "script/objects/InstrumentStation", "script/objects/PaintingStation",
-                  "script/objects/Roulette"});
+        loadWard("script/levels/table_stations");
         game.engine().records.clear();
     }
     // A group of `size` at the place, known as `var`.
