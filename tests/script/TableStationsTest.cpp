@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,9 +134,8 @@ TEST_F(TableStations, TheFishPaysFiveSecondsAfterDeliveryAndIsOnlySeenWhileSeate
     int64_t delivered = now();
     ASSERT_EQ(str("g.state"), "Eating");
     EXPECT_FALSE(eval("level:getObject('pond').canBeClicked").truthy());
-    size_t works = of("work").size();
     game.clickOn("pond");  // ignored while it eats
-    EXPECT_EQ(of("work").size(), works);
+    EXPECT_EQ(num("hero.pendingWorkTaskWithCount"), 0);
     EXPECT_FALSE(eval("g.customers[1].selected").truthy());
     until("g.state == 'Leaving'");
     EXPECT_NEAR(static_cast<double>(now() - delivered), 5000, 20);
@@ -282,7 +282,7 @@ TEST_F(TableStations, TheWheelTurnsSlowsToRestAndItsPatientPays) {
     EXPECT_NEAR(num("wheel.rotation"), 90, 1e-6);
     game.clickOn("wheel");  // slowing, with nobody seated
     EXPECT_EQ(str("wheel.state"), "slowing");
-    EXPECT_TRUE(of("work").empty());
+    EXPECT_EQ(num("hero.pendingWorkTaskWithCount"), 0);
     game.advance(2000, 10);  // 90 degrees a second falling to rest over two seconds
     EXPECT_EQ(str("wheel.state"), "stopped");
     EXPECT_NEAR(num("wheel.rotation"), 180, 1e-6);
@@ -300,4 +300,91 @@ TEST_F(TableStations, TheWheelTurnsSlowsToRestAndItsPatientPays) {
     EXPECT_EQ(str("wheel.state"), "stopped");
     EXPECT_NE(str("g.state"), "Wishing");
     EXPECT_TRUE(eval("g.paid").isNumber());
+}
+
+// ---- edges ----
+
+TEST_F(TableStations, StationsAskForTheirHintsFromTheHintSystem) {
+    spawn("pond");
+    until("g.state == 'Thinking'");
+    EXPECT_TRUE(saw("hint", "show fishArrived on pond"));
+    spawn("paint", "", "p");
+    until("p.state == 'Ordering'");
+    game.advance(20, 10);
+    EXPECT_TRUE(saw("hint", "show customerArrived on easel"));
+    EXPECT_TRUE(saw("hint", "show orderProduct on easel"));
+    // A class that offers no hint is not asked.
+    game.engine().records.clear();
+    run("getClass('FishPond').showHint = false; g:leave(); h = nil");
+    spawn("pond", "", "h");
+    until("h.state == 'Thinking'");
+    EXPECT_TRUE(of("hint").empty());
+}
+
+TEST_F(TableStations, TheInstrumentsWaitIsSpelledInLowerCase) {
+    struct Case {
+        const char* key;
+        double wait;
+    };
+    for (Case c :
+         {Case{"waitduration = 300", 300}, Case{"waitDuration = 300", 1000}, Case{"", 1000}}) {
+        SCOPED_TRACE(c.key);
+        run(std::string("d = { class = 'InstrumentStation', name = 'harp', place = 'none', ") +
+            c.key + " } harp = level:add(d)");
+        EXPECT_EQ(num("harp.waitDuration"), c.wait);
+        EXPECT_EQ(eval("level.tables[#level.tables]"), eval("harp"));
+        run("harp:removeFromParent(); table.remove(level.tables)");
+    }
+}
+
+TEST_F(TableStations, TheMusicSkipsTablesWithoutASeatedGroupAndCountsTwoPlayersTwice) {
+    spawn("seat", "startMood = 2", "a");
+    until("a.state == 'Ordering'");
+    run("piano = level:getObject('piano'); seat2 = level:getObject('seat2') "
+        "seat2.group = nil; piano:donePlaying(); piano:donePlaying()");
+    EXPECT_EQ(num("a.mood"), 4);
+    EXPECT_EQ(of("heart").size(), 2u);
+}
+
+TEST_F(TableStations, AFurtherStartDuringTheTripChangesNothing) {
+    spawn("boat", "", "g", 2);
+    until("g.state == 'Ordering'");
+    bring("remedy", "boat");
+    bring("ropes", "boat");
+    ASSERT_EQ(str("g.state"), "None");
+    game.advance(1000, 10);
+    run("level:getObject('boat'):onStartEating()");
+    EXPECT_EQ(num("level:getObject('boat').animationState"), 2);
+    EXPECT_EQ(str("g.state"), "None");
+    game.clickOn("boat");  // not clickable while out
+    EXPECT_EQ(num("hero.pendingWorkTaskWithCount"), 0);
+}
+
+TEST_F(TableStations, AStartingPatientSetsTheWheelTurningAgain) {
+    run("wheel = level:getObject('wheel')");
+    EXPECT_EQ(eval("wheel.rouletteStation"), eval("level:getObject('wishSeat')"));
+    game.clickOn("wheel");
+    game.advance(500, 10);
+    ASSERT_EQ(str("wheel.state"), "slowing");
+    spawn("wish");
+    until("g.state == 'Ordering'");
+    bring("remedy", "wishSeat");
+    EXPECT_EQ(str("wheel.state"), "rotating");
+    double before = num("wheel.rotation");
+    game.advance(1000, 10);
+    EXPECT_NEAR(std::fmod(num("wheel.rotation") - before + 360, 360), 90, 1e-6);
+}
+
+TEST_F(TableStations, ThePictureGoesWhenThePatientLeavesDuringTheShow) {
+    run("easel = level:getObject('easel'); picture = easel.drawSprite");
+    spawn("paint");
+    until("g.state == 'Ordering'");
+    bring("remedy", "easel");
+    game.advance(8100, 10);
+    ASSERT_TRUE(eval("picture.visible").truthy());
+    run("g:leave()");
+    game.advance(20, 10);  // the show ends on the next tick
+    EXPECT_FALSE(eval("picture.visible").truthy());
+    EXPECT_EQ(num("easel.animationState"), 0);
+    EXPECT_TRUE(saw("anim", "painter idle"));
 }
