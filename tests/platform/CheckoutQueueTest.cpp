@@ -117,3 +117,26 @@ TEST_F(CheckoutWard, TheOldRegisterBreaksAndItsInterruptedRepairKeepsItsProgress
     until("old.isBroken == false", 3000);
     EXPECT_GT(run("return old.remainingTimeToBreak").number(), 4950);  // counting down afresh
 }
+
+TEST_F(CheckoutWard, ChairsAreNodesBesideTheirTableThatCarryTheirPatient) {
+    run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+        "thinkingDuration = 100, heartDuration = 60000 })");
+    until("g.state == 'Ordering'");
+    run("seat = g.table; chair = seat:getChair(1); p = g.main");
+    EXPECT_EQ(str("chair.name"), str("seat.name") + "_chair1");
+    EXPECT_EQ(eval("level:getObject(chair.name)"), eval("chair"));
+    EXPECT_EQ(eval("chair.parent"), eval("seat.parent"));
+    EXPECT_EQ(num("p.x"), num("chair.x"));
+    EXPECT_EQ(eval("level.tables[1]"), eval("level:getObject('seat1')"));
+    // The patient moves with the chair, by as much as the chair moves.
+    run("p.x = p.x + 5; chair.x = chair.x + 30; chair.y = chair.y - 10");
+    game.advance(16);
+    EXPECT_EQ(num("p.x"), num("chair.x") + 5);
+    EXPECT_EQ(num("p.y"), num("chair.y"));
+    // Placing puts a character on the chair, at its place.
+    run("nurse = hero; chair:place(nurse)");
+    EXPECT_EQ(eval("chair:getOccupant(0)"), eval("hero"));
+    EXPECT_EQ(num("hero.x"), num("chair.x"));
+    run("chair:place(nil)");
+    EXPECT_TRUE(eval("chair:getOccupant(0)").isNil());
+}
