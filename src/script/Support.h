@@ -25,6 +25,16 @@ inline vm::Table* levelOf(vm::State& S) {
     return S.global("level").table();
 }
 
+// A field of the level description (the level keeps a copy of its keys).
+inline vm::Value levelDescField(vm::State& S, std::string_view key) {
+    if (vm::Table* desc = S.global("levelDesc").table()) {
+        vm::Value v = desc->get(key);
+        if (!v.isNil()) return v;
+    }
+    vm::Table* level = levelOf(S);
+    return level ? level->get(key) : vm::Value();
+}
+
 // A function under `name` (callable tables do not count; see `has`).
 inline bool hasMethod(const vm::Table* t, std::string_view name) {
     return t && t->get(name).isFunction();

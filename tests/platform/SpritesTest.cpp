@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ClassSystem.h"
 #include "platform/Game.h"
 
 using namespace vm;
@@ -236,4 +237,17 @@ TEST_F(Sprites, LabelsMeasureTheirText) {
         EXPECT_EQ(l->get("width").number(), c.width) << S.toString(l->get("text"));
         EXPECT_EQ(l->get("height").number(), c.height) << S.toString(l->get("text"));
     }
+}
+
+TEST_F(Sprites, AThresholdSpriteKeepsItsImageMaskAndProgress) {
+    Table* fill = game.build(tableOf(S, {{"class", "ThresholdSprite"},
+                                         {"image", "circle_fill:special_stations"},
+                                         {"thresholdMask", "circle_border_mask:special_stations"},
+                                         {"anchor", "center"}}));
+    EXPECT_EQ(fill->get("image").str(), "circle_fill:special_stations");
+    EXPECT_EQ(fill->get("thresholdMask").str(), "circle_border_mask:special_stations");
+    EXPECT_EQ(fill->get("progress").number(), 0);
+    fill->set("progress", Value(0.75));
+    EXPECT_EQ(fill->get("progress").number(), 0.75);
+    EXPECT_TRUE(engine::derivesFrom(Value(fill), "Sprite"));
 }

@@ -9,11 +9,35 @@
 
 namespace gesturetests {
 
+// A ward whose beds are played by clicks: a patient is spawned for a place, the protagonist
+// fetches the medicine and brings it to the patient's station.
+struct TreatmentWard : testsupport::WardLevel {
+    TreatmentWard() : WardLevel(5) {}
+
+    void spawn(const char* place = "bed") {
+        run(std::string("g = level:spawnCustomerGroup({ place = '") + place +
+            "', customers = { 'patient_1' }, "
+            "thinkingDuration = 100, payingDuration = 200, heartDuration = 60000 })");
+    }
+    void until(const std::string& expr, int64_t limit = 10000) {
+        for (int64_t t = 0; t < limit && !eval(expr).truthy(); t += 10)
+            game.advance(10, 10);
+        ASSERT_TRUE(eval(expr).truthy()) << expr;
+    }
+    // A patient at the station gets the medicine from the protagonist's hands.
+    void treat(const char* station = "bed1", const char* place = "bed") {
+        spawn(place);
+        until("g.state == 'Ordering'");
+        game.clickOn("meds");
+        until("#level:getTray(hero).products == 1");
+        game.clickOn(station);
+        until("g.state ~= 'Ordering'");
+    }
+};
+
 // The treatment bed of the gesture ward, played by clicks: the protagonist fetches the medicine
 // and brings it to the patient on the bed, who is then treated with taps.
-struct GestureWard : testsupport::WardLevel {
-    GestureWard() : WardLevel(5) {}
-
+struct GestureWard : TreatmentWard {
     void SetUp() override {
         loadWard("script/levels/gestures_fixture");
         run("bed = level:getObject('bed1'); tap = level:getObject('bed1-tap') "
@@ -25,29 +49,37 @@ struct GestureWard : testsupport::WardLevel {
             "end");
         game.engine().records.clear();
     }
-    void spawn() {
-        run("g = level:spawnCustomerGroup({ place = 'bed', customers = { 'patient_1' }, "
-            "thinkingDuration = 100, payingDuration = 200, heartDuration = 60000 })");
-    }
-    void until(const std::string& expr, int64_t limit = 10000) {
-        for (int64_t t = 0; t < limit && !eval(expr).truthy(); t += 10)
-            game.advance(10, 10);
-        ASSERT_TRUE(eval(expr).truthy()) << expr;
-    }
-    // A patient on the bed gets the medicine from the protagonist's hands.
-    void treat() {
-        spawn();
-        until("g.state == 'Ordering'");
-        game.clickOn("meds");
-        until("#level:getTray(hero).products == 1");
-        game.clickOn("bed1");
-        until("g.state ~= 'Ordering'");
-    }
     void taps(const char* name, int n) {
         for (int i = 0; i < n; ++i)
             game.clickOn(name);
     }
     std::string snapshot() { return str("snapshot()"); }
+};
+
+// The ward of the gestures that follow the pointer: the bed with its hold, rubs and circle, the
+// throw station with its range.
+struct PointerWard : TreatmentWard {
+    void SetUp() override {
+        loadWard("script/levels/pointer_gestures_fixture",
+                 {"script/objects/SpecialStationTable", "script/objects/SpecialStationHold",
+                  "script/objects/SpecialStationRub", "script/objects/SpecialStationRange",
+                  "script/objects/SpecialStationCircle", "script/objects/ThrowObjectStation"});
+        run("bed = level:getObject('bed1'); hold = level:getObject('bed1-hold') "
+            "rub = level:getObject('bed1-rub'); rub2 = level:getObject('bed1-rub2') "
+            "circle = level:getObject('bed1-circle'); knob = circle.circleButton "
+            "throw = level:getObject('throw1'); range = level:getObject('throw1-range')");
+        game.engine().records.clear();
+    }
+    // The medicine names the gesture; a patient is treated at the station with it.
+    void treatWith(const char* gesture, const char* station = "bed1", const char* place = "bed") {
+        run(std::string("levelDesc.productSettings['#s3-2'].gesture = '") + gesture + "'");
+        treat(station, place);
+    }
+    // One tick of 10 ms with the pointer dragged to the point.
+    void dragTo(double x, double y) {
+        game.move(x, y);
+        game.advance(10, 10);
+    }
 };
 
 }  // namespace gesturetests

@@ -394,12 +394,21 @@ void registerLabel(Engine& e) {
     registerLabelMeasure(e, lb);
 }
 
+// A sprite revealed through a mask image up to its progress; nothing is drawn, both read back.
+void registerThresholdSprite(Engine& e) {
+    State& S = e.state;
+    Table* ts = registerEngineClass(e, "ThresholdSprite", "Sprite");
+    textProp(S, ts, "thresholdMask", &Node::thresholdMask);
+    numberProp(S, ts, "progress", &Node::progress);
+}
+
 void registerNodeClasses(Engine& e) {
     registerScriptObject(e);
     registerGameNode(e);
     registerSprite(e);
     registerButton(e);
     registerLabel(e);
+    registerThresholdSprite(e);
     registerEngineClass(e, "Dialog", "Sprite");
     registerParticleEffect(e);
 }

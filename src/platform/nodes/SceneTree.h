@@ -77,6 +77,10 @@ struct Node : vm::NativeObject {
     signed char clickable = -1;   // -1: the class default (see isClickable)
     double idleTime = 0;          // stationary characters: ms without a task
     Table* controller = nullptr;  // the object this node is an extra click area of
+
+    // Threshold sprites: the image shows through the mask up to `progress` (0 to 1).
+    std::string thresholdMask;
+    double progress = 0;
 };
 
 Node* nodeOf(Value v);

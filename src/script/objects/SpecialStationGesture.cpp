@@ -502,6 +502,26 @@ Values onMouseOut(State& S, Args a) {
     return {};
 }
 
+// The level's release handler is one field that every gesture following a dragged pointer
+// replaces at level initialisation: the new link runs the gesture's `first` (when named), the
+// handler it replaced, then the gesture's `then` (when named). The engine's own handler ends
+// the chain, so a release anywhere reaches every link once.
+Values wrapLevelRelease(State& S, Args a) {
+    Table* self = selfOf(S, a, "wrapLevelRelease");
+    Table* level = levelOf(S);
+    if (!level) return {};
+    Value replaced = level->get("onMouseUp");
+    Value first = vm::arg(a, 1), then = vm::arg(a, 2);
+    level->set("onMouseUp", S.fn("SpecialStationGesture.releaseLink",
+                                 [self, replaced, first, then](State& S, Args r) {
+                                     if (named(first)) self->call(first.str());
+                                     if (script::callable(replaced)) vm::callValue(S, replaced, r);
+                                     if (named(then)) self->call(then.str());
+                                     return Values();
+                                 }));
+    return {};
+}
+
 // ---- chaining and completion ----
 
 Values calculateCompletionTable(State& S, Args a) {
@@ -775,6 +795,7 @@ Values gestureModule(State& S, Args) {
     defineMethod(cls, "onMouseDown", onMouseDown);
     defineMethod(cls, "onMouseUp", onMouseUp);
     defineMethod(cls, "onMouseOut", onMouseOut);
+    defineMethod(cls, "wrapLevelRelease", wrapLevelRelease);
     defineMethod(cls, "calculateCompletionTable", calculateCompletionTable);
     defineMethod(cls, "start", start);
     defineMethod(cls, "showInactive", showInactive);

@@ -18,6 +18,7 @@ using script::fill;
 using script::gone;
 using script::has;
 using script::isText;
+using script::levelDescField;
 using script::levelOf;
 using vm::Args;
 using vm::State;
@@ -43,16 +44,6 @@ Table* alive(Value v) {
 
 Table* groupOf(Table* self) {
     return alive(self->get("group"));
-}
-
-// A field of the level description (the level keeps a copy of its keys).
-Value levelDescField(State& S, const char* key) {
-    if (Table* desc = S.global("levelDesc").table()) {
-        Value v = desc->get(key);
-        if (!v.isNil()) return v;
-    }
-    Table* level = levelOf(S);
-    return level ? level->get(key) : Value();
 }
 
 bool dressroom(Table* self) {

@@ -1,0 +1,283 @@
+// script/objects/SpecialStationHold: the hold gesture. The player keeps pressing a button over
+// the patient until the fill has grown to full size. Progress is counted in ms of pressing; after
+// a release it holds for a while and then runs back down at the rate it was gained, so a
+// treatment left too long has to be held again.
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "SpecialStationHold";
+constexpr double kMouseUp = 11, kMouseDown = 12;
+constexpr const char* kFillImage = "hold_fill:special_stations";
+constexpr const char* kRegressImage = "hold_regress:special_stations";
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a hold gesture");
+}
+
+Values base(State& S, const char* name, Args a) {
+    return script::baseCall(S, "SpecialStationGesture", name, a);
+}
+
+double number(Table* self, const char* key) {
+    return self->get(key).numberOr(0);
+}
+
+double state(Table* self) {
+    return number(self, "actualState");
+}
+
+bool interactive(Table* self) {
+    double s = state(self);
+    return s == kMouseUp || s == kMouseDown;
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+void setScale(Table* node, double scale) {
+    if (!node) return;
+    node->set("scaleX", Value(scale));
+    node->set("scaleY", Value(scale));
+}
+
+void setFillImage(State& S, Table* self, const char* image) {
+    if (Table* f = alive(self->get("internalSprite"))) f->set("image", S.str(image));
+}
+
+Table* sprite(State& S, Table* self, const char* name, const char* image, double scale) {
+    Table* desc = vm::tableOf(
+        S, {{"class", "Sprite"}, {"name", name}, {"image", image}, {"anchor", "center"}});
+    desc->rawset("scaleX", Value(scale));
+    desc->rawset("scaleY", Value(scale));
+    return self->call("newChild", Value(desc)).first().table();
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    script::superInit(S, kClass, a);
+    fill(self, "holdDuration", Value(5000));
+    fill(self, "decreaseStart", Value(1500));
+    self->set("STATE_MOUSE_UP", Value(kMouseUp));
+    self->set("STATE_MOUSE_DOWN", Value(kMouseDown));
+    self->set("actualHoldDuration", Value(0));
+    self->set("actualDecreaseDuration", Value(0));
+    self->set("playedDecreaseSound", Value(false));
+    self->set("originalHoldDuration", self->get("holdDuration"));
+    self->set("originalDecreaseStart", self->get("decreaseStart"));
+    self->set("internalSprite", Value(sprite(S, self, "fill", kFillImage, 0)));
+    self->set("borderSprite", Value(sprite(S, self, "border", "hold_border:special_stations", 1)));
+    self->call("createActionLabel");
+    self->set("baseAnimation", S.str("hold_border"));
+    self->set("clickable", Value(true));
+    self->set("alpha", Value(0));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    base(S, "onLevelInitialized", a);
+    self->call("hideGraphic", Value(false));
+    Table* level = script::levelOf(S);
+    Value next = self->get("nextMechanic");
+    if (level && next.isString())
+        self->set("nextMechanicObject", level->call("getObject", next).first());
+    // The highlight button presses and releases as the hold itself does.
+    if (Table* button = alive(self->get("highlightButtonObject"))) {
+        button->set("clickable", Value(true));
+        button->set("onClick",
+                    S.fn("SpecialStationHold.buttonClick", [](State&, Args) { return Values(); }));
+        button->set("onMouseDown", S.fn("SpecialStationHold.buttonDown", [self](State&, Args) {
+            return self->call("onMouseDown");
+        }));
+        button->set("onMouseUp", S.fn("SpecialStationHold.buttonUp",
+                                      [self](State&, Args) { return self->call("onMouseUp"); }));
+    }
+    return {};
+}
+
+Values calculateInternalScale(State& S, Args a) {
+    Table* self = selfOf(S, a, "calculateInternalScale");
+    double total = number(self, "holdDuration");
+    setScale(alive(self->get("internalSprite")),
+             total > 0 ? number(self, "actualHoldDuration") / total : 1);
+    return {};
+}
+
+// After the decrease delay every tick takes its ms off the progress.
+void decrease(State& S, Table* self, double dt) {
+    double waited = number(self, "actualDecreaseDuration") + dt;
+    self->set("actualDecreaseDuration", Value(waited));
+    if (waited < number(self, "decreaseStart")) return;
+    double left = number(self, "actualHoldDuration") - dt;
+    if (left <= 0) {
+        self->set("actualHoldDuration", Value(0));
+        self->call("stopLoopSample");
+    } else {
+        self->set("actualHoldDuration", Value(left));
+        Value sound = self->get("decreaseSound");
+        if (!self->get("playedDecreaseSound").truthy() && sound.isString() &&
+            !sound.str().empty()) {
+            self->call("loopSample", sound);
+            self->set("playedDecreaseSound", Value(true));
+        }
+        setFillImage(S, self, kRegressImage);
+    }
+    self->call("calculateInternalScale");
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    Value ms = vm::arg(a, 1);
+    double dt = ms.numberOr(0);
+    self->hook("tick", ms);
+    double now = state(self);
+    if (now == number(self, "STATE_APPEARING")) {
+        double t = number(self, "actualHoldDuration") + dt;
+        self->set("actualHoldDuration", Value(t));
+        if (t >= number(self, "appearAlphaDuration")) {
+            self->call("setState", Value(kMouseUp));
+            self->set("actualHoldDuration", Value(0));
+        }
+    } else if (now == kMouseDown) {
+        double held = number(self, "actualHoldDuration") + dt;
+        self->set("actualHoldDuration", Value(held));
+        if (held >= number(self, "holdDuration")) {
+            setScale(alive(self->get("internalSprite")), 1);
+            self->call("goalAchieved");
+        } else {
+            self->call("calculateInternalScale");
+        }
+    } else if (now == kMouseUp) {
+        decrease(S, self, dt);
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+        self->call("completeAnimationState", ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+        self->call("lastAnimationState", ms);
+    }
+    if (state(self) == kMouseUp) self->call("hintControl", ms);
+    self->call("controlCompleteGraphicAnimation", ms);
+    self->call("rotateSprite", self->get("borderSprite"), ms);
+    return {};
+}
+
+Values onMouseDown(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseDown");
+    base(S, "onMouseDown", a);
+    if (!interactive(self)) return {};
+    setFillImage(S, self, kFillImage);
+    self->call("hideHighlight", Value(false));
+    self->call("hideHintAnimation");
+    self->set("actualState", Value(kMouseDown));
+    self->call("stopLoopSample");
+    self->set("playedDecreaseSound", Value(false));
+    self->call("playActiveAnimations");
+    return {};
+}
+
+Values onMouseUp(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseUp");
+    base(S, "onMouseUp", a);
+    if (!interactive(self)) return {};
+    self->set("actualDecreaseDuration", Value(0));
+    self->set("actualState", Value(kMouseUp));
+    self->call("playIdleAnimations");
+    return {};
+}
+
+// Leaving the pressed hold counts as a release.
+Values onMouseOut(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseOut");
+    base(S, "onMouseOut", a);
+    if (!interactive(self)) return {};
+    if (state(self) == kMouseDown) self->set("actualDecreaseDuration", Value(0));
+    self->set("actualState", Value(kMouseUp));
+    self->call("playIdleAnimations");
+    return {};
+}
+
+Values showGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "showGraphic");
+    base(S, "showGraphic", a);
+    if (vm::arg(a, 1).truthy()) {
+        self->call("playShowGraphicAnimation");
+    } else {
+        setScale(self, 1);
+        self->set("alpha", Value(1));
+        self->call("setState", Value(kMouseUp));
+    }
+    self->set("actualHoldDuration", Value(0));
+    return {};
+}
+
+Values reset(State& S, Args a) {
+    Table* self = selfOf(S, a, "reset");
+    self->set("actualHoldDuration", Value(0));
+    setScale(alive(self->get("internalSprite")), 0);
+    self->set("baseAnimation", S.str("hold_border"));
+    setFillImage(S, self, kFillImage);
+    self->set("clickable", Value(true));
+    self->set("doHighlight", Value(true));
+    return {};
+}
+
+Values modifyPropertiesfromProduct(State& S, Args a) {
+    Table* self = selfOf(S, a, "modifyPropertiesfromProduct");
+    Table* props = vm::arg(a, 1).table();
+    if (!props) return {};
+    for (const char* key : {"holdDuration", "decreaseStart"})
+        if (Value v = props->get(key); !v.isNil()) self->set(key, v);
+    return {};
+}
+
+Values resetProperties(State& S, Args a) {
+    Table* self = selfOf(S, a, "resetProperties");
+    self->set("holdDuration", self->get("originalHoldDuration"));
+    self->set("decreaseStart", self->get("originalDecreaseStart"));
+    return {};
+}
+
+Values completeGraphicAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "completeGraphicAnimation");
+    base(S, "completeGraphicAnimation", a);
+    self->set("doHighlight", Value(false));
+    self->set("clickable", Value(false));
+    return {};
+}
+
+Values holdModule(State& S, Args) {
+    engine::runModule(S, "script/objects/SpecialStationGesture");
+    Table* cls = engine::deriveScriptClass(S, kClass, "SpecialStationGesture");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "calculateInternalScale", calculateInternalScale);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "onMouseDown", onMouseDown);
+    defineMethod(cls, "onMouseUp", onMouseUp);
+    defineMethod(cls, "onMouseOut", onMouseOut);
+    defineMethod(cls, "showGraphic", showGraphic);
+    defineMethod(cls, "reset", reset);
+    defineMethod(cls, "modifyPropertiesfromProduct", modifyPropertiesfromProduct);
+    defineMethod(cls, "resetProperties", resetProperties);
+    defineMethod(cls, "completeGraphicAnimation", completeGraphicAnimation);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/SpecialStationHold", holdModule);
+
+}  // namespace

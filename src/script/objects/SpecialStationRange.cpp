@@ -1,0 +1,519 @@
+// script/objects/SpecialStationRange: the range gesture, a timing test. A needle swings back and
+// forth over an arc and the player presses while it stands in the green zone. The zone's width
+// comes from the level's difficulty table; a press outside it is a miss that stops the needle
+// for a moment while the patients and the worker react. The station running the range may
+// answer hits and misses (the throw station flies an arrow).
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::has;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "SpecialStationRange";
+constexpr double kIncreasing = 11, kDecreasing = 12, kWrongClick = 13;
+constexpr double kRestAlpha = 0.5;  // the extra circle and the label while the needle is out
+constexpr const char* kDifficulties[] = {"easy", "medium", "hard"};
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a range gesture");
+}
+
+Values base(State& S, const char* name, Args a) {
+    return script::baseCall(S, "SpecialStationGesture", name, a);
+}
+
+double number(Table* self, const char* key, double dflt = 0) {
+    return self->get(key).numberOr(dflt);
+}
+
+double state(Table* self) {
+    return number(self, "actualState");
+}
+
+bool swinging(Table* self) {
+    double s = state(self);
+    return s == kIncreasing || s == kDecreasing;
+}
+
+bool named(Value v) {
+    return v.isString() && !v.str().empty();
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+Table* child(Table* self, const char* key) {
+    return alive(self->get(key));
+}
+
+Table* extraCircle(Table* self) {
+    return child(self, "extraCircleObject");
+}
+
+void setScale(Table* node, double scale) {
+    if (!node) return;
+    node->set("scaleX", Value(scale));
+    node->set("scaleY", Value(scale));
+}
+
+void fadeTo(State& S, Table* self, Table* node, double alpha) {
+    if (!node) return;
+    node->call("animate",
+               Value(vm::tableOf(
+                   S, {{"alpha", alpha}, {"duration", number(self, "appearAlphaDuration")}})));
+}
+
+std::string text(Table* self, const char* key) {
+    Value v = self->get(key);
+    return v.isString() ? std::string(v.str()) : "";
+}
+
+std::string zoneImage(Table* self, bool lit) {
+    std::string image = "range_green_" + text(self, "rangeDifficulty");
+    if (lit) image += "_" + text(self, "rangeShiningSuffix");
+    return image + ":special_stations";
+}
+
+double needle(Table* self) {
+    Table* meter = child(self, "meterSprite");
+    return meter ? number(meter, "rotation") : 0;
+}
+
+void setNeedle(Table* self, double angle) {
+    if (Table* meter = child(self, "meterSprite")) meter->set("rotation", Value(angle));
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("rotation", Value(angle));
+}
+
+double capOf(Table* self, const std::string& difficulty) {
+    return number(self, (difficulty + "Cap").c_str(), 1);
+}
+
+double widthOf(State& S, const std::string& difficulty) {
+    Table* angles = script::levelDescField(S, "rangeDifficultyAngles").table();
+    return angles ? angles->get(difficulty).numberOr(0) : 0;
+}
+
+void computeZone(State& S, Table* self) {
+    double bottom = number(self, "positiveAreaStart") * number(self, "rangeMaxAngle");
+    self->set("bottomCorrectAngle", Value(bottom));
+    self->set("topCorrectAngle", Value(bottom + widthOf(S, text(self, "rangeDifficulty"))));
+    if (Table* zone = child(self, "greenSprite")) zone->set("rotation", Value(bottom));
+}
+
+// Every range computes all three caps, so the level must give all three widths.
+void computeCaps(State& S, Table* self) {
+    Table* angles = script::levelDescField(S, "rangeDifficultyAngles").table();
+    double max = number(self, "rangeMaxAngle");
+    for (const char* d : kDifficulties) {
+        Value width = angles ? angles->get(d) : Value();
+        check(
+            S, width.isNumber(),
+            "The range " + S.toString(self->get("name")) +
+                " needs the level's rangeDifficultyAngles with numbers for easy, medium and hard");
+        self->set(std::string(d) + "Cap", Value((max - width.number()) / max));
+    }
+}
+
+Table* sprite(State& S, Table* self, const char* name, const std::string& image, double rotation) {
+    Table* desc = vm::tableOf(S, {{"class", "Sprite"}, {"name", name}, {"anchor", "bottom"}});
+    desc->rawset("image", S.str(image));
+    desc->rawset("rotation", Value(rotation));
+    return self->call("newChild", Value(desc)).first().table();
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    script::superInit(S, kClass, a);
+    fill(self, "barRotation", Value(0));
+    fill(self, "rangeSpeed", Value(1));
+    fill(self, "rangeDifficulty", S.str("easy"));
+    fill(self, "positiveAreaStart", Value(0));
+    fill(self, "rangeMinAngle", Value(0));
+    fill(self, "rangeMaxAngle", Value(135));
+    fill(self, "rangeShiningSuffix", S.str("shining"));
+    fill(self, "missDuration", Value(500));
+    fill(self, "randomStartPosition", Value(false));
+    fill(self, "randomPositivePosition", Value(false));
+    for (const char* role : {"customer", "worker"}) {
+        for (const char* side : {"LowMiss", "HighMiss"}) {
+            std::string key = std::string(role) + side;
+            fill(self, key + "Loop", Value(1));
+            fill(self, key + "FrameTime", Value(150));
+            fill(self, key + "Mode", S.str("Default"));
+        }
+    }
+    self->set("STATE_INCREASING", Value(kIncreasing));
+    self->set("STATE_DECREASING", Value(kDecreasing));
+    self->set("STATE_WRONG_CLICK", Value(kWrongClick));
+    self->set("actualState", self->get("STATE_STOP"));
+    self->set("originalRangeSpeed", self->get("rangeSpeed"));
+    self->set("actualRangeTime", Value(0));
+
+    computeCaps(S, self);
+    std::string difficulty = text(self, "rangeDifficulty");
+    for (const char* d : kDifficulties)
+        if (difficulty == d && number(self, "positiveAreaStart") > capOf(self, d))
+            self->set("positiveAreaStart", Value(capOf(self, d)));
+    self->set("alpha", Value(0));
+    self->set("anchor", S.str("bottom"));
+    computeZone(S, self);
+
+    double start = number(self, "rangeMinAngle");
+    self->set("greenSpriteOriginalImage", S.str(zoneImage(self, false)));
+    self->set("greenSpriteShiningImage", S.str(zoneImage(self, true)));
+    self->set("greenSprite", Value(sprite(S, self, "zone", zoneImage(self, false),
+                                          number(self, "bottomCorrectAngle"))));
+    self->set("meterSprite",
+              Value(sprite(S, self, "needle", "range_meter:special_stations", start)));
+    self->set("borderSprite", Value(sprite(S, self, "border", "range_border:special_stations", 0)));
+    self->set("meterArrowsSprite",
+              Value(sprite(S, self, "arrows", "range_meter_arrows:special_stations", start)));
+    self->call("setRandomPositiveStart");
+    self->call("createActionLabel");
+
+    double turn = number(self, "barRotation");
+    if (turn != 0) {
+        self->set("rotation", Value(turn));
+        // The label is counter-turned, so it stands upright at the same offset on screen.
+        if (Table* label = child(self, "actionLabel")) {
+            Table* at = self->get("actionLabelPosition").table();
+            double px = at ? number(at, "x") : 0, py = at ? number(at, "y") : 0;
+            double b = turn * std::numbers::pi / 180;
+            label->set("rotation", Value(-turn));
+            label->set("x", Value(px * std::cos(b) + py * std::sin(b)));
+            label->set("y", Value(py * std::cos(b) - px * std::sin(b)));
+        }
+    }
+    self->set("shining", Value(false));
+    self->set("clickable", Value(true));
+    return {};
+}
+
+Values pressRange(Table* self) {
+    return self->call("onMouseDown");
+}
+
+// A helper whose click does nothing and whose press is a press on the range.
+void takePresses(State& S, Table* self, Table* helper) {
+    helper->set("clickable", Value(true));
+    helper->set("onClick",
+                S.fn("SpecialStationRange.helperClick", [](State&, Args) { return Values(); }));
+    helper->set("onMouseDown", S.fn("SpecialStationRange.helperPress",
+                                    [self](State&, Args) { return pressRange(self); }));
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    base(S, "onLevelInitialized", a);
+    self->call("hideGraphic", Value(false));
+    Table* level = script::levelOf(S);
+    if (!level) return {};
+    Value next = self->get("nextMechanic");
+    if (next.isString()) self->set("nextMechanicObject", level->call("getObject", next).first());
+    if (Table* button = child(self, "highlightButtonObject")) takePresses(S, self, button);
+    Value name = self->get("extraCircle");
+    Table* circle = named(name) ? alive(level->call("getObject", name).first()) : nullptr;
+    self->set("extraCircleObject", Value(circle));
+    if (circle) takePresses(S, self, circle);
+    return {};
+}
+
+Values setRandomPositiveStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "setRandomPositiveStart");
+    if (!self->get("randomPositivePosition").truthy()) return {};
+    double cap = capOf(self, text(self, "rangeDifficulty"));
+    self->set("positiveAreaStart", Value(engine::random(S, 0, cap)));
+    computeZone(S, self);
+    return {};
+}
+
+void unlight(Table* self) {
+    self->set("shining", Value(false));
+    if (Table* zone = child(self, "greenSprite"))
+        zone->set("image", self->get("greenSpriteOriginalImage"));
+}
+
+Values reset(State& S, Args a) {
+    Table* self = selfOf(S, a, "reset");
+    Table* circle = extraCircle(self);
+    if (circle && self->get("isInStory").truthy()) circle->set("clickable", Value(true));
+    self->call("setRandomPositiveStart");
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(true));
+    setNeedle(self,
+              self->get("randomStartPosition").truthy()
+                  ? engine::random(S, number(self, "rangeMinAngle"), number(self, "rangeMaxAngle"))
+                  : number(self, "rangeMinAngle"));
+    self->set("clickable", Value(true));
+    Value remembered = self->get("originalBorderImage");
+    if (Table* border = child(self, "borderSprite"); border && !remembered.isNil())
+        border->set("image", remembered);
+    unlight(self);
+    if (circle) circle->set("alpha", Value(kRestAlpha));
+    return {};
+}
+
+Values showGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "showGraphic");
+    base(S, "showGraphic", a);
+    bool animate = vm::arg(a, 1).truthy();
+    Table* circle = extraCircle(self);
+    if (animate) {
+        self->call("playShowGraphicAnimation");
+        if (circle) {
+            setScale(circle, number(self, "appearScale"));
+            double ms = number(self, "appearAlphaDuration");
+            circle->call(
+                "animate",
+                Value(vm::listOf(S, {Value(vm::tableOf(S, {{"scaleX", 1}, {"duration", ms}})),
+                                     Value(vm::tableOf(S, {{"scaleY", 1}, {"duration", ms}}))})));
+        }
+    } else {
+        setScale(self, 1);
+        setScale(circle, 1);
+        self->set("alpha", Value(1));
+        self->call("setState", Value(kIncreasing));
+    }
+    self->set("actualRangeTime", Value(0));
+    if (circle) {
+        if (animate) {
+            circle->set("visible", Value(true));
+            circle->set("alpha", Value(0));
+            fadeTo(S, self, circle, kRestAlpha);
+        } else {
+            circle->set("alpha", Value(kRestAlpha));
+        }
+        self->set("visible", Value(true));
+    }
+    return {};
+}
+
+Values hideGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "hideGraphic");
+    base(S, "hideGraphic", a);
+    if (Table* circle = extraCircle(self)) {
+        if (vm::arg(a, 1).truthy()) {
+            fadeTo(S, self, circle, 0);
+        } else {
+            circle->set("alpha", Value(0));
+        }
+    }
+    return {};
+}
+
+void lightLook(Table* self, bool lit) {
+    self->set("shining", Value(lit));
+    if (Table* zone = child(self, "greenSprite"))
+        zone->set("image", self->get(lit ? "greenSpriteShiningImage" : "greenSpriteOriginalImage"));
+    double alpha = lit ? 1 : kRestAlpha;
+    if (Table* circle = extraCircle(self)) circle->set("alpha", Value(alpha));
+    if (Table* label = child(self, "actionLabel")) label->set("alpha", Value(alpha));
+}
+
+bool inZone(Table* self, double angle) {
+    return angle >= number(self, "bottomCorrectAngle") && angle <= number(self, "topCorrectAngle");
+}
+
+Values showShiningSprite(State& S, Args a) {
+    Table* self = selfOf(S, a, "showShiningSprite");
+    bool in = inZone(self, needle(self));
+    if (in != self->get("shining").truthy()) lightLook(self, in);
+    return {};
+}
+
+Table* stationOf(Table* self) {
+    return alive(self->get("station"));
+}
+
+Table* workerOf(Table* self) {
+    Table* station = stationOf(self);
+    if (!station || !has(station, "getWorkCharacter")) return nullptr;
+    return alive(station->call("getWorkCharacter").first());
+}
+
+// The role's animation of that set, when configured and a station runs the range.
+void playRole(Table* self, const std::string& role, const std::string& set) {
+    Table* station = stationOf(self);
+    std::string key = role + set;
+    Value name = self->get(key + "Animation");
+    if (!station || !named(name)) return;
+    Value loop = self->get(key + "Loop"), frameTime = self->get(key + "FrameTime"),
+          mode = self->get(key + "Mode");
+    if (role == "customer") {
+        station->call("playCustomersAnimation", name, loop, frameTime, mode);
+    } else if (Table* worker = workerOf(self)) {
+        worker->call("playAnimation", name, loop, frameTime, Value(), Value(), Value(), mode);
+    }
+}
+
+Values resetFromWrong(State& S, Args a) {
+    Table* self = selfOf(S, a, "resetFromWrong");
+    setNeedle(self, needle(self));
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(true));
+    self->set("clickable", Value(true));
+    Value remembered = self->get("originalBorderImage");
+    if (Table* border = child(self, "borderSprite"); border && !remembered.isNil())
+        border->set("image", remembered);
+    unlight(self);
+    if (Table* circle = extraCircle(self)) circle->set("alpha", Value(kRestAlpha));
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    Value ms = vm::arg(a, 1);
+    double dt = ms.numberOr(0);
+    self->hook("tick", ms);
+    double now = state(self);
+    double step = number(self, "rangeSpeed") * dt / 10;
+    if (now == number(self, "STATE_APPEARING")) {
+        double t = number(self, "actualRangeTime") + dt;
+        self->set("actualRangeTime", Value(t));
+        if (t >= number(self, "appearAlphaDuration")) {
+            self->call("setState", Value(kIncreasing));
+            self->set("actualRangeTime", Value(0));
+        }
+    } else if (now == kIncreasing) {
+        // The needle may pass the top by up to one step before it turns.
+        setNeedle(self, needle(self) + step);
+        self->call("showShiningSprite");
+        if (needle(self) > number(self, "rangeMaxAngle"))
+            self->set("actualState", Value(kDecreasing));
+    } else if (now == kDecreasing) {
+        setNeedle(self, needle(self) - step);
+        self->call("showShiningSprite");
+        if (needle(self) < number(self, "rangeMinAngle")) {
+            setNeedle(self, number(self, "rangeMinAngle"));
+            self->set("actualState", Value(kIncreasing));
+        }
+    } else if (now == kWrongClick) {
+        double t = number(self, "actualTime") + dt;
+        self->set("actualTime", Value(t));
+        if (t >= number(self, "missDuration")) {
+            self->set("actualTime", Value(0));
+            self->call("resetFromWrong");
+            self->set("actualState", Value(kIncreasing));
+            self->call("showHighlight", Value(true));
+            playRole(self, "customer", "Idle");
+            playRole(self, "worker", "Idle");
+            if (Value loop = self->get("gestureIdleSound"); named(loop))
+                self->call("loopSample", loop);
+        }
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+        self->call("completeAnimationState", ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+        self->call("lastAnimationState", ms);
+    }
+    if (swinging(self)) self->call("hintControl", ms);
+    self->call("controlCompleteGraphicAnimation", ms);
+    if (state(self) != number(self, "STATE_STOP")) {
+        if (Table* circle = extraCircle(self)) self->call("rotateSprite", Value(circle), ms);
+    }
+    return {};
+}
+
+Values wrongClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "wrongClick");
+    self->set("actualState", Value(kWrongClick));
+    self->set("actualRangeTime", Value(0));
+    self->set("actualTime", Value(0));
+    Value miss = self->get("missRangeSprite");
+    if (Table* border = child(self, "borderSprite"); border && named(miss)) {
+        self->set("originalBorderImage", border->get("image"));
+        border->set("image", miss);
+    }
+    if (Value sound = self->get("rangeMissSound"); named(sound)) self->call("playSample", sound);
+    double angle = needle(self);
+    bool low = angle < number(self, "bottomCorrectAngle");
+    bool high = angle > number(self, "topCorrectAngle");
+    for (const char* role : {"customer", "worker"}) {
+        if (low) playRole(self, role, "LowMiss");
+        if (high) playRole(self, role, "HighMiss");
+    }
+    self->call("stopLoopSample");
+    // The station names the sides the other way round: "low" is a needle past the zone's top.
+    if (Table* station = stationOf(self); station && has(station, "onWrongClickAction"))
+        station->call("onWrongClickAction", Value(high));
+    return {};
+}
+
+Values onMouseDown(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseDown");
+    base(S, "onMouseDown", a);
+    if (!swinging(self)) return {};
+    self->call("hideHintAnimation");
+    self->call("hideHighlight", Value(false));
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(false));
+    fadeTo(S, self, extraCircle(self), 0);
+    if (inZone(self, needle(self))) {
+        self->call("goalAchieved");
+        if (Table* station = stationOf(self); station && has(station, "onCorrectClickAction"))
+            station->call("onCorrectClickAction");
+    } else {
+        self->call("wrongClick");
+    }
+    return {};
+}
+
+Values modifyPropertiesfromProduct(State& S, Args a) {
+    Table* self = selfOf(S, a, "modifyPropertiesfromProduct");
+    Table* props = vm::arg(a, 1).table();
+    if (Value v = props ? props->get("rangeSpeed") : Value(); !v.isNil())
+        self->set("rangeSpeed", v);
+    return {};
+}
+
+Values resetProperties(State& S, Args a) {
+    Table* self = selfOf(S, a, "resetProperties");
+    self->set("rangeSpeed", self->get("originalRangeSpeed"));
+    return {};
+}
+
+Values completeGraphicAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "completeGraphicAnimation");
+    base(S, "completeGraphicAnimation", a);
+    self->set("clickable", Value(false));
+    return {};
+}
+
+Values rangeModule(State& S, Args) {
+    engine::runModule(S, "script/objects/SpecialStationGesture");
+    Table* cls = engine::deriveScriptClass(S, kClass, "SpecialStationGesture");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "setRandomPositiveStart", setRandomPositiveStart);
+    defineMethod(cls, "reset", reset);
+    defineMethod(cls, "showGraphic", showGraphic);
+    defineMethod(cls, "hideGraphic", hideGraphic);
+    defineMethod(cls, "showShiningSprite", showShiningSprite);
+    defineMethod(cls, "resetFromWrong", resetFromWrong);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "wrongClick", wrongClick);
+    defineMethod(cls, "onMouseDown", onMouseDown);
+    defineMethod(cls, "modifyPropertiesfromProduct", modifyPropertiesfromProduct);
+    defineMethod(cls, "resetProperties", resetProperties);
+    defineMethod(cls, "completeGraphicAnimation", completeGraphicAnimation);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/SpecialStationRange", rangeModule);
+
+}  // namespace

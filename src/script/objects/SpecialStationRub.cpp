@@ -1,0 +1,267 @@
+// script/objects/SpecialStationRub: the rub gesture. The player presses on an area over the
+// patient and moves the pointer back and forth until enough travel is collected. Travel is
+// polled once per tick as the horizontal plus the vertical cursor movement; a release anywhere in
+// the level ends the rubbing, so the rub links itself into the level's release handler.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "SpecialStationRub";
+constexpr double kMouseUp = 11, kMouseDown = 12, kMouseOut = 13;
+// A step longer than this is a bogus far-off report (a touch's last frame), not travel.
+constexpr double kJumpLimit = 9000;
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a rub gesture");
+}
+
+Values base(State& S, const char* name, Args a) {
+    return script::baseCall(S, "SpecialStationGesture", name, a);
+}
+
+double number(Table* self, const char* key) {
+    return self->get(key).numberOr(0);
+}
+
+double state(Table* self) {
+    return number(self, "actualState");
+}
+
+// Presses and releases count once the rub has appeared and until it is solved.
+bool engaged(Table* self) {
+    double s = state(self);
+    return s != number(self, "STATE_STOP") && s != number(self, "STATE_APPEARING") &&
+           s != number(self, "STATE_COMPLETE_ANIMATION");
+}
+
+Table* alive(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+void setScale(Table* node, double scale) {
+    if (!node) return;
+    node->set("scaleX", Value(scale));
+    node->set("scaleY", Value(scale));
+}
+
+void forgetSample(State& S, Table* self) {
+    self->set("prevMousePos", Value(vm::tableOf(S, {{"x", -1}, {"y", -1}})));
+}
+
+Table* sprite(State& S, Table* self, const char* name, const char* image, double scale) {
+    Table* desc = vm::tableOf(
+        S, {{"class", "Sprite"}, {"name", name}, {"image", image}, {"anchor", "center"}});
+    desc->rawset("scaleX", Value(scale));
+    desc->rawset("scaleY", Value(scale));
+    return self->call("newChild", Value(desc)).first().table();
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    script::superInit(S, kClass, a);
+    fill(self, "rubDistance", Value(2000));
+    self->set("STATE_MOUSE_UP", Value(kMouseUp));
+    self->set("STATE_MOUSE_DOWN", Value(kMouseDown));
+    self->set("STATE_MOUSE_OUT", Value(kMouseOut));
+    self->set("actualRubDistance", Value(0));
+    self->set("actualHoldDuration", Value(0));
+    forgetSample(S, self);
+    self->set("growSprite", Value(sprite(S, self, "fill", "rub_fill:special_stations", 0)));
+    self->set("borderSprite", Value(sprite(S, self, "border", "rub_border:special_stations", 1)));
+    self->call("createActionLabel");
+    self->set("baseAnimation", S.str("rub_border"));
+    self->set("anchor", S.str("center"));
+    self->set("clickable", Value(true));
+    self->set("alpha", Value(0));
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    base(S, "onLevelInitialized", a);
+    self->call("hideGraphic", Value(false));
+    Table* level = script::levelOf(S);
+    Value next = self->get("nextMechanic");
+    if (level && next.isString())
+        self->set("nextMechanicObject", level->call("getObject", next).first());
+    self->call("wrapLevelRelease", Value(), S.str("onLevelMouseUp"));
+    return {};
+}
+
+// This rub's link of the level's release handler.
+Values onLevelMouseUp(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelMouseUp");
+    base(S, "onMouseUp", a);
+    double s = state(self);
+    if (s == kMouseDown || s == kMouseOut) self->call("setMouseUp");
+    return {};
+}
+
+Values calculateDistanceValue(State& S, Args a) {
+    Table* self = selfOf(S, a, "calculateDistanceValue");
+    Table* now = script::callWith(S, engine::wm(S)->get("getMouseCursorPos"), {}).first().table();
+    if (!now) return Values(Value(0));
+    double x = now->get("x").numberOr(0), y = now->get("y").numberOr(0);
+    Table* prev = self->get("prevMousePos").table();
+    double px = prev ? prev->get("x").numberOr(-1) : -1,
+           py = prev ? prev->get("y").numberOr(-1) : -1;
+    if (px == -1 && py == -1) {
+        px = x;
+        py = y;
+    }
+    double value = std::abs(px - x) + std::abs(py - y);
+    self->set("prevMousePos", Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    if (value > kJumpLimit) {
+        forgetSample(S, self);
+        value = 0;
+    }
+    return Values(Value(value));
+}
+
+Values setGrowSpriteScale(State& S, Args a) {
+    Table* self = selfOf(S, a, "setGrowSpriteScale");
+    double total = number(self, "rubDistance");
+    double share = total > 0 ? number(self, "actualRubDistance") / total : 1;
+    setScale(alive(self->get("growSprite")), std::clamp(share, 0.0, 1.0));
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    Value ms = vm::arg(a, 1);
+    double dt = ms.numberOr(0);
+    self->hook("tick", ms);
+    double now = state(self);
+    if (now == number(self, "STATE_APPEARING")) {
+        double t = number(self, "actualHoldDuration") + dt;
+        self->set("actualHoldDuration", Value(t));
+        if (t >= number(self, "appearAlphaDuration")) {
+            self->call("setState", Value(kMouseUp));
+            self->set("actualHoldDuration", Value(0));
+        }
+    } else if (now == kMouseDown) {
+        double step = self->call("calculateDistanceValue").first().numberOr(0);
+        double rubbed = number(self, "actualRubDistance") + step;
+        self->set("actualRubDistance", Value(rubbed));
+        self->call("setGrowSpriteScale");
+        if (rubbed >= number(self, "rubDistance")) self->call("goalAchieved");
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+        self->call("completeAnimationState", ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+        self->call("lastAnimationState", ms);
+    }
+    if (state(self) == kMouseUp) self->call("hintControl", ms);
+    self->call("controlCompleteGraphicAnimation", ms);
+    self->call("rotateSprite", self->get("borderSprite"), ms);
+    return {};
+}
+
+Values onMouseDown(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseDown");
+    base(S, "onMouseDown", a);
+    if (!engaged(self)) return {};
+    self->call("hideHintAnimation");
+    self->call("hideHighlight", Value(false));
+    self->set("actualState", Value(kMouseDown));
+    self->call("playActiveAnimations");
+    return {};
+}
+
+// Travel made off the rub never counts.
+Values onMouseOut(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseOut");
+    base(S, "onMouseOut", a);
+    if (state(self) != kMouseDown) return {};
+    self->set("actualState", Value(kMouseOut));
+    forgetSample(S, self);
+    self->call("playIdleAnimations");
+    return {};
+}
+
+Values onMouseOver(State& S, Args a) {
+    Table* self = selfOf(S, a, "onMouseOver");
+    if (state(self) != kMouseOut) return {};
+    self->set("actualState", Value(kMouseDown));
+    forgetSample(S, self);
+    self->call("playActiveAnimations");
+    return {};
+}
+
+Values setMouseUp(State& S, Args a) {
+    Table* self = selfOf(S, a, "setMouseUp");
+    if (!engaged(self)) return {};
+    self->set("actualState", Value(kMouseUp));
+    forgetSample(S, self);
+    self->call("playIdleAnimations");
+    return {};
+}
+
+Values showGraphic(State& S, Args a) {
+    Table* self = selfOf(S, a, "showGraphic");
+    base(S, "showGraphic", a);
+    if (vm::arg(a, 1).truthy()) {
+        self->call("playShowGraphicAnimation");
+    } else {
+        setScale(self, 1);
+        self->set("alpha", Value(1));
+        self->call("setState", Value(kMouseUp));
+    }
+    self->set("actualHoldDuration", Value(0));
+    return {};
+}
+
+Values reset(State& S, Args a) {
+    Table* self = selfOf(S, a, "reset");
+    self->set("actualRubDistance", Value(0));
+    forgetSample(S, self);
+    self->set("clickable", Value(true));
+    setScale(alive(self->get("growSprite")), 0);
+    return {};
+}
+
+Values completeGraphicAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "completeGraphicAnimation");
+    base(S, "completeGraphicAnimation", a);
+    self->set("clickable", Value(false));
+    return {};
+}
+
+Values rubModule(State& S, Args) {
+    engine::runModule(S, "script/objects/SpecialStationGesture");
+    Table* cls = engine::deriveScriptClass(S, kClass, "SpecialStationGesture");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "onLevelMouseUp", onLevelMouseUp);
+    defineMethod(cls, "calculateDistanceValue", calculateDistanceValue);
+    defineMethod(cls, "setGrowSpriteScale", setGrowSpriteScale);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "onMouseDown", onMouseDown);
+    defineMethod(cls, "onMouseOut", onMouseOut);
+    defineMethod(cls, "onMouseOver", onMouseOver);
+    defineMethod(cls, "setMouseUp", setMouseUp);
+    defineMethod(cls, "showGraphic", showGraphic);
+    defineMethod(cls, "reset", reset);
+    defineMethod(cls, "completeGraphicAnimation", completeGraphicAnimation);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/SpecialStationRub", rubModule);
+
+}  // namespace
