@@ -83,6 +83,12 @@ TEST_F(PointerWard, LeavingThePressedHoldCountsAsARelease) {
 TEST_F(PointerWard, APressCountsOnlyOnceTheHoldHasAppeared) {
     treatWith("hold");
     EXPECT_EQ(num("hold.actualState"), 1);
+    EXPECT_EQ(num("hold.scaleX"), 2);
+    game.advance(500, 10);  // it fades in and shrinks together
+    EXPECT_EQ(num("hold.alpha"), 1);
+    EXPECT_EQ(num("hold.scaleX"), 1);
+    EXPECT_EQ(num("hold.scaleY"), 1);
+    run("hold.actualState = 1");
     run("hold:onMouseDown()");
     EXPECT_EQ(num("hold.actualState"), 1);
     EXPECT_TRUE(eval("level.draggingObject").truthy());  // the base's press handling still runs

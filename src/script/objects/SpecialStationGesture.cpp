@@ -337,10 +337,9 @@ Values playShowGraphicAnimation(State& S, Args a) {
     self->set("alpha", Value(0));
     self->set("scaleX", scale);
     self->set("scaleY", scale);
-    Table* together = vm::listOf(S, {Value(vm::tableOf(S, {{"alpha", 1}, {"duration", ms}})),
-                                     Value(vm::tableOf(S, {{"scaleX", 1}, {"duration", ms}})),
-                                     Value(vm::tableOf(S, {{"scaleY", 1}, {"duration", ms}}))});
-    self->call("animate", Value(together));
+    // One step for the three fades: a lone list of steps would run them one after another.
+    self->call("animate", Value(vm::tableOf(
+                              S, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
     self->call("setState", Value(kAppearing));
     return {};
 }

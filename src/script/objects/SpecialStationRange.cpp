@@ -281,10 +281,8 @@ Values showGraphic(State& S, Args a) {
         if (circle) {
             setScale(circle, number(self, "appearScale"));
             double ms = number(self, "appearAlphaDuration");
-            circle->call(
-                "animate",
-                Value(vm::listOf(S, {Value(vm::tableOf(S, {{"scaleX", 1}, {"duration", ms}})),
-                                     Value(vm::tableOf(S, {{"scaleY", 1}, {"duration", ms}}))})));
+            circle->call("animate",
+                         Value(vm::tableOf(S, {{"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
         }
     } else {
         setScale(self, 1);
