@@ -60,10 +60,7 @@ struct GestureWard : TreatmentWard {
 // throw station with its range.
 struct PointerWard : TreatmentWard {
     void SetUp() override {
-        loadWard("script/levels/pointer_gestures_fixture",
-                 {"script/objects/SpecialStationTable", "script/objects/SpecialStationHold",
-                  "script/objects/SpecialStationRub", "script/objects/SpecialStationRange",
-                  "script/objects/SpecialStationCircle", "script/objects/ThrowObjectStation"});
+        loadWard("script/levels/pointer_gestures_fixture");
         run("bed = level:getObject('bed1'); hold = level:getObject('bed1-hold') "
             "rub = level:getObject('bed1-rub'); rub2 = level:getObject('bed1-rub2') "
             "circle = level:getObject('bed1-circle'); knob = circle.circleButton "

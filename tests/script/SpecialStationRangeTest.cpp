@@ -205,10 +205,8 @@ TEST_F(PointerWardRange, ATargetOnTheStartLeavesTheArrowLevel) {
 
 TEST_F(RangeLevel, ALevelWithoutAllThreeWidthsFailsToLoadNamingTheRange) {
     newGame();
-    std::string error = testsupport::errorOf([&] {
-        loadLevel("script/levels/range_without_hard_fixture",
-                  {"script/objects/SpecialStationRange"});
-    });
+    std::string error =
+        testsupport::errorOf([&] { loadLevel("script/levels/range_without_hard_fixture"); });
     EXPECT_NE(error.find("archery-range"), std::string::npos) << error;
     EXPECT_NE(error.find("rangeDifficultyAngles"), std::string::npos) << error;
 }
