@@ -152,12 +152,13 @@ inline vm::Table* spriteNamed(vm::State& S, vm::Value name) {
 }
 
 // Asks the object's class for a tutorial hint `{subject = self, id = id}`, only when the class
-// offers `showHint` (the engine's hint system supplies it).
-inline void requestHint(vm::State& S, vm::Table* self, std::string_view id) {
+// offers `showHint` (the engine's hint system supplies it). A hint may be about another node.
+inline void requestHint(vm::State& S, vm::Table* self, std::string_view id,
+                        vm::Table* subject = nullptr) {
     vm::Value show = self->get("showHint");
     if (!callable(show)) return;
     vm::Table* hint = S.newTable();
-    hint->rawset("subject", vm::Value(self));
+    hint->rawset("subject", vm::Value(subject ? subject : self));
     hint->rawset("id", S.str(id));
     callWith(S, show, {vm::Value(hint)});
 }

@@ -837,6 +837,39 @@ Table* reservationProduct(Table* level, Table* tray) {
     return nullptr;
 }
 
+// A coin thrown by `thrower` flies from (`origX`, `origY`) to the target in an arc `height` ×
+// the distance high over `duration` ms (400 without one), then goes.
+void coinFlight(State& S, Table* thrower, Table* target, Table* params) {
+    double x0 = params ? params->get("origX").numberOr(0) : 0;
+    double y0 = params ? params->get("origY").numberOr(0) : 0;
+    double ms = params ? params->get("duration").numberOr(400) : 400;
+    double rise = params ? params->get("height").numberOr(0.5) : 0.5;
+    double x1 = x0, y1 = y0;
+    if (Node* n = nodeOf(target)) {
+        x1 = n->x;
+        y1 = n->y;
+    } else if (target) {
+        x1 = target->get("x").numberOr(x0);
+        y1 = target->get("y").numberOr(y0);
+    }
+    Engine& e = engineOf(S);
+    Table* level = levelOf(S);
+    Table* layer = level ? level->get("topLayer").table() : nullptr;
+    Table* coin = e.create(
+        vm::tableOf(S, {{"class", "Sprite"}, {"name", "coin"}, {"x", x0}, {"y", y0}}), layer);
+    double top = std::min(y0, y1) - rise * std::hypot(x1 - x0, y1 - y0);
+    Table* up = vm::tableOf(S, {{"x", (x0 + x1) / 2}, {"y", top}, {"duration", ms / 2}});
+    Table* down = vm::tableOf(S, {{"x", x1}, {"y", y1}, {"duration", ms / 2}, {"remove", true}});
+    coin->call("animate", Value(up), Value(down));
+    Value sound = params ? params->get("coinSound") : Value();
+    e.record("coin",
+             recordName(Value(thrower)) + " to " +
+                 (target ? recordName(Value(target)) : std::string("-")) + " " +
+                 State::numberToString(ms) + " ms" +
+                 (params && params->get("useTail").truthy() ? " tail" : "") +
+                 (sound.isNumber() ? " sound " + State::numberToString(sound.number()) : ""));
+}
+
 void registerTableOperations(Engine& e) {
     Table* tc = engine::getClass(e.state, "Table");
     if (!tc) e.state.error("Table must be registered before the customer groups");
@@ -894,6 +927,13 @@ void registerTableOperations(Engine& e) {
     };
     defineMethod(tc, "onWorkFinish", finish);
     tc->rawset("native_onWorkFinish", tc->rawget("onWorkFinish"));
+    // The same coin flight as a group's, from the table, for a throw nobody makes.
+    defineMethod(tc, "doCoinAnimation", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        if (!nodeOf(table)) S.error("doCoinAnimation must be called on a table");
+        coinFlight(S, table, vm::arg(a, 1).table(), vm::arg(a, 2).table());
+        return Values();
+    });
 }
 
 // ---- what stations use of their group ----
@@ -1003,41 +1043,9 @@ void registerStationOperations(Engine& e, Table* cg) {
         if (!id.isString() && main) id = main->get("babyId");
         return Values(id.isString() ? id : S.str(""));
     });
-    // A coin flies from (`origX`, `origY`) to the target in an arc `height` × the distance high
-    // over `duration` ms (400 without one), then goes.
     defineMethod(cg, "createCoinWithTrail", [](State& S, Args a) {
-        Table* group = groupArg(S, a, "createCoinWithTrail");
-        Table* target = vm::arg(a, 1).table();
-        Table* params = vm::arg(a, 2).table();
-        double x0 = params ? params->get("origX").numberOr(0) : 0;
-        double y0 = params ? params->get("origY").numberOr(0) : 0;
-        double ms = params ? params->get("duration").numberOr(400) : 400;
-        double rise = params ? params->get("height").numberOr(0.5) : 0.5;
-        double x1 = x0, y1 = y0;
-        if (Node* n = nodeOf(target)) {
-            x1 = n->x;
-            y1 = n->y;
-        } else if (target) {
-            x1 = target->get("x").numberOr(x0);
-            y1 = target->get("y").numberOr(y0);
-        }
-        Engine& e = engineOf(S);
-        Table* level = levelOf(S);
-        Table* layer = level ? level->get("topLayer").table() : nullptr;
-        Table* coin = e.create(
-            vm::tableOf(S, {{"class", "Sprite"}, {"name", "coin"}, {"x", x0}, {"y", y0}}), layer);
-        double top = std::min(y0, y1) - rise * std::hypot(x1 - x0, y1 - y0);
-        Table* up = vm::tableOf(S, {{"x", (x0 + x1) / 2}, {"y", top}, {"duration", ms / 2}});
-        Table* down =
-            vm::tableOf(S, {{"x", x1}, {"y", y1}, {"duration", ms / 2}, {"remove", true}});
-        coin->call("animate", Value(up), Value(down));
-        Value sound = params ? params->get("coinSound") : Value();
-        e.record("coin",
-                 recordName(Value(group)) + " to " +
-                     (target ? recordName(Value(target)) : std::string("-")) + " " +
-                     State::numberToString(ms) + " ms" +
-                     (params && params->get("useTail").truthy() ? " tail" : "") +
-                     (sound.isNumber() ? " sound " + State::numberToString(sound.number()) : ""));
+        coinFlight(S, groupArg(S, a, "createCoinWithTrail"), vm::arg(a, 1).table(),
+                   vm::arg(a, 2).table());
         return Values();
     });
     cg->callStatic("setGetter", S.str("overheadObject"),

@@ -1,0 +1,410 @@
+// script/objects/WishFountain: a seat by the fountain whose treatment is a coin throw. The
+// reaction bar runs once the order is in; the press stops its arrow, and after a moment the
+// patients throw a coin that lands too far, in the fountain (a perfect throw: mood 4, a heart
+// and a bonus) or short, by the area the arrow stopped in. Every throw ends the eating phase.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/TableStation.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::isText;
+using script::levelOf;
+using script::spriteNamed;
+using script::stations::countTime;
+using script::stations::eachCustomer;
+using script::stations::groupOf;
+using script::stations::kHeldOpenMs;
+using script::stations::setEatingTime;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum FountainState {
+    STATE_NOTHING = 0,
+    STATE_COIN_FLY = 1,
+    STATE_COIN_LAND = 2,
+    STATE_THROW_WAIT = 3
+};
+enum Throw { TOO_STRONG = 1, PERFECT = 2, TOO_WEAK = 3 };
+
+Table* liveTable(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+// ---- the station ----
+
+Table* stationOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a wish fountain station");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+// A point of the descriptor, moved into the level by the station's position.
+void toLevel(State& S, Table* self, const char* key) {
+    Table* p = self->get(key).table();
+    check(S, p != nullptr,
+          "The wish fountain station '" + S.toString(self->get("name")) + "' needs " + key);
+    p->set("x", Value(p->get("x").numberOr(0) + self->get("x").numberOr(0)));
+    p->set("y", Value(p->get("y").numberOr(0) + self->get("y").numberOr(0)));
+}
+
+Values stationInit(State& S, Args a) {
+    Table* self = stationOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "customerThrowAnimation", S.str("throw_coin"));
+    for (const char* t : {"coinHighTime", "coinMediumTime", "coinLowTime"})
+        fill(self, t, Value(1500));
+    fill(self, "coinHeightFactor", Value(50));
+    fill(self, "coinWaitTime", Value(500));
+    fill(self, "coinLandTime", Value(1000));
+    fill(self, "coinSplashLow", Value(false));
+    fill(self, "coinSplashHigh", Value(false));
+    self->set("coinSplashMedium", Value(self->get("coinSplashMedium") != Value(false)));
+    fill(self, "mediumScoreBonus", Value(5));
+    for (const char* p : {"coinSpawn", "coinHighTarget", "coinMediumTarget", "coinLowTarget"})
+        toLevel(S, self, p);
+    self->set("eatingState", Value(false));
+    self->set("randomPos", Value(false));
+    self->set("clickOverwrite", Value(false));
+    return {};
+}
+
+Values stationLevelInitialized(State& S, Args a) {
+    Table* self = stationOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    Table* level = levelOf(S);
+    Value name = self->get("wishFountainObject");
+    Table* fountain =
+        level && name.isString() ? liveTable(level->call("getObject", name).first()) : nullptr;
+    check(S, fountain != nullptr,
+          "The wish fountain station '" + S.toString(self->get("name")) + "' finds no fountain '" +
+              S.toString(name) + "'");
+    self->set("wishFountain", Value(fountain));
+    fountain->set("station", Value(self));
+    Table* bar = spriteNamed(S, S.str("reaction_bar"));
+    check(S, bar != nullptr, "The wish fountain needs the level's reaction_bar");
+    fountain->set("reactionBar", Value(bar));
+    bar->set("reactionObject", Value(fountain));
+    bar->call("setArrow", Value(spriteNamed(S, S.str("reaction_bar_arrow"))));
+    fountain->set("splashEffect", Value(spriteNamed(S, S.str("coin_splash"))));
+    return {};
+}
+
+Table* barOf(Table* station) {
+    Table* fountain = liveTable(station->get("wishFountain"));
+    return fountain ? liveTable(fountain->get("reactionBar")) : nullptr;
+}
+
+Values stationStartEating(State& S, Args a) {
+    Table* self = stationOf(S, a, "onStartEating");
+    if (Table* group = groupOf(self)) {
+        group->set("state", S.str("CoinAiming"));
+        setEatingTime(group, kHeldOpenMs);
+    }
+    Table* bar = barOf(self);
+    if (bar) bar->call("start", self->get("randomPos"));
+    self->set("randomPos", Value(true));
+    if (Table* fountain = liveTable(self->get("wishFountain")); fountain && bar)
+        script::requestHint(S, fountain, "showBar", bar);
+    self->set("clickOverwrite", Value(true));
+    self->set("eatingState", Value(true));
+    return {};
+}
+
+Values stationTableStateChanged(State& S, Args a) {
+    Table* self = stationOf(S, a, "onTableStateChanged");
+    tableStep(S, "onTableStateChanged", a);
+    Value plate = self->get("plateState");
+    Table* group = groupOf(self);
+    if (isText(plate, "occupied") && group) {
+        // A delivery does not raise this patient's mood.
+        group->call("setMoodEverDropped", Value(true));
+    } else if (isText(plate, "empty")) {
+        self->set("clickOverwrite", Value(false));
+        self->set("eatingState", Value(false));
+        if (Table* bar = barOf(self)) {
+            bar->call("stop");
+            bar->call("hide");
+        }
+    }
+    return {};
+}
+
+Values stationDoneEating(State& S, Args a) {
+    Table* self = stationOf(S, a, "doneEating");
+    self->set("eatingState", Value(false));
+    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    return {};
+}
+
+Values stopClickOverwrite(State& S, Args a) {
+    stationOf(S, a, "stopClickOverwrite")->set("clickOverwrite", Value(false));
+    return {};
+}
+
+Values stationMouseDown(State& S, Args a) {
+    Table* self = stationOf(S, a, "onMouseDown");
+    if (!self->get("clickOverwrite").truthy()) return {};
+    if (Table* fountain = liveTable(self->get("wishFountain"))) fountain->call("onClick");
+    return {};
+}
+
+// During the eating phase a click on the seat sends nobody.
+Values stationClick(State& S, Args a) {
+    Table* self = stationOf(S, a, "onClick");
+    if (self->get("eatingState").truthy()) return {};
+    return tableStep(S, "onClick", a);
+}
+
+// ---- the fountain ----
+
+Table* fountainOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a wish fountain");
+}
+
+int stateOf(Table* self) {
+    return static_cast<int>(self->get("animationState").numberOr(STATE_NOTHING));
+}
+
+void enter(Table* self, int state) {
+    self->set("animationState", Value(state));
+    self->set("totalTime", Value(0));
+}
+
+Table* stationOfFountain(Table* self) {
+    return liveTable(self->get("station"));
+}
+
+Table* groupOfFountain(Table* self) {
+    Table* station = stationOfFountain(self);
+    return station ? groupOf(station) : nullptr;
+}
+
+Values fountainInit(State& S, Args a) {
+    Table* self = fountainOf(S, a, "init");
+    script::baseCall(S, "Object", "init", a);
+    self->set("STATE_NOTHING", Value(STATE_NOTHING));
+    self->set("STATE_COIN_FLY", Value(STATE_COIN_FLY));
+    self->set("STATE_COIN_LAND", Value(STATE_COIN_LAND));
+    self->set("STATE_THROW_WAIT", Value(STATE_THROW_WAIT));
+    enter(self, STATE_NOTHING);
+    self->set("finalCoinTime", Value(0));
+    self->set("clickState", Value(0));
+    self->set("coinSound", Value(0));
+    self->set("useTail", Value(false));
+    self->set("visible", Value(false));
+    return {};
+}
+
+// The press: the patients throw, the arrow stays where it stopped.
+Values fountainClick(State& S, Args a) {
+    Table* self = fountainOf(S, a, "onClick");
+    Table* station = stationOfFountain(self);
+    Table* group = station ? groupOf(station) : nullptr;
+    if (!group) return Values(Value(true));
+    group->call("stopEatingSound");
+    group->set("state", S.str("None"));
+    station->call("stopClickOverwrite");
+    Value anim = station->get("customerThrowAnimation");
+    eachCustomer(group, [&](Table* c) { c->call("playAnimation", anim, Value(1)); });
+    enter(self, STATE_THROW_WAIT);
+    if (Table* bar = liveTable(self->get("reactionBar"))) bar->call("stop");
+    return Values(Value(true));
+}
+
+// Sets the throw's result and moves the fountain and the splash to its landing point.
+void aim(Table* self, Table* station, int result) {
+    const char* time = result == TOO_STRONG ? "coinHighTime"
+                       : result == PERFECT  ? "coinMediumTime"
+                                            : "coinLowTime";
+    const char* target = result == TOO_STRONG ? "coinHighTarget"
+                         : result == PERFECT  ? "coinMediumTarget"
+                                              : "coinLowTarget";
+    self->set("finalCoinTime", station->get(time));
+    self->set("clickState", Value(result));
+    self->set("coinSound", Value(result));
+    self->set("useTail", Value(result == PERFECT));
+    Table* at = station->get(target).table();
+    double x = at ? at->get("x").numberOr(0) : 0, y = at ? at->get("y").numberOr(0) : 0;
+    for (Table* t : {self, liveTable(self->get("splashEffect"))}) {
+        if (!t) continue;
+        t->set("x", Value(x));
+        t->set("y", Value(y));
+    }
+}
+
+Table* coinParams(State& S, Table* self, Table* station) {
+    Table* spawn = station->get("coinSpawn").table();
+    Table* p = S.newTable();
+    p->set("origX", spawn ? spawn->get("x") : Value(0));
+    p->set("origY", spawn ? spawn->get("y") : Value(0));
+    p->set("duration", self->get("finalCoinTime"));
+    p->set("height", station->get("coinHeightFactor"));
+    p->set("useTail", self->get("useTail"));
+    p->set("coinSound", self->get("coinSound"));
+    return p;
+}
+
+Values throwCoin(State& S, Args a) {
+    Table* self = fountainOf(S, a, "throwCoin");
+    Table* station = stationOfFountain(self);
+    Table* bar = liveTable(self->get("reactionBar"));
+    if (!station) return {};
+    int result = !bar                                               ? TOO_WEAK
+                 : bar->call("isInsideFirstArea").first().truthy()  ? TOO_STRONG
+                 : bar->call("isInsideSecondArea").first().truthy() ? PERFECT
+                                                                    : TOO_WEAK;
+    aim(self, station, result);
+    Table* level = levelOf(S);
+    if (result == PERFECT && level) {
+        Table* spawn = station->get("coinSpawn").table();
+        Value bonus = station->get("mediumScoreBonus");
+        Table* req = vm::tableOf(S, {{"id", "eventDone"}});
+        req->set("x", Value(spawn->get("x").numberOr(0) - 30));
+        req->set("y", Value(spawn->get("y").numberOr(0) + 70));
+        req->set("bonusScore", bonus);
+        req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+        level->call("createFloater", Value(req));
+        script::hook(S, level, "BM_eventScore", {bonus});
+    }
+    if (Table* group = groupOf(station))
+        group->call("createCoinWithTrail", Value(self), Value(coinParams(S, self, station)));
+    station->call("stopClickOverwrite");
+    enter(self, STATE_COIN_FLY);
+    return {};
+}
+
+Values increaseMood(State& S, Args a) {
+    Table* group = groupOfFountain(fountainOf(S, a, "increaseMood"));
+    if (!group) return {};
+    group->set("mood", Value(4));
+    group->call("resetMoodDropTimer");
+    group->call("createFloatingHeart");
+    return {};
+}
+
+// The too-strong throw follows `coinSplashLow` and the too-weak one `coinSplashHigh`.
+Values playSplashAnimation(State& S, Args a) {
+    Table* self = fountainOf(S, a, "PlaySplashAnimation");
+    Table* station = stationOfFountain(self);
+    Table* splash = liveTable(self->get("splashEffect"));
+    if (!station || !splash) return {};
+    int result = static_cast<int>(self->get("clickState").numberOr(0));
+    const char* flag = result == TOO_STRONG ? "coinSplashLow"
+                       : result == PERFECT  ? "coinSplashMedium"
+                       : result == TOO_WEAK ? "coinSplashHigh"
+                                            : nullptr;
+    if (!flag || !station->get(flag).truthy()) return {};
+    splash->set("visible", Value(true));
+    splash->call("playAnimation", splash->get("baseAnimation"), Value(1));
+    return {};
+}
+
+void land(State& S, Table* self, Table* station) {
+    int result = static_cast<int>(self->get("clickState").numberOr(0));
+    Value anim;
+    if (result == TOO_STRONG) {
+        anim = station->get("customerHighAnimation");
+    } else if (result == PERFECT) {
+        self->call("increaseMood");
+        self->set("visible", Value(true));
+        self->call("playAnimation", self->get("baseAnimation"), self->get("defaultCycles"));
+        anim = station->get("customerMediumAnimation");
+    } else {
+        anim = station->get("customerLowAnimation");
+    }
+    enter(self, STATE_COIN_LAND);
+    self->set("finalCoinTime", station->get("coinLandTime"));
+    if (Table* group = groupOf(station); group && !anim.isNil())
+        group->call("playAnimation", anim, Value(1));
+    self->call("PlaySplashAnimation");
+    (void)S;
+}
+
+Values fountainDoneEating(State& S, Args a) {
+    Table* self = fountainOf(S, a, "doneEating");
+    if (Table* station = stationOfFountain(self)) station->call("doneEating");
+    return {};
+}
+
+// The waits count strictly: each step comes on the first tick beyond its time.
+Values fountainTick(State& S, Args a) {
+    Table* self = fountainOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->hook("tick", Value(ms));
+    double total = countTime(self, ms);
+    Table* station = stationOfFountain(self);
+    int state = stateOf(self);
+    if (station && state == STATE_THROW_WAIT && total > station->get("coinWaitTime").numberOr(0)) {
+        self->call("throwCoin");
+    } else if (station && state == STATE_COIN_FLY &&
+               total > self->get("finalCoinTime").numberOr(0)) {
+        land(S, self, station);
+    } else if (station && state == STATE_COIN_LAND &&
+               total > station->get("coinLandTime").numberOr(0)) {
+        self->call("doneEating");
+        self->set("visible", Value(false));
+        enter(self, STATE_NOTHING);
+        if (Table* bar = liveTable(self->get("reactionBar"))) bar->call("hide");
+    }
+    if (Table* group = groupOfFountain(self)) {
+        Value alpha = station->get("highlightCurrentAlpha");
+        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha", alpha); });
+    }
+    return {};
+}
+
+// A perfect throw told by a story: no bar, no floater, no score.
+Values doCoinAnimation(State& S, Args a) {
+    Table* self = fountainOf(S, a, "doCoinAnimation");
+    Table* station = stationOfFountain(self);
+    if (!station) return {};
+    aim(self, station, PERFECT);
+    station->call("doCoinAnimation", Value(self), Value(coinParams(S, self, station)));
+    enter(self, STATE_COIN_FLY);
+    return {};
+}
+
+Values wishFountainModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    Table* station = engine::deriveScriptClass(S, "WishFountainStation", "Table");
+    defineMethod(station, "init", stationInit);
+    defineMethod(station, "onLevelInitialized", stationLevelInitialized);
+    defineMethod(station, "onStartEating", stationStartEating);
+    defineMethod(station, "onTableStateChanged", stationTableStateChanged);
+    defineMethod(station, "doneEating", stationDoneEating);
+    defineMethod(station, "stopClickOverwrite", stopClickOverwrite);
+    defineMethod(station, "onMouseDown", stationMouseDown);
+    defineMethod(station, "onClick", stationClick);
+
+    Table* fountain = engine::deriveScriptClass(S, "WishFountain", "Object");
+    defineMethod(fountain, "init", fountainInit);
+    defineMethod(fountain, "onClick", fountainClick);
+    defineMethod(fountain, "throwCoin", throwCoin);
+    defineMethod(fountain, "increaseMood", increaseMood);
+    defineMethod(fountain, "PlaySplashAnimation", playSplashAnimation);
+    defineMethod(fountain, "doneEating", fountainDoneEating);
+    defineMethod(fountain, "doCoinAnimation", doCoinAnimation);
+    defineMethod(fountain, "onTick", fountainTick);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/WishFountain", wishFountainModule);
+
+}  // namespace
