@@ -15,6 +15,33 @@ struct BarStations : testsupport::WardLevel {
         loadWard("script/levels/bar_stations");
         game.engine().records.clear();
     }
+    void until(const std::string& expr, int64_t limit = 20000) {
+        for (int64_t t = 0; t < limit && !eval(expr).truthy(); t += 10)
+            game.advance(10, 10);
+        ASSERT_TRUE(eval(expr).truthy()) << expr;
+    }
+    // A patient at the place, known as `g`, who has had the candy brought to its seat.
+    void seatAndServe(const std::string& place, const char* seat) {
+        run("g = level:spawnCustomerGroup({ place = '" + place +
+            "', customers = { 'patient_1' }, thinkingDuration = 100, payingDuration = 200, "
+            "leavingDuration = 300, heartDuration = 600000 })");
+        until("g.state == 'Ordering'");
+        game.clickOn("remedy");
+        until("#level:getTray(hero).products == 1");
+        game.clickOn(seat);
+        until("#level:getTray(hero).products == 0");
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            game.advance(10, 10);
+    }
+    // How many records of the kind begin with the text.
+    size_t count(const char* kind, const std::string& start) {
+        size_t n = 0;
+        for (const std::string& line : of(kind))
+            n += line.rfind(start, 0) == 0;
+        return n;
+    }
 };
 
 }  // namespace
@@ -141,26 +168,6 @@ struct Fountain : BarStations {
         run("bar = level:getObject('reaction_bar'); arrow = "
             "level:getSpriteExt('reaction_bar_arrow')");
     }
-    void until(const std::string& expr, int64_t limit = 20000) {
-        for (int64_t t = 0; t < limit && !eval(expr).truthy(); t += 10)
-            game.advance(10, 10);
-        ASSERT_TRUE(eval(expr).truthy()) << expr;
-    }
-    // A patient at the fountain who has had the remedy brought.
-    void seatAndServe() {
-        run("g = level:spawnCustomerGroup({ place = 'wish', customers = { 'patient_1' }, "
-            "thinkingDuration = 100, payingDuration = 200, leavingDuration = 300, "
-            "heartDuration = 600000 })");
-        until("g.state == 'Ordering'");
-        game.clickOn("remedy");
-        until("#level:getTray(hero).products == 1");
-        game.clickOn("fountainSeat");
-        until("#level:getTray(hero).products == 0");
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            game.advance(10, 10);
-    }
 };
 
 }  // namespace
@@ -195,7 +202,7 @@ TEST_F(Fountain, ThreeThrowsByTheAreaTheArrowStoppedIn) {
                    Case{230, 800, 3, "coinLowTarget", "shrug", false}}) {
         SCOPED_TRACE(c.result);
         run("level:getSpriteExt('coin_splash').visible = false");
-        seatAndServe();
+        seatAndServe("wish", "fountainSeat");
         ASSERT_EQ(str("g.state"), "CoinAiming");
         EXPECT_TRUE(eval("g.moodEverDropped").truthy());
         EXPECT_TRUE(eval("bar.visible and bar.clickable and seat.clickOverwrite").truthy());
@@ -245,14 +252,14 @@ TEST_F(Fountain, ThreeThrowsByTheAreaTheArrowStoppedIn) {
 }
 
 TEST_F(Fountain, TheFirstAimStartsAtTheCentreAndLaterOnesAnywhere) {
-    seatAndServe();
+    seatAndServe("wish", "fountainSeat");
     EXPECT_NEAR(num("arrow.y"), 200, 5);  // the centre, and at most a step since
     EXPECT_TRUE(eval("seat.randomPos").truthy());
     run("g:leave()");
     until("g.state == 'Gone' and seat.plateState == 'empty'");
     EXPECT_FALSE(eval("bar.visible").truthy());
     EXPECT_EQ(num("bar.state"), 0);
-    seatAndServe();
+    seatAndServe("wish", "fountainSeat");
     double y = num("arrow.y");
     EXPECT_GE(y, 100);
     EXPECT_LE(y, 300);
@@ -274,4 +281,130 @@ TEST_F(Fountain, AToldThrowFliesFromTheSeatWithoutAFloater) {
     ticks(151);
     EXPECT_EQ(num("fountain.animationState"), 2);
     EXPECT_TRUE(eval("fountain.visible").truthy());
+}
+
+// ---- the pinata ----
+
+namespace {
+
+struct PinataGame : BarStations {
+    void SetUp() override {
+        BarStations::SetUp();
+        run("seat = level:getObject('pinataSeat'); pinata = level:getObject('pinata'); "
+            "bar = pinata.progressBar");
+    }
+    void serve() {
+        seatAndServe("pinata", "pinataSeat");
+        patient = str("g.customers[1].name");
+        game.engine().records.clear();
+    }
+    std::string patient;
+};
+
+}  // namespace
+
+TEST_F(PinataGame, TheLevelHangsTheHiddenPinataWithItsBarAndCandy) {
+    EXPECT_EQ(num("pinata.animationState"), 0);
+    EXPECT_FALSE(eval("pinata.visible or pinata.clickable").truthy());
+    EXPECT_EQ(str("pinata.candy.name"), "pinata_candy");
+    EXPECT_EQ(eval("pinata.station"), eval("seat"));
+    EXPECT_EQ(str("bar.name"), "progressbar_pinata");
+    EXPECT_EQ(num("bar.x"), 460);
+    EXPECT_EQ(num("bar.y"), 560);
+    EXPECT_EQ(num("bar.floor"), 1000);
+    EXPECT_EQ(num("bar.alpha"), 0);
+    EXPECT_FALSE(eval("bar.back.clickable").truthy());
+    EXPECT_EQ(num("pinata.tapTime"), 450);
+}
+
+// Four clicks fill the bar; only the first within 450 ms swings; the fourth breaks it, and the
+// sequence takes 500 + 1200 + 1600 + 1500 ms.
+TEST_F(PinataGame, ClicksFillTheBarAndTheFourthBreaksThePinata) {
+    serve();
+    ASSERT_EQ(str("g.state"), "PinataBreaking");
+    EXPECT_EQ(num("g.stateTimer.duration"), 999999);
+    EXPECT_TRUE(eval("pinata.visible and pinata.clickable").truthy());
+    EXPECT_EQ(str("pinata.pinataSpriteName"), "star");
+    EXPECT_EQ(str("pinata.baseAnimation"), "pinata_idle_star");
+    game.advance(600, 10);
+    EXPECT_EQ(num("bar.alpha"), 1);
+    EXPECT_TRUE(eval("bar.back.clickable").truthy());
+    game.engine().records.clear();
+    struct Step {
+        const char* where;
+        double progress;
+        const char* label;
+    };
+    for (Step c : {Step{"pinataSeat", 0.25, "25%"}, Step{"pinata", 0.5, "50%"},
+                   Step{"pinataSeat", 0.75, "75%"}}) {
+        game.clickOn(c.where);
+        EXPECT_DOUBLE_EQ(num("pinata.actualProgress"), c.progress) << c.where;
+        EXPECT_DOUBLE_EQ(num("bar.progress"), c.progress);
+        game.advance(10, 10);
+    }
+    EXPECT_EQ(count("anim", patient + " pinyata_tap"), 1u);
+    EXPECT_EQ(count("anim", "pinata pinata_tap_star"), 1u);
+    EXPECT_TRUE(of("work").empty());
+    game.clickOn("pinataSeat");
+    EXPECT_EQ(num("pinata.animationState"), 2);
+    EXPECT_FALSE(eval("pinata.clickable or seat.eatingState").truthy());
+    EXPECT_TRUE(eval("seat.clickOverwrite").truthy());
+    EXPECT_EQ(count("anim", patient + " pinyata_hit"), 1u);
+    int64_t filled = game.engine().now;
+    ticks(49);
+    EXPECT_EQ(num("pinata.animationState"), 2);
+    ticks(1);
+    EXPECT_EQ(num("pinata.animationState"), 3);
+    EXPECT_EQ(str("pinata.baseAnimation"), "pinata_hit_star");
+    EXPECT_EQ(count("sound", "crack:sound"), 1u);
+    game.clickOn("pinataSeat");  // ignored from the filling click on
+    EXPECT_EQ(num("pinata.animationState"), 3);
+    EXPECT_TRUE(of("work").empty());
+    ticks(120);
+    EXPECT_EQ(num("pinata.animationState"), 4);
+    EXPECT_TRUE(eval("pinata.candy.visible").truthy());
+    ticks(160);
+    EXPECT_EQ(num("pinata.animationState"), 5);
+    EXPECT_EQ(count("anim", patient + " sit"), 1u);
+    EXPECT_EQ(count("sound", "cheer:sound"), 1u);
+    ticks(149);
+    EXPECT_EQ(str("g.state"), "PinataBreaking");
+    ticks(1);
+    EXPECT_EQ(game.engine().now - filled, 4800);
+    EXPECT_NE(str("g.state"), "PinataBreaking");
+    EXPECT_EQ(num("pinata.animationState"), 0);
+    EXPECT_FALSE(eval("pinata.visible or pinata.candy.visible").truthy());
+}
+
+TEST_F(PinataGame, AnIdleBarDrainsAfterASecondAndTheSwingReturns) {
+    serve();
+    game.clickOn("pinataSeat");
+    EXPECT_DOUBLE_EQ(num("pinata.actualProgress"), 0.25);
+    ticks(44);
+    EXPECT_EQ(str("pinata.baseAnimation"), "pinata_tap_star");
+    ticks(1);  // 450 ms after the tap, with no further click
+    EXPECT_EQ(str("pinata.baseAnimation"), "pinata_idle_star");
+    EXPECT_EQ(count("sound", "thwack:sound"), 1u);
+    ticks(55);  // 1000 ms without a click: not more than the wait yet
+    EXPECT_DOUBLE_EQ(num("pinata.actualProgress"), 0.25);
+    ticks(1);
+    EXPECT_NEAR(num("pinata.actualProgress"), 0.249, 1e-9);
+    EXPECT_EQ(count("hint", "show decreaseBar on pinata"), 1u);
+    ticks(100);
+    EXPECT_NEAR(num("pinata.actualProgress"), 0.149, 1e-9);
+    game.clickOn("pinataSeat");  // a click restarts the wait
+    EXPECT_NEAR(num("pinata.actualProgress"), 0.399, 1e-9);
+    ticks(100);
+    EXPECT_NEAR(num("pinata.actualProgress"), 0.399, 1e-9);
+    game.engine().records.clear();
+    ticks(600);
+    EXPECT_EQ(num("pinata.actualProgress"), 0);  // it stops at nothing
+    size_t hints = count("hint", "show decreaseBar on pinata");
+    ticks(10);
+    EXPECT_EQ(count("hint", "show decreaseBar on pinata"), hints);  // none left to lose
+    // Without the drain the bar holds.
+    run("pinata.allowDecreaseBar = false");
+    game.clickOn("pinataSeat");
+    ticks(300);
+    EXPECT_DOUBLE_EQ(num("pinata.actualProgress"), 0.25);
 }
