@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -407,4 +408,124 @@ TEST_F(PinataGame, AnIdleBarDrainsAfterASecondAndTheSwingReturns) {
     game.clickOn("pinataSeat");
     ticks(300);
     EXPECT_DOUBLE_EQ(num("pinata.actualProgress"), 0.25);
+}
+
+// ---- the old well ----
+
+namespace {
+
+struct Well : BarStations {
+    void SetUp() override {
+        BarStations::SetUp();
+        run("well = level:getObject('well'); bar = well.progressBar; "
+            "bucket = level:getSpriteExt('full_bucket')");
+    }
+    // Served and the rope down: the patients hold it.
+    void serveAndLower() {
+        seatAndServe("well", "well");
+        ASSERT_EQ(num("well.animationState"), 2);
+        until("g.state == 'PullLever'");
+        game.engine().records.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Well, TheRopeRunsDownAndFiveClicksPullTheBucketUp) {
+    EXPECT_EQ(num("well.frame"), 9);
+    EXPECT_EQ(num("well.animationState"), 1);
+    EXPECT_FALSE(eval("bucket.visible").truthy());
+    EXPECT_EQ(num("bar.alpha"), 0);
+    EXPECT_EQ(num("bar.x"), 1520);
+    EXPECT_EQ(num("bar.floor"), 1000);
+    seatAndServe("well", "well");
+    std::string patient = str("g.customers[1].name");
+    EXPECT_FALSE(eval("well.autoClean").truthy());
+    EXPECT_EQ(num("g.stateTimer.duration"), 999999);
+    game.advance(1000, 10);
+    EXPECT_LT(num("well.frame"), 9);
+    EXPECT_GT(num("well.frame"), 0);
+    until("g.state == 'PullLever'");
+    EXPECT_EQ(num("well.frame"), 0);
+    EXPECT_EQ(num("bar.alpha"), 1);
+    EXPECT_TRUE(eval("bar.back.clickable").truthy());
+    game.engine().records.clear();
+    struct Pull {
+        double bar;
+        double frame;
+    };
+    for (Pull c : {Pull{0.2, 1}, Pull{0.4, 3}, Pull{0.6, 5}, Pull{0.8, 7}}) {
+        game.clickOn("well");
+        EXPECT_DOUBLE_EQ(num("bar.progress"), c.bar);
+        EXPECT_EQ(num("well.frame"), c.frame);
+        EXPECT_EQ(num("g.customers[1].frame"),
+                  std::fmod(c.bar * 5, num("g.customers[1].frameCount")));
+        game.advance(10, 10);
+    }
+    EXPECT_EQ(count("sound", "creak:sound"), 4u);  // no delay between the sounds
+    EXPECT_TRUE(of("work").empty());
+    game.click(num("bar.x"), num("bar.y"));  // the bar's back pulls as well
+    EXPECT_EQ(num("well.frame"), 9);
+    EXPECT_EQ(num("bar.progress"), 1);
+    EXPECT_EQ(num("well.animationState"), 4);
+    EXPECT_TRUE(eval("bucket.visible").truthy());
+    EXPECT_EQ(count("anim", patient + " sit"), 1u);
+    game.clickOn("well");  // nothing while the full bucket shows
+    EXPECT_EQ(num("well.animationState"), 4);
+    EXPECT_TRUE(of("work").empty());
+    ticks(99);
+    EXPECT_EQ(str("g.state"), "PullLever");
+    ticks(1);
+    EXPECT_NE(str("g.state"), "PullLever");
+    EXPECT_EQ(num("well.animationState"), 1);
+    EXPECT_FALSE(eval("bucket.visible").truthy());
+    EXPECT_TRUE(eval("well.autoClean").truthy());
+}
+
+TEST_F(Well, TheHintArrowComesAfterTenSecondsWithoutAPull) {
+    serveAndLower();
+    // The tick the rope came down counts: 10000 ms so far, not more.
+    ticks(999);
+    EXPECT_TRUE(eval("rawget(well, 'needsHintArrow') == nil").truthy());
+    ticks(1);
+    EXPECT_FALSE(eval("rawget(well, 'needsHintArrow') == nil").truthy());
+    EXPECT_TRUE(eval("well.showingArrowHint").truthy());
+    game.clickOn("well");
+    EXPECT_TRUE(eval("rawget(well, 'needsHintArrow') == nil").truthy());
+    ticks(1001);
+    EXPECT_TRUE(eval("well.showingArrowHint").truthy());
+    // Leaving angry mid-pull leaves the well dirty with the bucket at the bottom.
+    run("g:leave()");
+    ticks(1);
+    EXPECT_FALSE(eval("well.showingArrowHint").truthy());
+    EXPECT_TRUE(eval("rawget(well, 'needsHintArrow') == nil").truthy());
+    EXPECT_EQ(str("well.plateState"), "dirty");
+    EXPECT_EQ(num("well.frame"), 0);
+    EXPECT_EQ(count("hint", "show wellDirty on well"), 1u);
+}
+
+// A patient whose field says it has no frames keeps its own.
+TEST_F(Well, APatientWithoutFramesIsSkippedWhileTheRopeMoves) {
+    serveAndLower();
+    run("card = { frameCount = 0 }; g.customers[2] = card");
+    game.clickOn("well");
+    EXPECT_EQ(num("well.frame"), 1);
+    EXPECT_TRUE(eval("card.frame == nil").truthy());
+    EXPECT_EQ(num("g.customers[1].frame"), std::fmod(1, num("g.customers[1].frameCount")));
+    run("g.customers[2] = nil");
+}
+
+TEST_F(Well, WithDecreaseOnTheRopeRunsBackAndSplashes) {
+    run("well.allowDecrease = true");
+    serveAndLower();
+    game.clickOn("well");
+    EXPECT_EQ(num("well.actualClicks"), 1);
+    ticks(99);
+    EXPECT_EQ(num("well.actualClicks"), 1);
+    ticks(1);
+    EXPECT_EQ(num("well.actualClicks"), 0);
+    EXPECT_EQ(num("bar.progress"), 0);
+    EXPECT_EQ(num("well.frame"), 0);
+    EXPECT_EQ(count("sound", "splash:sound"), 1u);
+    EXPECT_EQ(count("hint", "show ropeDown on well"), 1u);
 }

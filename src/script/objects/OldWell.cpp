@@ -1,0 +1,400 @@
+// script/objects/OldWell: a seat at the well whose treatment is drawing a bucket of water. The
+// rope runs down once the order is in; then each click pulls the bucket a step up, shown by the
+// well's frames and a bar; a full pull shows the full bucket and ends the phase. A group that
+// leaves before that leaves the well dirty, and a long pause brings a hint arrow.
+#include <cmath>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/TableStation.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::isText;
+using script::levelOf;
+using script::spriteNamed;
+using script::stations::eachCustomer;
+using script::stations::groupOf;
+using script::stations::kHeldOpenMs;
+using script::stations::playSound;
+using script::stations::setEatingTime;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum WellState {
+    STATE_DEFAULT = 1,
+    STATE_GOING_DOWN = 2,
+    STATE_PULLING = 3,
+    STATE_SHOW_FULL_BUCKET = 4
+};
+
+constexpr double kHintArrowAfterMs = 10000;
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "an old well");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+double num(Table* t, const char* key) {
+    return t->get(key).numberOr(0);
+}
+
+int stateOf(Table* self) {
+    return static_cast<int>(num(self, "animationState"));
+}
+
+void setNum(Table* self, const char* key, double v) {
+    self->set(key, Value(v));
+}
+
+double lastFrame(Table* self) {
+    return num(self, "frameCount") - 1;
+}
+
+void showBucket(Table* self, bool shown) {
+    Table* bucket = self->get("fullBucket").table();
+    if (bucket && !gone(bucket)) bucket->set("visible", Value(shown));
+}
+
+// The rope at `clicks` of the pull; the patients hold it at the same step.
+void pullFrames(Table* self, double clicks) {
+    double n = num(self, "clicksNumber");
+    setNum(self, "frame", std::floor(lastFrame(self) * clicks / n));
+    Table* group = groupOf(self);
+    if (!group || self->get("pullAnimation").isNil()) return;
+    eachCustomer(group, [&](Table* c) {
+        // A patient with no frames to show is left alone: no modulo by zero.
+        double frames = num(c, "frameCount");
+        if (frames <= 0) return;
+        c->set("frame", Value(std::fmod(clicks, frames)));
+    });
+}
+
+void setBar(Table* self, double p) {
+    Table* bar = self->get("progressBar").table();
+    if (bar && !gone(bar)) bar->call("setProgress", Value(p));
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "clicksNumber", Value(5));
+    fill(self, "downDuration", Value(2000));
+    fill(self, "pullFrameTime", Value(150));
+    fill(self, "fullBucketObject", S.str("full_bucket"));
+    fill(self, "showFullBucketDuration", Value(1000));
+    fill(self, "showFullBucketCustomerAnimation", S.str("sit"));
+    fill(self, "allowDecrease", Value(false));
+    fill(self, "decreaseTime", Value(1000));
+    fill(self, "yOverheadAdjustment", Value(-74));
+    fill(self, "delayBetweenSound", Value(0));
+    self->set("STATE_DEFAULT", Value(STATE_DEFAULT));
+    self->set("STATE_GOING_DOWN", Value(STATE_GOING_DOWN));
+    self->set("STATE_PULLING", Value(STATE_PULLING));
+    self->set("STATE_SHOW_FULL_BUCKET", Value(STATE_SHOW_FULL_BUCKET));
+    setNum(self, "animationState", STATE_DEFAULT);
+    setNum(self, "frame", lastFrame(self));
+    for (const char* k :
+         {"totalTime", "unclickedTime", "actualClicks", "playedSoundTime", "showingArrowTime"})
+        setNum(self, k, 0);
+    self->set("playedAngry", Value(false));
+    self->set("overwriteCustomerHighlight", Value(false));
+    self->set("showingArrowHint", Value(false));
+    return {};
+}
+
+Values createProgressBar(State& S, Args a) {
+    Table* self = selfOf(S, a, "createProgressBar");
+    Table* level = levelOf(S);
+    Table* blueprints = S.global("blueprints").table();
+    Value bp = blueprints ? blueprints->get("progressbar_pinata") : Value();
+    check(S, level && bp.isTable(), "The old well needs the level and the bar blueprint");
+    Table* bar = level->call("add", bp).first().table();
+    check(S, bar != nullptr, "The old well's bar could not be made");
+    Table* loc = self->get("progressBarLocation").table();
+    setNum(bar, "x", num(self, "x") + (loc ? num(loc, "x") : 0));
+    setNum(bar, "y", num(self, "y") + (loc ? num(loc, "y") : 0));
+    setNum(bar, "floor", 1000);
+    bar->call("setProgress", Value(0));
+    setNum(bar, "alpha", 0);
+    Table* back = bar->get("back").table();
+    if (back) {
+        back->set("clickable", Value(false));
+        back->set("onClick",
+                  S.fn("wellBar.onClick", [self](State&, Args) { return self->call("onClick"); }));
+    }
+    self->set("progressBar", Value(bar));
+    return {};
+}
+
+void fadeBar(State& S, Table* self, double alpha, bool animate) {
+    Table* bar = self->get("progressBar").table();
+    if (!bar || gone(bar)) return;
+    if (num(bar, "alpha") != alpha) {
+        if (animate) {
+            bar->call("animate", Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
+        } else {
+            setNum(bar, "alpha", alpha);
+        }
+    }
+    if (Table* back = bar->get("back").table()) back->set("clickable", Value(alpha > 0));
+}
+
+Values showProgressBar(State& S, Args a) {
+    fadeBar(S, selfOf(S, a, "showProgressBar"), 1, vm::arg(a, 1).truthy());
+    return {};
+}
+
+Values hideProgressBar(State& S, Args a) {
+    fadeBar(S, selfOf(S, a, "hideProgressBar"), 0, vm::arg(a, 1).truthy());
+    return {};
+}
+
+Values restartProgressBar(State& S, Args a) {
+    setBar(selfOf(S, a, "restartProgressBar"), 0);
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    Table* bucket = spriteNamed(S, self->get("fullBucketObject"));
+    self->set("fullBucket", Value(bucket));
+    showBucket(self, false);
+    self->call("createProgressBar");
+    self->call("hideProgressBar", Value(false));
+    return {};
+}
+
+Values playPullAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "playPullAnimation");
+    Value anim = self->get("pullAnimation");
+    if (anim.isNil()) return {};
+    Value ft = self->get("pullFrameTime");
+    eachCustomer(groupOf(self), [&](Table* c) { c->call("playAnimation", anim, Value(1), ft); });
+    return {};
+}
+
+Values onStartEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStartEating");
+    setEatingTime(groupOf(self), kHeldOpenMs);
+    self->call("playPullAnimation");
+    setNum(self, "totalTime", 0);
+    setNum(self, "animationState", STATE_GOING_DOWN);
+    // From now until the bucket is up, a group that leaves leaves the well dirty.
+    self->set("autoClean", Value(false));
+    self->call("restartProgressBar");
+    self->call("showProgressBar", Value(true));
+    return {};
+}
+
+void step(State& S, Table* self) {
+    int state = stateOf(self);
+    Table* group = groupOf(self);
+    double total = num(self, "totalTime");
+    if (state == STATE_DEFAULT) {
+        if (group && !self->get("playedAngry").truthy() && num(group, "mood") <= 1) {
+            eachCustomer(group,
+                         [&](Table* c) { c->call("playAnimation", S.str("angry"), Value(1)); });
+            self->set("playedAngry", Value(true));
+        }
+    } else if (state == STATE_GOING_DOWN) {
+        double down = num(self, "downDuration");
+        if (total < down) {
+            setNum(self, "frame", std::floor(lastFrame(self) * (1 - total / down)));
+            return;
+        }
+        setNum(self, "unclickedTime", 0);
+        setNum(self, "animationState", STATE_PULLING);
+        setNum(self, "frame", 0);
+        setNum(self, "totalTime", 0);
+        if (group) group->set("state", S.str("PullLever"));
+        playSound(self, self->get("splashSound"));
+        script::requestHint(S, self, "clickLever");
+    } else if (state == STATE_PULLING) {
+        if (!self->get("allowDecrease").truthy() ||
+            num(self, "unclickedTime") < num(self, "decreaseTime"))
+            return;
+        setNum(self, "unclickedTime", 0);
+        double clicks = num(self, "actualClicks");
+        if (clicks <= 0) return;
+        script::requestHint(S, self, "ropeDown");
+        clicks -= 1;
+        setNum(self, "actualClicks", clicks);
+        if (clicks == 0) playSound(self, self->get("splashSound"));
+        setBar(self, clicks / num(self, "clicksNumber"));
+        pullFrames(self, clicks);
+    } else if (state == STATE_SHOW_FULL_BUCKET) {
+        if (total < num(self, "showFullBucketDuration")) return;
+        setNum(self, "animationState", STATE_DEFAULT);
+        showBucket(self, false);
+        self->set("autoClean", Value(true));
+        if (group) group->call("onDoneEating");
+        self->call("hideProgressBar", Value(true));
+    }
+}
+
+// A group that has moved on has its own highlight again.
+void handOverHighlight(Table* self) {
+    Table* group = groupOf(self);
+    if (group && self->get("overwriteCustomerHighlight").truthy()) {
+        Value alpha = self->get("highlightCurrentAlpha");
+        eachCustomer(group, [&](Table* c) {
+            c->set("overwriteHighlightOnGameplay", Value(true));
+            c->set("highlightCurrentAlpha", alpha);
+        });
+        return;
+    }
+    self->set("overwriteCustomerHighlight", Value(false));
+    Table* old = self->get("oldGroup").table();
+    if (!old) return;
+    eachCustomer(old, [](Table* c) { c->set("overwriteHighlightOnGameplay", Value(false)); });
+    self->set("oldGroup", Value());
+}
+
+void removeArrow(State& S, Table* self) {
+    if (!self->get("showingArrowHint").truthy()) return;
+    if (Table* level = levelOf(S)) level->call("removeHintArrow", Value(self));
+    self->set("showingArrowHint", Value(false));
+}
+
+Values hintArrowControl(State& S, Args a) {
+    Table* self = selfOf(S, a, "HintArrowControl");
+    double ms = vm::arg(a, 1).numberOr(0);
+    bool seated = groupOf(self) != nullptr;
+    if (seated && stateOf(self) == STATE_PULLING) {
+        double t = num(self, "showingArrowTime") + ms;
+        setNum(self, "showingArrowTime", t);
+        if (t > kHintArrowAfterMs && !self->get("showingArrowHint").truthy()) {
+            if (Table* level = levelOf(S)) level->call("placeHintArrow", Value(self));
+            self->set("showingArrowHint", Value(true));
+        }
+    } else if (!seated) {
+        removeArrow(S, self);
+    }
+    return {};
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->hook("tick", Value(ms));
+    if (num(self, "playedSoundTime") > 0)
+        setNum(self, "playedSoundTime", num(self, "playedSoundTime") - ms);
+    setNum(self, "totalTime", num(self, "totalTime") + ms);
+    setNum(self, "unclickedTime", num(self, "unclickedTime") + ms);
+    step(S, self);
+    handOverHighlight(self);
+    self->call("HintArrowControl", Value(ms));
+    return {};
+}
+
+Values onClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClick");
+    int state = stateOf(self);
+    Values taken;
+    if (state == STATE_PULLING) {
+        setNum(self, "unclickedTime", 0);
+        setNum(self, "showingArrowTime", 0);
+        double n = num(self, "clicksNumber");
+        double clicks = num(self, "actualClicks") + 1;
+        setNum(self, "actualClicks", clicks);
+        setBar(self, clicks / n);
+        if (clicks < n) {
+            pullFrames(self, clicks);
+        } else {
+            // The bar stays full until it fades out.
+            setNum(self, "frame", lastFrame(self));
+            setNum(self, "animationState", STATE_SHOW_FULL_BUCKET);
+            showBucket(self, true);
+            setNum(self, "totalTime", 0);
+            setNum(self, "actualClicks", 0);
+            Value anim = self->get("showFullBucketCustomerAnimation");
+            eachCustomer(groupOf(self),
+                         [&](Table* c) { c->call("playAnimation", anim, Value(1)); });
+        }
+        if (num(self, "playedSoundTime") <= 0 && !self->get("pullSound").isNil()) {
+            self->set("playedSoundTime", self->get("delayBetweenSound"));
+            self->call("playSample", self->get("pullSound"));
+        }
+        taken = Values(Value(true));
+    } else if (state != STATE_SHOW_FULL_BUCKET) {
+        taken = tableStep(S, "onClick", a);
+    }
+    removeArrow(S, self);
+    return taken;
+}
+
+void resetPull(Table* self, double frame) {
+    setNum(self, "animationState", STATE_DEFAULT);
+    showBucket(self, false);
+    setNum(self, "frame", frame);
+    for (const char* k : {"totalTime", "unclickedTime", "actualClicks"})
+        setNum(self, k, 0);
+}
+
+Values onTableStateChanged(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTableStateChanged");
+    tableStep(S, "onTableStateChanged", a);
+    Value plate = self->get("plateState");
+    Table* group = groupOf(self);
+    if (isText(plate, "empty")) {
+        resetPull(self, lastFrame(self));
+        self->set("autoClean", Value(false));
+        self->set("playedAngry", Value(false));
+    } else if (isText(plate, "occupied") && group) {
+        self->set("playedAngry", Value(false));
+        self->set("overwriteCustomerHighlight", Value(true));
+        self->set("oldGroup", Value(group));
+        Table* chair = self->call("getChair", Value(1)).first().table();
+        Table* customers = group->get("customers").table();
+        Table* first = customers ? customers->rawgeti(1).table() : nullptr;
+        Table* overhead = group->get("overheadObject").table();
+        double y = num(self, "yOverheadAdjustment") + (chair ? num(chair, "y") : 0) -
+                   (first ? num(first, "height") : 0) - (overhead ? num(overhead, "height") : 0);
+        group->call("modifyOverheadPosition", Value(vm::tableOf(S, {{"y", y}})));
+    } else if (isText(plate, "dirty")) {
+        self->call("hideProgressBar", Value(true));
+        script::requestHint(S, self, "wellDirty");
+        resetPull(self, 0);  // the bucket is left at the bottom
+    }
+    return {};
+}
+
+Values oldWellModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    engine::runModule(S, "script/objects/ProgressBar");
+    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    Table* cls = engine::deriveScriptClass(S, "OldWell", "Table");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "onStartEating", onStartEating);
+    defineMethod(cls, "onClick", onClick);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+    defineMethod(cls, "playPullAnimation", playPullAnimation);
+    defineMethod(cls, "HintArrowControl", hintArrowControl);
+    defineMethod(cls, "createProgressBar", createProgressBar);
+    defineMethod(cls, "restartProgressBar", restartProgressBar);
+    defineMethod(cls, "showProgressBar", showProgressBar);
+    defineMethod(cls, "hideProgressBar", hideProgressBar);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/OldWell", oldWellModule);
+
+}  // namespace
