@@ -46,6 +46,11 @@ Table* levelOf(Engine& e) {
     return e.state.global("level").table();
 }
 
+// The level's event hears the pointer after the level.
+Table* eventOf(Engine& e) {
+    return e.state.global("event").table();
+}
+
 std::string where(double x, double y) {
     return vm::State::numberToString(x) + "," + vm::State::numberToString(y);
 }
@@ -109,6 +114,7 @@ void Pointer::press(double x, double y) {
     e_.record("input", "press " + where(x, y) + " " + recordName(Value(pressed_)));
     if (pressed_) pressed_->hook("onMouseDown", Value(x), Value(y));
     if (Table* level = levelOf(e_)) level->hook("onMouseDown", Value(x), Value(y));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseDown", Value(x), Value(y));
 }
 
 void Pointer::move(double x, double y) {
@@ -116,6 +122,7 @@ void Pointer::move(double x, double y) {
     e_.cursorY = y;
     hover(hitTest(e_, x, y));
     if (Table* level = levelOf(e_)) level->hook("onMouseMoved", Value(x), Value(y), Value(down_));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseMoved", Value(x), Value(y), Value(down_));
 }
 
 void Pointer::release(double x, double y) {
@@ -140,6 +147,7 @@ void Pointer::release(double x, double y) {
         }
     }
     if (Table* level = levelOf(e_)) level->hook("onMouseUp", Value(x), Value(y));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseUp", Value(x), Value(y));
 }
 
 }  // namespace platform

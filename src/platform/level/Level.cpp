@@ -94,9 +94,27 @@ bool dayWon(Table* level) {
     return level->get("score").numberOr(0) >= level->get("star1Score").numberOr(0);
 }
 
+// The flags the events read every tick: the shift's clock has closed it, it has finished, and
+// the share of its clock that has run.
+void updateShiftFlags(LevelRuntime& rt) {
+    bool over = rt.phase == ShiftPhase::Finishing || rt.phase == ShiftPhase::Closed;
+    rt.level->set("isShiftClosed", Value(over));
+    rt.level->set("hasShiftFinished", Value(rt.phase == ShiftPhase::Closed));
+    Table* values = rt.level->get("values").table();
+    Value duration = values ? values->get("shiftDuration") : Value();
+    double frac = 0;
+    if (over) {
+        frac = 1;
+    } else if (duration.isNumber() && duration.number() > 0) {
+        frac = rt.elapsed / duration.number();
+    }
+    rt.level->set("elapsedTimeFraction", Value(frac));
+}
+
 void closeLevel(Engine& e, LevelRuntime& rt, const char* how) {
     if (rt.phase == ShiftPhase::Closed) return;
     rt.phase = ShiftPhase::Closed;
+    updateShiftFlags(rt);
     e.record("shift", how);
     bool won = dayWon(rt.level);
     e.record("shift", won ? "won" : "lost");
@@ -116,6 +134,7 @@ void startShift(Engine& e, LevelRuntime& rt) {
     rt.elapsed = 0;
     // Set while the shift's clock runs: trees and others count their time only then.
     rt.level->set("needsToAddLevelTime", Value(true));
+    updateShiftFlags(rt);
     driveHook(e, rt.level, "onShiftStartBegin");
     if (rt.level->get("onShiftStartEnd").isFunction()) {
         driveHook(e, rt.level, "onShiftStartEnd");
@@ -124,6 +143,7 @@ void startShift(Engine& e, LevelRuntime& rt) {
         Value own = rt.level->get("OnShiftStartEnd");
         if (own.isFunction()) own.function()->call({Value(rt.level)});
     }
+    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftStart");
 }
 
 void finishShift(Engine& e, LevelRuntime& rt) {
@@ -133,6 +153,7 @@ void finishShift(Engine& e, LevelRuntime& rt) {
     }
     rt.phase = ShiftPhase::Finishing;
     rt.level->set("needsToAddLevelTime", Value(false));
+    updateShiftFlags(rt);
     e.record("shift", "finish");
     if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftFinishStart");
     Value root = driveHook(e, rt.level, "createPostShiftAnimation").first();
@@ -497,9 +518,32 @@ void registerLevelHelpers(Engine& e) {
 }  // namespace
 
 void registerLevelClasses(Engine& e) {
+    // The level event and its item objects; the game layer gives them their behaviour.
+    registerEngineClass(e, "Event", "ScriptObject");
+    registerEngineClass(e, "EventObject", "Object");
     registerLevel(e);
     registerLevelHelpers(e);
     registerStationClasses(e);
+}
+
+// The level's event from the description's `eventDesc`, once the objects exist so that its
+// init may look them up by name; `event` and the level's `event` name it before anything else
+// is asked of it. A level without one has no event.
+void buildEvent(Engine& e, Table* level, Table* desc) {
+    State& S = e.state;
+    S.setGlobal("event", Value());
+    Table* ed = desc->rawget("eventDesc").table();
+    if (!ed) return;
+    Table* base = engine::getClass(S, "Event");
+    Value cls = ed->rawget("class");
+    Table* named = cls.isString() ? engine::getClass(S, cls.str()) : base;
+    if (!classIsOrDerives(named, base))
+        S.error("The event class '" + S.toString(cls) + "' is not an Event");
+    Table* ev = S.newTable();
+    ev->setMeta(named);
+    level->set("event", Value(ev));
+    S.setGlobal("event", Value(ev));
+    ev->call("init", Value(engine::copy(S, Value(ed), engine::kAllLevels)));
 }
 
 Table* buildLevel(Engine& e, Table* desc) {
@@ -566,6 +610,8 @@ Table* buildLevel(Engine& e, Table* desc) {
         }
     }
 
+    buildEvent(e, level, desc);
+
     // The checkout counters of the room, unless the description lists its own.
     if (!level->get("counters").isTable()) {
         Table* counters = S.newTable();
@@ -598,6 +644,11 @@ void startLevel(Engine& e, Table* level) {
     for (const char* hook :
          {"preInitializeLevel", "initializeLevel", "onLevelInitialized", "onProductsInitialized"})
         driveHook(e, level, hook);
+    updateShiftFlags(*rt);
+    if (Table* ev = eventOf(e.state, level)) {
+        ev->hook("onInitialized");
+        ev->hook("setupChallenge");
+    }
     if (!level->get("autoStartShift").isFalse()) startShift(e, *rt);
 }
 
@@ -609,6 +660,7 @@ void tickLevel(Engine& e, Table* level, double ms) {
     tickNodes(e.state, *rt, ms);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
+    updateShiftFlags(*rt);
     tickTriggers(e, *rt, ms);
     Table* values = level->get("values").table();
     Value duration = values ? values->get("shiftDuration") : Value();

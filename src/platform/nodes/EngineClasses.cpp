@@ -249,6 +249,13 @@ void gameNodePlace(State& S, Table* gn) {
     getterOnly(S, gn, "screenY", screenY);
     getterOnly(S, gn, "worldX", screenX);
     getterOnly(S, gn, "worldY", screenY);
+    // The drawing depth in the world: the floors of the node and of its parents together.
+    getterOnly(S, gn, "worldFloor", [](State&, Node& n) {
+        double f = n.floor;
+        for (Node* p = nodeOf(n.parent); p; p = nodeOf(p->parent))
+            f += p->floor;
+        return Value(f);
+    });
     // The centre of the node's box on screen (its screen position once removed).
     getterOnly(S, gn, "screenCenter", [](State& S, Node& n) {
         auto [x, y] = toScreen(n.parent, n.x, n.y);

@@ -1,0 +1,948 @@
+// script/events/Event: the level event's behaviour over the engine's `Event` class. The engine
+// builds the event from the level's `eventDesc`, publishes it as `event`, and calls init,
+// onInitialized, setupChallenge, onShiftStart, the pointer hooks, onShiftFinishStart and (from
+// the post-shift chain) onShiftFinish. The event owns its items' objects while they are shown:
+// it saves their hooks and flags and gives them back when the item is restored.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::defineMethod;
+using script::callable;
+using script::callWith;
+using script::fill;
+using script::has;
+using script::hook;
+using script::levelOf;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kClass = "Event";
+constexpr const char* kHooks[] = {"onWorkStart", "onWorkUpdate", "onWorkFinish", "onWorkCancel",
+                                  "onClick"};
+constexpr const char* kSettings[] = {"workAnimation", "workDuration", "workPos",
+                                     "getWorkCharacter"};
+constexpr const char* kFlags[] = {"clickable", "doHighlight", "stationaryActive"};
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "an event");
+}
+
+// An engine object (a node of the level), as against a plain record.
+bool isObject(Value v) {
+    return v.isTable() && v.table()->native() != nullptr;
+}
+
+Table* objOf(Table* item) {
+    Value o = item ? item->get("obj") : Value();
+    return isObject(o) ? o.table() : nullptr;
+}
+
+Table* itemsOf(Table* self) {
+    Table* items = self->get("items").table();
+    return items;
+}
+
+template <typename F>
+void eachItem(Table* self, F f) {
+    Table* items = itemsOf(self);
+    if (!items) return;
+    for (size_t i = 1; i <= items->length(); ++i)
+        if (Table* item = items->rawgeti(static_cast<int64_t>(i)).table()) f(item);
+}
+
+Table* taskSystem(State& S) {
+    return S.global("taskSystem").table();
+}
+
+// Creating a cutscene plays it; an id the level's cutscenes lack gives nothing.
+Value createCutscene(State& S, const char* id, Value params) {
+    Table* ts = taskSystem(S);
+    Value root = ts ? ts->hook("createAnimation", S.str(id), params).first() : Value();
+    return root.isTable() ? root : Value();
+}
+
+void playSound(State& S, const char* id) {
+    if (Table* se = engine::getClass(S, "SpriteExt"))
+        if (callable(se->get("playSample")))
+            callWith(S, se->get("playSample"), {Value(), S.str(id)});
+}
+
+void levelHook(State& S, const char* name, std::initializer_list<Value> args) {
+    hook(S, levelOf(S), name, args);
+}
+
+Table* challengeManager(State& S) {
+    Table* level = levelOf(S);
+    return level ? level->get("challengeManager").table() : nullptr;
+}
+
+bool canAnimate(Table* t) {
+    return isObject(Value(t)) && has(t, "animate") && !script::gone(t);
+}
+
+void animate(State& S, Table* node, std::initializer_list<Table*> steps) {
+    std::vector<Value> args{Value(node)};
+    for (Table* s : steps)
+        args.push_back(Value(s));
+    vm::callValue(S, node->get("animate"), Args(args.data(), args.size()));
+}
+
+// ---- configuration and the engine's calls ----
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    script::superInit(S, kClass, a);
+    fill(self, "autoStart", Value(false));
+    fill(self, "initObjectsHidden", Value(false));
+    fill(self, "showHintOnStart", Value(true));
+    fill(self, "showItemsOnStart", Value(true));
+    fill(self, "hideItemsAtEnd", Value(false));
+    fill(self, "hideItemsOnWin", Value(false));
+    fill(self, "hideItemsOnLose", Value(false));
+    fill(self, "hideItemOnDone", Value(false));
+    fill(self, "showFadeInDuration", Value(1000));
+    fill(self, "foundFadeOutDuration", Value(200));
+    fill(self, "barFadeDuration", Value(600));
+    fill(self, "floatersFromHero", Value(false));
+    fill(self, "blinkStartFraction", Value(0.16));
+    fill(self, "items", Value(S.newTable()));
+    self->set("started", Value(false));
+    self->set("completed", Value(false));
+    self->set("won", Value(false));
+    self->set("itemsDone", Value(0));
+    self->set("lastItemDone", Value());
+    return {};
+}
+
+bool designates(Table* item, Table* node) {
+    Value o = item->get("obj");
+    if (o.isTable()) return o.table() == node;
+    Value name = node->get("name");
+    return o.isString() && name.isString() && o.str() == name.str();
+}
+
+Values onInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onInitialized");
+    Table* level = levelOf(S);
+    Table* items = itemsOf(self);
+    if (!items) {
+        items = S.newTable();
+        self->set("items", Value(items));
+    }
+    Value type = self->get("matchingItemType");
+    if (type.isString() && level) {
+        Table* nodes = level->call("getSpritesByExactType", type).first().table();
+        for (size_t i = 1; nodes && i <= nodes->length(); ++i) {
+            Table* node = nodes->rawgeti(static_cast<int64_t>(i)).table();
+            bool known = false;
+            eachItem(self, [&](Table* item) { known = known || designates(item, node); });
+            if (!known) items->append(Value(vm::tableOf(S, {{"obj", Value(node)}})));
+        }
+    }
+    eachItem(self, [&](Table* item) {
+        Value o = item->get("obj");
+        if (o.isString() && level) {
+            Value found = level->call("getChild", o).first();
+            if (found.isTable()) item->set("obj", found);
+        } else if (o.isTable() && !isObject(o) && o.table()->get("traits").isString() && level) {
+            item->set("obj", level->call("createCharacter", o).first());
+        }
+        if (Table* obj = objOf(item); obj && self->get("initObjectsHidden").truthy())
+            obj->set("visible", Value(false));
+    });
+    if (self->get("trackProgress").isNil()) {
+        double n = self->call("getNumStepsTodo").first().numberOr(0);
+        self->set("trackProgress", Value(n == 1));
+    }
+    return {};
+}
+
+Values setupChallenge(State& S, Args a) {
+    Table* self = selfOf(S, a, "setupChallenge");
+    double n = self->call("getNumStepsTodo").first().numberOr(0);
+    if (Table* cm = challengeManager(S))
+        cm->call("setupEventChallenge", Value(n > 1 ? n : 1), Value(true));
+    return {};
+}
+
+Values onShiftStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onShiftStart");
+    if (self->get("autoStart").truthy())
+        if (Table* level = levelOf(S)) level->call("fireTrigger", S.str("startEvent"));
+    return {};
+}
+
+// The pointer as last reported to the event; event objects read it.
+Values onMouseDown(State& S, Args) {
+    S.setGlobal("MouseDown", Value(true));
+    S.setGlobal("MouseUp", Value(false));
+    return {};
+}
+
+Values onMouseUp(State& S, Args) {
+    S.setGlobal("MouseDown", Value(false));
+    S.setGlobal("MouseUp", Value(true));
+    return {};
+}
+
+Values onInactivity(State& S, Args a) {
+    Table* self = selfOf(S, a, "onInactivity");
+    Value target = self->get("inactivityHintObject");
+    if (!target.isNil())
+        if (Table* level = levelOf(S)) level->call("placeHintArrow", target);
+    return Values(Value(true));
+}
+
+Values getProductNames(State& S, Args) {
+    return Values(Value(S.newTable()));
+}
+
+Values nothing(State&, Args) {
+    return {};
+}
+
+// ---- start, triggers, win and loss ----
+
+Values startEvent(State& S, Table* self, Value meta) {
+    Value params = self->get("eventStartParams");
+    if (params.isNil()) params = meta;
+    Value root = createCutscene(S, "eventStart", params);
+    if (!root.isTable() || !has(root.table(), "atEnd")) {
+        Table* anim = engine::wm(S)->get("anim").table();
+        Value f = anim ? anim->get("animation") : Value();
+        if (callable(f)) root = callWith(S, f, {S.global("scene"), S.str("")}).first();
+    }
+    if (!root.isTable()) {
+        self->call("onStart", root);
+        return {};
+    }
+    Value go = S.fn("Event.onStart", [self, root](State&, Args) {
+        self->call("onStart", root);
+        return Values();
+    });
+    Table* task = vm::tableOf(S, {{"class", "CallTask"}});
+    task->rawset("func", go);
+    root.table()->call("atEnd", Value(task));
+    return {};
+}
+
+Values onStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStart");
+    Table* level = levelOf(S);
+    Value assertFn = engine::wm(S)->get("assert");
+    eachItem(self, [&](Table* item) {
+        Value o = item->get("obj");
+        if (!o.isString()) return;
+        Value found = level ? level->call("getChild", o).first() : Value();
+        callWith(S, assertFn,
+                 {Value(found.isTable()),
+                  S.str("Could not find event item: '" + std::string(o.str()) + "'")});
+        item->set("obj", found);
+    });
+    self->set("started", Value(true));
+    if (self->get("showItemsOnStart").truthy()) self->call("showItems");
+    if (self->get("showHintOnStart").truthy()) self->call("showHint");
+    if (self->get("playStartAnimation").truthy()) self->call("doStartAnimation");
+    levelHook(S, "updateTableGroupSize", {});
+    return {};
+}
+
+Values doStartAnimation(State& S, Args a) {
+    Table* self = selfOf(S, a, "doStartAnimation");
+    Value anim = self->get("startAnimation");
+    if (anim.isNil()) return {};
+    eachItem(self, [&](Table* item) {
+        if (Table* obj = objOf(item))
+            hook(S, obj, "playAnimation",
+                 {anim, self->get("startAnimationCycles"), self->get("startAnimationFrameTime"),
+                  self->get("startAnimationWhenFinished")});
+    });
+    return {};
+}
+
+// What the "showHint" trigger points at: the object its meta names (as an item or a level
+// object), else the event's own hint object.
+Value hintTargetOf(State& S, Table* self, Value meta) {
+    Table* m = meta.table();
+    if (!m) return {};
+    Table* level = levelOf(S);
+    for (const char* key : {"name", "params", "obj"}) {
+        Value v = m->get(key);
+        if (v.isNil()) continue;
+        if (Table* item = self->call("determineItem", v).first().table())
+            if (Table* obj = objOf(item)) return Value(obj);
+        if (isObject(v)) return v;
+        if (v.isString() && level) {
+            Value found = level->call("getObject", v).first();
+            if (found.isTable()) return found;
+        }
+    }
+    return {};
+}
+
+Values handleTrigger(State& S, Args a) {
+    Table* self = selfOf(S, a, "handleTrigger");
+    Value name = vm::arg(a, 1), meta = vm::arg(a, 2);
+    if (!name.isString()) return {};
+    std::string_view n = name.str();
+    if (n == "startEvent") {
+        startEvent(S, self, meta);
+    } else if (n == "eventStep") {
+        hook(S, self, "onStep", {meta});
+    } else if (n == "endEvent") {
+        self->call("onShiftFinish");
+    } else if (n == "showEventItems") {
+        self->call("showItems");
+    } else if (n == "showEventItem") {
+        Table* item = self->call("determineItem", meta).first().table();
+        if (!item) return {};
+        Table* m = meta.table();
+        if (m && m->get("resetShowForEvent").truthy()) {
+            item->set("shownForEvent", Value());
+            item->set("preserved", Value());
+            item->set("done", Value());
+        }
+        self->call("showItem", Value(item));
+        Value swap = item->get("swapObj");
+        if (isObject(swap) && m && m->get("cancelTasks").truthy())
+            if (Table* ts = taskSystem(S)) ts->hook("abortWorkTasksFor", S.global("hero"), swap);
+    } else if (n == "showHint") {
+        Value target = hintTargetOf(S, self, meta);
+        if (target.isNil())
+            self->call("showHint");
+        else
+            self->call("showHint", target);
+    }
+    return {};
+}
+
+Values eventWon(State& S, Args a) {
+    Table* self = selfOf(S, a, "eventWon");
+    double all = self->get("scoreAllDone").numberOr(0);
+    if (all > 0) {
+        self->call("scoreAllItemsDone");
+        levelHook(S, "BM_eventScore", {Value(all)});
+    }
+    self->call("eventEnd");
+    self->call("hideHintArrow");
+    self->set("won", Value(true));
+    self->set("completed", Value(true));
+    self->call("restoreItems");
+    if (Table* cm = challengeManager(S)) cm->call("onEventCompleted");
+    if (self->get("hideItemsOnWin").truthy() || self->get("hideItemsAtEnd").truthy())
+        self->call("hideItems");
+    playSound(S, "event_complete");
+    levelHook(S, "updateTableGroupSize", {});
+    return Values(createCutscene(S, "eventWon", Value()));
+}
+
+Values eventLost(State& S, Args a) {
+    Table* self = selfOf(S, a, "eventLost");
+    self->call("eventEnd");
+    self->call("hideHintArrow");
+    self->set("won", Value(false));
+    self->set("completed", Value(true));
+    self->call("restoreItems");
+    if (Table* cm = challengeManager(S)) cm->call("onEventFailed");
+    if (self->get("hideItemsOnLose").truthy() || self->get("hideItemsAtEnd").truthy())
+        self->call("hideItems");
+    levelHook(S, "updateTableGroupSize", {});
+    return Values(createCutscene(S, "eventLost", Value()));
+}
+
+Values onShiftFinishStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onShiftFinishStart");
+    if (self->get("completed").truthy()) return {};
+    self->call(self->get("won").truthy() ? "eventWon" : "eventLost");
+    return {};
+}
+
+Values onShiftFinish(State& S, Args a) {
+    Table* self = selfOf(S, a, "onShiftFinish");
+    self->call("hideHintArrow");
+    self->call("restoreItems");
+    Table* player = S.global("player").table();
+    if (player && player->get("skipAllStory").truthy()) return {};
+    const char* id = self->get("won").truthy() ? "eventWonAtEnd" : "eventLostAtEnd";
+    Value root = createCutscene(S, id, Value());
+    if (root.isTable()) levelHook(S, "removeSpecialEmotions", {S.str(id)});
+    return Values(root);
+}
+
+// ---- counting and finding ----
+
+Values getNumItemsTodoTotal(State& S, Args a) {
+    Table* items = itemsOf(selfOf(S, a, "getNumItemsTodoTotal"));
+    return Values(Value(static_cast<double>(items ? items->length() : 0)));
+}
+
+Values getNumStepsTodo(State& S, Args a) {
+    Table* self = selfOf(S, a, "getNumStepsTodo");
+    Value todo = self->get("numItemsTodo");
+    if (todo.isNumber()) return Values(todo);
+    double sum = 0;
+    eachItem(self, [&](Table* item) {
+        if (Table* obj = objOf(item)) sum += obj->get("numSteps").numberOr(0);
+    });
+    if (sum == 0) return self->call("getNumItemsTodoTotal");
+    return Values(Value(sum));
+}
+
+Values areAllItemsDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "areAllItemsDone");
+    double total = self->call("getNumItemsTodoTotal").first().numberOr(0);
+    return Values(Value(self->get("itemsDone").numberOr(0) >= total));
+}
+
+Values getItemForObject(State& S, Args a) {
+    Table* self = selfOf(S, a, "getItemForObject");
+    Value obj = vm::arg(a, 1);
+    Table* found = nullptr;
+    eachItem(self, [&](Table* item) {
+        if (!found && obj.isTable() && item->get("obj") == obj) found = item;
+    });
+    return found ? Values(Value(found)) : Values();
+}
+
+Table* determine(State& S, Table* self, Value v, int depth) {
+    Table* items = itemsOf(self);
+    if (!items || depth > 8) return nullptr;
+    if (v.isNumber()) {
+        double n = v.number();
+        if (n < 1 || n > static_cast<double>(items->length()) || n != static_cast<int64_t>(n))
+            return nullptr;
+        return items->rawgeti(static_cast<int64_t>(n)).table();
+    }
+    Table* found = nullptr;
+    if (v.isString()) {
+        eachItem(self, [&](Table* item) {
+            if (found) return;
+            Table* obj = objOf(item);
+            if (script::isText(item->get("name"), v.str()) ||
+                (obj && script::isText(obj->get("name"), v.str())))
+                found = item;
+        });
+        if (found) return found;
+        Table* level = levelOf(S);
+        Value node = level ? level->call("getSpriteExt", v).first() : Value();
+        if (!node.isTable()) return nullptr;
+        eachItem(self, [&](Table* item) {
+            if (!found && item->get("obj") == node) found = item;
+        });
+        return found;
+    }
+    if (!v.isTable()) return nullptr;
+    eachItem(self, [&](Table* item) {
+        if (!found && (item == v.table() || item->get("obj") == v)) found = item;
+    });
+    if (found) return found;
+    for (const char* key : {"params", "meta", "name"}) {
+        Value inner = v.table()->get(key);
+        if (inner.isNil()) continue;
+        if (Table* item = determine(S, self, inner, depth + 1)) return item;
+    }
+    return nullptr;
+}
+
+Values determineItem(State& S, Args a) {
+    Table* self = selfOf(S, a, "determineItem");
+    Table* item = determine(S, self, vm::arg(a, 1), 0);
+    return item ? Values(Value(item)) : Values();
+}
+
+// ---- items: preserving, showing, hiding, restoring ----
+
+Values preserveBool(State& S, Args a) {
+    selfOf(S, a, "preserveBool");
+    Table* item = vm::arg(a, 1).table();
+    Value flag = vm::arg(a, 2);
+    Table* obj = objOf(item);
+    if (!obj || !flag.isString()) return {};
+    Value v = obj->get(flag.str());
+    item->set("old_" + std::string(flag.str()), v.isBool() ? v : Value());
+    return {};
+}
+
+Values preserveItem(State& S, Args a) {
+    Table* self = selfOf(S, a, "preserveItem");
+    Table* item = vm::arg(a, 1).table();
+    Table* obj = objOf(item);
+    if (!obj || item->get("preserved").truthy()) return {};
+    item->set("preserved", Value(true));
+    item->set("done", Value(false));
+    obj->set("item", Value(item));
+    if (obj->get("numSteps").isNil()) obj->set("numSteps", Value(1));
+    if (obj->get("stepsDone").isNil()) obj->set("stepsDone", Value(0));
+    for (const char* h : kHooks) {
+        std::string key = std::string("old_") + h;
+        if (item->get(key).isNil()) item->set(key, obj->get(h));
+    }
+    for (const char* s : kSettings)
+        item->set(std::string("old_") + s, obj->get(s));
+    for (const char* f : kFlags)
+        self->call("preserveBool", Value(item), S.str(f));
+    item->forEach([&](Value k, Value v) {
+        if (script::isText(k, "obj")) return;
+        bool record = v.isTable() && !isObject(v);
+        obj->setIndex(k, record ? Value(engine::copy(S, v, engine::kAllLevels)) : v);
+    });
+    return {};
+}
+
+Values showItem(State& S, Args a) {
+    Table* self = selfOf(S, a, "showItem");
+    Table* item = vm::arg(a, 1).table();
+    if (!item || item->get("shownForEvent").truthy()) return {};
+    item->set("shownForEvent", Value(true));
+    self->call("preserveItem", Value(item));
+    Table* obj = objOf(item);
+    if (!obj) return {};
+    obj->set("clickable", Value(true));
+    obj->set("doHighlight", Value(true));
+    if (item->get("swapObj").isNil()) item->set("swapObj", obj->get("swapObj"));
+    Value swap = item->get("swapObj");
+    if (swap.isString())
+        if (Table* level = levelOf(S)) swap = level->call("getChild", swap).first();
+    if (isObject(swap)) {
+        item->set("swapObj", swap);
+        swap.table()->set("visible", Value(false));
+        obj->set("visible", Value(true));
+    }
+    if (!obj->get("visible").truthy()) {
+        obj->set("alpha", Value(0));
+        obj->set("visible", Value(true));
+    }
+    if (obj->get("alpha").numberOr(1) < 1 && canAnimate(obj)) {
+        animate(S, obj,
+                {vm::tableOf(S, {{"alpha", 1}, {"duration", self->get("showFadeInDuration")}})});
+    }
+    hook(S, obj, "onEventShow", {});
+    return {};
+}
+
+Values showItems(State& S, Args a) {
+    Table* self = selfOf(S, a, "showItems");
+    eachItem(self, [&](Table* item) {
+        if (!item->get("obj").isNil()) self->call("showItem", Value(item));
+    });
+    return {};
+}
+
+Values hideItem(State& S, Args a) {
+    Table* self = selfOf(S, a, "hideItem");
+    Table* item = vm::arg(a, 1).table();
+    Table* obj = objOf(item);
+    if (!obj) return {};
+    obj->set("clickable", Value(false));
+    Value swap = item->get("swapObj");
+    if (isObject(swap)) {
+        obj->set("visible", Value(false));
+        swap.table()->set("visible", Value(true));
+        hook(S, swap.table(), "onEventItemHidden", {Value(item)});
+    } else if (canAnimate(obj)) {
+        animate(S, obj,
+                {vm::tableOf(S, {{"alpha", 0}, {"duration", self->get("foundFadeOutDuration")}}),
+                 vm::tableOf(S, {{"visible", false}})});
+    }
+    hook(S, obj, "onEventHide", {});
+    return {};
+}
+
+Values hideItems(State& S, Args a) {
+    Table* self = selfOf(S, a, "hideItems");
+    eachItem(self, [&](Table* item) {
+        if (!item->get("obj").isNil()) self->call("hideItem", Value(item));
+    });
+    return {};
+}
+
+Values restoreItem(State& S, Args a) {
+    selfOf(S, a, "restoreItem");
+    Table* item = vm::arg(a, 1).table();
+    if (!item) return {};
+    hook(S, item, "onRestoreItem", {});
+    Table* obj = objOf(item);
+    if (!obj || item->get("old_onWorkStart").isNil()) return {};
+    for (const char* h : kHooks)
+        obj->set(h, item->get(std::string("old_") + h));
+    for (const char* f : kFlags)
+        obj->set(f, item->get(std::string("old_") + f));
+    for (const char* s : kSettings)
+        obj->set(s, item->get(std::string("old_") + s));
+    return {};
+}
+
+Values restoreItems(State& S, Args a) {
+    Table* self = selfOf(S, a, "restoreItems");
+    eachItem(self, [&](Table* item) {
+        self->call("restoreItem", Value(item));
+        self->call("removeDecals", Value(item));
+    });
+    return {};
+}
+
+// ---- steps and items done ----
+
+Values stepDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "stepDone");
+    Table* item = vm::arg(a, 1).table();
+    Table* obj = objOf(item);
+    callWith(S, engine::wm(S)->get("assert"),
+             {Value(!item || (obj && !obj->get("numSteps").isNil()))});
+    if (!item || item->get("done").truthy()) return {};
+    double steps = obj->get("stepsDone").numberOr(0) + 1;
+    obj->set("stepsDone", Value(steps));
+    if (steps >= obj->get("numSteps").numberOr(1)) return self->call("itemDone", Value(item));
+    self->call("scoreItemDone", Value(item));
+    self->call("onProgress");
+    playSound(S, "event_item_complete");
+    return self->call("onStepDone", Value(item));
+}
+
+Values incItemDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "incItemDone");
+    self->set("itemsDone", Value(self->get("itemsDone").numberOr(0) + 1));
+    return {};
+}
+
+Values itemDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "itemDone");
+    Table* item = vm::arg(a, 1).table();
+    if (!item || item->get("done").truthy()) return {};
+    self->set("lastItemDone", Value(item));
+    item->set("done", Value(true));
+    self->call("incItemDone");
+    if (self->get("hideItemOnDone").truthy()) self->call("hideItem", Value(item));
+    Table* obj = objOf(item);
+    if (obj) {
+        if (!obj->get("useCustomCursor").isNil()) obj->set("useCustomCursor", Value(false));
+        hook(S, obj, "onEventItemDone", {});
+    }
+    if (Table* bar = item->get("bar").table(); has(bar, "finish")) bar->call("finish");
+    self->call("scoreItemDone", Value(item));
+    hook(S, self, "onEventStepDone", {Value(item)});
+    levelHook(S, "onEventStepDone", {Value(self), Value(item)});
+    Value doneAnim = self->get("doneAnimation");
+    if (obj && self->get("playDoneAnimation").truthy() && !doneAnim.isNil())
+        hook(S, obj, "playAnimation",
+             {doneAnim, self->get("doneAnimationCycles"), self->get("doneAnimationFrameTime"),
+              self->get("doneAnimationWhenFinished")});
+    self->call("hideHintArrow");
+    self->call("restoreItem", Value(item));
+    self->call("removeDecals", Value(item));
+    self->call("onProgress");
+    playSound(S, "event_item_complete");
+    return self->call("onItemDone", Value(item));
+}
+
+Values onItemDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "onItemDone");
+    if (self->call("areAllItemsDone").first().truthy()) return self->call("eventWon");
+    return self->call("onStepDone", vm::arg(a, 1));
+}
+
+Values onStepDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStepDone");
+    Table* obj = objOf(vm::arg(a, 1).table());
+    std::string id = "eventThanks" + State::numberToString(self->get("itemsDone").numberOr(0));
+    if (obj && obj->get("stepsDone").isNumber())
+        id += "_" + State::numberToString(obj->get("stepsDone").number());
+    Table* ts = taskSystem(S);
+    if (!ts) return {};
+    bool known = ts->hook("getAnimationDesc", S.str(id)).first().isTable();
+    Value params = self->get("sequenceThanksParams");
+    return Values(createCutscene(S, known ? id.c_str() : "eventThanks", params));
+}
+
+Values getProgress(State& S, Args a) {
+    Table* self = selfOf(S, a, "getProgress");
+    double n = self->call("getNumStepsTodo").first().numberOr(0);
+    double done = 0;
+    eachItem(self, [&](Table* item) {
+        if (Table* obj = objOf(item)) done += obj->get("stepsDone").numberOr(0);
+    });
+    if (done == 0) done = self->get("itemsDone").numberOr(0);
+    return Values(Value(n > 0 ? done / n : 1));
+}
+
+Values onProgress(State& S, Args a) {
+    Table* self = selfOf(S, a, "onProgress");
+    if (Table* cm = challengeManager(S)) cm->call("onEventProgress", self->call("getProgress")[0]);
+    return {};
+}
+
+// ---- score floaters ----
+
+Values getFloaterPosition(State& S, Args a) {
+    Table* self = selfOf(S, a, "getFloaterPosition");
+    Table* obj = vm::arg(a, 1).table();
+    if (obj && obj->get("floaterPosition").isTable()) return Values(obj->get("floaterPosition"));
+    if (self->get("floaterPosition").isTable()) return Values(self->get("floaterPosition"));
+    Table* level = levelOf(S);
+    Table* hero = level ? level->get("hero").table() : nullptr;
+    if (self->get("floatersFromHero").truthy() && hero) {
+        if (Table* fp = hero->get("floaterPosition").table())
+            return Values(Value(vm::tableOf(S, {{"x", fp->get("x")}, {"y", fp->get("y")}})));
+    }
+    if (Table* last = objOf(self->get("lastItemDone").table())) {
+        if (last->get("floaterPosition").isTable()) return Values(last->get("floaterPosition"));
+        double x = last->get("left").numberOr(0) + last->get("width").numberOr(0) / 2;
+        return Values(Value(vm::tableOf(S, {{"x", x}, {"y", last->get("top")}})));
+    }
+    return Values(Value(vm::tableOf(S, {{"x", 512}, {"y", 300}})));
+}
+
+Values scoreItemDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "scoreItemDone");
+    double score = self->get("scoreOneDone").numberOr(0);
+    if (score <= 0) return {};
+    Table* obj = objOf(vm::arg(a, 1).table());
+    Table* pos = self->call("getFloaterPosition", obj ? Value(obj) : Value()).first().table();
+    Table* level = levelOf(S);
+    if (!level || !pos) return {};
+    Table* req = vm::tableOf(S, {{"id", "generic"},
+                                 {"textId", "EVENT_SCORE_ONE_DONE"},
+                                 {"x", pos->get("x")},
+                                 {"y", pos->get("y")},
+                                 {"bonusScore", score}});
+    req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+    level->call("createFloater", Value(req));
+    levelHook(S, "BM_eventScore", {Value(score)});
+    return {};
+}
+
+Values scoreAllItemsDone(State& S, Args a) {
+    Table* self = selfOf(S, a, "scoreAllItemsDone");
+    double score = self->get("scoreAllDone").numberOr(0);
+    Table* level = levelOf(S);
+    if (score <= 0 || !level) return {};
+    Table* pos = self->call("getFloaterPosition").first().table();
+    if (!pos) return {};
+    Value x = pos->get("x"), y = pos->get("y");
+    Table* req = vm::tableOf(S, {{"id", "eventDone"},
+                                 {"textId", "EVENT_SCORE_ALL_DONE"},
+                                 {"x", x},
+                                 {"y", y.numberOr(0) + 60},
+                                 {"bonusScore", score}});
+    if (self->get("scoreOneDone").numberOr(0) > 0) req->set("delayBeforeFloaterStarts", Value(800));
+    req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ALL_DONE_FMT"}})));
+    level->call("createFloater", Value(req));
+    Table* top = level->get("topLayer").table();
+    if (canAnimate(top)) {
+        Table* burst = vm::tableOf(S, {{"particle", "effects:particles"},
+                                       {"emitter", "event_done_blast"},
+                                       {"ex", x},
+                                       {"ey", y}});
+        animate(S, top, {vm::tableOf(S, {{"delay", 200}}), burst});
+    }
+    return {};
+}
+
+// ---- progress bars ----
+
+bool isBar(Value v) {
+    return isObject(v);
+}
+
+Values createProgressBar(State& S, Args a) {
+    Table* self = selfOf(S, a, "createProgressBar");
+    Table* item = vm::arg(a, 1).table();
+    Table* obj = objOf(item);
+    Table* level = levelOf(S);
+    if (!item || isBar(item->get("bar")) || !obj || item->get("noProgressBar").truthy() || !level)
+        return {};
+    Table* blueprints = S.global("blueprints").table();
+    Value name = item->get("bar");
+    if (!name.isString()) name = self->get("bar");
+    if (!name.isString()) name = S.str("progressbar_default");
+    Value bp = blueprints ? blueprints->get(name.str()) : Value();
+    engine::check(S, bp.isTable(), "No bar blueprint '" + std::string(name.str()) + "'");
+    Table* bar = level->call("add", Value(engine::copy(S, bp, engine::kAllLevels))).first().table();
+    if (!bar) return {};
+    item->set("bar", Value(bar));
+    double x, y;
+    if (Table* abs = obj->get("absBarPos").table()) {
+        x = abs->get("x").numberOr(0);
+        y = abs->get("y").numberOr(0);
+    } else {
+        Table* off = item->get("barPos").table();
+        if (!off) off = obj->get("barPos").table();
+        if (!off) off = self->get("barPos").table();
+        x = obj->get("x").numberOr(0) + (off ? off->get("x").numberOr(0) : 0);
+        y = obj->get("y").numberOr(0) + (off ? off->get("y").numberOr(0) : 0);
+    }
+    bar->set("location", Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    Value floor = obj->get("barFloor");
+    if (!floor.isNumber())
+        floor = Value(obj->get("worldFloor").numberOr(0) - bar->get("worldY").numberOr(0) + 1);
+    bar->set("floor", floor);
+    bar->set("alpha", Value(0));
+    Value initial = vm::arg(a, 2);
+    bar->call("setProgress", Value(initial.isNumber() ? initial.number() : 0));
+    return Values(Value(bar));
+}
+
+void fadeBar(State& S, Table* self, Table* item, double alpha) {
+    Table* bar = item ? item->get("bar").table() : nullptr;
+    if (!canAnimate(bar)) return;
+    animate(S, bar,
+            {vm::tableOf(S, {{"alpha", alpha}, {"duration", self->get("barFadeDuration")}})});
+}
+
+Values showProgressBar(State& S, Args a) {
+    fadeBar(S, selfOf(S, a, "showProgressBar"), vm::arg(a, 1).table(), 1);
+    return {};
+}
+
+Values hideProgressBar(State& S, Args a) {
+    fadeBar(S, selfOf(S, a, "hideProgressBar"), vm::arg(a, 1).table(), 0);
+    return {};
+}
+
+Values stopBlinkBar(State& S, Args a) {
+    selfOf(S, a, "stopBlinkBar");
+    Table* item = vm::arg(a, 1).table();
+    Table* bar = item ? item->get("bar").table() : nullptr;
+    if (!bar || bar->get("blink").isNil()) return {};
+    callWith(S, engine::wm(S)->get("cancelAnimation"), {bar->get("blink")});
+    bar->set("blink", Value());
+    if (Table* front = bar->get("front").table()) front->set("alpha", Value(1));
+    return {};
+}
+
+Values blinkBar(State& S, Args a) {
+    Table* self = selfOf(S, a, "blinkBar");
+    Table* item = vm::arg(a, 1).table();
+    Table* bar = item ? item->get("bar").table() : nullptr;
+    if (!bar) return {};
+    bool force = vm::arg(a, 3).truthy();
+    if (!bar->get("blink").isNil() && !force) return {};
+    self->call("stopBlinkBar", Value(item));
+    double fade = vm::arg(a, 2).numberOr(200);
+    Table* front = bar->get("front").table();
+    if (!canAnimate(front)) return {};
+    Table* blink =
+        vm::tableOf(S, {{"startAlpha", 1}, {"endAlpha", 0.3}, {"fadeIn", fade}, {"fadeOut", fade}});
+    Table* step = S.newTable();
+    step->set("blink", Value(blink));
+    Value anim = front->call("animate", Value(step)).first();
+    bar->set("blink", anim);
+    return {};
+}
+
+Values removeDecals(State& S, Args a) {
+    Table* self = selfOf(S, a, "removeDecals");
+    Table* item = vm::arg(a, 1).table();
+    Table* bar = item ? item->get("bar").table() : nullptr;
+    if (!canAnimate(bar)) return {};
+    self->call("stopBlinkBar", Value(item));
+    Value fade = vm::arg(a, 2);
+    if (!fade.isNumber()) fade = self->get("barFadeDuration");
+    animate(
+        S, bar,
+        {vm::tableOf(S, {{"alpha", 0}, {"duration", fade}}), vm::tableOf(S, {{"remove", true}})});
+    item->set("bar", Value());
+    return {};
+}
+
+// ---- the hint arrow ----
+
+Values showHint(State& S, Args a) {
+    Table* self = selfOf(S, a, "showHint");
+    Value target = vm::arg(a, 1);
+    if (isObject(target) || target.isString()) self->set("hintObject", target);
+    Value hint = self->get("hintObject");
+    if (!hint.isNil())
+        if (Table* level = levelOf(S)) level->call("placeHintArrow", hint);
+    return {};
+}
+
+Values hideHintArrow(State& S, Args a) {
+    Table* self = selfOf(S, a, "hideHintArrow");
+    Value hint = self->get("hintObject");
+    if (!hint.isNil())
+        if (Table* level = levelOf(S)) level->call("removeHintArrow", hint);
+    return {};
+}
+
+// ---- the module ----
+
+Values eventModule(State& S, Args) {
+    engine::check(S, engine::getClass(S, kClass) != nullptr,
+                  "The engine class Event must be registered");
+    Table* cls = engine::getClass(S, kClass);
+    struct Entry {
+        const char* name;
+        vm::Values (*fn)(State&, Args);
+    };
+    static const Entry kMethods[] = {
+        {"init", init},
+        {"onInitialized", onInitialized},
+        {"setupChallenge", setupChallenge},
+        {"onShiftStart", onShiftStart},
+        {"onMouseDown", onMouseDown},
+        {"onMouseUp", onMouseUp},
+        {"onMouseMoved", nothing},
+        {"onInactivity", onInactivity},
+        {"getProductNames", getProductNames},
+        {"onMessageClick", nothing},
+        {"handleTrigger", handleTrigger},
+        {"onStart", onStart},
+        {"doStartAnimation", doStartAnimation},
+        {"eventEnd", nothing},
+        {"eventWon", eventWon},
+        {"eventLost", eventLost},
+        {"onShiftFinishStart", onShiftFinishStart},
+        {"onShiftFinish", onShiftFinish},
+        {"getNumItemsTodoTotal", getNumItemsTodoTotal},
+        {"getNumStepsTodo", getNumStepsTodo},
+        {"areAllItemsDone", areAllItemsDone},
+        {"getItemForObject", getItemForObject},
+        {"determineItem", determineItem},
+        {"preserveBool", preserveBool},
+        {"preserveItem", preserveItem},
+        {"showItem", showItem},
+        {"showItems", showItems},
+        {"hideItem", hideItem},
+        {"hideItems", hideItems},
+        {"restoreItem", restoreItem},
+        {"restoreItems", restoreItems},
+        {"stepDone", stepDone},
+        {"incItemDone", incItemDone},
+        {"itemDone", itemDone},
+        {"onItemDone", onItemDone},
+        {"onStepDone", onStepDone},
+        {"getProgress", getProgress},
+        {"onProgress", onProgress},
+        {"getFloaterPosition", getFloaterPosition},
+        {"scoreItemDone", scoreItemDone},
+        {"scoreAllItemsDone", scoreAllItemsDone},
+        {"createProgressBar", createProgressBar},
+        {"showProgressBar", showProgressBar},
+        {"hideProgressBar", hideProgressBar},
+        {"blinkBar", blinkBar},
+        {"stopBlinkBar", stopBlinkBar},
+        {"removeDecals", removeDecals},
+        {"showHint", showHint},
+        {"hideHintArrow", hideHintArrow},
+    };
+    for (const Entry& m : kMethods)
+        defineMethod(cls, m.name, m.fn);
+    S.setGlobal("MouseDown", Value(false));
+    S.setGlobal("MouseUp", Value(true));
+    return {};
+}
+
+engine::CodeModule registration("script/events/Event", eventModule);
+
+}  // namespace
