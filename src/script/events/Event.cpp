@@ -492,7 +492,8 @@ Values preserveItem(State& S, Args a) {
     for (const char* f : kFlags)
         self->call("preserveBool", Value(item), S.str(f));
     item->forEach([&](Value k, Value v) {
-        if (script::isText(k, "obj")) return;
+        // The item's name is the item's: copied, it would rename the object under the level.
+        if (script::isText(k, "obj") || script::isText(k, "name")) return;
         bool record = v.isTable() && !isObject(v);
         obj->setIndex(k, record ? Value(engine::copy(S, v, engine::kAllLevels)) : v);
     });
