@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Modules.h"
+#include "platform/level/Progression.h"
 #include "platform/scenes/Scene.h"
 
 namespace platform {
@@ -94,6 +95,13 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     Table* desc = S.global("levelDesc").table();
     if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
     if (!setup.cutscenes.empty()) engine::runModule(S, setup.cutscenes);
+    if (setup.asItsShift) {
+        auto [episode, shift] = shiftOfLevel(S, setup.script);
+        if (Table* player = S.global("player").table()) {
+            player->set("episode", Value(episode));
+            player->set("shift", Value(shift));
+        }
+    }
     S.setGlobal("animationsList", Value(listOfDescriptions(S)));
 
     // The level plays in a scene of its own: the one before leaves with its level and dialogs,

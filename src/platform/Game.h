@@ -22,6 +22,10 @@ struct LevelSetup {
     std::string cutscenes;  // "" for a level without cutscenes
     bool tuning = false;    // run "script/Tuning" after the level script
     bool gameLayer = true;  // false: the engine's own behaviour, without the game layer
+    // Play the level as the shift of the episode list that plays it, as the map would: the
+    // player stands at that shift. A level no shift plays is played outside the episodes
+    // (episode and shift 0): it keeps its own one-star score and has no level challenge.
+    bool asItsShift = false;
 };
 
 class Game {

@@ -63,6 +63,7 @@ platform::LevelSetup levelSetup(const std::string& level) {
     platform::LevelSetup setup;
     setup.script = "script/levels/" + level;
     setup.tuning = true;
+    setup.asItsShift = true;
     return setup;
 }
 

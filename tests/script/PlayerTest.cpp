@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/level/Progression.h"
 #include "support/Errors.h"
 #include "support/FixtureLevel.h"
 
@@ -99,6 +100,36 @@ TEST_F(PlayerAdditions, TheLevelsOneStarScoreIsItsStarRow) {
         Strings shift = of("shift");
         EXPECT_NE(std::find(shift.begin(), shift.end(), c.day), shift.end());
     }
+}
+
+TEST_F(PlayerAdditions, ALevelPlayedAsItsShiftTakesThatShiftsPlace) {
+    load();
+    struct Case {
+        const char* module;
+        std::pair<int, int> place;
+    };
+    const std::vector<Case> cases = {
+        {"script/levels/story_room1_1", {1, 1}},
+        {"script/levels/room1_1", {1, 1}},
+        {"script/levels/room2_5", {2, 7}},
+        {"script/levels/room1_shift", {0, 0}},
+        {"script/levels/progression_fixture", {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::shiftOfLevel(st(), c.module), c.place) << c.module;
+
+    // No shift plays the fixture: played as its shift, it stands outside the episodes and keeps
+    // its own one-star score, whatever shift the profile was at.
+    newGame();
+    testsupport::useFixtureData(st(), {VELLAMORE_DATA_DIR});
+    run("player.episode = 1 player.shift = 9");
+    platform::LevelSetup setup;
+    setup.script = "script/levels/progression_fixture";
+    setup.asItsShift = true;
+    game().loadLevel(setup);
+    EXPECT_EQ(num("player.episode"), 0);
+    EXPECT_EQ(num("level.star1Score"), 100);
+    EXPECT_TRUE(eval("level.challengeManager.challenge").isNil());
 }
 
 TEST_F(PlayerAdditions, TheLevelShowsTheChallengeOfItsRoomLevel) {

@@ -38,6 +38,19 @@ std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift) {
     return out;
 }
 
+std::pair<int, int> shiftOfLevel(vm::State& S, std::string_view module) {
+    Table* episodes = S.global("episodeLevels").table();
+    for (size_t e = 1; episodes && e <= episodes->length(); ++e) {
+        Table* ep = episodes->rawgeti(static_cast<int64_t>(e)).table();
+        Table* shifts = ep ? ep->get("shifts").table() : nullptr;
+        for (size_t s = 1; shifts && s <= shifts->length(); ++s) {
+            for (const ShiftStep& step : shiftSteps(S, static_cast<int>(e), static_cast<int>(s)))
+                if (step.module == module) return {static_cast<int>(e), static_cast<int>(s)};
+        }
+    }
+    return {0, 0};
+}
+
 Table* levelChallenge(vm::State& S, int episode, int shift) {
     Table* all = S.global("challenges").table();
     if (!all) return nullptr;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vm/State.h"
@@ -25,6 +27,10 @@ struct ShiftStep {
 // The steps of shift `shift` of episode `episode`, in play order; none when the data has no such
 // shift.
 std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift);
+
+// The episode and shift whose steps play the level module `module` ("script/levels/<file>"),
+// the first in play order; {0, 0} when no shift plays it.
+std::pair<int, int> shiftOfLevel(vm::State& S, std::string_view module);
 
 // The challenge of the gameplay level that the shift plays: `challenges[r][n]` for a step
 // "room<r>_<n>"; none for the challenge and daily-challenge shifts, which are no room levels.
