@@ -24,6 +24,13 @@ inline double overshoot(double f) {
     return 1 + c3 * g * g * g + c1 * g * g;
 }
 
+// Rises over the first `r` of the way, stays at 1, falls over the last `r`.
+inline double ramp(double f, double r = 0.5) {
+    if (f < r) return f / r;
+    if (1 - f < r) return (1 - f) / r;
+    return 1;
+}
+
 using Curve = double (*)(double);
 
 // The curve of an animation style: "easeIn", "easeOut", "easeInOut", "over"; linear otherwise.

@@ -332,10 +332,7 @@ void openMathLib(State& S) {
     });
     setFn(S, M, "ramp", [](State& S, Args a) {
         double f = checkNumber(S, a, 0, "ramp");
-        double r = optNumber(S, a, 1, "ramp", 0.5);
-        if (f < r) return num(f / r);
-        if (1 - f < r) return num((1 - f) / r);
-        return num(1);
+        return num(ramp(f, optNumber(S, a, 1, "ramp", 0.5)));
     });
     setFn(S, M, "reduceSpeed", [](State& S, Args a) {
         return num(reduceSpeed(checkNumber(S, a, 0, "reduceSpeed"),

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/level/CustomerGroups.h"
 #include "platform/level/Floaters.h"
+#include "platform/level/Presentation.h"
 #include "platform/level/ProductSources.h"
 #include "platform/level/Progression.h"
 #include "platform/level/StarScores.h"
@@ -381,21 +382,6 @@ void registerLevel(Engine& e) {
         closeLevel(engineOf(S), runtimeArg(S, a, "shiftPendingFinish"), "pendingFinish");
         return Values();
     });
-    // A request may name a music track (`music`) and a mood (`mood`; "" is no mood).
-    defineMethod(lv, "setMusicAndMood", [](State& S, Args a) {
-        Table* self = vm::arg(a, 0).table();
-        Table* req = vm::arg(a, 1).table();
-        if (!self || !req) return Values();
-        Engine& e = engineOf(S);
-        Value music = req->get("music");
-        if (!music.isNil()) e.record("music", S.toString(music));
-        Value mood = req->get("mood");
-        if (!mood.isNil()) {
-            self->set("musicMood", mood);
-            e.record("mood", S.toString(mood) + (req->get("quickFade").truthy() ? " quick" : ""));
-        }
-        return Values();
-    });
     // The floater shows its style under the request's fields; its points (`bonusScore`) go to
     // the shift's score here and nowhere else. The answer is what is shown.
     defineMethod(lv, "createFloater", [](State& S, Args a) {
@@ -485,6 +471,7 @@ void registerLevel(Engine& e) {
     for (const char* op : {"calcValue", "calcValueI"})
         lv->rawset(op, object->rawget(op));
     registerStory(e, lv);
+    registerPresentation(e, lv);
 
     Table* pim = registerEngineClass(e, "PimLevel", "Level");
     // Called as a class function with the level: the gameplay part of the shift begins.
@@ -584,6 +571,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     Table* top = e.create(
         vm::tableOf(S, {{"class", "GameNode"}, {"name", "topLayer"}, {"floor", 1000}}), level);
     level->set("topLayer", Value(top));
+    addPresentationLayers(e, level);
 
     S.setGlobal("hero", Value());
     if (Table* heroDesc = desc->rawget("hero").table()) {

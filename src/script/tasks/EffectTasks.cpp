@@ -1,0 +1,367 @@
+// script/tasks/EffectTasks: story effects that run over a time: memory pictures drifting or
+// standing while they fade, a line of song text between two notes, the focus that darkens the
+// room around a character, and a sprite stretched between a fixed point and a moving one.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "engine/ClassSystem.h"
+#include "engine/Easing.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/tasks/TaskBase.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::levelOf;
+using script::tasks::baseUpdate;
+using script::tasks::liveActor;
+using script::tasks::taskOf;
+using script::tasks::timerFraction;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kAssertion = "assertion failed!";
+constexpr double kDefaultDuration = 3000;
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+Point pointOf(Value v) {
+    Table* t = v.table();
+    if (!t) return {};
+    return {t->get("x").numberOr(0), t->get("y").numberOr(0)};
+}
+
+Table* pointTable(State& S, Point p) {
+    return vm::tableOf(S, {{"x", p.x}, {"y", p.y}});
+}
+
+// A duration of 0 or none is the effect's usual three seconds.
+void durationDefault(Table* task) {
+    if (task->get("duration").numberOr(0) == 0) task->set("duration", Value(kDefaultDuration));
+}
+
+void posDefault(State& S, Table* task) {
+    fill(task, "pos", Value(pointTable(S, {})));
+}
+
+Table* floaterLayer(State& S) {
+    Table* level = levelOf(S);
+    Table* layer = level ? level->get("floaterLayer").table() : nullptr;
+    check(S, layer != nullptr, "The level has no floater layer");
+    return layer;
+}
+
+Table* addToFloaters(State& S, Table* desc) {
+    return floaterLayer(S)->call("newChild", Value(desc)).first().table();
+}
+
+Table* picture(State& S, Table* task) {
+    Value image = task->get("image");
+    check(S, !image.isNil(), kAssertion);
+    return addToFloaters(
+        S, vm::tableOf(S, {{"class", "Sprite"}, {"image", image}, {"anchor", "center"}}));
+}
+
+void removeField(Table* task, const char* key) {
+    Table* node = task->get(key).table();
+    if (!gone(node)) node->call("remove");
+}
+
+// The memory's alpha: in over the first fifth, out over the last.
+double memoryAlpha(Table* task) {
+    return engine::scurve(engine::ramp(timerFraction(task), 0.2));
+}
+
+double timerTime(Table* task) {
+    Table* timer = task->rawget("timer").table();
+    return timer ? timer->rawget("time").numberOr(0) : 0;
+}
+
+// ---- FloatyMemoryTask, FadeMemoryTask ----
+
+Values floatyStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    task->set("obj", Value(picture(S, task)));
+    durationDefault(task);
+    posDefault(S, task);
+    fill(task, "amp", Value(40));
+    task->set("angleStart", Value(engine::random(S, 2 * std::numbers::pi)));
+    task->set("freqX", Value(engine::random(S, 1000, 3000)));
+    task->set("freqY", Value(engine::random(S, 1000, 3000)));
+    return {};
+}
+
+Values floatyUpdate(State& S, Args a) {
+    bool done = baseUpdate(S, a);
+    Table* task = taskOf(S, a);
+    Table* obj = task->get("obj").table();
+    if (gone(obj)) return Values(Value(done));
+    double f = timerFraction(task), t = timerTime(task);
+    double amp = engine::scurve(engine::ramp(f)) * task->get("amp").numberOr(0);
+    double angle = task->get("angleStart").numberOr(0);
+    Point pos = pointOf(task->get("pos"));
+    obj->set("x", Value(pos.x + amp * std::sin(angle + t / task->get("freqX").numberOr(1))));
+    obj->set("y", Value(pos.y + amp * std::cos(angle + t / task->get("freqY").numberOr(1))));
+    obj->set("alpha", Value(memoryAlpha(task)));
+    return Values(Value(done));
+}
+
+Values fadeMemoryStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* obj = picture(S, task);
+    task->set("obj", Value(obj));
+    durationDefault(task);
+    posDefault(S, task);
+    obj->set("location", Value(pointTable(S, pointOf(task->get("pos")))));
+    return {};
+}
+
+Values fadeMemoryUpdate(State& S, Args a) {
+    bool done = baseUpdate(S, a);
+    Table* task = taskOf(S, a);
+    if (Table* obj = task->get("obj").table(); !gone(obj))
+        obj->set("alpha", Value(memoryAlpha(task)));
+    return Values(Value(done));
+}
+
+Values memoryFinish(State& S, Args a) {
+    removeField(taskOf(S, a), "obj");
+    return {};
+}
+
+// ---- LyricsTask ----
+
+Values lyricsInit(State& S, Args a) {
+    script::superInit(S, "LyricsTask", a);
+    Table* task = taskOf(S, a);
+    fill(task, "textId", S.str("DEFAULT"));
+    script::tasks::flagOnUnlessFalse(task, "doFade");
+    fill(task, "fadeDuration", Value(500));
+    fill(task, "leftNoteX", Value(200));
+    fill(task, "rightNoteX", Value(1848));
+    return {};
+}
+
+Values lyricsStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* label = addToFloaters(S, vm::tableOf(S, {{"class", "Label"},
+                                                    {"style", "outline_small"},
+                                                    {"color0", 0xffffff},
+                                                    {"color1", 0x222222},
+                                                    {"textSize", 50},
+                                                    {"anchor", "center"},
+                                                    {"textId", task->get("textId")},
+                                                    {"floor", 2048}}));
+    task->set("obj", Value(label));
+    durationDefault(task);
+    posDefault(S, task);
+    Point pos = pointOf(task->get("pos"));
+    if (Value image = task->get("noteImage"); !image.isNil()) {
+        for (auto [field, xKey] :
+             {std::pair{"leftNote", "leftNoteX"}, std::pair{"rightNote", "rightNoteX"}}) {
+            Table* note = addToFloaters(S, vm::tableOf(S, {{"class", "Sprite"},
+                                                           {"name", field},
+                                                           {"image", image},
+                                                           {"anchor", "center"},
+                                                           {"x", task->get(xKey)},
+                                                           {"y", pos.y}}));
+            task->set(field, Value(note));
+        }
+    }
+    label->set("location", Value(pointTable(S, pos)));
+    task->set("actualDuration", Value(0));
+    if (task->get("doFade").truthy()) {
+        for (const char* field : {"obj", "leftNote", "rightNote"})
+            if (Table* n = task->get(field).table()) n->set("alpha", Value(0));
+    }
+    return {};
+}
+
+Values lyricsUpdate(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    double shown = task->get("actualDuration").numberOr(0) + vm::arg(a, 1).numberOr(0);
+    task->set("actualDuration", Value(shown));
+    if (task->get("doFade").truthy()) {
+        double fade = task->get("fadeDuration").numberOr(500);
+        double duration = task->get("duration").numberOr(0);
+        double alpha = 1;
+        if (shown < fade) {
+            alpha = shown / fade;
+        } else if (shown > duration - fade) {
+            alpha = (duration - shown) / fade;
+        }
+        for (const char* field : {"obj", "leftNote", "rightNote"})
+            if (Table* n = task->get(field).table(); !gone(n)) n->set("alpha", Value(alpha));
+    }
+    return Values(Value(baseUpdate(S, a)));
+}
+
+Values lyricsFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    for (const char* field : {"obj", "leftNote", "rightNote"})
+        removeField(task, field);
+    return {};
+}
+
+// ---- SetFocusTask, RemoveFocusTask ----
+
+Table* focusLayer(State& S) {
+    Table* level = levelOf(S);
+    Table* layer = level ? level->call("getFocusLayer").first().table() : nullptr;
+    check(S, layer != nullptr, "The level has no focus layer");
+    return layer;
+}
+
+Value followed(State& S, Table* task) {
+    Value given = task->get("followTarget");
+    if (!given.isNil()) return given;
+    if (Table* actor = liveActor(task)) return actor->get("name");
+    if (Table* hero = S.global("hero").table()) return hero->get("name");
+    return S.str("UNKNOWN");
+}
+
+Values setFocusStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    fill(task, "focusType", S.str("Focus"));
+    fill(task, "focusScale", Value(1));
+    fill(task, "focusAlpha", Value(1));
+    task->set("followTarget", followed(S, task));
+    Table* layer = focusLayer(S);
+    layer->set("setTargetScale", task->get("focusScale"));
+    layer->set("setFollowOffset", task->get("focusOffset"));
+    layer->set("setFollowTarget", task->get("followTarget"));
+    layer->call("show", task->get("focusType"), task->get("focusAlpha"));
+    if (Value image = task->get("customImage"); image.isString() && !image.str().empty())
+        layer->set("setCustomImage", image);
+    if (task->get("showInFront").truthy()) layer->call("showTargetInFront");
+    return {};
+}
+
+Values removeFocusStart(State& S, Args) {
+    focusLayer(S)->call("hide");
+    return {};
+}
+
+Values removeFocusSkip(State& S, Args) {
+    focusLayer(S)->call("skip");
+    return {};
+}
+
+// ---- ConnectTwoPointsTask ----
+
+// How far the point is from the fixed point, and the turn from the vertical towards it: a
+// point level with the fixed one lies a quarter turn to its side, and the same point gives 0.
+void reach(Table* actor, Point fixed, Point p) {
+    double dx = p.x - fixed.x, dy = p.y - fixed.y;
+    double distance = std::sqrt(dx * dx + dy * dy);
+    double angle = 0;
+    if (distance > 0) {
+        angle = std::acos(std::abs(dy) / distance) * 180 / std::numbers::pi;
+        if (fixed.x > p.x) angle = -angle;
+    }
+    actor->set("height", Value(distance));
+    actor->set("rotation", Value(angle));
+}
+
+double connectEase(State& S, Value how, double f) {
+    if (script::callable(how)) return script::callWith(S, how, {Value(f)}).first().numberOr(f);
+    if (script::isText(how, "easeIn")) return f * f;
+    if (script::isText(how, "easeOut")) return 1 - (f - 1) * (f - 1);
+    if (script::isText(how, "easeInOut")) return engine::scurve(f);
+    return f;
+}
+
+Values connectInit(State& S, Args a) {
+    script::superInit(S, "ConnectTwoPointsTask", a);
+    Table* task = taskOf(S, a);
+    for (const char* key : {"fixedPoint", "movablePoint", "targetPoint"})
+        check(S, task->get(key).isTable(), kAssertion);
+    if (Table* actor = liveActor(task)) {
+        Point fixed = pointOf(task->get("fixedPoint"));
+        actor->set("anchor", S.str("bottom"));
+        actor->set("x", Value(fixed.x));
+        actor->set("y", Value(fixed.y));
+        reach(actor, fixed, pointOf(task->get("movablePoint")));
+    }
+    return {};
+}
+
+Values connectStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (Table* actor = liveActor(task))
+        actor->set("location", Value(pointTable(S, pointOf(task->get("fixedPoint")))));
+    return {};
+}
+
+Values connectUpdate(State& S, Args a) {
+    bool done = baseUpdate(S, a);
+    Table* task = taskOf(S, a);
+    Table* actor = liveActor(task);
+    if (!actor) return Values(Value(done));
+    double f = connectEase(S, task->get("ease"), timerFraction(task));
+    Point from = pointOf(task->get("movablePoint")), to = pointOf(task->get("targetPoint"));
+    reach(actor, pointOf(task->get("fixedPoint")),
+          {from.x * (1 - f) + to.x * f, from.y * (1 - f) + to.y * f});
+    return Values(Value(done));
+}
+
+Values connectFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (Table* actor = liveActor(task))
+        reach(actor, pointOf(task->get("fixedPoint")), pointOf(task->get("targetPoint")));
+    return {};
+}
+
+Values effectTasksModule(State& S, Args) {
+    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+          "The engine class ScriptTask is not registered");
+    auto derive = [&](const char* name) {
+        return engine::deriveScriptClass(S, name, "ScriptTask");
+    };
+
+    Table* floaty = derive("FloatyMemoryTask");
+    defineMethod(floaty, "start", floatyStart);
+    defineMethod(floaty, "update", floatyUpdate);
+    defineMethod(floaty, "finish", memoryFinish);
+
+    Table* still = derive("FadeMemoryTask");
+    defineMethod(still, "start", fadeMemoryStart);
+    defineMethod(still, "update", fadeMemoryUpdate);
+    defineMethod(still, "finish", memoryFinish);
+
+    Table* lyrics = derive("LyricsTask");
+    defineMethod(lyrics, "init", lyricsInit);
+    defineMethod(lyrics, "start", lyricsStart);
+    defineMethod(lyrics, "update", lyricsUpdate);
+    defineMethod(lyrics, "finish", lyricsFinish);
+
+    Table* focus = derive("SetFocusTask");
+    defineMethod(focus, "start", setFocusStart);
+
+    Table* unfocus = derive("RemoveFocusTask");
+    defineMethod(unfocus, "start", removeFocusStart);
+    defineMethod(unfocus, "skip", removeFocusSkip);
+
+    Table* connect = derive("ConnectTwoPointsTask");
+    defineMethod(connect, "init", connectInit);
+    defineMethod(connect, "start", connectStart);
+    defineMethod(connect, "update", connectUpdate);
+    defineMethod(connect, "finish", connectFinish);
+    return {};
+}
+
+engine::CodeModule registration("script/tasks/EffectTasks", effectTasksModule);
+
+}  // namespace

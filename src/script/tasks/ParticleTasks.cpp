@@ -1,0 +1,219 @@
+// script/tasks/ParticleTasks: particle effects in a story: a level object's own effect switched
+// on and off, and free-standing effects made from a library, found again by name to stop, fade
+// or remove them.
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/tasks/TaskBase.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::gone;
+using script::levelOf;
+using script::tasks::baseUpdate;
+using script::tasks::liveActor;
+using script::tasks::taskOf;
+using script::tasks::timerFraction;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+constexpr const char* kAssertion = "assertion failed!";
+
+// ---- StartParticleTask, StopParticleTask ----
+
+Values startEffectStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (Table* actor = liveActor(task)) script::hook(S, actor, "startEffect", {});
+    if (task->get("duration").numberOr(0) > 0) task->set("doStop", Value(true));
+    return {};
+}
+
+Values startEffectFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (!task->get("doStop").truthy()) return {};
+    if (Table* actor = liveActor(task)) script::hook(S, actor, "stopEffect", {});
+    return {};
+}
+
+Values stopEffectStart(State& S, Args a) {
+    if (Table* actor = liveActor(taskOf(S, a))) script::hook(S, actor, "stopEffect", {});
+    return {};
+}
+
+// ---- ParticleTask ----
+
+// The level's node for effects that name no parent of their own, made the first time one needs
+// it.
+Table* sharedParticleNode(State& S, Table* level) {
+    Table* node = level->get("particleNode").table();
+    if (!gone(node)) return node;
+    node = level
+               ->call("add",
+                      Value(vm::tableOf(
+                          S, {{"class", "SpriteExt"}, {"name", "particleNode"}, {"floor", 10000}})))
+               .first()
+               .table();
+    level->set("particleNode", Value(node));
+    return node;
+}
+
+Table* particleParent(State& S, Table* level, Value parent) {
+    Table* found = nullptr;
+    if (script::isText(parent, "topLayer")) {
+        found = level->get("topLayer").table();
+    } else if (parent.isString() && !script::isText(parent, "level")) {
+        found = level->call("resolveSprite", parent).first().table();
+    } else {
+        found = parent.table();
+    }
+    return gone(found) ? sharedParticleNode(S, level) : found;
+}
+
+bool pointOf(Value v, double& x, double& y) {
+    Table* t = v.table();
+    if (!t || !t->get("x").isNumber() || !t->get("y").isNumber()) return false;
+    x = t->get("x").number();
+    y = t->get("y").number();
+    return true;
+}
+
+// Where the effect shows, in level coordinates: the task's `position`, else the parent's floater
+// point, else where the parent stands.
+void effectPosition(State& S, Table* task, Table* parent, double& x, double& y) {
+    if (pointOf(task->get("position"), x, y)) return;
+    Value floater = parent->get("floaterPosition");
+    if (script::callable(floater)) floater = script::callWith(S, floater, {Value(parent)}).first();
+    if (pointOf(floater, x, y)) return;
+    pointOf(parent->get("location"), x, y);
+}
+
+Values particleStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    check(S, !task->get("effect").isNil(), kAssertion);
+    Table* level = levelOf(S);
+    check(S, level != nullptr, kAssertion);
+    Table* parent = particleParent(S, level, task->get("parent"));
+    double x = 0, y = 0, px = 0, py = 0;
+    effectPosition(S, task, parent, x, y);
+    pointOf(parent->get("location"), px, py);
+    Value library = task->get("library");
+    Value scale = task->get("scale");
+    Table* desc =
+        vm::tableOf(S, {{"class", "ParticleEffect"},
+                        {"location", Value(vm::tableOf(S, {{"x", x - px}, {"y", y - py}}))},
+                        {"library", library.isNil() ? S.str("effects:particles") : library},
+                        {"emitter", task->get("effect")},
+                        {"scale", scale.isNil() ? Value(1) : scale},
+                        {"play", Value(!task->get("play").isFalse())},
+                        {"removeWhenFinished", Value(!task->get("removeWhenFinished").isFalse())}});
+    Value name = task->get("name");
+    desc->rawset("name", name.isNil() ? S.str("unnamed particle task effect") : name);
+    for (const char* key : {"alpha", "maxIdleTime", "loop", "speedMultiplier"})
+        desc->rawset(key, task->get(key));
+    Table* node = parent->call("newChild", Value(desc)).first().table();
+    task->set("particles", Value(node));
+    if (node) {
+        if (Value initial = task->get("initialTime"); !initial.isNil())
+            node->call("addInitialTime", initial);
+        if (task->get("neverIdle").truthy()) node->call("neverMaxIdleTime");
+    }
+    return Values(Value(task->get("wait").truthy()));
+}
+
+// Whether the effect has gone or no longer plays.
+bool effectOver(Table* node) {
+    return gone(node) || !node->get("isPlaying").truthy();
+}
+
+Values particleUpdate(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (task->get("duration").numberOr(0) > 0) return Values(Value(baseUpdate(S, a)));
+    return Values(Value(effectOver(task->get("particles").table())));
+}
+
+Values particleFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* node = task->get("particles").table();
+    if (task->get("removeWhenFinished").truthy() && !gone(node)) node->set("obsolete", Value(true));
+    return {};
+}
+
+// ---- RemoveParticleTask ----
+
+void letDieOut(Table* node) {
+    node->set("emitterEnabled", Value(false));
+    node->set("removeWhenFinished", Value(true));
+}
+
+Values removeStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Value name = task->get("name");
+    check(S, name.isString() && !script::isText(name, ""), kAssertion);
+    Table* level = levelOf(S);
+    Table* node = level ? level->call("getChild", name).first().table() : nullptr;
+    check(S, node != nullptr, kAssertion);
+    task->set("particles", Value(node));
+    if (!task->get("stopEmitting").isFalse()) letDieOut(node);
+    task->set("startAlpha", Value(node->get("alpha").numberOr(1)));
+    return {};
+}
+
+Values removeUpdate(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* node = task->get("particles").table();
+    if (task->get("duration").numberOr(0) <= 0) return Values(Value(effectOver(node)));
+    if (task->get("fade").truthy() && !gone(node))
+        node->set("alpha", Value(task->get("startAlpha").numberOr(1) * (1 - timerFraction(task))));
+    bool done = baseUpdate(S, a);
+    return Values(Value(done || effectOver(node)));
+}
+
+Values removeFinish(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* node = task->get("particles").table();
+    if (gone(node)) return {};
+    if (task->get("stopEmitting").truthy()) {
+        letDieOut(node);
+    } else {
+        node->set("obsolete", Value(true));
+    }
+    return {};
+}
+
+Values particleTasksModule(State& S, Args) {
+    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+          "The engine class ScriptTask is not registered");
+    auto derive = [&](const char* name) {
+        return engine::deriveScriptClass(S, name, "ScriptTask");
+    };
+
+    Table* startFx = derive("StartParticleTask");
+    defineMethod(startFx, "start", startEffectStart);
+    defineMethod(startFx, "finish", startEffectFinish);
+
+    Table* stopFx = derive("StopParticleTask");
+    defineMethod(stopFx, "start", stopEffectStart);
+
+    Table* particle = derive("ParticleTask");
+    defineMethod(particle, "start", particleStart);
+    defineMethod(particle, "update", particleUpdate);
+    defineMethod(particle, "finish", particleFinish);
+
+    Table* remove = derive("RemoveParticleTask");
+    defineMethod(remove, "start", removeStart);
+    defineMethod(remove, "update", removeUpdate);
+    defineMethod(remove, "finish", removeFinish);
+    return {};
+}
+
+engine::CodeModule registration("script/tasks/ParticleTasks", particleTasksModule);
+
+}  // namespace
