@@ -215,6 +215,27 @@ Values lyricsFinish(State& S, Args a) {
     return {};
 }
 
+// ---- CoinAnimationTask ----
+
+// The throw always lasts as long as the coin's flight.
+constexpr double kCoinFlight = 1800;
+
+Values coinInit(State& S, Args a) {
+    script::superInit(S, "CoinAnimationTask", a);
+    taskOf(S, a)->set("duration", Value(kCoinFlight));
+    return {};
+}
+
+Values coinStart(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    Table* level = levelOf(S);
+    Table* fountain =
+        level ? level->call("getObject", S.str("wish_fountain_controller")).first().table()
+              : nullptr;
+    if (!gone(fountain)) fountain->call("doCoinAnimation", task->get("duration"));
+    return {};
+}
+
 // ---- SetFocusTask, RemoveFocusTask ----
 
 Table* focusLayer(State& S) {
@@ -346,6 +367,10 @@ Values effectTasksModule(State& S, Args) {
     defineMethod(lyrics, "start", lyricsStart);
     defineMethod(lyrics, "update", lyricsUpdate);
     defineMethod(lyrics, "finish", lyricsFinish);
+
+    Table* coin = derive("CoinAnimationTask");
+    defineMethod(coin, "init", coinInit);
+    defineMethod(coin, "start", coinStart);
 
     Table* focus = derive("SetFocusTask");
     defineMethod(focus, "start", setFocusStart);
