@@ -94,3 +94,29 @@ TEST_F(EffectTasks, TheFocusFollowsItsCharacterUntilRemoved) {
 TEST_F(EffectTasks, ACoinThrowLastsItsFlightWithOrWithoutAFountain) {
     EXPECT_EQ(lasts("{ class = 'CoinAnimationTask', duration = 5000 }"), 1800);
 }
+
+namespace {
+
+struct CoinStory : testsupport::WardLevel {
+    CoinStory() : WardLevel(11) {}
+    void SetUp() override {
+        loadWard("script/levels/coin_story");
+        game.engine().records.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(CoinStory, TheCoinTaskThrowsToTheFountainAndLastsTheFlight) {
+    run("round = WM.anim.animation(scene, 'round')\n"
+        "round:add({ class = 'CoinAnimationTask' }):atEnd({ class = 'CallTask',"
+        " func = 'print(\"next\")' })");
+    game.advance(20, 10);
+    EXPECT_EQ(of("coin"), std::vector<std::string>{
+                              "fountainSeat to wish_fountain_controller 1500 ms tail sound 2"});
+    game.advance(2000, 10);
+    int64_t next = -1;
+    for (const platform::Record& r : game.records())
+        if (r.kind == "log" && r.text == "next") next = r.time;
+    EXPECT_EQ(next, 1800);
+}
