@@ -12,6 +12,7 @@
 #include "platform/nodes/Sprites.h"
 #include "platform/nodes/Styles.h"
 #include "platform/profile/Player.h"
+#include "platform/scenes/Cinematic.h"
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/Video.h"
 
@@ -45,6 +46,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerTaskClasses(*this);
     registerLevelClasses(*this);
     registerVideo(*this);
+    registerCinematic(*this);
     registerPlayerClasses(*this);
     registerPointerFunctions(*this);
     registerSceneClasses(*this);
