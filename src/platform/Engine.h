@@ -48,6 +48,8 @@ class Engine {
     // (a touch device's far-off position on the last frame of a touch).
     double cursorX = 0, cursorY = 0;
     bool cursorOnce = false;
+    // The shown partner a click reached its controller through, while that click is handled.
+    vm::Table* clickedThrough = nullptr;
     double cursorOnceX = 0, cursorOnceY = 0;
     Table* scene = nullptr;  // the scene on screen (newScene), under the root
 

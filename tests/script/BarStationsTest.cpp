@@ -529,3 +529,123 @@ TEST_F(Well, WithDecreaseOnTheRopeRunsBackAndSplashes) {
     EXPECT_EQ(count("sound", "splash:sound"), 1u);
     EXPECT_EQ(count("hint", "show ropeDown on well"), 1u);
 }
+
+// ---- the hammock ----
+
+namespace {
+
+struct HammockStay : BarStations {
+    void SetUp() override {
+        BarStations::SetUp();
+        run("hammock = level:getObject('hammock'); bar = hammock.progressBar; "
+            "goods = level:getObject('hammock_goods')");
+    }
+    void lieDown() {
+        seatAndServe("hammock", "hammock_goods");
+        ASSERT_EQ(num("hammock.animationState"), 1);
+        patient = str("g.customers[1].name");
+    }
+    std::string patient;
+};
+
+}  // namespace
+
+TEST_F(HammockStay, AFreeHammockShowsItsGoodsAndDeliveryCostsNoWork) {
+    EXPECT_FALSE(eval("hammock.visible").truthy());
+    EXPECT_TRUE(eval("goods.visible").truthy());
+    EXPECT_FALSE(eval("level:getSpriteExt('ropeL').visible").truthy());
+    EXPECT_EQ(num("hammock.workDuration"), 0);
+    EXPECT_EQ(num("hammock.originalWorkDuration"), 300);
+    EXPECT_EQ(num("bar.progress"), 1);
+    EXPECT_EQ(num("bar.alpha"), 0);
+    EXPECT_EQ(num("bar.y"), 1080);
+    lieDown();
+    EXPECT_EQ(num("g.customers[1].x"), 800 - num("hammock:getChair(1).x") + 10);
+    EXPECT_EQ(num("g.customers[1].y"), 1200 - num("hammock:getChair(1).y") - 30);
+    EXPECT_EQ(num("hammock.workDuration"), 300);
+    EXPECT_FALSE(eval("hammock.visible or goods.visible").truthy());
+    EXPECT_TRUE(eval("level:getSpriteExt('ropeL').visible and "
+                     "level:getSpriteExt('ropeR').visible")
+                    .truthy());
+    EXPECT_EQ(num("g.stateTimer.duration"), 999999);
+}
+
+// Never clicked: the bar drains from 2000 ms, is below half from 7000 ms, and the stay ends at
+// 10000 ms with the bar at 0.2 and no fall.
+TEST_F(HammockStay, APatientNeverClickedStaysTheWholeTimeAndDoesNotFall) {
+    lieDown();
+    game.engine().records.clear();
+    // The tick she lay down in counted 10 ms already.
+    ticks(199);
+    EXPECT_FALSE(eval("hammock.showingBar").truthy());
+    EXPECT_EQ(num("hammock.barValue"), 1);
+    ticks(1);
+    EXPECT_TRUE(eval("hammock.showingBar").truthy());
+    EXPECT_EQ(count("hint", "show decreaseHammockFirst on hammock"), 1u);
+    ticks(498);
+    EXPECT_EQ(num("hammock.animationState"), 1);
+    ticks(3);
+    EXPECT_EQ(num("hammock.animationState"), 2);
+    EXPECT_EQ(count("anim", patient + " fidget"), 1u);
+    EXPECT_EQ(count("sound", "creak_fast:sound"), 0u);
+    ticks(297);
+    EXPECT_EQ(str("g.state"), "Eating");
+    ticks(1);
+    EXPECT_NE(str("g.state"), "Eating");
+    EXPECT_NEAR(num("hammock.barValue"), 0.2, 1e-9);
+    EXPECT_EQ(num("hammock.animationState"), 0);
+    EXPECT_TRUE(eval("hammock.visible").truthy());
+    EXPECT_EQ(num("hammock.frame"), 2);
+    EXPECT_EQ(count("anim", patient + " tumble"), 0u);
+    EXPECT_FALSE(eval("hammock.showingBar").truthy());
+}
+
+TEST_F(HammockStay, AClickFreezesTheBarAndTheWorkRefillsIt) {
+    lieDown();
+    ticks(599);  // 0.6 full, shown
+    EXPECT_NEAR(num("hammock.barValue"), 0.6, 1e-9);
+    run("hammock.hideProgressBarIfFull = true");
+    game.clickOn("ropeL");  // the hammock itself is hidden while she lies
+    EXPECT_TRUE(eval("hammock.stopDecrease").truthy());
+    game.advance(10, 10);
+    EXPECT_NEAR(num("hammock.barValue"), 0.6, 1e-9);  // frozen before the work ends
+    until("hammock.stopDecrease == false");
+    EXPECT_EQ(num("hammock.barValue"), 1);
+    EXPECT_EQ(num("bar.progress"), 1);
+    EXPECT_LE(num("hammock.totalTime"), 10);  // counted again from the refill
+    EXPECT_FALSE(eval("hammock.showingBar").truthy());
+    EXPECT_EQ(str("g.state"), "Eating");
+}
+
+// Drained at four times the speed the bar empties 4500 ms after lying down; the sand and the
+// shake come more than 1000 ms after the fall, and the patient leaves at 1500 ms with no mood.
+TEST_F(HammockStay, AnEmptyBarTipsThePatientOutWithAShakeQueued) {
+    run("hammock.decreaseSpeed = 4");
+    lieDown();
+    game.engine().records.clear();
+    until("hammock.animationState == 3");
+    EXPECT_EQ(count("anim", patient + " tumble"), 1u);
+    EXPECT_EQ(count("sound", "thud:sound"), 1u);
+    EXPECT_FALSE(eval("hammock.showingBar").truthy());
+    double x0 = num("level.x");
+    ticks(100);
+    EXPECT_FALSE(eval("hammock.playedShake").truthy());
+    ticks(1);
+    EXPECT_TRUE(eval("hammock.playedShake").truthy());
+    EXPECT_TRUE(eval("level:getSpriteExt('sand').visible").truthy());
+    EXPECT_EQ(num("level:getSpriteExt('sand').x"), 800);
+    EXPECT_EQ(count("anim", "sand oven_steam_animation"), 1u);
+    bool shook = false;
+    for (int i = 0; i < 20; ++i) {
+        game.advance(10, 10);
+        shook = shook || num("level.x") != x0;
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_EQ(str("g.state"), "Eating");
+    until("hammock.animationState == 0");
+    EXPECT_EQ(num("level.x"), x0);
+    EXPECT_EQ(num("g.mood"), 0);
+    EXPECT_EQ(str("g.state"), "Leaving");
+    EXPECT_TRUE(eval("hammock.visible").truthy());
+    EXPECT_EQ(num("hammock.frame"), 2);
+}

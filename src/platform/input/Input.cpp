@@ -57,14 +57,19 @@ std::string where(double x, double y) {
 
 }  // namespace
 
-Table* hitTest(Engine& e, double x, double y) {
+Table* hitNode(Engine& e, double x, double y) {
     Hit hit;
     collect(e.root(), x, y, hit);
-    if (hit.node) {
-        Table* owner = nodeOf(hit.node)->controller;
+    return hit.node;
+}
+
+Table* hitTest(Engine& e, double x, double y) {
+    Table* node = hitNode(e, x, y);
+    if (node) {
+        Table* owner = nodeOf(node)->controller;
         if (alive(owner)) return owner;
     }
-    return hit.node;
+    return node;
 }
 
 void registerPointerFunctions(Engine& e) {
@@ -129,6 +134,7 @@ void Pointer::release(double x, double y) {
     e_.cursorX = x;
     e_.cursorY = y;
     Table* hit = hitTest(e_, x, y);
+    Table* through = hitNode(e_, x, y);
     Table* pressed = down_ ? pressed_ : nullptr;
     bool wasDown = down_;
     down_ = false;
@@ -143,7 +149,10 @@ void Pointer::release(double x, double y) {
         } else if (!e_.scheduler.click() && alive(hit) && clickPassesStory(e_, hit)) {
             // A running task that waits for a click (a message, a tutorial step) takes it first.
             e_.record("click", recordName(Value(hit)));
+            // A hidden object is clicked through the shown partner it controls.
+            e_.clickedThrough = through != hit ? through : nullptr;
             hit->hook("onClick");
+            e_.clickedThrough = nullptr;
         }
     }
     if (Table* level = levelOf(e_)) level->hook("onMouseUp", Value(x), Value(y));

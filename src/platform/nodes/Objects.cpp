@@ -83,10 +83,13 @@ void registerObject(Engine& e) {
     Table* obj = registerEngineClass(e, "Object", "SpriteExt");
 
     // The engine takes the click (answers true, so no work is queued) when the object cannot be
-    // clicked: not clickable, hidden, fully transparent or gone.
+    // clicked: not clickable, hidden, fully transparent or gone. A hidden object clicked through
+    // a shown partner of its click controller can be clicked.
     defineNative(obj, "onClick", [](State& S, Args a) {
         Table* self = selfArg(S, a, "onClick");
-        return Values(Value(!isClickable(self) || !shown(self)));
+        Table* through = engineOf(S).clickedThrough;
+        bool seen = shown(self) || (through && shown(through));
+        return Values(Value(!isClickable(self) || !seen));
     });
     // The engine's worker is the hero, unless the hero is the object itself.
     defineNative(obj, "getWorkCharacter", [](State& S, Args a) {

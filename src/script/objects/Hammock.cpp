@@ -1,0 +1,398 @@
+// script/objects/Hammock: a table whose treatment is a stay in a hammock. The patient lies there
+// for a random time while a comfort bar drains after a short wait; a click sends the worker, and
+// the end of that work fills the bar again. A stay that runs out ends the phase as after a meal;
+// a bar that runs empty first tips the patient out, who leaves with no mood left.
+#include <algorithm>
+#include <string>
+
+#include "engine/ClassSystem.h"
+#include "engine/Modules.h"
+#include "engine/Utilities.h"
+#include "script/Support.h"
+#include "script/objects/TableStation.h"
+#include "vm/Build.h"
+
+namespace {
+
+using engine::check;
+using engine::defineMethod;
+using script::fill;
+using script::gone;
+using script::isText;
+using script::levelOf;
+using script::spriteNamed;
+using script::stations::eachCustomer;
+using script::stations::groupOf;
+using script::stations::kHeldOpenMs;
+using script::stations::playSound;
+using script::stations::setEatingTime;
+using vm::Args;
+using vm::State;
+using vm::Table;
+using vm::Value;
+using vm::Values;
+
+enum HammockState {
+    STATE_EMPTY = 0,
+    STATE_CUSTOMER_NORMAL = 1,
+    STATE_CUSTOMER_LOW = 2,
+    STATE_CUSTOMER_ANGRY = 3
+};
+
+Table* selfOf(State& S, Args a, const char* op) {
+    return script::selfArg(S, a, op, "a hammock");
+}
+
+Values tableStep(State& S, const char* name, Args a) {
+    return script::baseCall(S, "Table", name, a);
+}
+
+double num(Table* t, const char* key) {
+    return t->get(key).numberOr(0);
+}
+
+void setNum(Table* t, const char* key, double v) {
+    t->set(key, Value(v));
+}
+
+int stateOf(Table* self) {
+    return static_cast<int>(num(self, "animationState"));
+}
+
+bool lying(Table* self) {
+    int s = stateOf(self);
+    return s == STATE_CUSTOMER_NORMAL || s == STATE_CUSTOMER_LOW;
+}
+
+Table* live(Value v) {
+    Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
+void show(Table* t, bool visible) {
+    if (t && !gone(t)) t->set("visible", Value(visible));
+}
+
+void showRopes(Table* self, bool visible) {
+    show(self->get("leftSprite").table(), visible);
+    show(self->get("rightSprite").table(), visible);
+}
+
+void showAtLastFrame(Table* self) {
+    self->set("visible", Value(true));
+    setNum(self, "frame", num(self, "frameCount") - 1);
+}
+
+void playAll(Table* self, const char* anim, double cycles, const char* frameTime) {
+    Value name = self->get(anim), ft = self->get(frameTime);
+    eachCustomer(groupOf(self),
+                 [&](Table* c) { c->call("playAnimation", name, Value(cycles), ft); });
+}
+
+void loop(Table* self, const char* key) {
+    Value sound = self->get(key);
+    if (!sound.isNil()) self->call("loopSample", sound);
+}
+
+void setBar(Table* self, double p) {
+    if (Table* bar = live(self->get("progressBar"))) bar->call("setProgress", Value(p));
+}
+
+void barShown(State& S, Table* self, bool shown) {
+    if (self->get("showingBar").truthy() == shown) return;
+    self->set("showingBar", Value(shown));
+    Table* bar = live(self->get("progressBar"));
+    if (!bar) return;
+    bar->call("animate", Value(vm::tableOf(S, {{"alpha", shown ? 1 : 0}, {"duration", 600}})));
+    if (Table* back = bar->get("back").table()) back->set("clickable", Value(shown));
+}
+
+Values createProgressBar(State& S, Args a) {
+    Table* self = selfOf(S, a, "createProgressBar");
+    Table* level = levelOf(S);
+    Table* blueprints = S.global("blueprints").table();
+    Value bp = blueprints ? blueprints->get("progressbar_pinata") : Value();
+    check(S, level && bp.isTable(), "The hammock needs the level and the bar blueprint");
+    Table* bar = level->call("add", bp).first().table();
+    check(S, bar != nullptr, "The hammock's bar could not be made");
+    Table* loc = self->get("progressBarLocation").table();
+    if (!loc) loc = vm::tableOf(S, {{"x", 0}, {"y", 0}});
+    bar->set("location", Value(loc));
+    setNum(bar, "x", num(self, "x") + num(loc, "x"));
+    setNum(bar, "y", num(self, "y") + num(loc, "y"));
+    setNum(bar, "floor", 1000);
+    bar->call("setProgress", Value(1));
+    setNum(bar, "alpha", 0);
+    if (Table* back = bar->get("back").table()) back->set("clickable", Value(false));
+    self->set("progressBar", Value(bar));
+    return {};
+}
+
+Values init(State& S, Args a) {
+    Table* self = selfOf(S, a, "init");
+    tableStep(S, "init", a);
+    fill(self, "hammockProduct", S.str("product_hammock"));
+    fill(self, "minDuration", Value(6000));
+    fill(self, "maxDuration", Value(10000));
+    check(S, self->get("layPosition").isTable(),
+          "The hammock '" + S.toString(self->get("name")) + "' needs a layPosition");
+    for (const char* ft : {"normalLayFrameTime", "lowLayFrameTime", "fallFrameTime"})
+        fill(self, ft, Value(150));
+    fill(self, "fallDuration", Value(1500));
+    fill(self, "waitDecrease", Value(2000));
+    fill(self, "decreaseSpeed", Value(1));
+    self->set("hideProgressBarIfFull", Value(self->get("hideProgressBarIfFull") != Value(false)));
+    fill(self, "playShakeEffect", Value(false));
+    fill(self, "shakeDelay", Value(1000));
+    fill(self, "shakeDuration", Value(250));
+    fill(self, "shakeX", Value(1));
+    fill(self, "shakeY", Value(1));
+    // Delivering the order costs no work time; a stay sets it back.
+    self->set("originalWorkDuration", self->get("workDuration"));
+    setNum(self, "workDuration", 0);
+    self->set("STATE_EMPTY", Value(STATE_EMPTY));
+    self->set("STATE_CUSTOMER_NORMAL", Value(STATE_CUSTOMER_NORMAL));
+    self->set("STATE_CUSTOMER_LOW", Value(STATE_CUSTOMER_LOW));
+    self->set("STATE_CUSTOMER_ANGRY", Value(STATE_CUSTOMER_ANGRY));
+    setNum(self, "animationState", STATE_EMPTY);
+    setNum(self, "totalTime", 0);
+    setNum(self, "totalDuration", 0);
+    setNum(self, "barValue", 1);
+    self->set("stopDecrease", Value(false));
+    self->set("playedShake", Value(false));
+    self->set("showingBar", Value(false));
+    self->call("createProgressBar");
+    if (Table* bar = live(self->get("progressBar")); bar && bar->get("back").table()) {
+        bar->get("back").table()->set("onClick", S.fn("hammockBar.onClick", [self](State&, Args) {
+            return self->call("onClick");
+        }));
+    }
+    return {};
+}
+
+Values onLevelInitialized(State& S, Args a) {
+    Table* self = selfOf(S, a, "onLevelInitialized");
+    tableStep(S, "onLevelInitialized", a);
+    Table* level = levelOf(S);
+    Value name = self->get("hammockProduct");
+    Table* button = level ? live(level->call("getObject", name).first()) : nullptr;
+    self->set("hammockButton", Value(button));
+    self->set("visible", Value(false));
+    show(button, true);
+    self->set("sandAnimation", Value(spriteNamed(S, self->get("sandSprite"))));
+    self->set("leftSprite", Value(spriteNamed(S, self->get("leftRopeSprite"))));
+    self->set("rightSprite", Value(spriteNamed(S, self->get("rightRopeSprite"))));
+    showRopes(self, false);
+    return {};
+}
+
+Values onStartEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "onStartEating");
+    Table* math = S.global("math").table();
+    self->set("totalDuration",
+              script::callWith(S, math->get("Random"),
+                               {self->get("minDuration"), self->get("maxDuration")})
+                  .first());
+    Table* group = groupOf(self);
+    setEatingTime(group, kHeldOpenMs);
+    Table* chair = self->call("getChair", Value(1)).first().table();
+    Table* lay = self->get("layPosition").table();
+    double x = num(self, "x") - (chair ? num(chair, "x") : 0) + num(lay, "x");
+    double y = num(self, "y") - (chair ? num(chair, "y") : 0) + num(lay, "y");
+    eachCustomer(group, [&](Table* c) {
+        setNum(c, "x", x);
+        setNum(c, "y", y);
+    });
+    setBar(self, 1);
+    playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
+    setNum(self, "totalTime", 0);
+    self->set("workDuration", self->get("originalWorkDuration"));
+    self->set("stopDecrease", Value(false));
+    self->set("visible", Value(false));
+    show(live(self->get("hammockButton")), false);
+    showRopes(self, true);
+    setNum(self, "barValue", 1);
+    setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
+    loop(self, "loopFullSound");
+    return {};
+}
+
+Values decreaseBar(State& S, Args a) {
+    Table* self = selfOf(S, a, "decreaseBar");
+    if (self->get("stopDecrease").truthy() || num(self, "totalTime") <= num(self, "waitDecrease"))
+        return {};
+    script::requestHint(S, self, "decreaseHammockFirst");
+    barShown(S, self, true);
+    double ms = vm::arg(a, 1).numberOr(0);
+    double v = std::max(0.0, num(self, "barValue") - ms * num(self, "decreaseSpeed") / 10000);
+    setNum(self, "barValue", v);
+    setBar(self, v);
+    return {};
+}
+
+void fall(State& S, Table* self) {
+    setNum(self, "animationState", STATE_CUSTOMER_ANGRY);
+    setNum(self, "totalTime", 0);
+    self->call("stopLoopSample");
+    playSound(self, self->get("fallSound"));
+    playAll(self, "fallAnimation", 1, "fallFrameTime");
+    barShown(S, self, false);
+    self->set("playedShake", Value(false));
+}
+
+// The patient on the ground: sand and a shake after `shakeDelay`, gone after `fallDuration`.
+void fallen(State& S, Table* self) {
+    double total = num(self, "totalTime");
+    if (total >= num(self, "fallDuration")) {
+        if (Table* group = groupOf(self)) {
+            // Mood first: the state change takes the group from the hammock.
+            setNum(group, "mood", 0);
+            group->set("state", S.str("Leaving"));
+        }
+        setNum(self, "animationState", STATE_EMPTY);
+        showAtLastFrame(self);
+    } else if (total > num(self, "shakeDelay") && !self->get("playedShake").truthy()) {
+        if (Table* sand = live(self->get("sandAnimation"))) {
+            sand->set("visible", Value(true));
+            sand->call("playAnimation", S.str("oven_steam_animation"), Value(1), Value(200));
+            sand->set("x", self->get("x"));
+            sand->set("y", self->get("y"));
+        }
+        self->set("playedShake", Value(true));
+        if (self->get("playShakeEffect").truthy()) {
+            Table* shake = vm::tableOf(S, {{"class", "ScreenShakeTask"}});
+            shake->set("sprite", Value(levelOf(S)));
+            shake->set("duration", self->get("shakeDuration"));
+            shake->set("x", self->get("shakeX"));
+            shake->set("y", self->get("shakeY"));
+            self->call("addTask", Value(shake));
+        }
+    }
+}
+
+Values onTick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTick");
+    double ms = vm::arg(a, 1).numberOr(0);
+    self->hook("tick", Value(ms));
+    setNum(self, "totalTime", num(self, "totalTime") + ms);
+    int state = stateOf(self);
+    if (state == STATE_CUSTOMER_NORMAL) {
+        setNum(self, "totalDuration", num(self, "totalDuration") - ms);
+        self->call("decreaseBar", Value(ms));
+        if (num(self, "barValue") < 0.5) {
+            setNum(self, "animationState", STATE_CUSTOMER_LOW);
+            playAll(self, "lowLayAnimation", -1, "lowLayFrameTime");
+            self->call("stopLoopSample");
+            loop(self, "loopHalfSound");
+            script::requestHint(S, self, "decreaseHammockHalf");
+        }
+    } else if (state == STATE_CUSTOMER_LOW) {
+        setNum(self, "totalDuration", num(self, "totalDuration") - ms);
+        self->call("decreaseBar", Value(ms));
+        if (num(self, "barValue") <= 0) fall(S, self);  // the fall wins over the stay's end
+    } else if (state == STATE_CUSTOMER_ANGRY) {
+        fallen(S, self);
+    }
+    if (lying(self) && num(self, "totalDuration") <= 0) {
+        self->call("doneEating");
+        barShown(S, self, false);
+        setNum(self, "animationState", STATE_EMPTY);
+        setNum(self, "totalTime", 0);
+    }
+    return {};
+}
+
+Values doneEating(State& S, Args a) {
+    Table* self = selfOf(S, a, "doneEating");
+    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    showAtLastFrame(self);
+    self->call("stopLoopSample");
+    return {};
+}
+
+Values onTableStateChanged(State& S, Args a) {
+    Table* self = selfOf(S, a, "onTableStateChanged");
+    tableStep(S, "onTableStateChanged", a);
+    Value plate = self->get("plateState");
+    if (isText(plate, "empty")) {
+        show(live(self->get("hammockButton")), true);
+        showRopes(self, false);
+        self->set("visible", Value(false));
+    } else if (isText(plate, "occupied")) {
+        script::requestHint(S, self, "askForHammock");
+    } else if (isText(plate, "dirty")) {
+        showAtLastFrame(self);
+    }
+    return {};
+}
+
+// A click freezes the bar at once, before the worker arrives and even when no work follows.
+Values onClick(State& S, Args a) {
+    Table* self = selfOf(S, a, "onClick");
+    Values taken = tableStep(S, "onClick", a);
+    if (lying(self)) {
+        self->set("stopDecrease", Value(true));
+        self->call("stopLoopSample");
+        loop(self, "loopFullSound");
+    }
+    return taken;
+}
+
+// Marks a work that starts while a patient lies, for the hand-over below.
+Values onWorkStart(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkStart");
+    Values started = tableStep(S, "onWorkStart", a);
+    if (Table* task = vm::arg(a, 1).table(); task && lying(self))
+        task->set("hammockPatientLying", Value(true));
+    return started;
+}
+
+// The patient gone in the middle of the work: the table's own finish runs once for that task.
+Values onWorkUpdate(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkUpdate");
+    Table* task = vm::arg(a, 1).table();
+    if (!task || lying(self) || !task->get("hammockPatientLying").truthy() ||
+        task->get("hammockHandedOver").truthy())
+        return {};
+    task->set("hammockHandedOver", Value(true));
+    script::baseCall(S, "Table", "onWorkFinish", self, {Value(task)});
+    return {};
+}
+
+Values onWorkFinish(State& S, Args a) {
+    Table* self = selfOf(S, a, "onWorkFinish");
+    tableStep(S, "onWorkFinish", a);
+    if (!lying(self)) return {};
+    self->set("stopDecrease", Value(false));
+    setNum(self, "barValue", 1);
+    setBar(self, 1);
+    setNum(self, "totalTime", 0);
+    playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
+    setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
+    if (self->get("hideProgressBarIfFull").truthy()) barShown(S, self, false);
+    return {};
+}
+
+Values hammockModule(State& S, Args) {
+    engine::runModule(S, "script/objects/Table");
+    engine::runModule(S, "script/objects/ProgressBar");
+    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    Table* cls = engine::deriveScriptClass(S, "Hammock", "Table");
+    defineMethod(cls, "init", init);
+    defineMethod(cls, "createProgressBar", createProgressBar);
+    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+    defineMethod(cls, "onStartEating", onStartEating);
+    defineMethod(cls, "decreaseBar", decreaseBar);
+    defineMethod(cls, "onTick", onTick);
+    defineMethod(cls, "doneEating", doneEating);
+    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+    defineMethod(cls, "onClick", onClick);
+    defineMethod(cls, "onWorkStart", onWorkStart);
+    defineMethod(cls, "onWorkUpdate", onWorkUpdate);
+    defineMethod(cls, "onWorkFinish", onWorkFinish);
+    return {};
+}
+
+engine::CodeModule registration("script/objects/Hammock", hammockModule);
+
+}  // namespace
