@@ -47,6 +47,7 @@ class Engine {
     // Where the pointer was last seen (screen), and a report the next cursor poll gives instead
     // (a touch device's far-off position on the last frame of a touch).
     double cursorX = 0, cursorY = 0;
+    int64_t lastInput = 0;  // when the player last pressed, for the level's inactivity
     bool cursorOnce = false;
     // The shown partner a click reached its controller through, while that click is handled.
     vm::Table* clickedThrough = nullptr;

@@ -108,6 +108,7 @@ void Pointer::press(double x, double y) {
     e_.cursorX = x;
     e_.cursorY = y;
     down_ = true;
+    e_.lastInput = e_.now;
     pressed_ = hitTest(e_, x, y);
     // A press is where the pointer is (a touch has no move before it): the pressed object is
     // the hovered one from now on, so leaving it gives its `onMouseOut`. It hears its press,

@@ -17,9 +17,11 @@
 #include "platform/level/StarScores.h"
 #include "platform/level/Stations.h"
 #include "platform/level/Story.h"
+#include "platform/nodes/Sprites.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
 #include "vm/Build.h"
+#include "vm/Evaluator.h"
 
 namespace platform {
 
@@ -56,6 +58,8 @@ struct LevelRuntime : vm::NativeObject {
     };
     std::vector<Later> later;
     int reservations = 0;
+    Table* hintArrow = nullptr;   // what the hint arrow points at
+    int64_t inactivityFrom = -1;  // the press the last inactivity report followed
 };
 
 constexpr const char* kRuntimeKey = "__levelRuntime";
@@ -640,6 +644,34 @@ void startLevel(Engine& e, Table* level) {
     if (!level->get("autoStartShift").isFalse()) startShift(e, *rt);
 }
 
+constexpr double kInactivityMs = 10000;  // unless the level's values give `inactivityTime`
+
+// The hint arrow goes to the first object of the room that asks for it (`needsHintArrow`); it
+// moves, or goes, when that answer changes.
+void tickHintArrow(Engine& e, LevelRuntime& rt) {
+    Table* wanted = nullptr;
+    for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t && !wanted;
+         t = getNext(t, rt.gameLayer)) {
+        Value q = t->get("needsHintArrow"), self(t);
+        if (engine::isCallable(q) && vm::callValue(e.state, q, Args(&self, 1)).first().truthy())
+            wanted = t;
+    }
+    if (wanted == rt.hintArrow) return;
+    rt.hintArrow = wanted;
+    e.record("hintArrow", wanted ? recordName(Value(wanted)) : "off");
+}
+
+// A player who has not pressed for a while: the event hears it once per quiet spell, with the
+// share of the shift that has run.
+void tickInactivity(Engine& e, LevelRuntime& rt) {
+    Table* values = rt.level->get("values").table();
+    double wait = values ? values->get("inactivityTime").numberOr(kInactivityMs) : kInactivityMs;
+    if (rt.inactivityFrom == e.lastInput || static_cast<double>(e.now - e.lastInput) < wait) return;
+    rt.inactivityFrom = e.lastInput;
+    if (Table* ev = eventOf(e.state, rt.level))
+        ev->hook("onInactivity", rt.level->get("elapsedTimeFraction"));
+}
+
 void tickLevel(Engine& e, Table* level, double ms) {
     LevelRuntime* rt = runtimeOf(level);
     // Nodes tick on after the end (what counts time past the shift still can) until the level
@@ -649,6 +681,8 @@ void tickLevel(Engine& e, Table* level, double ms) {
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
     updateShiftFlags(*rt);
+    tickHintArrow(e, *rt);
+    tickInactivity(e, *rt);
     tickTriggers(e, *rt, ms);
     Table* values = level->get("values").table();
     Value duration = values ? values->get("shiftDuration") : Value();

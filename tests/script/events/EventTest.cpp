@@ -53,8 +53,9 @@ TEST_F(EventWard, StartedStepsAndItemsEndInTheWin) {
     log.clear();
     game().engine().records.clear();
     run("event:stepDone(event.items[1])");
-    EXPECT_EQ(floaters(), (Strings{"generic bonus={textId=\"EVENT_SCORE_ONE_DONE_FMT\"} bonusScore=25 "
-                                   "textId=EVENT_SCORE_ONE_DONE x=100 y=300"}));
+    EXPECT_EQ(floaters(),
+              (Strings{"generic bonus={textId=\"EVENT_SCORE_ONE_DONE_FMT\"} bonusScore=25 "
+                       "textId=EVENT_SCORE_ONE_DONE x=100 y=300"}));
     run("event:stepDone(event.items[1])");      // the lamp's second step: done
     run("event:stepDone(event.items[2])");      // the screen, one step
     EXPECT_EQ(text("lamp.clickable"), "true");  // given back as it was
@@ -86,6 +87,45 @@ TEST_F(EventWard, AnEventNeverStartedIsLostAtTheClose) {
     game().advance(1000);
     EXPECT_EQ(log, (Strings{"eventLost", "eventLostAtEnd"}));
     EXPECT_EQ(text("level.isShiftClosed"), "true");
+}
+
+TEST_F(EventWard, TheHintArrowFollowsTheTriggerAndTheQuietPlayer) {
+    game().fireTrigger("startEvent");
+    game().advance(400);
+    EXPECT_EQ(of("hintArrow"), (Strings{"lamp"}));
+    // A bare trigger keeps the configured target; a named one moves the arrow.
+    game().fireTrigger("showHint");
+    EXPECT_EQ(text("event.hintObject"), "lamp");
+    run("event:hideHintArrow()");
+    game().fireTrigger("showHint", vm::tableOf(st(), {{"name", "chart"}}));
+    game().advance(100);
+    EXPECT_EQ(text("event.hintObject == chart"), "true");
+    EXPECT_EQ(of("hintArrow"), (Strings{"lamp", "chart"}));
+    run("event:hideHintArrow(); event.inactivityHintObject = 'screen'");
+    game().advance(10000);
+    EXPECT_EQ(of("hintArrow"), (Strings{"lamp", "chart", "off", "screen"}));
+}
+
+TEST_F(EventWard, BarsAreBuiltShownBlinkedAndRemoved) {
+    game().fireTrigger("startEvent");
+    game().advance(400);
+    run("bar = event:createProgressBar(event.items[3], 0.5)");
+    EXPECT_EQ(text("event.items[3].bar == bar"), "true");
+    EXPECT_EQ(num("bar.x"), 700);
+    EXPECT_EQ(num("bar.alpha"), 0);
+    EXPECT_EQ(num("bar.progress"), 0.5);
+    run("event:showProgressBar(event.items[3])");
+    game().advance(600);
+    EXPECT_EQ(num("bar.alpha"), 1);
+    run("event:blinkBar(event.items[3]); first = bar.blink; event:blinkBar(event.items[3])");
+    EXPECT_EQ(text("bar.blink == first"), "true");
+    run("event:blinkBar(event.items[3], 200, true)");
+    EXPECT_EQ(text("bar.blink ~= first"), "true");
+    run("event:removeDecals(event.items[3])");
+    EXPECT_EQ(text("event.items[3].bar"), "nil");
+    EXPECT_EQ(text("bar.front.alpha"), "1");
+    game().advance(700);
+    EXPECT_EQ(text("bar.__deleted"), "true");
 }
 
 TEST_F(EventWard, DetermineItemFindsItemsByPlaceNameObjectAndRecord) {
