@@ -74,7 +74,7 @@ State::State(uint64_t seed) : random_(seed) {
 State::~State() {
     // Tables may refer to each other in cycles; drop their contents (and native parts) first.
     for (Table& t : tables_) {
-        t.setNative(nullptr);
+        t.clearNative();
         t.setBinding(nullptr);
         t.clear();
     }

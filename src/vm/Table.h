@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,23 @@
 
 namespace vm {
 
-// Native part of an engine object; the table owns it.
+// Native part of an engine object; the table owns it. Its tag names its exact type, so the
+// hot checks of what a table's native part is cost one comparison.
 class NativeObject {
   public:
     virtual ~NativeObject() = default;
+    const void* nativeTag() const { return tag_; }
+
+    // One distinct address per native type.
+    template <class T>
+    static const void* tagOf() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+  private:
+    friend class Table;
+    const void* tag_ = nullptr;
 };
 
 // What a class table binds once, at its set-up: its chain (itself first, then its bases up to
@@ -134,11 +148,19 @@ class Table {
 
     // ---- native part ----
     NativeObject* native() const { return native_.get(); }
+    // The native part when it was set as exactly a `T`, else null.
     template <class T>
     T* nativeAs() const {
-        return dynamic_cast<T*>(native_.get());
+        NativeObject* n = native_.get();
+        return n && n->tag_ == NativeObject::tagOf<T>() ? static_cast<T*>(n) : nullptr;
     }
-    void setNative(std::unique_ptr<NativeObject> n) { native_ = std::move(n); }
+    template <class T>
+    void setNative(std::unique_ptr<T> n) {
+        static_assert(std::is_base_of_v<NativeObject, T>);
+        if (n) n->tag_ = NativeObject::tagOf<T>();
+        native_ = std::move(n);
+    }
+    void clearNative() { native_.reset(); }
 
     void clear();
 
