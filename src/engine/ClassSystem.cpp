@@ -57,6 +57,7 @@ Values callInit(State& S, Value init, Args args) {
 }  // namespace
 
 Table* classRegistry(State& S) {
+    if (Table* t = S.globals()->rawget("classes"_key).table()) return t;
     return ensureGlobalTable(S, "classes");
 }
 Table* wm(State& S) {
@@ -171,6 +172,10 @@ Table* getClass(State& S, std::string_view name) {
     return classRegistry(S)->rawget(name).table();
 }
 
+Table* getClass(State& S, const vm::Key& name) {
+    return classRegistry(S)->rawget(name).table();
+}
+
 Value walkClassChain(Value obj, const std::function<Value(Table*)>& f) {
     Table* t = obj.table();
     if (!t) return Value();
@@ -199,15 +204,26 @@ Value walkClassChain(Value obj, const std::function<Value(Table*)>& f) {
     return Value();
 }
 
-bool derivesFrom(Value obj, std::string_view className) {
-    Table* t = obj.table();
-    if (!t) return false;
-    vm::String* key = t->state().intern("className");
-    vm::String* want = t->state().intern(className);
+namespace {
+
+bool derivesFromString(Value obj, vm::String* want) {
+    vm::String* key = "className"_key.in(obj.table()->state());
     return walkClassChain(
                obj,
                [&](Table* c) { return c->rawget(key).string() == want ? Value(true) : Value(); })
         .truthy();
+}
+
+}  // namespace
+
+bool derivesFrom(Value obj, std::string_view className) {
+    Table* t = obj.table();
+    return t && derivesFromString(obj, t->state().intern(className));
+}
+
+bool derivesFrom(Value obj, const vm::Key& className) {
+    Table* t = obj.table();
+    return t && derivesFromString(obj, className.in(t->state()));
 }
 
 std::string topMostNativeClassName(State& S, Value name) {

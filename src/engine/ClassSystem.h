@@ -32,11 +32,13 @@ inline Table* deriveScriptClass(State& S, std::string_view name, std::string_vie
 }
 // The registered class, or null.
 Table* getClass(State& S, std::string_view name);
+Table* getClass(State& S, const vm::Key& name);
 
 // Calls `f` with each class of the object's chain, from its class to the root; the first
 // non-nil answer ends the walk.
 Value walkClassChain(Value obj, const std::function<Value(Table*)>& f);
 bool derivesFrom(Value obj, std::string_view className);
+bool derivesFrom(Value obj, const vm::Key& className);
 // The name of the nearest engine class at or above `name`; "" when `name` is not text.
 std::string topMostNativeClassName(State& S, Value name);
 

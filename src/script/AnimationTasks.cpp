@@ -22,12 +22,12 @@ Table* taskOf(State& S, Args a) {
 }
 
 Table* actorOf(Table* task) {
-    Table* actor = task->get("actor").table();
-    return actor && !actor->rawget("__deleted").truthy() ? actor : nullptr;
+    Table* actor = task->get("actor"_key).table();
+    return actor && !actor->rawget("__deleted"_key).truthy() ? actor : nullptr;
 }
 
 Values superInit(State& S, const char* cls, Args a) {
-    Value f = engine::getClass(S, cls)->get("superInit");
+    Value f = engine::getClass(S, cls)->get("superInit"_key);
     return f.isFunction() ? f.function()->call(a) : Values();
 }
 
@@ -46,10 +46,10 @@ Values playAnimationInit(State& S, Args a) {
     fill(task, "duration", Value(0));
     fill(task, "modifiedShadow", S.str(""));
     // "default" stays as text and leaves the choice to the engine; otherwise only false is off.
-    Value story = task->get("playDuringStory");
+    Value story = task->get("playDuringStory"_key);
     if (!(story.isString() && story.str() == "default"))
-        task->set("playDuringStory", Value(!story.isFalse()));
-    task->set("resetOnEndStory", Value(!task->get("resetOnEndStory").isFalse()));
+        task->set("playDuringStory"_key, Value(!story.isFalse()));
+    task->set("resetOnEndStory"_key, Value(!task->get("resetOnEndStory"_key).isFalse()));
     return {};
 }
 
@@ -58,44 +58,45 @@ Values playAnimationStart(State& S, Args a) {
     Table* actor = actorOf(task);
     // Nothing to play on: the row is done.
     if (!actor) return Values(Value(false));
-    Value cycles = task->get("cycles");
-    Value frameTime = task->get("frameTime");
-    Value story = task->get("playDuringStory");
+    Value cycles = task->get("cycles"_key);
+    Value frameTime = task->get("frameTime"_key);
+    Value story = task->get("playDuringStory"_key);
     Value storyArg = story.isString() && story.str() == "default" ? Value() : story;
-    actor->call("playAnimation", task->get("animation"), cycles, frameTime,
-                task->get("whenFinished"), task->get("reversed"), storyArg);
-    Value duration = task->get("duration");
+    actor->call("playAnimation"_key, task->get("animation"_key), cycles, frameTime,
+                task->get("whenFinished"_key), task->get("reversed"_key), storyArg);
+    Value duration = task->get("duration"_key);
     if (frameTime.numberOr(0) < 0 && duration.numberOr(0) > 0 && cycles.numberOr(0) > 0)
-        actor->call("matchFrameTimeTo", duration);
-    Value sound = task->get("loopSound");
+        actor->call("matchFrameTimeTo"_key, duration);
+    Value sound = task->get("loopSound"_key);
     if (sound.truthy()) {
-        actor->call("loopSample", sound, task->get("volume"), task->get("pan"), task->get("pitch"));
+        actor->call("loopSample"_key, sound, task->get("volume"_key), task->get("pan"_key),
+                    task->get("pitch"_key));
         task->rawset(kLoopStarted, Value(true));
     }
     return {};
 }
 
 bool isCycling(Table* actor) {
-    Value c = actor->get("isCyclingAnimation");
+    Value c = actor->get("isCyclingAnimation"_key);
     if (c.isFunction()) c = c.function()->call({Value(actor)}).first();
     return c.truthy();
 }
 
 Values playAnimationUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value base = engine::getClass(S, "Task")->get("native_update");
+    Value base = engine::getClass(S, "Task"_key)->get("native_update"_key);
     if (base.isFunction()) base.function()->call(a);
-    Table* timer = task->rawget("timer").table();
-    bool infinite = timer ? timer->rawget("infinite").truthy() : false;
-    bool expired = timer ? timer->rawget("expired").truthy() : true;
+    Table* timer = task->rawget("timer"_key).table();
+    bool infinite = timer ? timer->rawget("infinite"_key).truthy() : false;
+    bool expired = timer ? timer->rawget("expired"_key).truthy() : true;
     if (!infinite && !expired) return Values(Value(false));
-    if (!task->get("wait").truthy()) return Values(Value(true));
+    if (!task->get("wait"_key).truthy()) return Values(Value(true));
     Table* actor = actorOf(task);
     return Values(Value(!actor || !isCycling(actor)));
 }
 
 Values playAnimationSkip(State& S, Args a) {
-    if (Table* actor = actorOf(taskOf(S, a))) actor->hook("finishCycleAnimation");
+    if (Table* actor = actorOf(taskOf(S, a))) actor->hook("finishCycleAnimation"_key);
     return {};
 }
 
@@ -103,22 +104,22 @@ Values playAnimationFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (!task->rawget(kLoopStarted).truthy()) return {};
     task->rawset(kLoopStarted, Value());
-    if (Table* actor = actorOf(task)) actor->hook("stopLoopSample");
+    if (Table* actor = actorOf(task)) actor->hook("stopLoopSample"_key);
     return {};
 }
 
 Values modifyShadow(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value shadow = task->get("modifiedShadow");
+    Value shadow = task->get("modifiedShadow"_key);
     if (!shadow.isString() || shadow.str().empty()) return {};
     Table* actor = actorOf(task);
     if (!actor) return {};
-    if (!task->get("resetOnEndStory").isFalse()) {
+    if (!task->get("resetOnEndStory"_key).isFalse()) {
         if (Table* level = S.global("level").table())
-            level->hook("addResetElementString", actor->get("name"), S.str("shadowResource"),
-                        actor->get("shadowResource"));
+            level->hook("addResetElementString"_key, actor->get("name"_key),
+                        S.str("shadowResource"), actor->get("shadowResource"_key));
     }
-    actor->set("shadowResource", shadow);
+    actor->set("shadowResource"_key, shadow);
     return {};
 }
 
@@ -134,23 +135,23 @@ Values emotionStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = actorOf(task);
     check(S, actor != nullptr, "EmotionTask: Actor not set!");
-    actor->set("emotion", task->get("emotion"));
+    actor->set("emotion"_key, task->get("emotion"_key));
     return Values(Value(false));
 }
 
 Values visibleStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value visible = Value(task->get("visible") == Value(true));
+    Value visible = Value(task->get("visible"_key) == Value(true));
     if (Table* actor = actorOf(task)) {
-        actor->set("visible", visible);
+        actor->set("visible"_key, visible);
         return Values(Value(false));
     }
-    Value target = task->get("target");
+    Value target = task->get("target"_key);
     Table* level = S.global("level").table();
     if (!target.isString() || !level) return Values(Value(false));
-    const char* finder = level->get("getChild").isFunction() ? "getChild" : "getChildByName";
+    const char* finder = level->get("getChild"_key).isFunction() ? "getChild" : "getChildByName";
     Table* node = level->hook(finder, target).first().table();
-    if (node) node->set("visible", visible);
+    if (node) node->set("visible"_key, visible);
     return Values(Value(false));
 }
 
@@ -170,50 +171,51 @@ vm::Native defaultAnimationStart(std::string cls, std::string method) {
 Values restockInit(State& S, Args a) {
     superInit(S, "RestockTask", a);
     Table* task = taskOf(S, a);
-    Value obj = task->get("obj");
+    Value obj = task->get("obj"_key);
     if (obj.isString()) {
         Table* level = S.global("level").table();
-        obj = level ? level->hook("getObject", obj).first() : Value();
-        task->set("obj", obj);
+        obj = level ? level->hook("getObject"_key, obj).first() : Value();
+        task->set("obj"_key, obj);
     }
-    if (Table* o = obj.table(); o && task->get("restockPos").isNil())
-        task->set("restockPos", o->get("workPos"));
+    if (Table* o = obj.table(); o && task->get("restockPos"_key).isNil())
+        task->set("restockPos"_key, o->get("workPos"_key));
     return {};
 }
 
 Values restockGetWorkTarget(State& S, Args a) {
-    Table* pos = taskOf(S, a)->get("restockPos").table();
+    Table* pos = taskOf(S, a)->get("restockPos"_key).table();
     if (!pos) return {};
     Table* p = S.newTable();
-    p->rawset("x", pos->get("x"));
-    p->rawset("y", pos->get("y"));
+    p->rawset("x"_key, pos->get("x"_key));
+    p->rawset("y"_key, pos->get("y"_key));
     return Values(Value(p));
 }
 
 Table* stockObjectOf(Table* task) {
-    Table* obj = task->get("obj").table();
-    return obj && !obj->rawget("__deleted").truthy() ? obj : nullptr;
+    Table* obj = task->get("obj"_key).table();
+    return obj && !obj->rawget("__deleted"_key).truthy() ? obj : nullptr;
 }
 
 bool full(Table* obj) {
-    return obj->get("stock").numberOr(0) >= obj->get("maxStock").numberOr(0);
+    return obj->get("stock"_key).numberOr(0) >= obj->get("maxStock"_key).numberOr(0);
 }
 
 Values restockStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* obj = stockObjectOf(task);
-    if (!obj || !obj->get("usesStock").truthy() || full(obj)) return Values(Value(false));
-    obj->set("restockActive", Value(true));
+    if (!obj || !obj->get("usesStock"_key).truthy() || full(obj)) return Values(Value(false));
+    obj->set("restockActive"_key, Value(true));
     Table* actor = actorOf(task);
-    Value anim = actor ? actor->get("restockAnimation") : Value();
+    Value anim = actor ? actor->get("restockAnimation"_key) : Value();
     if (actor && anim.truthy()) {
-        actor->set("direction", obj->get("workDirection"));
-        Value frameTime = actor->get("restockFrameTime");
-        actor->call("playAnimation", anim, Value(-1), frameTime, actor->get("restockWhenFinished"));
-        double frames = actor->get("frameCount").numberOr(0);
+        actor->set("direction"_key, obj->get("workDirection"_key));
+        Value frameTime = actor->get("restockFrameTime"_key);
+        actor->call("playAnimation"_key, anim, Value(-1), frameTime,
+                    actor->get("restockWhenFinished"_key));
+        double frames = actor->get("frameCount"_key).numberOr(0);
         if (frameTime.numberOr(-1) < 0 && frames > 0) {
-            double interval = obj->get("restockInterval").numberOr(0);
-            actor->set("currentFrameTime", Value(interval / frames));
+            double interval = obj->get("restockInterval"_key).numberOr(0);
+            actor->set("currentFrameTime"_key, Value(interval / frames));
         }
     }
     return {};
@@ -226,13 +228,13 @@ Values restockUpdate(State& S, Args a) {
 }
 
 Values restockFinish(State& S, Args a) {
-    Table* obj = taskOf(S, a)->get("obj").table();
-    if (obj) obj->set("restockActive", Value(false));
+    Table* obj = taskOf(S, a)->get("obj"_key).table();
+    if (obj) obj->set("restockActive"_key, Value(false));
     return {};
 }
 
 Values animationTasksModule(State& S, Args) {
-    Table* play = engine::getClass(S, "PlayAnimationTask");
+    Table* play = engine::getClass(S, "PlayAnimationTask"_key);
     check(S, play != nullptr, "The engine class PlayAnimationTask is not registered");
     defineMethod(play, "init", playAnimationInit);
     defineMethod(play, "start", playAnimationStart);
@@ -241,7 +243,7 @@ Values animationTasksModule(State& S, Args) {
     defineMethod(play, "finish", playAnimationFinish);
     defineMethod(play, "modifyShadow", modifyShadow);
 
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
           "The engine class ScriptTask is not registered");
     Table* emotion = engine::deriveScriptClass(S, "EmotionTask", "ScriptTask");
     defineMethod(emotion, "init", emotionInit);

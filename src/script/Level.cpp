@@ -15,9 +15,9 @@
 #include "vm/Evaluator.h"
 
 namespace script {
-void defineLevelSpawning(vm::Table* pim);  // LevelSpawning.cpp
+void defineLevelSpawning(vm::Table* pim);      // LevelSpawning.cpp
 void defineLevelReservations(vm::Table* pim);  // LevelReservations.cpp
-}
+}  // namespace script
 
 namespace {
 
@@ -52,25 +52,25 @@ std::vector<Table*> subtree(Table* root) {
 }
 
 bool gone(Table* node) {
-    return node->rawget("__deleted").truthy();
+    return node->rawget("__deleted"_key).truthy();
 }
 
 // A level-wide hook reaches every node that has it, never the level itself.
 void forward(Table* level, const char* hook, bool skipObsolete) {
     for (Table* n : subtree(level)) {
         if (n == level || gone(n)) continue;
-        if (skipObsolete && n->get("obsolete").truthy()) continue;
+        if (skipObsolete && n->get("obsolete"_key).truthy()) continue;
         Value f = n->get(hook);
         if (callable(f)) callWith(level->state(), f, {Value(n)});
     }
 }
 
 Table* levelClass(State& S) {
-    return engine::getClass(S, "Level");
+    return engine::getClass(S, "Level"_key);
 }
 
 Table* pimLevelClass(State& S) {
-    return engine::getClass(S, "PimLevel");
+    return engine::getClass(S, "PimLevel"_key);
 }
 
 Values callOnClass(State& S, Table* cls, const char* name, Args a) {
@@ -80,7 +80,7 @@ Values callOnClass(State& S, Table* cls, const char* name, Args a) {
 }
 
 Value resolveSpriteOf(Table* level, Value name) {
-    return level->call("resolveSprite", name).first();
+    return level->call("resolveSprite"_key, name).first();
 }
 
 // ---- trigger chain ----
@@ -91,7 +91,7 @@ Values fireTrigger(State& S, Args a) {
     // Further values go on as given, spread the way unpack10 spreads them, with an empty meta
     // in place of a missing one.
     std::vector<Value> further(a.size() > 2 ? a.begin() + 2 : a.end(), a.end());
-    if (further.empty()) further.emplace_back();
+    if (further.empty()) further.resize(1);
     if (further[0].isNil()) further[0] = Value(S.newTable());
     size_t n = further.size();
     further.resize(n <= 4 ? 4 : n <= 10 ? 10 : n);
@@ -102,18 +102,18 @@ Values fireTrigger(State& S, Args a) {
         return vm::callValue(S, f, Args(args.data(), args.size()));
     };
     Values answer;
-    if (Table* ev = self->get("event").table()) {
-        Value f = ev->get("handleTrigger");
+    if (Table* ev = self->get("event"_key).table()) {
+        Value f = ev->get("handleTrigger"_key);
         if (callable(f)) answer = ask(ev, f);
     }
     if (!decides(answer.first())) {
         if (Table* ts = S.global("taskSystem").table()) {
-            Value f = ts->get("handleTrigger");
+            Value f = ts->get("handleTrigger"_key);
             if (callable(f)) answer = ask(ts, f);
         }
     }
     if (!decides(answer.first())) {
-        Value f = self->get("handleTrigger");
+        Value f = self->get("handleTrigger"_key);
         if (callable(f)) answer = ask(self, f);
     }
     return answer;
@@ -131,56 +131,56 @@ Values handleTrigger(State& S, Args a) {
 
     if (name == "spawn") {
         if (!meta) return Values();
-        Value params = meta->get("params");
+        Value params = meta->get("params"_key);
         if (params.isString()) {
             Value parsed = S.call(S.global("tryParse"), {params}).first();
             if (parsed.isTable()) engine::copyInto(S, Value(meta), parsed, 1, true);
         }
-        Table* clock = meta->get("clockSprite").table();
-        if (clock && !clock->get("reservationSuccess").truthy()) return Values();
-        Value group = self->call("spawnCustomerGroup", Value(meta)).first();
+        Table* clock = meta->get("clockSprite"_key).table();
+        if (clock && !clock->get("reservationSuccess"_key).truthy()) return Values();
+        Value group = self->call("spawnCustomerGroup"_key, Value(meta)).first();
         if (Table* g = group.table()) {
-            Value f = g->get("onInitialized");
+            Value f = g->get("onInitialized"_key);
             if (callable(f)) callWith(S, f, {group});
         }
         return Values();
     }
     if (name == "call") {
-        Value f = meta ? meta->get("func") : Value();
+        Value f = meta ? meta->get("func"_key) : Value();
         check(S, callable(f), "The trigger \"call\" needs a callable func in its meta");
         callWith(S, f, {Value(meta), Value(self)});
         return Values();
     }
     if (name == "object") {
-        Value target = meta ? meta->get("name") : Value();
+        Value target = meta ? meta->get("name"_key) : Value();
         if (target.isNil()) {
             Value args[] = {Value(self), S.str("object"), Value(meta)};
             return base(Args(args, 3));
         }
         Table* sprite = resolveSpriteOf(self, target).table();
         if (!sprite) return Values();
-        Value f = sprite->get("handleTrigger");
+        Value f = sprite->get("handleTrigger"_key);
         if (!callable(f)) return Values();
-        Value type = meta->get("type");
+        Value type = meta->get("type"_key);
         callWith(S, f, {Value(sprite), type.isNil() ? S.str("object") : type, Value(meta)});
         return Values();
     }
     if (name == "startShift") {
-        self->call("shiftStart");
+        self->call("shiftStart"_key);
         return Values();
     }
     if (name == "finishShift") {
-        self->call("finishShift");
+        self->call("finishShift"_key);
         return Values();
     }
     if (name == "showTray" || name == "hideTray") {
         Value hero = S.global("hero");
-        Value tray = self->call("getTray", hero).first();
+        Value tray = self->call("getTray"_key, hero).first();
         check(S, tray.isTable(), "Actor '" + S.toString(hero) + "' does not have a tray!");
-        Value duration = meta ? meta->get("duration") : Value();
+        Value duration = meta ? meta->get("duration"_key) : Value();
         Table* step = vm::tableOf(S, {{"alpha", name == "showTray" ? 1 : 0},
                                       {"duration", duration.isNil() ? Value(0) : duration}});
-        tray.table()->call("animate", Value(step));
+        tray.table()->call("animate"_key, Value(step));
         return Values();
     }
     return base(a);
@@ -195,17 +195,18 @@ Values preInitializeLevel(State& S, Args a) {
 
 Values initializeLevel(State& S, Args a) {
     Table* self = selfOf(S, a, "initializeLevel");
-    if (self->get("closeDelay").isNil()) self->set("closeDelay", Value(4000));
+    if (self->get("closeDelay"_key).isNil()) self->set("closeDelay"_key, Value(4000));
 
-    Value settings = self->get("productSettings");
+    Value settings = self->get("productSettings"_key);
     if (!settings.isTable()) {
         settings = Value(S.newTable());
-        self->set("productSettings", settings);
+        self->set("productSettings"_key, settings);
         // Readers of the description (the gesture stations) see the same completed entries.
         Table* desc = S.global("levelDesc").table();
-        if (desc && desc->get("productSettings").isNil()) desc->set("productSettings", settings);
+        if (desc && desc->get("productSettings"_key).isNil())
+            desc->set("productSettings"_key, settings);
     }
-    Value defaults = self->get("defaultPoductSettings");
+    Value defaults = self->get("defaultPoductSettings"_key);
     std::vector<std::pair<Value, Value>> entries;
     settings.table()->forEach([&](Value k, Value v) { entries.emplace_back(k, v); });
     for (auto& [product, entry] : entries) {
@@ -214,7 +215,7 @@ Values initializeLevel(State& S, Args a) {
         settings.table()->rawset(product, Value(full));
     }
 
-    Table* possible = self->get("possibleProducts").table();
+    Table* possible = self->get("possibleProducts"_key).table();
     check(S, possible != nullptr, "The level description needs a 'possibleProducts' list");
     for (size_t i = 1; i <= possible->length(); ++i) {
         Value product = possible->rawgeti(static_cast<int64_t>(i));
@@ -222,8 +223,8 @@ Values initializeLevel(State& S, Args a) {
         settings.table()->setIndex(product, Value(engine::copy(S, defaults, engine::kAllLevels)));
     }
 
-    if (self->get("placeChances").isNil()) {
-        self->set("placeChances", Value(vm::tableOf(S, {{"table", 50}, {"counter", 50}})));
+    if (self->get("placeChances"_key).isNil()) {
+        self->set("placeChances"_key, Value(vm::tableOf(S, {{"table", 50}, {"counter", 50}})));
     }
     return {};
 }
@@ -231,16 +232,16 @@ Values initializeLevel(State& S, Args a) {
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     forward(self, "onLevelInitialized", true);
-    self->hook("onInitialized");
-    if (self->get("isGamePlayLevel").truthy()) {
-        self->set("customerTriggerTraitsListIdx", Value(1));
-        self->call("createCustomerTriggerTraitsList");
+    self->hook("onInitialized"_key);
+    if (self->get("isGamePlayLevel"_key).truthy()) {
+        self->set("customerTriggerTraitsListIdx"_key, Value(1));
+        self->call("createCustomerTriggerTraitsList"_key);
     }
-    for (Value who : {S.global("hero"), self->get("entertainer"), self->get("cleaner")}) {
+    for (Value who : {S.global("hero"), self->get("entertainer"_key), self->get("cleaner"_key)}) {
         Table* c = who.table();
         if (!c) continue;
-        c->set("doWalkToLock", Value(true));
-        c->set("positionLock", c->get("location"));
+        c->set("doWalkToLock"_key, Value(true));
+        c->set("positionLock"_key, c->get("location"_key));
     }
     return {};
 }
@@ -272,9 +273,9 @@ Values onDeliver(State& S, Args a) {
     Table* self = selfOf(S, a, "onDeliver");
     Value order = vm::arg(a, 1), delivered = vm::arg(a, 2), owner = vm::arg(a, 3);
     Table* list = delivered.table();
-    if (list && list->length() >= 1) self->call("onProductsDelivered", order, delivered, owner);
+    if (list && list->length() >= 1) self->call("onProductsDelivered"_key, order, delivered, owner);
     if (Table* ev = S.global("event").table()) {
-        Value f = ev->get("onDeliver");
+        Value f = ev->get("onDeliver"_key);
         if (callable(f)) {
             Value answer = callWith(S, f, {Value(ev), order, delivered, owner}).first();
             if (!answer.isNil()) return Values(answer);
@@ -288,15 +289,15 @@ Values onRemoveProductFromTray(State& S, Args a) {
     Value tray = vm::arg(a, 1), product = vm::arg(a, 2);
     Value handled;
     auto ask = [&](Table* handler) {
-        Value f = handler ? handler->get("onRemoveProductFromTray") : Value();
+        Value f = handler ? handler->get("onRemoveProductFromTray"_key) : Value();
         if (!callable(f)) return false;
         Values r = callWith(S, f, {Value(handler), tray, product});
         handled = r[0];
         return r[1].truthy();
     };
-    Table* source = product.isTable() ? product.table()->get("source").table() : nullptr;
+    Table* source = product.isTable() ? product.table()->get("source"_key).table() : nullptr;
     if (ask(source)) return Values(handled);
-    if (ask(self->get("event").table())) return Values(handled);
+    if (ask(self->get("event"_key).table())) return Values(handled);
     return handled.isNil() ? Values() : Values(handled);
 }
 
@@ -310,17 +311,17 @@ Values onAnimationStarted(State& S, Args a) {
     Table* self = selfOf(S, a, "onAnimationStarted");
     Table* root = vm::arg(a, 1).table();
     if (!root) return {};
-    Value mood = root->get("musicMoodStart");
+    Value mood = root->get("musicMoodStart"_key);
     if (mood.isString() && mood.str() == "-") mood = S.str("");
-    root->set("musicMoodEnd_original", self->get("musicMood"));
-    Value setMusic = self->get("setMusicAndMood");
+    root->set("musicMoodEnd_original"_key, self->get("musicMood"_key));
+    Value setMusic = self->get("setMusicAndMood"_key);
     if (callable(setMusic) && !mood.isNil()) {
         callWith(S, setMusic,
                  {Value(self), Value(vm::tableOf(S, {{"mood", mood}, {"quickFade", true}}))});
     }
-    if (Table* selected = self->get("selectedObject").table()) {
-        self->set("wasSelected", selected->get("selected"));
-        selected->set("selected", Value(false));
+    if (Table* selected = self->get("selectedObject"_key).table()) {
+        self->set("wasSelected"_key, selected->get("selected"_key));
+        selected->set("selected"_key, Value(false));
     }
     return {};
 }
@@ -329,33 +330,33 @@ Values onAnimationFinished(State& S, Args a) {
     Table* self = selfOf(S, a, "onAnimationFinished");
     Table* root = vm::arg(a, 1).table();
     if (!root) return {};
-    Value mood = root->get("musicMoodEnd");
+    Value mood = root->get("musicMoodEnd"_key);
     if (mood.isString() && mood.str() == "-") {
         mood = S.str("");
     } else if (mood.isNil()) {
-        mood = root->get("musicMoodEnd_original");
+        mood = root->get("musicMoodEnd_original"_key);
     }
-    Value setMusic = self->get("setMusicAndMood");
+    Value setMusic = self->get("setMusicAndMood"_key);
     if (callable(setMusic)) {
         Table* req = vm::tableOf(S, {{"quickFade", true}});
-        req->rawset("mood", mood);
+        req->rawset("mood"_key, mood);
         callWith(S, setMusic, {Value(self), Value(req)});
     }
-    if (Table* selected = self->get("selectedObject").table())
-        selected->set("selected", self->get("wasSelected"));
+    if (Table* selected = self->get("selectedObject"_key).table())
+        selected->set("selected"_key, self->get("wasSelected"_key));
 
-    if (root->get("resetEmotionsOnFinish").isNil())
-        root->set("resetEmotionsOnFinish", S.str("default"));
-    Value reset = root->get("resetEmotionsOnFinish");
-    Value id = root->get("id");
+    if (root->get("resetEmotionsOnFinish"_key).isNil())
+        root->set("resetEmotionsOnFinish"_key, S.str("default"));
+    Value reset = root->get("resetEmotionsOnFinish"_key);
+    Value id = root->get("id"_key);
     if ((id.isString() && id.str() == "postShift") || (reset.isString() && reset.str() == "none"))
         return {};
 
     std::vector<Value> actors;
     if (reset.isString() && reset.str() == "default") {
-        actors = {S.global("hero"), self->get("cleaner"), self->get("entertainer")};
+        actors = {S.global("hero"), self->get("cleaner"_key), self->get("entertainer"_key)};
     } else if (reset.isString() && reset.str() == "all") {
-        if (Table* all = root->call("getActors").first().table())
+        if (Table* all = root->call("getActors"_key).first().table())
             all->forEach([&](Value, Value v) { actors.push_back(v); });
     } else {
         actors = {resolveSpriteOf(self, reset)};
@@ -363,8 +364,8 @@ Values onAnimationFinished(State& S, Args a) {
     for (const Value& v : actors) {
         Table* actor = v.table();
         if (!actor) continue;
-        Value emotion = actor->get("emotion");
-        if (emotion.isString() && !emotion.str().empty()) actor->set("emotion", S.str(""));
+        Value emotion = actor->get("emotion"_key);
+        if (emotion.isString() && !emotion.str().empty()) actor->set("emotion"_key, S.str(""));
     }
     return {};
 }
@@ -374,13 +375,13 @@ Values onAnimationFinished(State& S, Args a) {
 Values getObjectInLevelThatCanMakeIngredient(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectInLevelThatCanMakeIngredient");
     Value ingredient = vm::arg(a, 1), product = vm::arg(a, 2), unfinished = vm::arg(a, 3);
-    for (Table* n : subtree(self->get("gameLayer").table())) {
+    for (Table* n : subtree(self->get("gameLayer"_key).table())) {
         if (gone(n)) continue;
-        Value f = n->get("getObjectThatCanMakeIngredient");
+        Value f = n->get("getObjectThatCanMakeIngredient"_key);
         if (!callable(f)) continue;
         Table* maker = callWith(S, f, {Value(n), ingredient, unfinished}).first().table();
         if (!maker) continue;
-        Value g = maker->get("getFirstObjectInUseChain");
+        Value g = maker->get("getFirstObjectInUseChain"_key);
         if (!callable(g)) continue;
         Value candidate = callWith(S, g, {Value(maker), product}).first();
         if (decides(candidate)) return Values(candidate);
@@ -392,11 +393,11 @@ Values getNumTimedProductOrdered(State& S, Args a) {
     Table* self = selfOf(S, a, "getNumTimedProductOrdered");
     Value product = vm::arg(a, 1);
     double count = 0;
-    if (Table* groups = self->get("customerGroups").table()) {
+    if (Table* groups = self->get("customerGroups"_key).table()) {
         groups->forEach([&](Value, Value g) {
-            Table* order = g.isTable() ? g.table()->get("order").table() : nullptr;
+            Table* order = g.isTable() ? g.table()->get("order"_key).table() : nullptr;
             if (!order) return;
-            Value f = order->get("countProduct");
+            Value f = order->get("countProduct"_key);
             if (callable(f)) count += callWith(S, f, {Value(order), product}).first().numberOr(0);
         });
     }
@@ -407,8 +408,8 @@ Values placeExists(State& S, Args a) {
     Table* self = selfOf(S, a, "placeExists");
     Value place = vm::arg(a, 1);
     if (!(place.isString() && place.str() == "guitarqueue")) return Values(Value(true));
-    Table* queue = self->call("getObject", place).first().table();
-    Value f = queue ? queue->get("hasDestinyTable") : Value();
+    Table* queue = self->call("getObject"_key, place).first().table();
+    Value f = queue ? queue->get("hasDestinyTable"_key) : Value();
     if (!callable(f)) return Values(Value(false));
     return Values(callWith(S, f, {Value(queue)}).first());
 }
@@ -417,9 +418,10 @@ Values shouldCreateTrigger(State& S, Args a) {
     Table* self = selfOf(S, a, "shouldCreateTrigger");
     if (S.global("g_animationMode").truthy()) return Values(Value(false));
     Table* meta = vm::arg(a, 2).table();
-    if (meta && meta->get("isBonusCharacter").truthy()) {
-        Table* adders = self->get("valueAdders").table();
-        if (!adders || !adders->get("spawnBonusCharacters").truthy()) return Values(Value(false));
+    if (meta && meta->get("isBonusCharacter"_key).truthy()) {
+        Table* adders = self->get("valueAdders"_key).table();
+        if (!adders || !adders->get("spawnBonusCharacters"_key).truthy())
+            return Values(Value(false));
     }
     return {};
 }
@@ -427,17 +429,17 @@ Values shouldCreateTrigger(State& S, Args a) {
 Values debugHeroWalkTo(State& S, Args a) {
     Table* self = selfOf(S, a, "debugHeroWalkTo");
     Value hero = S.global("hero");
-    Value before = self->get("beforeAddWorkTaskOnClick");
+    Value before = self->get("beforeAddWorkTaskOnClick"_key);
     if (callable(before)) callWith(S, before, {Value(self), Value(), hero});
     Table* h = hero.table();
     if (!h) return {};
     Table* task = vm::tableOf(S, {{"class", "WalkToTask"}, {"playDefaultOnFinish", true}});
-    task->rawset("target", Value(vm::tableOf(S, {{"x", vm::arg(a, 1)}, {"y", vm::arg(a, 2)}})));
-    if (callable(h->get("addTask"))) {
-        h->call("addTask", Value(task));
+    task->rawset("target"_key, Value(vm::tableOf(S, {{"x", vm::arg(a, 1)}, {"y", vm::arg(a, 2)}})));
+    if (callable(h->get("addTask"_key))) {
+        h->call("addTask"_key, Value(task));
     } else if (Table* ts = S.global("taskSystem").table()) {
-        task->rawset("actor", hero);
-        ts->call("addTask", Value(task));
+        task->rawset("actor"_key, hero);
+        ts->call("addTask"_key, Value(task));
     }
     return {};
 }
@@ -450,9 +452,9 @@ Values levelResolveSprite(State& S, Args a) {
     if (!name.isString()) return {};
     std::string_view n = name.str();
     if (n == "hero") return Values(S.global("hero"));
-    if (n == "game") return Values(self->get("gameLayer"));
+    if (n == "game") return Values(self->get("gameLayer"_key));
     if (n == "level") return Values(Value(self));
-    return Values(self->call("getSpriteExt", name).first());
+    return Values(self->call("getSpriteExt"_key, name).first());
 }
 
 Values pimResolveSprite(State& S, Args a) {
@@ -469,22 +471,22 @@ Values createCharacter(State& S, Args a) {
     check(S, desc != nullptr, "createCharacter needs a character description");
     Table* types = S.global("characterTypes").table();
     check(S, types != nullptr, "characterTypes must be a table");
-    Table* base = types->rawget("default").table();
+    Table* base = types->rawget("default"_key).table();
     check(S, base != nullptr, "characterTypes.default must be a table");
 
     // The description wins over its kind, and its kind over the default record.
     Table* full = engine::copy(S, Value(base), engine::kAllLevels);
-    Value traits = desc->get("traits");
+    Value traits = desc->get("traits"_key);
     if (!traits.isNil()) {
         if (Table* kind = types->index(traits).table())
             engine::copyInto(S, Value(full), Value(kind), engine::kAllLevels, true);
     }
     engine::copyInto(S, Value(full), Value(desc), engine::kAllLevels, true);
-    if (!full->rawget("class").isString()) full->rawset("class", S.str("PimCharacter"));
+    if (!full->rawget("class"_key).isString()) full->rawset("class"_key, S.str("PimCharacter"));
 
-    Value character = self->call("add", Value(full)).first();
+    Value character = self->call("add"_key, Value(full)).first();
     if (Table* c = character.table()) {
-        Value f = c->get("onCreated");
+        Value f = c->get("onCreated"_key);
         if (callable(f)) callWith(S, f, {character});
     }
     return Values(character);
@@ -495,21 +497,21 @@ Values createCharacter(State& S, Args a) {
 Value actorFromTable(State& S, Table* self, Table* v) {
     // A node is already an object; a description is never made of it.
     if (platform::nodeOf(v)) return Value(v);
-    Value key = v->get("name");
-    if (key.isNil()) key = v->get("traits");
+    Value key = v->get("name"_key);
+    if (key.isNil()) key = v->get("traits"_key);
     if (key.isTable()) return key;
     if (key.isString()) {
         Value found = resolveSpriteOf(self, key);
         if (found.isTable()) return found;
     }
-    Value c = self->call("createCharacter", Value(v)).first();
+    Value c = self->call("createCharacter"_key, Value(v)).first();
     if (Table* ch = c.table()) {
-        Value valid = self->get("validPosition");
-        if (S.global("isTestingAnimation").truthy() && ch->get("x").numberOr(0) <= -9999 &&
+        Value valid = self->get("validPosition"_key);
+        if (S.global("isTestingAnimation").truthy() && ch->get("x"_key).numberOr(0) <= -9999 &&
             !valid.isNil()) {
-            ch->set("location", valid);
+            ch->set("location"_key, valid);
         }
-        ch->set("createdInAnimation", Value(true));
+        ch->set("createdInAnimation"_key, Value(true));
     }
     return c;
 }
@@ -557,8 +559,8 @@ Values getSpritesByExactType(State& S, Args a) {
     Value name = vm::arg(a, 1);
     Table* list = S.newTable();
     for (Table* n : subtree(self)) {
-        if (gone(n) || n->get("obsolete").truthy()) continue;
-        if (n->get("className") == name) list->append(Value(n));
+        if (gone(n) || n->get("obsolete"_key).truthy()) continue;
+        if (n->get("className"_key) == name) list->append(Value(n));
     }
     return Values(Value(list));
 }
@@ -578,24 +580,24 @@ Value hintTarget(State& S, Table* self, Value o) {
 }
 
 void restoreClassHook(Table* o) {
-    Table* cls = o->get("class").table();
-    o->rawset("onAddWorkTaskOn", cls ? cls->get("onAddWorkTaskOn") : Value());
+    Table* cls = o->get("class"_key).table();
+    o->rawset("onAddWorkTaskOn"_key, cls ? cls->get("onAddWorkTaskOn"_key) : Value());
 }
 
 Values createGenericFloater(State& S, Args a) {
     Table* self = selfOf(S, a, "createGenericFloater");
     Table* req = vm::tableOf(S, {{"id", "generic"}, {"align", "center"}});
-    req->rawset("textId", vm::arg(a, 1));
-    req->rawset("x", vm::arg(a, 2));
-    req->rawset("y", vm::arg(a, 3));
-    return Values(self->call("createFloater", Value(req)).first());
+    req->rawset("textId"_key, vm::arg(a, 1));
+    req->rawset("x"_key, vm::arg(a, 2));
+    req->rawset("y"_key, vm::arg(a, 3));
+    return Values(self->call("createFloater"_key, Value(req)).first());
 }
 
 Values getMetaDifficultyValue(State& S, Args a) {
     Value t = vm::arg(a, 1);
     if (t.isNumber()) return Values(t);
     Table* player = S.global("player").table();
-    Value frac = player ? player->get("metaDifficultyFrac") : Value();
+    Value frac = player ? player->get("metaDifficultyFrac"_key) : Value();
     Value fractions[] = {Value(0.5), Value(frac.numberOr(0.5))};
     return Values(Value(engine::getInterpolatedEmbedValue(S, t, Args(fractions, 2))));
 }
@@ -607,22 +609,23 @@ Values getDirtyStateImage(State& S, Args a) {
     Table* customer = vm::arg(a, 1).table();
     Table* entry = vm::arg(a, 2).table();
     Value candidate;
-    if (Table* images = self->get("dirtyStateImages").table()) {
-        Value anim = customer ? customer->get("currentAnimation") : Value();
+    if (Table* images = self->get("dirtyStateImages"_key).table()) {
+        Value anim = customer ? customer->get("currentAnimation"_key) : Value();
         if (!anim.isNil()) candidate = images->index(anim);
-        if (candidate.isNil()) candidate = images->get("default");
+        if (candidate.isNil()) candidate = images->get("default"_key);
     }
     bool fromProduct = candidate.isString() && candidate.str() == "[product]";
     if (!candidate.isNil() && !fromProduct) return Values(candidate);
-    if (fromProduct && entry && !entry->get("dirty").isNil()) return Values(entry->get("dirty"));
+    if (fromProduct && entry && !entry->get("dirty"_key).isNil())
+        return Values(entry->get("dirty"_key));
     return Values(S.str("plate"));
 }
 
 Values stopAllSoundLoops(State& S, Args a) {
     Table* self = selfOf(S, a, "stopAllSoundLoops");
-    for (Table* n : subtree(self->get("gameLayer").table())) {
+    for (Table* n : subtree(self->get("gameLayer"_key).table())) {
         if (gone(n)) continue;
-        Value f = n->get("stopLoopSample");
+        Value f = n->get("stopLoopSample"_key);
         if (callable(f)) callWith(S, f, {Value(n)});
     }
     return {};
@@ -634,65 +637,66 @@ Value existingActor(State& S, Table* self, Value v) {
     Table* t = v.table();
     if (!t) return {};
     if (platform::nodeOf(t)) return v;
-    Value key = t->get("name");
-    if (key.isNil()) key = t->get("traits");
+    Value key = t->get("name"_key);
+    if (key.isNil()) key = t->get("traits"_key);
     if (key.isTable()) return key;
     return key.isString() ? resolveSpriteOf(self, key) : Value();
 }
 
 Values removeSpecialEmotions(State& S, Args a) {
     Table* self = selfOf(S, a, "removeSpecialEmotions");
-    Table* cleaner = self->get("cleaner").table();
+    Table* cleaner = self->get("cleaner"_key).table();
     Table* ts = S.global("taskSystem").table();
     if (!cleaner || !ts) return {};
-    Table* desc = ts->hook("getAnimationDesc", vm::arg(a, 1)).first().table();
-    Table* actors = desc ? desc->get("actors").table() : nullptr;
+    Table* desc = ts->hook("getAnimationDesc"_key, vm::arg(a, 1)).first().table();
+    Table* actors = desc ? desc->get("actors"_key).table() : nullptr;
     if (!actors) return {};
     bool hit = false;
     actors->forEach([&](Value, Value v) {
         if (hit) return;
         Table* actor = existingActor(S, self, v).table();
-        hit = actor && actor->get("name") == cleaner->get("name");
+        hit = actor && actor->get("name"_key) == cleaner->get("name"_key);
     });
     if (hit) {
-        cleaner->hook("removeAppearance", "helper");
-        cleaner->hook("removeAppearance", "cleaner");
+        cleaner->hook("removeAppearance"_key, "helper");
+        cleaner->hook("removeAppearance"_key, "cleaner");
     }
     return {};
 }
 
 bool hasAtEnd(Value root) {
-    return root.isTable() && root.table()->get("atEnd").isFunction();
+    return root.isTable() && root.table()->get("atEnd"_key).isFunction();
 }
 
 Value emptyRoot(State& S) {
-    Table* anim = engine::wm(S)->get("anim").table();
-    Value f = anim ? anim->get("animation") : Value();
+    Table* anim = engine::wm(S)->get("anim"_key).table();
+    Value f = anim ? anim->get("animation"_key) : Value();
     if (!f.isFunction()) return {};
     return S.call(f, {S.global("scene"), S.str("")}).first();
 }
 
 Table* callTask(State& S, Value func) {
     Table* d = vm::tableOf(S, {{"class", "CallTask"}});
-    d->rawset("func", func);
+    d->rawset("func"_key, func);
     return d;
 }
 
 Values createPostShiftAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "createPostShiftAnimation");
-    if (!self->get("stopAllSoundLoopsOnLevelEnd").isFalse()) self->call("stopAllSoundLoops");
+    if (!self->get("stopAllSoundLoopsOnLevelEnd"_key).isFalse())
+        self->call("stopAllSoundLoops"_key);
 
     bool wanted = true;
     Table* player = S.global("player").table();
-    if (player && player->get("skipAllStory").truthy()) {
+    if (player && player->get("skipAllStory"_key).truthy()) {
         wanted = false;
-    } else if (self->get("isGamePlayLevel").truthy()) {
-        wanted = self->get("score").numberOr(0) >= self->get("star1Score").numberOr(0);
+    } else if (self->get("isGamePlayLevel"_key).truthy()) {
+        wanted = self->get("score"_key).numberOr(0) >= self->get("star1Score"_key).numberOr(0);
     }
 
     Value root;
     if (Table* ev = S.global("event").table()) {
-        Value f = ev->get("onShiftFinish");
+        Value f = ev->get("onShiftFinish"_key);
         if (callable(f)) root = callWith(S, f, {Value(ev)}).first();
     }
     if (root.isNil()) root = emptyRoot(S);
@@ -703,26 +707,27 @@ Values createPostShiftAnimation(State& S, Args a) {
 
     Value closeStep = S.fn("postShift.close", [](State& S, Args) {
         Table* current = S.global("level").table();
-        if (current && current->get("levelDeleted").truthy()) current->call("onShiftFinishEnd");
+        if (current && current->get("levelDeleted"_key).truthy())
+            current->call("onShiftFinishEnd"_key);
         return Values();
     });
     Value endStep = S.fn("postShift.end", [self, wanted, closeStep](State& S, Args) {
         if (wanted) {
             Table* ts = S.global("taskSystem").table();
-            Value post = ts ? ts->hook("createAnimation", "postShift").first() : Value();
+            Value post = ts ? ts->hook("createAnimation"_key, "postShift").first() : Value();
             if (hasAtEnd(post)) {
                 if (Table* lunet = S.global("lunet").table())
-                    lunet->hook("removeAppearance", "mood");
-                self->call("removeSpecialEmotions", "postShift");
-                self->set("levelDeleted", Value(true));
-                post.table()->call("atEnd", Value(callTask(S, closeStep)));
+                    lunet->hook("removeAppearance"_key, "mood");
+                self->call("removeSpecialEmotions"_key, "postShift");
+                self->set("levelDeleted"_key, Value(true));
+                post.table()->call("atEnd"_key, Value(callTask(S, closeStep)));
                 return Values();
             }
         }
-        if (Table* current = S.global("level").table()) current->call("shiftPendingFinish");
+        if (Table* current = S.global("level").table()) current->call("shiftPendingFinish"_key);
         return Values();
     });
-    root.table()->call("atEnd", Value(callTask(S, endStep)));
+    root.table()->call("atEnd"_key, Value(callTask(S, endStep)));
     return Values(root);
 }
 
@@ -732,7 +737,7 @@ Values levelModule(State& S, Args) {
     Table* lv = levelClass(S);
     Table* pim = pimLevelClass(S);
     check(S, lv && pim, "The engine classes Level and PimLevel must be registered");
-    engine::getClass(S, "Tray");  // fetched for the tables; nothing is added to it
+    engine::getClass(S, "Tray"_key);  // fetched for the tables; nothing is added to it
 
     defineMethod(lv, "fireTrigger", fireTrigger);
     defineMethod(lv, "onRemoveProductFromTray", onRemoveProductFromTray);
@@ -748,15 +753,16 @@ Values levelModule(State& S, Args) {
     // Shared by every marked object: an arrow while it can be clicked, until work starts on it.
     Value needsHintArrow = S.fn("needsHintArrow", [](State&, Args a) {
         Table* o = vm::arg(a, 0).table();
-        return Values(Value(o && o->get("visible").truthy() && o->get("clickable").truthy()));
+        return Values(
+            Value(o && o->get("visible"_key).truthy() && o->get("clickable"_key).truthy()));
     });
     Value onAddWorkTaskOn = S.fn("onAddWorkTaskOn", [](State&, Args a) {
         Table* o = vm::arg(a, 0).table();
         Table* task = vm::arg(a, 1).table();
         if (!o || !task) return Values();
-        Value cls = task->get("className");
+        Value cls = task->get("className"_key);
         if (cls.isString() && cls.str() == "WorkTask") {
-            o->rawset("needsHintArrow", Value());
+            o->rawset("needsHintArrow"_key, Value());
             restoreClassHook(o);
         }
         return Values();
@@ -764,16 +770,16 @@ Values levelModule(State& S, Args) {
     defineMethod(lv, "placeHintArrow", [needsHintArrow, onAddWorkTaskOn](State& S, Args a) {
         Table* o = hintTarget(S, vm::arg(a, 0).table(), vm::arg(a, 1)).table();
         if (!o) return Values();
-        o->set("needsHintArrow", needsHintArrow);
-        o->set("onAddWorkTaskOn", onAddWorkTaskOn);
-        if (!vm::arg(a, 2).isNil()) o->set("hintArrowImportance", a[2]);
+        o->set("needsHintArrow"_key, needsHintArrow);
+        o->set("onAddWorkTaskOn"_key, onAddWorkTaskOn);
+        if (!vm::arg(a, 2).isNil()) o->set("hintArrowImportance"_key, a[2]);
         return Values();
     });
     defineMethod(lv, "removeHintArrow", [](State& S, Args a) {
         Table* o = hintTarget(S, vm::arg(a, 0).table(), vm::arg(a, 1)).table();
-        if (!o || o->get("needsHintArrow").isNil()) return Values();
-        o->rawset("needsHintArrow", Value());
-        if (o->get("class").isTable()) restoreClassHook(o);
+        if (!o || o->get("needsHintArrow"_key).isNil()) return Values();
+        o->rawset("needsHintArrow"_key, Value());
+        if (o->get("class"_key).isTable()) restoreClassHook(o);
         return Values();
     });
     defineMethod(lv, "getSpritesByExactType", getSpritesByExactType);

@@ -42,7 +42,7 @@ bool isWholeNumber(Value v) {
 Value resolveActor(State& S, Value value, Value params) {
     Table* level = levelOf(S);
     if (!hasMethod(level, "resolveActor")) return value;
-    return level->call("resolveActor", value, params).first();
+    return level->call("resolveActor"_key, value, params).first();
 }
 
 Values getAnimationDesc(State& S, Args a) {
@@ -54,7 +54,7 @@ Values getAnimationDesc(State& S, Args a) {
     Value k, v;
     while (list->next(cursor, k, v)) {
         Table* desc = v.table();
-        if (desc && desc->rawget("id") == id) return Values(v);
+        if (desc && desc->rawget("id"_key) == id) return Values(v);
     }
     return {};
 }
@@ -64,13 +64,13 @@ Values createAnimation(State& S, Args a) {
     Value animId = vm::arg(a, 1);
     Value params = vm::arg(a, 2);
     if (!animId.isString() || animId.str().empty()) return {};
-    Table* desc = self->call("getAnimationDesc", animId).first().table();
+    Table* desc = self->call("getAnimationDesc"_key, animId).first().table();
     if (!desc) return {};
-    Value name = desc->rawget("name");
-    if (name.isNil() || (name.isString() && name.str().empty())) desc->rawset("name", animId);
+    Value name = desc->rawget("name"_key);
+    if (name.isNil() || (name.isString() && name.str().empty())) desc->rawset("name"_key, animId);
 
     Table* values = params.isTable() ? shallowCopy(S, params.table()) : S.newTable();
-    if (Table* actors = desc->rawget("actors").table()) {
+    if (Table* actors = desc->rawget("actors"_key).table()) {
         std::vector<std::pair<Value, Value>> entries;
         actors->forEach([&](Value k, Value v) { entries.emplace_back(k, v); });
         for (const auto& [key, value] : entries) {
@@ -83,15 +83,15 @@ Values createAnimation(State& S, Args a) {
 
     Table* root = vm::arg(a, 3).table();
     if (root) {
-        root->call("setup", Value(desc));
+        root->call("setup"_key, Value(desc));
     } else {
-        root = self->call("newAnimation", Value(desc), Value(values)).first().table();
+        root = self->call("newAnimation"_key, Value(desc), Value(values)).first().table();
         engine::check(S, root != nullptr, "newAnimation gave no animation root");
     }
-    root->set("musicMoodStart", desc->rawget("musicMoodStart"));
-    root->set("musicMoodEnd", desc->rawget("musicMoodEnd"));
-    self->call("createTaskTree", animId, Value(root), desc->rawget("tree"), desc->rawget("list"),
-               Value(values), Value(false));
+    root->set("musicMoodStart"_key, desc->rawget("musicMoodStart"_key));
+    root->set("musicMoodEnd"_key, desc->rawget("musicMoodEnd"_key));
+    self->call("createTaskTree"_key, animId, Value(root), desc->rawget("tree"_key),
+               desc->rawget("list"_key), Value(values), Value(false));
     return Values(Value(root));
 }
 
@@ -100,8 +100,8 @@ enum class Placement { First, Alongside, After };
 std::string debugInformation(State& S, Value animId, Value row) {
     std::string text;
     if (Table* player = S.global("player").table()) {
-        text = "episode: " + S.toString(player->get("episode")) +
-               " shift: " + S.toString(player->get("shift")) + " ";
+        text = "episode: " + S.toString(player->get("episode"_key)) +
+               " shift: " + S.toString(player->get("shift"_key)) + " ";
     }
     return text + "animation: '" + S.toString(animId) + "' task: " + S.toString(row);
 }
@@ -145,7 +145,7 @@ Values createTaskTree(State& S, Args a) {
             Table* group =
                 (placement == Placement::First ? root : current)->call(op).first().table();
             engine::check(S, group != nullptr, std::string(op) + " gave no group");
-            self->call("createTaskTree", animId, Value(group), Value(nested), listValue,
+            self->call("createTaskTree"_key, animId, Value(group), Value(nested), listValue,
                        valuesValue, Value(!simultaneous));
             current = group;
             continue;
@@ -155,24 +155,24 @@ Values createTaskTree(State& S, Args a) {
         Table* row = list ? list->rawget(item).table() : nullptr;
         if (!row) continue;  // a row the editor deleted
         Table* copy = shallowCopy(S, row);
-        if (copy->rawget("taskEnabled").isFalse()) continue;
+        if (copy->rawget("taskEnabled"_key).isFalse()) continue;
         if (values) substituteValues(copy, values);
-        copy->rawset("isScripted", Value(true));
-        copy->rawset("animationID", item);
-        copy->rawset("animName", animId);
+        copy->rawset("isScripted"_key, Value(true));
+        copy->rawset("animationID"_key, item);
+        copy->rawset("animName"_key, animId);
 
         Value task;
         if (placement == Placement::First) {
-            task = root->call("add", Value(copy)).first();
-        } else if (placement == Placement::Alongside || copy->rawget("instaPlay").truthy()) {
-            task = current->call("also", Value(copy)).first();
+            task = root->call("add"_key, Value(copy)).first();
+        } else if (placement == Placement::Alongside || copy->rawget("instaPlay"_key).truthy()) {
+            task = current->call("also"_key, Value(copy)).first();
         } else {
-            task = current->call("atEnd", Value(copy)).first();
+            task = current->call("atEnd"_key, Value(copy)).first();
         }
         Table* created = task.table();
         if (!created) continue;
         if (S.global("debug").truthy())
-            created->set("debugInformation", S.str(debugInformation(S, animId, item)));
+            created->set("debugInformation"_key, S.str(debugInformation(S, animId, item)));
         current = created;
     }
     return {};
@@ -185,10 +185,10 @@ Values createSequentialAnimation(State& S, Args a) {
     Table* actors = vm::arg(a, 3).table();
     if (!actors) actors = S.newTable();
     Table* desc = S.newTable();
-    desc->rawset("name", name);
-    desc->rawset("exclusive", vm::arg(a, 4));
-    desc->rawset("allowAutoSkip", vm::arg(a, 5));
-    Table* root = self->call("newAnimation", Value(desc), Value(actors)).first().table();
+    desc->rawset("name"_key, name);
+    desc->rawset("exclusive"_key, vm::arg(a, 4));
+    desc->rawset("allowAutoSkip"_key, vm::arg(a, 5));
+    Table* root = self->call("newAnimation"_key, Value(desc), Value(actors)).first().table();
     engine::check(S, root != nullptr, "newAnimation gave no animation root");
 
     Table* tree = S.newTable();
@@ -196,7 +196,7 @@ Values createSequentialAnimation(State& S, Args a) {
         for (int64_t n = 1; !rows->rawgeti(n).isNil(); ++n)
             tree->append(Value(static_cast<double>(n)));
     }
-    self->call("createTaskTree", name, Value(root), Value(tree), taskList, Value(actors),
+    self->call("createTaskTree"_key, name, Value(root), Value(tree), taskList, Value(actors),
                Value(false));
     return {};
 }
@@ -216,7 +216,7 @@ Values wrapSingleTable(State& S, Args a) {
 
 Values addTasks(State& S, Args a) {
     Table* self = selfOf(S, a);
-    Table* list = self->call("wrapSingleTable", vm::arg(a, 1)).first().table();
+    Table* list = self->call("wrapSingleTable"_key, vm::arg(a, 1)).first().table();
     Table* created = S.newTable();
     if (!list) return Values(Value(created));
     // A list's rows in the order of their numbers, gaps included.
@@ -227,7 +227,7 @@ Values addTasks(State& S, Args a) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [n, desc] : rows) {
-        Value task = self->call("addTask", desc).first();
+        Value task = self->call("addTask"_key, desc).first();
         if (task.isTable()) created->append(task);
     }
     return Values(Value(created));
@@ -238,14 +238,15 @@ Values addTasks(State& S, Args a) {
 Values onTaskStart(State& S, Args a) {
     Table* task = vm::arg(a, 1).table();
     if (!task) return {};
-    Value actor = task->get("actor");
+    Value actor = task->get("actor"_key);
     if (actor.isNil()) return {};
-    if (task->get("affectsGameplay").isFalse() || task->get("shouldCheckForCompound").isFalse())
+    if (task->get("affectsGameplay"_key).isFalse() ||
+        task->get("shouldCheckForCompound"_key).isFalse())
         return {};
     Table* level = levelOf(S);
     if (!hasMethod(level, "getTray")) return {};
-    Table* tray = level->call("getTray", actor).first().table();
-    if (tray) tray->hook("checkCompoundIngredients", actor);
+    Table* tray = level->call("getTray"_key, actor).first().table();
+    if (tray) tray->hook("checkCompoundIngredients"_key, actor);
     return {};
 }
 
@@ -261,7 +262,7 @@ vm::Native forwardToLevel(const char* hook) {
 }
 
 Values taskSystemModule(State& S, Args) {
-    Table* ts = engine::getClass(S, "TaskSystem");
+    Table* ts = engine::getClass(S, "TaskSystem"_key);
     engine::check(S, ts != nullptr, "The engine class TaskSystem is not registered");
     engine::defineMethod(ts, "getAnimationDesc", getAnimationDesc);
     engine::defineMethod(ts, "createAnimation", createAnimation);

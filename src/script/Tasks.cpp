@@ -34,8 +34,8 @@ using script::hasMethod;
 
 // `object`, else the actor: the thing most tasks act on.
 Value objectOf(Table* task) {
-    Value obj = task->get("object");
-    return obj.truthy() ? obj : task->get("actor");
+    Value obj = task->get("object"_key);
+    return obj.truthy() ? obj : task->get("actor"_key);
 }
 
 Values evaluateActorSetting(State& S, Args a) {
@@ -51,7 +51,7 @@ Values evaluateActorSetting(State& S, Args a) {
         fromText = true;
     }
     if (!vm::isCallable(S, setting)) return Values(setting);
-    Value args[] = {task->get("actor"), Value(task)};
+    Value args[] = {task->get("actor"_key), Value(task)};
     Values r;
     if (fromText) {
         // A data text that fails while it runs gives nothing, as one that does not compile.
@@ -69,8 +69,8 @@ Values evaluateActorSetting(State& S, Args a) {
 Values callTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Value obj = objectOf(task);
-    Value fn = task->get("func");
-    if (!fn.truthy()) fn = task->get("call");
+    Value fn = task->get("func"_key);
+    if (!fn.truthy()) fn = task->get("call"_key);
     Value callable = fn;
     if (fn.isString()) {
         // The text is the body of a function; the chunk gives that function.
@@ -86,7 +86,7 @@ Values callTaskStart(State& S, Args a) {
     engine::check(S, vm::isCallable(S, callable),
                   "Not callable function in CallTask: " + S.toString(fn));
     Values args{obj, Value(task)};
-    Value params = task->get("params");
+    Value params = task->get("params"_key);
     if (Table* list = params.table()) {
         for (size_t i = 1; i <= list->length(); ++i)
             args.push(list->rawgeti(static_cast<int64_t>(i)));
@@ -108,11 +108,11 @@ struct Swing {
 
 void runLeg(const std::shared_ptr<Swing>& sw) {
     Table* step = sw->legs[sw->leg % sw->legs.size()];
-    if (sw->object->rawget("__deleted").truthy()) return;
+    if (sw->object->rawget("__deleted"_key).truthy()) return;
     if (sw->next) {
-        sw->object->call("animate", Value(step), Value(sw->next));
+        sw->object->call("animate"_key, Value(step), Value(sw->next));
     } else {
-        sw->object->call("animate", Value(step));
+        sw->object->call("animate"_key, Value(step));
     }
 }
 
@@ -123,14 +123,14 @@ void swing(State& S, Table* object, const char* key, const std::vector<double>& 
     for (double target : targets) {
         Table* step = S.newTable();
         step->rawset(key, Value(target));
-        step->rawset("duration", Value(duration));
+        step->rawset("duration"_key, Value(duration));
         sw->legs.push_back(step);
     }
     if (endless) {
         sw->next = S.newTable();
         // The swing lives as long as its call step: the function holds it, the step holds the
         // function, the running animation holds the step.
-        sw->next->rawset("call", S.fn("ComplexTask.nextLeg", [sw](State&, Args) {
+        sw->next->rawset("call"_key, S.fn("ComplexTask.nextLeg", [sw](State&, Args) {
             ++sw->leg;
             runLeg(sw);
             return Values();
@@ -143,13 +143,13 @@ Values complexTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* obj = objectOf(task).table();
     if (!hasMethod(obj, "animate")) return Values(Value(false));
-    double duration = task->get("duration").numberOr(0);
+    double duration = task->get("duration"_key).numberOr(0);
     // A swing needs legs that take time; without a duration each motion is one leg.
     bool canSwing = duration > 0;
     auto number = [&](const char* key) { return task->get(key).numberOr(0); };
 
     if (double r = number("rotation"); r != 0) {
-        bool ping = canSwing && task->get("pingR").truthy();
+        bool ping = canSwing && task->get("pingR"_key).truthy();
         swing(S, obj, "rotation", ping ? std::vector<double>{r, -r} : std::vector<double>{r},
               duration, ping);
     }
@@ -176,32 +176,32 @@ Value resolveThroughLevel(State& S, Value v) {
     if (platform::nodeOf(v)) return v;
     Table* level = levelOf(S);
     if (!hasMethod(level, "resolveActor")) return v;
-    return level->call("resolveActor", v).first();
+    return level->call("resolveActor"_key, v).first();
 }
 
 Values parentingTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value newParent = task->get("newParent");
+    Value newParent = task->get("newParent"_key);
     if (newParent.isNil()) return {};
     Table* obj = resolveThroughLevel(S, objectOf(task)).table();
     Table* parent = resolveThroughLevel(S, newParent).table();
     if (!platform::nodeOf(obj) || !platform::nodeOf(parent)) return {};
-    double x = obj->get("x").numberOr(0) + task->get("offsetX").numberOr(0);
-    double y = obj->get("y").numberOr(0) + task->get("offsetY").numberOr(0);
-    if (!task->get("reallocate").truthy()) obj->call("becomeChildOf", Value(parent));
-    obj->set("x", Value(x - parent->get("x").numberOr(0)));
-    obj->set("y", Value(y - parent->get("y").numberOr(0)));
+    double x = obj->get("x"_key).numberOr(0) + task->get("offsetX"_key).numberOr(0);
+    double y = obj->get("y"_key).numberOr(0) + task->get("offsetY"_key).numberOr(0);
+    if (!task->get("reallocate"_key).truthy()) obj->call("becomeChildOf"_key, Value(parent));
+    obj->set("x"_key, Value(x - parent->get("x"_key).numberOr(0)));
+    obj->set("y"_key, Value(y - parent->get("y"_key).numberOr(0)));
     return {};
 }
 
 Values triggerTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("root", Value(task));
-    Value trigger = task->get("trigger");
+    task->set("root"_key, Value(task));
+    Value trigger = task->get("trigger"_key);
     if (trigger.isNil()) trigger = S.str("");
     Table* level = levelOf(S);
-    if (hasMethod(level, "fireTrigger")) level->call("fireTrigger", trigger, Value(task));
-    return Values(Value(task->get("duration").numberOr(0) > 0));
+    if (hasMethod(level, "fireTrigger")) level->call("fireTrigger"_key, trigger, Value(task));
+    return Values(Value(task->get("duration"_key).numberOr(0) > 0));
 }
 
 bool isKey(Value k, std::initializer_list<const char*> names) {
@@ -222,9 +222,9 @@ void copyFields(Table* from, Table* onto, std::initializer_list<const char*> exc
 
 Values setTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value tgt = task->get("tgt");
-    Value values = task->get("values");
-    Value target = tgt.isNil() ? task->get("actor") : platform::engineOf(S).resolveSprite(tgt);
+    Value tgt = task->get("tgt"_key);
+    Value values = task->get("values"_key);
+    Value target = tgt.isNil() ? task->get("actor"_key) : platform::engineOf(S).resolveSprite(tgt);
     engine::check(S, target.isTable(),
                   "Must provide a target to put values table on: '" + S.toString(values) + "' " +
                       S.toString(Value(task)));
@@ -242,12 +242,12 @@ Values setTaskStart(State& S, Args a) {
 
 Values removeTaskStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* actor = task->get("actor").table();
-    if (actor && !actor->get("__native").isString()) {
+    Table* actor = task->get("actor"_key).table();
+    if (actor && !actor->get("__native"_key).isString()) {
         if (hasMethod(actor, "removeFromParent")) {
-            actor->call("removeFromParent");
+            actor->call("removeFromParent"_key);
         } else if (hasMethod(actor, "remove")) {
-            actor->call("remove");
+            actor->call("remove"_key);
         }
     }
     return Values(Value(false));

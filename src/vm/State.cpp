@@ -67,6 +67,8 @@ int64_t Random::integer(int64_t lo, int64_t hi) {
 
 // ---- State ----
 
+std::atomic<uint64_t> State::states_{0};
+
 State::State(uint64_t seed) : random_(seed) {
     globals_ = newTable();
 }

@@ -2,6 +2,9 @@
 // generator. Everything it made is freed when it ends.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -40,6 +43,8 @@ class State {
 
     // ---- strings ----
     String* intern(std::string_view s);
+    // Unique to this state among all states of the process, never reused: what a Key checks.
+    uint64_t serial() const { return serial_; }
     Value str(std::string_view s) { return Value(intern(s)); }
 
     // ---- tables and functions ----
@@ -115,6 +120,8 @@ class State {
     EvalBudget evalBudget;
 
   private:
+    static std::atomic<uint64_t> states_;
+    const uint64_t serial_ = ++states_;
     std::unordered_set<String*, StrHash, StrEq> strings_;
     std::deque<Table> tables_;
     std::deque<Function> functions_;
@@ -135,12 +142,73 @@ Value asValue(State& S, T&& v) {
     }
 }
 
+// A key the C++ code names, interned once per state: write `node->get("onTick"_key)`. Each
+// literal is one Key for the whole process; its first use in a state interns the text, later
+// uses compare the state's serial and take the kept string. Cold paths may keep the text form.
+class Key {
+  public:
+    constexpr explicit Key(std::string_view text) : text_(text) {}
+    std::string_view text() const { return text_; }
+    String* in(State& S) const {
+        if (serial_ != S.serial()) {
+            str_ = S.intern(text_);
+            serial_ = S.serial();
+        }
+        return str_;
+    }
+    Value value(State& S) const { return Value(in(S)); }
+
+  private:
+    std::string_view text_;
+    mutable uint64_t serial_ = 0;
+    mutable String* str_ = nullptr;
+};
+
+namespace detail {
+template <size_t N>
+struct KeyText {
+    char chars[N];
+    constexpr KeyText(const char (&s)[N]) { std::copy_n(s, N, chars); }
+};
+template <KeyText T>
+inline Key keyFor{std::string_view(T.chars, sizeof(T.chars) - 1)};
+}  // namespace detail
+
+inline Value Table::get(const Key& key) const {
+    return get(key.in(*state_));
+}
+inline void Table::set(const Key& key, Value val) {
+    set(key.in(*state_), val);
+}
+inline Value Table::rawget(const Key& key) const {
+    return rawget(key.in(*state_));
+}
+inline void Table::rawset(const Key& key, Value val) {
+    rawset(key.value(*state_), val);
+}
+inline bool Table::getBool(const Key& key, bool dflt) const {
+    Value v = get(key);
+    return v.isNil() ? dflt : v.truthy();
+}
+
 // ---- Table method-call templates (need the state to intern names) ----
 
 template <class... A>
 Values Table::call(std::string_view name, A&&... args) {
     Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
     return callMethod(state_->intern(name), Args(pack, sizeof...(A) + 1));
+}
+
+template <class... A>
+Values Table::call(const Key& name, A&&... args) {
+    Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
+    return callMethod(name.in(*state_), Args(pack, sizeof...(A) + 1));
+}
+
+template <class... A>
+Values Table::hook(const Key& name, A&&... args) {
+    Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
+    return hookMethod(name.in(*state_), Args(pack, sizeof...(A) + 1));
 }
 
 template <class... A>
@@ -160,3 +228,9 @@ Values Table::hook(std::string_view name, A&&... args) {
 }
 
 }  // namespace vm
+
+// `"onTick"_key`: the process-wide Key of that text (see vm::Key).
+template <vm::detail::KeyText T>
+const vm::Key& operator""_key() {
+    return vm::detail::keyFor<T>;
+}

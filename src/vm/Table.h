@@ -12,6 +12,8 @@
 
 namespace vm {
 
+class Key;
+
 // Native part of an engine object; the table owns it. Its tag names its exact type, so the
 // hot checks of what a table's native part is cost one comparison.
 class NativeObject {
@@ -68,6 +70,7 @@ class Table {
     }
     Value rawget(std::string_view key) const;
     Value rawget(const char* key) const { return rawget(std::string_view(key)); }
+    Value rawget(const Key& key) const;
     Value rawgeti(int64_t i) const {
         if (i >= 1 && static_cast<uint64_t>(i) <= array_.size()) return array_[i - 1];
         return hash_.empty() ? Value() : rawget(Value(static_cast<double>(i)));
@@ -76,6 +79,7 @@ class Table {
     void rawset(std::string_view key, Value val);
     void rawset(const char* key, Value val) { rawset(std::string_view(key), val); }
     void rawset(const std::string& key, Value val) { rawset(std::string_view(key), val); }
+    void rawset(const Key& key, Value val);
     void rawseti(int64_t i, Value val) { rawset(Value(static_cast<double>(i)), val); }
     // The border: the number of items of the array part (1..n without holes at its end).
     size_t length() const { return array_.size(); }
@@ -118,11 +122,13 @@ class Table {
     }
     Value get(std::string_view key) const;
     Value get(const char* key) const { return get(std::string_view(key)); }
+    Value get(const Key& key) const;
     // Write: an existing own field is replaced; else the first setter in the chain takes it;
     // else it becomes an own field.
     void set(String* key, Value val);
     void set(std::string_view key, Value val);
     void set(const char* key, Value val) { set(std::string_view(key), val); }
+    void set(const Key& key, Value val);
     // Instance access with a key of any type.
     Value index(Value key) const;
     void setIndex(Value key, Value val);
@@ -130,18 +136,24 @@ class Table {
     double getNumber(std::string_view key, double dflt = 0) const {
         return get(key).numberOr(dflt);
     }
+    double getNumber(const Key& key, double dflt = 0) const { return get(key).numberOr(dflt); }
     bool getBool(std::string_view key, bool dflt = false) const;
+    bool getBool(const Key& key, bool dflt = false) const;
     std::string getString(std::string_view key, std::string_view dflt = {}) const;
 
     // Calls the method `name` with this table as the first argument. A missing method is an error.
     template <class... A>
     Values call(std::string_view name, A&&... args);
+    template <class... A>
+    Values call(const Key& name, A&&... args);
     // Calls the static `name` (read through this table) without passing this table: `C.new(desc)`.
     template <class... A>
     Values callStatic(std::string_view name, A&&... args);
     // Calls the method when present; gives no values otherwise.
     template <class... A>
     Values hook(std::string_view name, A&&... args);
+    template <class... A>
+    Values hook(const Key& name, A&&... args);
     // `args` holds this table first, then the arguments.
     Values callMethod(String* name, Args args);
     Values hookMethod(String* name, Args args);

@@ -28,7 +28,7 @@ std::optional<bool> flag(Table* t, std::string_view k) {
 }
 
 int loopsOf(Table* t, int dflt) {
-    Value v = t->get("loops");
+    Value v = t->get("loops"_key);
     return v.isNumber() ? static_cast<int>(v.number()) : dflt;
 }
 
@@ -74,42 +74,42 @@ StepSpec parseStep(Table* t) {
     s.pingpong = t->getString("type") == "pingpong";
     s.visible = flag(t, "visible");
     s.enabled = flag(t, "enabled");
-    s.remove = t->get("remove").truthy();
-    s.call = t->get("call");
+    s.remove = t->get("remove"_key).truthy();
+    s.call = t->get("call"_key);
     s.curve = engine::curveOfStyle(t->getString("style"));
-    if (Table* b = t->get("blink").table()) {
+    if (Table* b = t->get("blink"_key).table()) {
         StepSpec::Blink bl;
-        bl.startAlpha = b->getNumber("startAlpha", 1);
-        bl.endAlpha = b->getNumber("endAlpha", 0);
-        bl.fadeIn = b->getNumber("fadeIn", 200);
-        bl.fadeOut = b->getNumber("fadeOut", 200);
+        bl.startAlpha = b->getNumber("startAlpha"_key, 1);
+        bl.endAlpha = b->getNumber("endAlpha"_key, 0);
+        bl.fadeIn = b->getNumber("fadeIn"_key, 200);
+        bl.fadeOut = b->getNumber("fadeOut"_key, 200);
         bl.loops = loopsOf(b, -1);
         s.blink = bl;
     }
-    if (Table* w = t->get("wave").table()) {
+    if (Table* w = t->get("wave"_key).table()) {
         StepSpec::Wave wv;
-        wv.onX = w->get("x").isNumber();
-        wv.centre = wv.onX ? w->getNumber("x") : w->getNumber("y");
-        wv.amplitude = w->getNumber("amplitude");
+        wv.onX = w->get("x"_key).isNumber();
+        wv.centre = wv.onX ? w->getNumber("x"_key) : w->getNumber("y"_key);
+        wv.amplitude = w->getNumber("amplitude"_key);
         wv.loops = loopsOf(w, 1);
         if (!s.duration) s.duration = 1000;
         s.wave = wv;
     }
-    if (Table* w = t->get("wobble").table()) {
+    if (Table* w = t->get("wobble"_key).table()) {
         StepSpec::Wobble wb;
-        wb.startRot = w->getNumber("startRot");
-        wb.endRot = w->getNumber("endRot");
-        wb.startRotMax = w->getNumber("startRotMax");
-        wb.endRotMax = w->getNumber("endRotMax");
+        wb.startRot = w->getNumber("startRot"_key);
+        wb.endRot = w->getNumber("endRot"_key);
+        wb.startRotMax = w->getNumber("startRotMax"_key);
+        wb.endRotMax = w->getNumber("endRotMax"_key);
         wb.loops = loopsOf(w, 1);
         if (!s.duration) s.duration = 1000;
         s.wobble = wb;
     }
-    if (Value p = t->get("particle"); p.isString()) {
+    if (Value p = t->get("particle"_key); p.isString()) {
         s.particle = std::string(p.str());
         s.emitter = t->getString("emitter");
-        s.ex = t->getNumber("ex");
-        s.ey = t->getNumber("ey");
+        s.ex = t->getNumber("ex"_key);
+        s.ey = t->getNumber("ey"_key);
     }
     return s;
 }
@@ -277,13 +277,13 @@ void Animation::advance(Engine& e, double dt) {
 
 Table* Animator::begin(vm::State& S, Table* target, std::string name) {
     Table* anim = S.newTable();
-    if (Table* cls = engine::getClass(S, "ModifierRoot")) anim->setMeta(cls);
+    if (Table* cls = engine::getClass(S, "ModifierRoot"_key)) anim->setMeta(cls);
     auto a = std::make_unique<Animation>();
     a->self = anim;
     a->target = target;
     a->name = std::move(name);
     anim->setNative(std::move(a));
-    anim->rawset("__native", Value::native(anim->native()));
+    anim->rawset("__native"_key, Value::native(anim->native()));
     list_.push_back(anim);
     return anim;
 }

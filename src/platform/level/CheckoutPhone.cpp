@@ -23,20 +23,21 @@ using vm::Values;
 namespace {
 
 Values runHook(State& S, Table* phone, const char* name) {
-    Table* desc = phone->rawget("ringDesc").table();
+    Table* desc = phone->rawget("ringDesc"_key).table();
     Value f = desc ? desc->get(name) : Value();
     if (!engine::isCallable(f)) return {};
     return vm::callValue(S, f, Args());
 }
 
 bool ringing(Table* phone) {
-    return phone && phone->rawget("ringDesc").isTable() && !phone->rawget("__answered").truthy();
+    return phone && phone->rawget("ringDesc"_key).isTable() &&
+           !phone->rawget("__answered"_key).truthy();
 }
 
 void missRing(State& S, Table* phone) {
     if (!ringing(phone)) return;
     runHook(S, phone, "onCallMissed");
-    phone->rawset("ringDesc", Value());
+    phone->rawset("ringDesc"_key, Value());
 }
 
 // The object's engine work hook (under its name and its native_ name) with the call answered on
@@ -47,14 +48,14 @@ void wrapWorkHook(State& S, Table* obj, const char* name, bool start) {
     Value wrapped = Value(S.fn(name, [base, start](State& S, Args a) {
         Table* phone = vm::arg(a, 0).table();
         if (start && ringing(phone)) {
-            phone->rawset("__answered", Value(true));
-            engineOf(S).record("phone", "answered " + S.toString(phone->get("name")));
+            phone->rawset("__answered"_key, Value(true));
+            engineOf(S).record("phone", "answered " + S.toString(phone->get("name"_key)));
             runHook(S, phone, "onWorkStart");
-        } else if (!start && phone && phone->rawget("__answered").truthy() &&
+        } else if (!start && phone && phone->rawget("__answered"_key).truthy() &&
                    !vm::arg(a, 2).isFalse()) {
             runHook(S, phone, "onWorkFinish");
-            phone->rawset("ringDesc", Value());
-            phone->rawset("__answered", Value());
+            phone->rawset("ringDesc"_key, Value());
+            phone->rawset("__answered"_key, Value());
         }
         return S.call(base, {a.begin(), a.end()});
     }));
@@ -68,13 +69,13 @@ void tickPhones(Engine& e, double ms) {
     auto& phones = e.ringingPhones;
     for (size_t i = 0; i < phones.size();) {
         Table* phone = phones[i];
-        double left = phone->rawget("__ringLeft").numberOr(0) - ms;
-        phone->rawset("__ringLeft", Value(left));
-        if (!ringing(phone) || phone->rawget("__deleted").truthy()) {
+        double left = phone->rawget("__ringLeft"_key).numberOr(0) - ms;
+        phone->rawset("__ringLeft"_key, Value(left));
+        if (!ringing(phone) || phone->rawget("__deleted"_key).truthy()) {
             phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (left <= 0) {
             phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
-            e.record("phone", "missed " + e.state.toString(phone->get("name")));
+            e.record("phone", "missed " + e.state.toString(phone->get("name"_key)));
             missRing(e.state, phone);
         } else {
             ++i;
@@ -84,9 +85,9 @@ void tickPhones(Engine& e, double ms) {
 
 void registerPhoneOperations(Engine& e) {
     State& S = e.state;
-    Table* se = engine::getClass(S, "SpriteExt");
+    Table* se = engine::getClass(S, "SpriteExt"_key);
     if (!se) return;
-    if (Table* obj = engine::getClass(S, "Object")) {
+    if (Table* obj = engine::getClass(S, "Object"_key)) {
         wrapWorkHook(S, obj, "onWorkStart", true);
         wrapWorkHook(S, obj, "onWorkFinish", false);
     }
@@ -94,16 +95,17 @@ void registerPhoneOperations(Engine& e) {
         Table* phone = vm::arg(a, 0).table();
         Table* desc = vm::arg(a, 1).table();
         if (!phone || !desc) S.error("doRing needs the phone and a ring description");
-        phone->rawset("ringDesc", Value(desc));
-        phone->rawset("__answered", Value());
-        phone->rawset("__ringLeft", Value(desc->get("ringDuration").numberOr(0)));
+        phone->rawset("ringDesc"_key, Value(desc));
+        phone->rawset("__answered"_key, Value());
+        phone->rawset("__ringLeft"_key, Value(desc->get("ringDuration"_key).numberOr(0)));
         auto& phones = engineOf(S).ringingPhones;
         if (std::find(phones.begin(), phones.end(), phone) == phones.end()) phones.push_back(phone);
-        Table* clock = desc->get("clockSprite").table();
-        engineOf(S).record("phone", "ring " + S.toString(phone->get("name")) + " size " +
-                                        S.toString(desc->get("reservationSize")) + " for " +
-                                        S.toString(desc->get("ringDuration")) +
-                                        (clock ? " clock " + S.toString(clock->get("name")) : ""));
+        Table* clock = desc->get("clockSprite"_key).table();
+        engineOf(S).record("phone",
+                           "ring " + S.toString(phone->get("name"_key)) + " size " +
+                               S.toString(desc->get("reservationSize"_key)) + " for " +
+                               S.toString(desc->get("ringDuration"_key)) +
+                               (clock ? " clock " + S.toString(clock->get("name"_key)) : ""));
         return Values();
     });
     // answered = true: work on the phone starts and finishes; false: the ringing runs out.
@@ -112,7 +114,7 @@ void registerPhoneOperations(Engine& e) {
         if (!ringing(phone)) return Values();
         runHook(S, phone, "onWorkStart");
         if (!vm::arg(a, 1).isFalse()) runHook(S, phone, "onWorkFinish");
-        phone->rawset("ringDesc", Value());
+        phone->rawset("ringDesc"_key, Value());
         return Values();
     });
     defineMethod(se, "missRing", [](State& S, Args a) {
@@ -123,7 +125,7 @@ void registerPhoneOperations(Engine& e) {
         Table* node = vm::arg(a, 0).table();
         if (!node) return Values();
         return Values(Value(vm::tableOf(
-            S, {{"x", node->get("x").numberOr(0)}, {"y", node->get("y").numberOr(0)}})));
+            S, {{"x", node->get("x"_key).numberOr(0)}, {"y", node->get("y"_key).numberOr(0)}})));
     });
 }
 

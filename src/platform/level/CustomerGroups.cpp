@@ -39,7 +39,7 @@ constexpr double kEndlessMs = 999999;
 constexpr const char* kStateKey = "__state";
 
 bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 std::string text(Value v) {
@@ -48,7 +48,7 @@ std::string text(Value v) {
 
 Table* groupArg(State& S, Args a, const char* op) {
     Table* g = vm::arg(a, 0).table();
-    if (!g || !engine::derivesFrom(Value(g), "CustomerGroup"))
+    if (!g || !engine::derivesFrom(Value(g), "CustomerGroup"_key))
         S.error(std::string(op) + " must be called on a customer group");
     return g;
 }
@@ -62,19 +62,19 @@ double setting(State& S, Table* group, const char* field, double dflt) {
     Value own = group->get(field);
     if (own.isNumber()) return own.number();
     Table* level = levelOf(S);
-    Table* values = level ? level->get("values").table() : nullptr;
+    Table* values = level ? level->get("values"_key).table() : nullptr;
     Value v = values ? values->get(field) : Value();
     return v.isNumber() ? v.number() : dflt;
 }
 
 void setPlateState(State& S, Table* table, const char* state) {
-    table->set("plateState", S.str(state));
+    table->set("plateState"_key, S.str(state));
     engineOf(S).record("table", recordName(Value(table)) + " " + state);
-    table->hook("onTableStateChanged");
+    table->hook("onTableStateChanged"_key);
 }
 
 Table* orderClass(State& S) {
-    return engine::getClass(S, "Order");
+    return engine::getClass(S, "Order"_key);
 }
 
 Table* listAt(State& S, Table* list, int64_t i) {
@@ -96,21 +96,21 @@ size_t countIn(Table* list, Value name) {
 
 // Products of the current step still wanted under that name.
 double remaining(State& S, Table* order, Value name) {
-    Table* steps = order->get("steps").table();
-    int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
+    Table* steps = order->get("steps"_key).table();
+    int64_t cur = static_cast<int64_t>(order->get("currentStep"_key).numberOr(1));
     Table* step = steps ? steps->rawgeti(cur).table() : nullptr;
     if (!step || !name.isString()) return 0;
-    Table* delivered = listAt(S, order->get("delivered").table(), cur);
+    Table* delivered = listAt(S, order->get("delivered"_key).table(), cur);
     size_t want = countIn(step, name), have = countIn(delivered, name);
     return want > have ? static_cast<double>(want - have) : 0;
 }
 
 bool stepDone(State& S, Table* order) {
-    Table* steps = order->get("steps").table();
-    int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
+    Table* steps = order->get("steps"_key).table();
+    int64_t cur = static_cast<int64_t>(order->get("currentStep"_key).numberOr(1));
     Table* step = steps ? steps->rawgeti(cur).table() : nullptr;
     if (!step) return true;
-    Table* delivered = listAt(S, order->get("delivered").table(), cur);
+    Table* delivered = listAt(S, order->get("delivered"_key).table(), cur);
     return delivered->length() >= step->length();
 }
 
@@ -128,7 +128,7 @@ bool engineState(const std::string& s) {
 // counter's queue, and in a station's states except "None" and "HidingGesture".
 bool moodDrops(Table* group, const std::string& s) {
     if (s == "Ordering" || s == "InQueueAtCounter") return true;
-    if (s == "Paying") return group->get("counter").isTable();
+    if (s == "Paying") return group->get("counter"_key).isTable();
     if (engineState(s)) return false;
     return s != "None" && s != "HidingGesture";
 }
@@ -147,7 +147,7 @@ bool eatingPhase(const std::string& s) {
 // Whether the group on a bed asks for cleaning at that moment ("askCleanToOrder",
 // "askCleanToPay"): the group's own flag, else the bed's.
 bool asksForCleaning(Table* group, Table* table, const char* key) {
-    if (!table || !engine::derivesFrom(Value(table), "Bed")) return false;
+    if (!table || !engine::derivesFrom(Value(table), "Bed"_key)) return false;
     Value own = group->get(key);
     return own.isBool() ? own.boolean() : table->get(key).truthy();
 }
@@ -155,7 +155,7 @@ bool asksForCleaning(Table* group, Table* table, const char* key) {
 // A group given a further order at its station (the boat's rope) takes deliveries in the
 // station's state until that order is complete.
 bool wantsProducts(Table* group) {
-    return text(group->get("state")) == "Ordering" || group->rawget("__reorder").truthy();
+    return text(group->get("state"_key)) == "Ordering" || group->rawget("__reorder"_key).truthy();
 }
 
 // ---- chairs ----
@@ -167,34 +167,33 @@ bool wantsProducts(Table* group) {
 // entry names it) standing in the table's own space, beside the table, so that a station can
 // move a chair by the table's coordinates.
 Table* chairsOf(State& S, Table* table) {
-    if (Table* made = table->rawget("__chairs").table()) return made;
+    if (Table* made = table->rawget("__chairs"_key).table()) return made;
     Table* chairs = S.newTable();
-    table->rawset("__chairs", Value(chairs));
+    table->rawset("__chairs"_key, Value(chairs));
     Node* tn = nodeOf(table);
-    Table* offsets = table->get("chairs").table();
-    size_t n =
-        offsets
-            ? offsets->length()
-            : static_cast<size_t>(std::max(0.0, table->get("numChairs").numberOr(kDefaultChairs)));
+    Table* offsets = table->get("chairs"_key).table();
+    size_t n = offsets ? offsets->length()
+                       : static_cast<size_t>(
+                             std::max(0.0, table->get("numChairs"_key).numberOr(kDefaultChairs)));
     Table* parent = tn && tn->parent ? tn->parent : table;
-    std::string base = text(table->get("name"));
+    std::string base = text(table->get("name"_key));
     for (size_t i = 1; i <= n; ++i) {
         Table* at = offsets ? offsets->rawgeti(static_cast<int64_t>(i)).table() : nullptr;
-        Value own = at ? at->get("name") : Value();
+        Value own = at ? at->get("name"_key) : Value();
         Value name =
             own.isString() && !own.str().empty() ? own : S.str(base + "_chair" + std::to_string(i));
-        double dx = at ? at->get("x").numberOr(0) : kSeatSpacing * double(i - 1);
-        double dy = at ? at->get("y").numberOr(0) : 0.0;
+        double dx = at ? at->get("x"_key).numberOr(0) : kSeatSpacing * double(i - 1);
+        double dy = at ? at->get("y"_key).numberOr(0) : 0.0;
         Table* chair = engineOf(S).create(vm::tableOf(S, {{"class", "Chair"},
                                                           {"name", name},
                                                           {"x", (tn ? tn->x : 0) + dx},
                                                           {"y", (tn ? tn->y : 0) + dy}}),
                                           parent);
-        chair->rawset("table", Value(table));
-        chair->rawset("index", Value(static_cast<double>(i)));
+        chair->rawset("table"_key, Value(table));
+        chair->rawset("index"_key, Value(static_cast<double>(i)));
         chairs->append(Value(chair));
     }
-    table->set("numChairs", Value(static_cast<double>(n)));
+    table->set("numChairs"_key, Value(static_cast<double>(n)));
     return chairs;
 }
 
@@ -202,10 +201,10 @@ namespace {
 
 // Seats `who` on the chair (none frees it); from now on it moves with the chair.
 void seatOn(Table* chair, Value who) {
-    chair->rawset("occupant", who);
+    chair->rawset("occupant"_key, who);
     Node* n = nodeOf(chair);
-    chair->rawset("__seenX", Value(n ? n->x : 0));
-    chair->rawset("__seenY", Value(n ? n->y : 0));
+    chair->rawset("__seenX"_key, Value(n ? n->x : 0));
+    chair->rawset("__seenY"_key, Value(n ? n->y : 0));
 }
 
 // Where the index-th customer (0-based) of a group sits: its chair, or beside the last one.
@@ -222,7 +221,7 @@ void seatTarget(State& S, Table* table, size_t index, double& x, double& y) {
 
 void seatCustomers(State& S, Table* group, Table* table, bool seated) {
     Table* chairs = chairsOf(S, table);
-    Table* customers = group->get("customers").table();
+    Table* customers = group->get("customers"_key).table();
     for (size_t i = 1; i <= chairs->length(); ++i) {
         Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
         Value who = seated && customers ? customers->rawgeti(static_cast<int64_t>(i)) : Value();
@@ -237,26 +236,26 @@ void seatCustomers(State& S, Table* group, Table* table, bool seated) {
 // means groups pay at their table.
 Table* counterFor(State& S) {
     Table* level = levelOf(S);
-    if (!level || level->get("skipCounter").truthy()) return nullptr;
-    if (Table* list = level->get("counters").table()) {
+    if (!level || level->get("skipCounter"_key).truthy()) return nullptr;
+    if (Table* list = level->get("counters"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i) {
             Table* c = list->rawgeti(static_cast<int64_t>(i)).table();
-            if (!gone(c) && engine::derivesFrom(Value(c), "Counter")) return c;
+            if (!gone(c) && engine::derivesFrom(Value(c), "Counter"_key)) return c;
         }
     }
     return nullptr;
 }
 
 Table* queueList(State& S, Table* counter) {
-    Table* queue = counter->get("queue").table();
+    Table* queue = counter->get("queue"_key).table();
     if (!queue) {
         queue = vm::tableOf(S, {{"characters", Value(S.newTable())}});
-        counter->set("queue", Value(queue));
+        counter->set("queue"_key, Value(queue));
     }
-    Table* list = queue->get("characters").table();
+    Table* list = queue->get("characters"_key).table();
     if (!list) {
         list = S.newTable();
-        queue->set("characters", Value(list));
+        queue->set("characters"_key, Value(list));
     }
     return list;
 }
@@ -264,18 +263,18 @@ Table* queueList(State& S, Table* counter) {
 // The queue slot of a position (0 is the front), with a small step per customer of the group.
 void queueTarget(Table* counter, size_t slot, size_t member, double& x, double& y) {
     Node* n = nodeOf(counter);
-    double spacing = counter->get("queueSpacing").numberOr(kQueueSpacing);
-    Table* offset = counter->get("queueOffset").table();
-    x = n->x + (offset ? offset->get("x").numberOr(0) : 0) + spacing * double(slot) +
+    double spacing = counter->get("queueSpacing"_key).numberOr(kQueueSpacing);
+    Table* offset = counter->get("queueOffset"_key).table();
+    x = n->x + (offset ? offset->get("x"_key).numberOr(0) : 0) + spacing * double(slot) +
         20 * double(member);
-    y = n->y + (offset ? offset->get("y").numberOr(0) : 0);
+    y = n->y + (offset ? offset->get("y"_key).numberOr(0) : 0);
 }
 
 size_t slotOf(State& S, Table* counter, Table* group) {
     Table* list = queueList(S, counter);
     for (size_t i = 1; i <= list->length(); ++i) {
         Table* ch = list->rawgeti(static_cast<int64_t>(i)).table();
-        if (ch && ch->get("group").table() == group) return i - 1;
+        if (ch && ch->get("group"_key).table() == group) return i - 1;
     }
     return 0;
 }
@@ -283,10 +282,10 @@ size_t slotOf(State& S, Table* counter, Table* group) {
 // Whether the table is open to a group of that place: plate "empty", nobody seated, and either
 // no place of its own or the group's.
 bool openTo(Table* t, Value place) {
-    if (gone(t) || !engine::derivesFrom(Value(t), "Table")) return false;
-    Value plate = t->get("plateState");
-    if (!(plate.isNil() || text(plate) == "empty") || t->get("group").isTable()) return false;
-    Value own = t->get("place");
+    if (gone(t) || !engine::derivesFrom(Value(t), "Table"_key)) return false;
+    Value plate = t->get("plateState"_key);
+    if (!(plate.isNil() || text(plate) == "empty") || t->get("group"_key).isTable()) return false;
+    Value own = t->get("place"_key);
     return !(own.isString() && place.isString() && own.str() != place.str());
 }
 
@@ -294,14 +293,14 @@ bool openTo(Table* t, Value place) {
 // reserved group (one that brings its reservation's clock), which takes it before any other.
 Table* freeTable(State& S, Table* group) {
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     if (!layer) return nullptr;
-    Value place = group->get("place");
-    bool reserved = group->get("clockSprite").isTable();
+    Value place = group->get("place"_key);
+    bool reserved = group->get("clockSprite"_key).isTable();
     Table* plain = nullptr;
     for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
         if (!openTo(t, place)) continue;
-        bool held = t->get("hasReservation").truthy();
+        bool held = t->get("hasReservation"_key).truthy();
         if (held && reserved) return t;
         if (!held && !plain) plain = t;
         if (!reserved && plain) return plain;
@@ -312,13 +311,13 @@ Table* freeTable(State& S, Table* group) {
 void makeOrder(State& S, Table* group) {
     Table* level = levelOf(S);
     Value desc;
-    if (level && level->get("generateOrderDescription").isFunction())
-        desc = level->call("generateOrderDescription", Value(), Value(), Value(group)).first();
+    if (level && level->get("generateOrderDescription"_key).isFunction())
+        desc = level->call("generateOrderDescription"_key, Value(), Value(), Value(group)).first();
     Table* order = S.newTable();
     if (Table* cls = orderClass(S)) order->setMeta(cls);
     Table* steps = S.newTable();
     if (Table* d = desc.table()) {
-        if (Table* given = d->get("steps").table()) {
+        if (Table* given = d->get("steps"_key).table()) {
             for (size_t i = 1; i <= given->length(); ++i) {
                 Table* src = given->rawgeti(static_cast<int64_t>(i)).table();
                 Table* step = S.newTable();
@@ -328,13 +327,13 @@ void makeOrder(State& S, Table* group) {
             }
         }
     }
-    order->rawset("desc", desc);
-    order->rawset("steps", Value(steps));
-    order->rawset("currentStep", Value(1));
-    order->rawset("delivered", Value(S.newTable()));
-    order->rawset("allDeliveredProductNames", Value(S.newTable()));
-    order->rawset("group", Value(group));
-    group->set("order", Value(order));
+    order->rawset("desc"_key, desc);
+    order->rawset("steps"_key, Value(steps));
+    order->rawset("currentStep"_key, Value(1));
+    order->rawset("delivered"_key, Value(S.newTable()));
+    order->rawset("allDeliveredProductNames"_key, Value(S.newTable()));
+    order->rawset("group"_key, Value(group));
+    group->set("order"_key, Value(order));
     std::string names;
     for (size_t i = 1; i <= steps->length(); ++i) {
         Table* step = steps->rawgeti(static_cast<int64_t>(i)).table();
@@ -346,37 +345,37 @@ void makeOrder(State& S, Table* group) {
 }
 
 void leaveTable(State& S, Table* group) {
-    Table* table = group->get("table").table();
+    Table* table = group->get("table"_key).table();
     if (!table || gone(table)) return;
-    table->set("group", Value());
+    table->set("group"_key, Value());
     seatCustomers(S, group, table, false);
-    table->hook("onDeactivate");
+    table->hook("onDeactivate"_key);
     // Once up, the group has no table any more: leaving again must not touch its plate.
-    group->set("table", Value());
-    group->set("lastTable", Value(table));
+    group->set("table"_key, Value());
+    group->set("lastTable"_key, Value(table));
     // A group that never got a product leaves no plate behind.
-    Table* order = group->get("order").table();
-    Table* all = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    Table* order = group->get("order"_key).table();
+    Table* all = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
     bool used = all && all->length() > 0;
-    setPlateState(S, table, table->get("autoClean").truthy() || !used ? "empty" : "dirty");
+    setPlateState(S, table, table->get("autoClean"_key).truthy() || !used ? "empty" : "dirty");
 }
 
 void pay(State& S, Table* group) {
     Table* level = levelOf(S);
-    Table* order = group->get("order").table();
-    Table* all = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    Table* order = group->get("order"_key).table();
+    Table* all = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
     double amount;
-    if (Value fixed = group->get("payment"); fixed.isNumber()) {
+    if (Value fixed = group->get("payment"_key); fixed.isNumber()) {
         amount = fixed.number();
     } else {
         double products = all ? static_cast<double>(all->length()) : 0;
         amount = products * setting(S, group, "productPrice", 10) +
-                 group->get("mood").numberOr(0) * setting(S, group, "moodBonus", 5);
+                 group->get("mood"_key).numberOr(0) * setting(S, group, "moodBonus", 5);
     }
-    group->set("paid", Value(amount));
+    group->set("paid"_key, Value(amount));
     if (!level) return;
-    double score = level->get("score").numberOr(0) + amount;
-    level->set("score", Value(score));
+    double score = level->get("score"_key).numberOr(0) + amount;
+    level->set("score"_key, Value(score));
     engineOf(S).record("score", recordName(Value(group)) + " pays " +
                                     State::numberToString(amount) + " = " +
                                     State::numberToString(score));
@@ -386,66 +385,66 @@ void pay(State& S, Table* group) {
 void joinQueue(State& S, Table* group, Table* counter) {
     leaveTable(S, group);
     Table* list = queueList(S, counter);
-    Value main = group->get("main");
+    Value main = group->get("main"_key);
     if (!main.isTable())
-        main =
-            group->get("customers").table() ? group->get("customers").table()->rawgeti(1) : Value();
-    if (Table* m = main.table()) m->set("group", Value(group));
+        main = group->get("customers"_key).table() ? group->get("customers"_key).table()->rawgeti(1)
+                                                   : Value();
+    if (Table* m = main.table()) m->set("group"_key, Value(group));
     bool front = list->length() == 0;
     list->append(main.isTable() ? main : Value(group));
-    counter->set("hasCustomers", Value(true));
-    group->set("counter", Value(counter));
+    counter->set("hasCustomers"_key, Value(true));
+    group->set("counter"_key, Value(counter));
     enterState(S, group, front ? "Paying" : "InQueueAtCounter");
 }
 
 // The group steps out of the queue; the next one steps up to pay a moment later (a payment chain
 // at the register takes it before that).
 void leaveQueue(State& S, Table* group) {
-    Table* counter = group->get("counter").table();
+    Table* counter = group->get("counter"_key).table();
     if (!counter) return;
-    group->set("counter", Value());
+    group->set("counter"_key, Value());
     if (gone(counter)) return;
     Table* list = queueList(S, counter);
     Table* kept = S.newTable();
     for (size_t i = 1; i <= list->length(); ++i) {
         Value ch = list->rawgeti(static_cast<int64_t>(i));
         Table* t = ch.table();
-        Table* owner = t && engine::derivesFrom(ch, "CustomerGroup") ? t
-                       : t                                           ? t->get("group").table()
-                                                                     : nullptr;
+        Table* owner = t && engine::derivesFrom(ch, "CustomerGroup"_key) ? t
+                       : t ? t->get("group"_key).table()
+                           : nullptr;
         if (owner != group) kept->append(ch);
     }
-    counter->get("queue").table()->set("characters", Value(kept));
-    counter->set("hasCustomers", Value(kept->length() > 0));
+    counter->get("queue"_key).table()->set("characters"_key, Value(kept));
+    counter->set("hasCustomers"_key, Value(kept->length() > 0));
 }
 
 void startLeaving(State& S, Table* group) {
     leaveTable(S, group);
     leaveQueue(S, group);
-    Table* customers = group->get("customers").table();
+    Table* customers = group->get("customers"_key).table();
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
-        if (!gone(c) && c->get("leaveRoom").isFunction())
-            c->call("leaveRoom", Value(static_cast<double>(i - 1)));
+        if (!gone(c) && c->get("leaveRoom"_key).isFunction())
+            c->call("leaveRoom"_key, Value(static_cast<double>(i - 1)));
     }
 }
 
 void finishGroup(State& S, Table* group) {
     Engine& e = engineOf(S);
-    Table* customers = group->get("customers").table();
+    Table* customers = group->get("customers"_key).table();
     // Customers that walk out on their own are removed by their exit; the rest go with the group.
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
-        if (!gone(c) && !c->get("leaveRoom").isFunction()) e.removeNode(c);
+        if (!gone(c) && !c->get("leaveRoom"_key).isFunction()) e.removeNode(c);
     }
     if (Table* level = levelOf(S)) {
-        if (Table* groups = level->get("customerGroups").table()) {
+        if (Table* groups = level->get("customerGroups"_key).table()) {
             Table* kept = S.newTable();
             for (size_t i = 1; i <= groups->length(); ++i) {
                 Value g = groups->rawgeti(static_cast<int64_t>(i));
                 if (g.table() != group) kept->append(g);
             }
-            level->set("customerGroups", Value(kept));
+            level->set("customerGroups"_key, Value(kept));
         }
     }
     e.removeNode(group);
@@ -454,8 +453,8 @@ void finishGroup(State& S, Table* group) {
 void enterState(State& S, Table* group, const char* state) {
     Table* level = levelOf(S);
     Value old = group->rawget(kStateKey);
-    if (level && old.isString() && level->get("onCustomerGroupStateLeave").isFunction())
-        level->call("onCustomerGroupStateLeave", Value(group), old);
+    if (level && old.isString() && level->get("onCustomerGroupStateLeave"_key).isFunction())
+        level->call("onCustomerGroupStateLeave"_key, Value(group), old);
     group->rawset(kStateKey, S.str(state));
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
     std::string s = state;
@@ -464,31 +463,31 @@ void enterState(State& S, Table* group, const char* state) {
     if (s == "Eating") duration = setting(S, group, "eatingDuration", kDefaultEatMs);
     if (s == "Paying") duration = setting(S, group, "payingDuration", kDefaultPayMs);
     // A state whose hearts drain starts a fresh heart.
-    if (moodDrops(group, s)) group->rawset("__heartElapsed", Value(0));
+    if (moodDrops(group, s)) group->rawset("__heartElapsed"_key, Value(0));
     if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
     if (!engineState(s)) duration = kEndlessMs;  // a station's state holds until it ends it
-    group->set("stateTimer", Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
+    group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
-    Table* table = group->get("table").table();
-    if (s == "Thinking" && !group->get("hideThinkingBubble").truthy()) {
+    Table* table = group->get("table"_key).table();
+    if (s == "Thinking" && !group->get("hideThinkingBubble"_key).truthy()) {
         engineOf(S).record("bubble", recordName(Value(group)) + " thinking");
     } else if (s == "Ordering") {
         makeOrder(S, group);
     } else if (s == "Eating" && table) {
         setPlateState(S, table, "busy");
-        table->hook("onStartEating");
-    } else if (s == "Paying" && !group->get("counter").isTable()) {
-        if (group->get("paid").isNil()) pay(S, group);  // a station may have charged already
+        table->hook("onStartEating"_key);
+    } else if (s == "Paying" && !group->get("counter"_key).isTable()) {
+        if (group->get("paid"_key).isNil()) pay(S, group);  // a station may have charged already
     } else if (s == "Leaving") {
         startLeaving(S, group);
     }
-    if (level && level->get("onCustomerGroupStateEnter").isFunction())
-        level->call("onCustomerGroupStateEnter", Value(group), S.str(state));
+    if (level && level->get("onCustomerGroupStateEnter"_key).isFunction())
+        level->call("onCustomerGroupStateEnter"_key, Value(group), S.str(state));
 }
 
 // One frame of a customer's walk toward a point at its `walkSpeed`; true once it is there.
 bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
-    double speed = c->get("walkSpeed").numberOr(kDefaultWalkSpeed);
+    double speed = c->get("walkSpeed"_key).numberOr(kDefaultWalkSpeed);
     double step = std::max(0.0, speed) * ms / 1000;
     double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
     if (dist <= step || speed <= 0) {
@@ -504,9 +503,9 @@ bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
 // Moves every customer on toward its seat, or its queue slot at the counter; true once all are
 // there.
 bool walkCustomers(State& S, Table* group, double ms) {
-    Table* table = group->get("table").table();
-    Table* counter = group->get("counter").table();
-    Table* customers = group->get("customers").table();
+    Table* table = group->get("table"_key).table();
+    Table* counter = group->get("counter"_key).table();
+    Table* customers = group->get("customers"_key).table();
     if (counter ? gone(counter) : (!table || gone(table))) return true;
     size_t slot = counter ? slotOf(S, counter, group) : 0;
     bool all = true;
@@ -529,23 +528,23 @@ bool walkCustomers(State& S, Table* group, double ms) {
 // place per waiting group in arrival order.
 void walkToWaitingZone(State& S, Table* group, double ms) {
     Table* level = levelOf(S);
-    Table* zone = level ? level->get("waitingZone").table() : nullptr;
-    Table* groups = level ? level->get("customerGroups").table() : nullptr;
+    Table* zone = level ? level->get("waitingZone"_key).table() : nullptr;
+    Table* groups = level ? level->get("customerGroups"_key).table() : nullptr;
     if (!zone || !groups) return;
     size_t slot = 0;
     for (size_t i = 1; i <= groups->length(); ++i) {
         Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
         if (g == group) break;
-        if (g && text(g->get("state")) == "Lookout") ++slot;
+        if (g && text(g->get("state"_key)) == "Lookout") ++slot;
     }
-    double spacing = zone->get("spacing").numberOr(kQueueSpacing);
-    Table* customers = group->get("customers").table();
+    double spacing = zone->get("spacing"_key).numberOr(kQueueSpacing);
+    Table* customers = group->get("customers"_key).table();
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
         Node* n = nodeOf(c);
         if (!n || gone(c)) continue;
-        double tx = zone->get("x").numberOr(0) - spacing * double(slot) - 20 * double(i - 1);
-        double ty = zone->get("y").numberOr(0);
+        double tx = zone->get("x"_key).numberOr(0) - spacing * double(slot) - 20 * double(i - 1);
+        double ty = zone->get("y"_key).numberOr(0);
         stepToward(c, n, tx, ty, ms);
     }
 }
@@ -557,22 +556,22 @@ void tickMood(State& S, Table* group, double ms) {
                              S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
     if (heartMs <= 0) heartMs = kDefaultHeartMs;
     // The main patient's patience (from the tuning's patience classes) stretches or shortens it.
-    Table* main = group->get("main").table();
-    double patience = main ? main->get("patience").numberOr(1) : 1;
+    Table* main = group->get("main"_key).table();
+    double patience = main ? main->get("patience"_key).numberOr(1) : 1;
     if (patience > 0) heartMs *= patience;
-    double elapsed = group->rawget("__heartElapsed").numberOr(0) + ms;
-    while (elapsed >= heartMs && group->get("mood").numberOr(0) > 0) {
+    double elapsed = group->rawget("__heartElapsed"_key).numberOr(0) + ms;
+    while (elapsed >= heartMs && group->get("mood"_key).numberOr(0) > 0) {
         elapsed -= heartMs;
-        double mood = group->get("mood").numberOr(0) - 1;
-        group->set("mood", Value(mood));
+        double mood = group->get("mood"_key).numberOr(0) - 1;
+        group->set("mood"_key, Value(mood));
         engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood));
     }
-    group->rawset("__heartElapsed", Value(elapsed));
-    if (group->get("mood").numberOr(0) <= 0) {
+    group->rawset("__heartElapsed"_key, Value(elapsed));
+    if (group->get("mood"_key).numberOr(0) <= 0) {
         // Served but not paid: in the counter's queue or at a station's treatment.
-        std::string s = text(group->get("state"));
+        std::string s = text(group->get("state"_key));
         bool served = !engineState(s) && s != "AskCleanToOrder";
-        const char* how = group->get("counter").isTable() || served ? "unpaid" : "unserved";
+        const char* how = group->get("counter"_key).isTable() || served ? "unpaid" : "unserved";
         group->set(how, Value(true));
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
         enterState(S, group, "Leaving");
@@ -583,60 +582,63 @@ void tickMood(State& S, Table* group, double ms) {
 // which products the place allows. A reserved group at the table kept for it is the kept
 // reservation: the sign goes back to its stock and the level credits the bonus.
 void takeTable(State& S, Table* group, Table* table) {
-    table->set("group", Value(group));
-    group->set("table", Value(table));
-    Value tablePlace = table->get("tablePlace");
-    group->set("tablePlace", tablePlace.isString() ? tablePlace : table->get("name"));
-    if (!group->get("clockSprite").isTable() || !table->get("hasReservation").truthy()) return;
-    table->set("hasReservation", Value(false));
-    if (Table* sign = table->get("reservationSign").table(); sign && !gone(sign)) {
-        sign->hook("returnToStock");
-        if (!gone(sign)) sign->set("state", S.str("inactive"));
+    table->set("group"_key, Value(group));
+    group->set("table"_key, Value(table));
+    Value tablePlace = table->get("tablePlace"_key);
+    group->set("tablePlace"_key, tablePlace.isString() ? tablePlace : table->get("name"_key));
+    if (!group->get("clockSprite"_key).isTable() || !table->get("hasReservation"_key).truthy())
+        return;
+    table->set("hasReservation"_key, Value(false));
+    if (Table* sign = table->get("reservationSign"_key).table(); sign && !gone(sign)) {
+        sign->hook("returnToStock"_key);
+        if (!gone(sign)) sign->set("state"_key, S.str("inactive"));
     }
-    if (Table* level = levelOf(S)) level->hook("onReservationSuccess", Value(group), Value(table));
+    if (Table* level = levelOf(S))
+        level->hook("onReservationSuccess"_key, Value(group), Value(table));
 }
 
 // A reserved group that arrives to no table kept for it: the reservation failed (once); it then
 // looks for a table like any group.
 void checkReservation(State& S, Table* group) {
-    if (!group->get("clockSprite").isTable() || group->rawget("__reservationChecked").truthy())
+    if (!group->get("clockSprite"_key).isTable() ||
+        group->rawget("__reservationChecked"_key).truthy())
         return;
-    group->rawset("__reservationChecked", Value(true));
+    group->rawset("__reservationChecked"_key, Value(true));
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     for (Table* t = layer ? getNext(layer, layer) : nullptr; t; t = getNext(t, layer))
-        if (openTo(t, group->get("place")) && t->get("hasReservation").truthy()) return;
-    if (level) level->hook("onReservationFailed", Value(group));
+        if (openTo(t, group->get("place"_key)) && t->get("hasReservation"_key).truthy()) return;
+    if (level) level->hook("onReservationFailed"_key, Value(group));
 }
 
 Values groupTick(State& S, Args a) {
     Table* group = groupArg(S, a, "tick");
     double ms = vm::arg(a, 1).numberOr(0);
     if (gone(group)) return {};
-    Value state = group->get("state");
+    Value state = group->get("state"_key);
     if (!state.isString()) {
-        if (!group->get("mood").isNumber()) {
-            Value start = group->get("startMood");
-            group->set("mood", Value(start.isNumber() && start.number() > 0 ? start.number()
-                                                                            : kDefaultHearts));
+        if (!group->get("mood"_key).isNumber()) {
+            Value start = group->get("startMood"_key);
+            group->set("mood"_key, Value(start.isNumber() && start.number() > 0 ? start.number()
+                                                                                : kDefaultHearts));
         }
         enterState(S, group, "Lookout");
-        state = group->get("state");
+        state = group->get("state"_key);
     }
     std::string s = text(state);
-    Table* timer = group->get("stateTimer").table();
+    Table* timer = group->get("stateTimer"_key).table();
     double elapsed = 0, duration = 0;
     if (timer) {
-        elapsed = timer->get("elapsed").numberOr(0) + ms;
-        duration = timer->get("duration").numberOr(0);
-        timer->set("elapsed", Value(elapsed));
+        elapsed = timer->get("elapsed"_key).numberOr(0) + ms;
+        duration = timer->get("duration"_key).numberOr(0);
+        timer->set("elapsed"_key, Value(elapsed));
     }
     bool due = duration < kEndlessMs && elapsed >= duration;
     // The table's status objects follow the timed state of the group seated there (a phase a
     // station ends itself has no time to show).
-    if (Table* table = group->get("table").table();
+    if (Table* table = group->get("table"_key).table();
         table && !gone(table) && duration > 0 && duration < kEndlessMs)
-        table->hook("updateStatusObjects", Value(std::min(1.0, elapsed / duration)));
+        table->hook("updateStatusObjects"_key, Value(std::min(1.0, elapsed / duration)));
     if (s == "Lookout") {
         checkReservation(S, group);
         if (Table* table = freeTable(S, group)) {
@@ -647,16 +649,16 @@ Values groupTick(State& S, Args a) {
         }
     } else if (s == "WalkingToTable") {
         // A table taken out of the level while the group walks: it looks for another.
-        if (gone(group->get("table").table())) {
-            group->set("table", Value());
+        if (gone(group->get("table"_key).table())) {
+            group->set("table"_key, Value());
             enterState(S, group, "Lookout");
         } else if (walkCustomers(S, group, ms)) {
-            if (Table* table = group->get("table").table()) {
+            if (Table* table = group->get("table"_key).table()) {
                 seatCustomers(S, group, table, true);
                 setPlateState(S, table, "occupied");
-                table->hook("onActivate");
+                table->hook("onActivate"_key);
             }
-            Table* table = group->get("table").table();
+            Table* table = group->get("table"_key).table();
             enterState(
                 S, group,
                 asksForCleaning(group, table, "askCleanToOrder") ? "AskCleanToOrder" : "Thinking");
@@ -666,12 +668,12 @@ Values groupTick(State& S, Args a) {
     } else if (s == "Ordering") {
         tickMood(S, group, ms);
     } else if (s == "Eating") {
-        if (due) group->call("onDoneEating");
-    } else if (group->get("counter").isTable() && (s == "Paying" || s == "InQueueAtCounter")) {
+        if (due) group->call("onDoneEating"_key);
+    } else if (group->get("counter"_key).isTable() && (s == "Paying" || s == "InQueueAtCounter")) {
         walkCustomers(S, group, ms);
-        if (s == "InQueueAtCounter" && slotOf(S, group->get("counter").table(), group) == 0) {
-            double front = group->rawget("__frontMs").numberOr(0) + ms;
-            group->rawset("__frontMs", Value(front));
+        if (s == "InQueueAtCounter" && slotOf(S, group->get("counter"_key).table(), group) == 0) {
+            double front = group->rawget("__frontMs"_key).numberOr(0) + ms;
+            group->rawset("__frontMs"_key, Value(front));
             if (front >= kStepUpMs) {
                 enterState(S, group, "Paying");
                 return {};
@@ -693,57 +695,58 @@ Values groupTick(State& S, Args a) {
 
 // A finished order step gives a heart back (up to the group's start) and a fresh heart timer.
 void refillHeart(State& S, Table* group) {
-    Value start = group->get("startMood");
+    Value start = group->get("startMood"_key);
     double cap = start.isNumber() && start.number() > 0 ? start.number() : kDefaultHearts;
-    double mood = group->get("mood").numberOr(0);
-    group->rawset("__heartElapsed", Value(0));
+    double mood = group->get("mood"_key).numberOr(0);
+    group->rawset("__heartElapsed"_key, Value(0));
     // A station may say that this group's deliveries no longer cheer it up.
-    if (mood >= cap || group->get("moodEverDropped").truthy()) return;
-    group->set("mood", Value(mood + 1));
+    if (mood >= cap || group->get("moodEverDropped"_key).truthy()) return;
+    group->set("mood"_key, Value(mood + 1));
     engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood + 1));
 }
 
 bool isTray(Value v) {
-    return v.isTable() && engine::derivesFrom(v, "Tray");
+    return v.isTable() && engine::derivesFrom(v, "Tray"_key);
 }
 
 // Products on the tray (or the one product named) that the current step wants go to it.
 Values deliverProductsFromTray(State& S, Args a) {
     Table* group = groupArg(S, a, "deliverProductsFromTray");
-    Table* order = group->get("order").table();
+    Table* order = group->get("order"_key).table();
     if (gone(group) || !wantsProducts(group) || !order) return Values(Value(false));
     Table* names = S.newTable();
     Value from = vm::arg(a, 1);
     if (isTray(from)) {
         Table* tray = from.table();
-        Table* products = tray->get("products").table();
+        Table* products = tray->get("products"_key).table();
         Table* taken = S.newTable();
         for (size_t i = 1; products && i <= products->length(); ++i) {
             Value p = products->rawgeti(static_cast<int64_t>(i));
-            Value name = p.isTable() ? p.table()->get("name") : Value();
-            if (order->call("addProduct", name).first().truthy()) {
+            Value name = p.isTable() ? p.table()->get("name"_key) : Value();
+            if (order->call("addProduct"_key, name).first().truthy()) {
                 taken->append(p);
                 names->append(name);
             }
         }
-        if (taken->length() > 0) tray->call("removeProductsToTarget", Value(taken), Value(group));
+        if (taken->length() > 0)
+            tray->call("removeProductsToTarget"_key, Value(taken), Value(group));
     } else if (Value name = vm::arg(a, 2); name.isString()) {
-        if (order->call("addProduct", name).first().truthy()) names->append(name);
+        if (order->call("addProduct"_key, name).first().truthy()) names->append(name);
     }
     if (names->length() == 0) return Values(Value(false));
     Table* level = levelOf(S);
-    if (level && level->get("onDeliver").isFunction())
-        level->call("onDeliver", Value(order), Value(names), Value(group));
+    if (level && level->get("onDeliver"_key).isFunction())
+        level->call("onDeliver"_key, Value(order), Value(names), Value(group));
     if (stepDone(S, order) && wantsProducts(group)) {
-        if (level && level->get("onCustomerGroupStepDone").isFunction())
-            level->call("onCustomerGroupStepDone", Value(group), Value(order));
-        double cur = order->get("currentStep").numberOr(1);
-        Table* steps = order->get("steps").table();
+        if (level && level->get("onCustomerGroupStepDone"_key).isFunction())
+            level->call("onCustomerGroupStepDone"_key, Value(group), Value(order));
+        double cur = order->get("currentStep"_key).numberOr(1);
+        Table* steps = order->get("steps"_key).table();
         if (steps && cur < static_cast<double>(steps->length())) {
-            order->set("currentStep", Value(cur + 1));
+            order->set("currentStep"_key, Value(cur + 1));
             refillHeart(S, group);
         } else {
-            group->rawset("__reorder", Value());
+            group->rawset("__reorder"_key, Value());
             enterState(S, group, "Eating");
         }
     }
@@ -762,16 +765,16 @@ void registerOrder(Engine& e) {
         if (!order) S.error("addProduct must be called on an order");
         Value name = vm::arg(a, 1);
         if (remaining(S, order, name) <= 0) return Values(Value(false));
-        int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
-        listAt(S, order->get("delivered").table(), cur)->append(name);
-        order->get("allDeliveredProductNames").table()->append(name);
+        int64_t cur = static_cast<int64_t>(order->get("currentStep"_key).numberOr(1));
+        listAt(S, order->get("delivered"_key).table(), cur)->append(name);
+        order->get("allDeliveredProductNames"_key).table()->append(name);
         return Values(Value(true));
     });
     defineMethod(oc, "isComplete", [](State& S, Args a) {
         Table* order = vm::arg(a, 0).table();
         if (!order) S.error("isComplete must be called on an order");
-        Table* steps = order->get("steps").table();
-        double cur = order->get("currentStep").numberOr(1);
+        Table* steps = order->get("steps"_key).table();
+        double cur = order->get("currentStep"_key).numberOr(1);
         bool last = !steps || cur >= static_cast<double>(steps->length());
         return Values(Value(last && stepDone(S, order)));
     });
@@ -781,12 +784,12 @@ void registerChairsAndCounter(Engine& e) {
     Table* chair = registerEngineClass(e, "Chair", "Sprite");
     auto chairArg = [](State& S, Args a, const char* op) {
         Table* self = vm::arg(a, 0).table();
-        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Chair"))
+        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Chair"_key))
             S.error(std::string(op) + " must be called on a chair");
         return self;
     };
     defineMethod(chair, "getOccupant", [chairArg](State& S, Args a) {
-        Value who = chairArg(S, a, "getOccupant")->rawget("occupant");
+        Value who = chairArg(S, a, "getOccupant")->rawget("occupant"_key);
         return Values(gone(who.table()) ? Value() : who);
     });
     // Puts the character on the chair, at the chair's place; nil frees the chair.
@@ -806,11 +809,11 @@ void registerChairsAndCounter(Engine& e) {
     defineMethod(chair, "tick", [chairArg](State& S, Args a) {
         Table* self = chairArg(S, a, "tick");
         Node* n = nodeOf(self);
-        double dx = n->x - self->rawget("__seenX").numberOr(n->x);
-        double dy = n->y - self->rawget("__seenY").numberOr(n->y);
-        self->rawset("__seenX", Value(n->x));
-        self->rawset("__seenY", Value(n->y));
-        Table* who = self->rawget("occupant").table();
+        double dx = n->x - self->rawget("__seenX"_key).numberOr(n->x);
+        double dy = n->y - self->rawget("__seenY"_key).numberOr(n->y);
+        self->rawset("__seenX"_key, Value(n->x));
+        self->rawset("__seenY"_key, Value(n->y));
+        Table* who = self->rawget("occupant"_key).table();
         if (Node* c = gone(who) ? nullptr : nodeOf(who); c && (dx != 0 || dy != 0)) {
             c->x += dx;
             c->y += dy;
@@ -828,10 +831,10 @@ void registerChairsAndCounter(Engine& e) {
 
 // The first product on the tray that the level counts as a reservation product.
 Table* reservationProduct(Table* level, Table* tray) {
-    Table* products = tray->get("products").table();
+    Table* products = tray->get("products"_key).table();
     for (size_t i = 1; products && i <= products->length(); ++i) {
         Value p = products->rawgeti(static_cast<int64_t>(i));
-        if (p.isTable() && level->hook("isReservationProduct", p).first().truthy())
+        if (p.isTable() && level->hook("isReservationProduct"_key, p).first().truthy())
             return p.table();
     }
     return nullptr;
@@ -840,33 +843,33 @@ Table* reservationProduct(Table* level, Table* tray) {
 // A coin thrown by `thrower` flies from (`origX`, `origY`) to the target in an arc `height` ×
 // the distance high over `duration` ms (400 without one), then goes.
 void coinFlight(State& S, Table* thrower, Table* target, Table* params) {
-    double x0 = params ? params->get("origX").numberOr(0) : 0;
-    double y0 = params ? params->get("origY").numberOr(0) : 0;
-    double ms = params ? params->get("duration").numberOr(400) : 400;
-    double rise = params ? params->get("height").numberOr(0.5) : 0.5;
+    double x0 = params ? params->get("origX"_key).numberOr(0) : 0;
+    double y0 = params ? params->get("origY"_key).numberOr(0) : 0;
+    double ms = params ? params->get("duration"_key).numberOr(400) : 400;
+    double rise = params ? params->get("height"_key).numberOr(0.5) : 0.5;
     double x1 = x0, y1 = y0;
     if (Node* n = nodeOf(target)) {
         x1 = n->x;
         y1 = n->y;
     } else if (target) {
-        x1 = target->get("x").numberOr(x0);
-        y1 = target->get("y").numberOr(y0);
+        x1 = target->get("x"_key).numberOr(x0);
+        y1 = target->get("y"_key).numberOr(y0);
     }
     Engine& e = engineOf(S);
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("topLayer").table() : nullptr;
+    Table* layer = level ? level->get("topLayer"_key).table() : nullptr;
     Table* coin = e.create(
         vm::tableOf(S, {{"class", "Sprite"}, {"name", "coin"}, {"x", x0}, {"y", y0}}), layer);
     double top = std::min(y0, y1) - rise * std::hypot(x1 - x0, y1 - y0);
     Table* up = vm::tableOf(S, {{"x", (x0 + x1) / 2}, {"y", top}, {"duration", ms / 2}});
     Table* down = vm::tableOf(S, {{"x", x1}, {"y", y1}, {"duration", ms / 2}, {"remove", true}});
-    coin->call("animate", Value(up), Value(down));
-    Value sound = params ? params->get("coinSound") : Value();
+    coin->call("animate"_key, Value(up), Value(down));
+    Value sound = params ? params->get("coinSound"_key) : Value();
     e.record("coin",
              recordName(Value(thrower)) + " to " +
                  (target ? recordName(Value(target)) : std::string("-")) + " " +
                  State::numberToString(ms) + " ms" +
-                 (params && params->get("useTail").truthy() ? " tail" : "") +
+                 (params && params->get("useTail"_key).truthy() ? " tail" : "") +
                  (sound.isNumber() ? " sound " + State::numberToString(sound.number()) : ""));
 }
 
@@ -898,35 +901,35 @@ void registerTableOperations(Engine& e) {
     auto finish = [](State& S, Args a) {
         Table* table = vm::arg(a, 0).table();
         if (!nodeOf(table)) S.error("onWorkFinish must be called on a table");
-        if (Table* obj = engine::getClass(S, "Object")) {
-            Value base = obj->rawget("native_onWorkFinish");
+        if (Table* obj = engine::getClass(S, "Object"_key)) {
+            Value base = obj->rawget("native_onWorkFinish"_key);
             if (base.isFunction()) S.call(base, {a.begin(), a.end()});
         }
         if (vm::arg(a, 2).isFalse()) return Values();
-        std::string plate = text(table->get("plateState"));
-        Table* group = table->get("group").table();
+        std::string plate = text(table->get("plateState"_key));
+        Table* group = table->get("group"_key).table();
         if (plate == "dirty") {
             setPlateState(S, table, "empty");
             return Values();
         }
         Table* task = vm::arg(a, 1).table();
-        Value actor = task ? task->get("actor") : Value();
+        Value actor = task ? task->get("actor"_key) : Value();
         if (!actor.isTable()) actor = S.global("hero");
         Table* level = levelOf(S);
-        Table* tray = level ? level->call("getTray", actor).first().table() : nullptr;
+        Table* tray = level ? level->call("getTray"_key, actor).first().table() : nullptr;
         if (!tray) return Values();
         if (group && !gone(group)) {
-            group->call("deliverProductsFromTray", Value(tray));
-        } else if (!group && openTo(table, Value()) && !table->get("hasReservation").truthy()) {
+            group->call("deliverProductsFromTray"_key, Value(tray));
+        } else if (!group && openTo(table, Value()) && !table->get("hasReservation"_key).truthy()) {
             // A reservation product carried to a free table is parked there for the reserved
             // group.
             if (Table* product = reservationProduct(level, tray))
-                table->hook("makeReservationWith", Value(tray), Value(product));
+                table->hook("makeReservationWith"_key, Value(tray), Value(product));
         }
         return Values();
     };
     defineMethod(tc, "onWorkFinish", finish);
-    tc->rawset("native_onWorkFinish", tc->rawget("onWorkFinish"));
+    tc->rawset("native_onWorkFinish"_key, tc->rawget("onWorkFinish"_key));
     // The same coin flight as a group's, from the table, for a throw nobody makes.
     defineMethod(tc, "doCoinAnimation", [](State& S, Args a) {
         Table* table = vm::arg(a, 0).table();
@@ -940,17 +943,17 @@ void registerTableOperations(Engine& e) {
 
 std::string stepsText(Table* group) {
     return recordName(Value(group)) + " " +
-           State::numberToString(group->get("stepsDone").numberOr(0)) + "/" +
-           State::numberToString(group->get("numberOfSteps").numberOr(0));
+           State::numberToString(group->get("stepsDone"_key).numberOr(0)) + "/" +
+           State::numberToString(group->get("numberOfSteps"_key).numberOr(0));
 }
 
 // The display of the order and the hearts above the group: a sprite of the group, made when
 // first asked for, above its main patient.
 Table* overheadOf(State& S, Table* group) {
-    if (Table* made = group->rawget("__overhead").table(); made && !gone(made)) return made;
-    Table* main = group->get("main").table();
+    if (Table* made = group->rawget("__overhead"_key).table(); made && !gone(made)) return made;
+    Table* main = group->get("main"_key).table();
     Node* at = nodeOf(main);
-    double height = main ? main->get("height").numberOr(0) : 0;
+    double height = main ? main->get("height"_key).numberOr(0) : 0;
     if (height <= 0) height = 150;
     Table* overhead = engineOf(S).create(vm::tableOf(S, {{"class", "Sprite"},
                                                          {"name", "overhead"},
@@ -958,12 +961,12 @@ Table* overheadOf(State& S, Table* group) {
                                                          {"y", (at ? at->y : 0.0) - height},
                                                          {"height", 100}}),
                                          group);
-    group->rawset("__overhead", Value(overhead));
+    group->rawset("__overhead"_key, Value(overhead));
     return overhead;
 }
 
 void restartHeart(Table* group) {
-    group->rawset("__heartElapsed", Value(0));
+    group->rawset("__heartElapsed"_key, Value(0));
 }
 
 void registerStationOperations(Engine& e, Table* cg) {
@@ -973,17 +976,17 @@ void registerStationOperations(Engine& e, Table* cg) {
         Table* group = groupArg(S, a, "setNumberOfSteps");
         Value n = vm::arg(a, 1);
         if (!n.isNumber()) S.error("setNumberOfSteps needs a number");
-        group->set("numberOfSteps", n);
-        group->set("stepsDone", Value(0));
+        group->set("numberOfSteps"_key, n);
+        group->set("stepsDone"_key, Value(0));
         engineOf(S).record("steps", stepsText(group));
         return Values();
     });
     defineMethod(cg, "completeStep", [](State& S, Args a) {
         Table* group = groupArg(S, a, "completeStep");
-        double done = group->get("stepsDone").numberOr(0) + 1;
-        Value n = group->get("numberOfSteps");
+        double done = group->get("stepsDone"_key).numberOr(0) + 1;
+        Value n = group->get("numberOfSteps"_key);
         if (n.isNumber()) done = std::min(done, n.number());
-        group->set("stepsDone", Value(done));
+        group->set("stepsDone"_key, Value(done));
         engineOf(S).record("steps", stepsText(group));
         return Values();
     });
@@ -997,19 +1000,20 @@ void registerStationOperations(Engine& e, Table* cg) {
     defineMethod(cg, "resetMoodStep", reset("resetMoodStep"));
     defineMethod(cg, "resetMoodDropTimer", reset("resetMoodDropTimer"));
     defineMethod(cg, "setMoodEverDropped", [](State& S, Args a) {
-        groupArg(S, a, "setMoodEverDropped")->set("moodEverDropped", Value(vm::arg(a, 1).truthy()));
+        groupArg(S, a, "setMoodEverDropped")
+            ->set("moodEverDropped"_key, Value(vm::arg(a, 1).truthy()));
         return Values();
     });
     defineMethod(cg, "createFloatingHeart", [](State& S, Args a) {
         Table* group = groupArg(S, a, "createFloatingHeart");
         engineOf(S).record("heart", recordName(Value(group)) + " " +
-                                        State::numberToString(group->get("mood").numberOr(0)));
+                                        State::numberToString(group->get("mood"_key).numberOr(0)));
         return Values();
     });
     // The tip shown when a gesture starts, pointing at the gesture's `tipTarget`.
     defineMethod(cg, "doGestureTip", [](State& S, Args a) {
         Table* group = groupArg(S, a, "doGestureTip");
-        Value target = group->get("tipTarget");
+        Value target = group->get("tipTarget"_key);
         engineOf(S).record("tip", recordName(Value(group)) + " gesture" +
                                       (target.isTable() ? " " + recordName(target) : ""));
         return Values();
@@ -1027,20 +1031,20 @@ void registerStationOperations(Engine& e, Table* cg) {
     // Every patient of the group plays the animation.
     defineMethod(cg, "playAnimation", [](State& S, Args a) {
         Table* group = groupArg(S, a, "playAnimation");
-        Table* customers = group->get("customers").table();
+        Table* customers = group->get("customers"_key).table();
         for (size_t i = 1; customers && i <= customers->length(); ++i) {
             Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
-            if (!gone(c) && c->get("playAnimation").isFunction())
-                c->call("playAnimation", vm::arg(a, 1), vm::arg(a, 2));
+            if (!gone(c) && c->get("playAnimation"_key).isFunction())
+                c->call("playAnimation"_key, vm::arg(a, 1), vm::arg(a, 2));
         }
         return Values();
     });
     // The suffix of the group's baby: the group's `babyId`, else its main patient's, else "".
     defineMethod(cg, "getBabyId", [](State& S, Args a) {
         Table* group = groupArg(S, a, "getBabyId");
-        Value id = group->get("babyId");
-        Table* main = group->get("main").table();
-        if (!id.isString() && main) id = main->get("babyId");
+        Value id = group->get("babyId"_key);
+        Table* main = group->get("main"_key).table();
+        if (!id.isString() && main) id = main->get("babyId"_key);
         return Values(id.isString() ? id : S.str(""));
     });
     defineMethod(cg, "createCoinWithTrail", [](State& S, Args a) {
@@ -1057,8 +1061,8 @@ void registerStationOperations(Engine& e, Table* cg) {
         Table* at = vm::arg(a, 1).table();
         if (!at) S.error("modifyOverheadPosition needs a position");
         Node* n = nodeOf(overhead);
-        n->x = at->get("x").numberOr(n->x);
-        n->y = at->get("y").numberOr(n->y);
+        n->x = at->get("x"_key).numberOr(n->x);
+        n->y = at->get("y"_key).numberOr(n->y);
         return Values();
     });
 }
@@ -1067,37 +1071,37 @@ void registerStationOperations(Engine& e, Table* cg) {
 
 void secondOrder(State& S, Table* group, Value product) {
     if (gone(group) || !product.isString()) S.error("secondOrder needs a group and a product name");
-    Table* order = group->get("order").table();
-    Table* steps = order ? order->get("steps").table() : nullptr;
+    Table* order = group->get("order"_key).table();
+    Table* steps = order ? order->get("steps"_key).table() : nullptr;
     if (!steps) S.error("secondOrder needs a group that has ordered");
     steps->append(Value(vm::listOf(S, {product})));
-    order->set("currentStep", Value(static_cast<double>(steps->length())));
-    group->rawset("__reorder", Value(true));
+    order->set("currentStep"_key, Value(static_cast<double>(steps->length())));
+    group->rawset("__reorder"_key, Value(true));
     restartHeart(group);
     engineOf(S).record("order", recordName(Value(group)) + " " + std::string(product.str()));
 }
 
 double placeRoom(State& S, Value place) {
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     if (!layer) return 0;
     std::vector<double> free;
     double largest = 0;
     bool any = false;
     for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
-        if (gone(t) || !engine::derivesFrom(Value(t), "Table")) continue;
-        Value own = t->get("place");
+        if (gone(t) || !engine::derivesFrom(Value(t), "Table"_key)) continue;
+        Value own = t->get("place"_key);
         if (own.isString() && !(place.isString() && own.str() == place.str())) continue;
         any = true;
         double seats = std::max(1.0, static_cast<double>(chairsOf(S, t)->length()));
         largest = std::max(largest, seats);
-        if (openTo(t, place) && !t->get("hasReservation").truthy()) free.push_back(seats);
+        if (openTo(t, place) && !t->get("hasReservation"_key).truthy()) free.push_back(seats);
     }
     if (!any) {
         // No table serves the place: the room's group sizes for it are the only bound.
-        Table* chances = level->get("groupSizeChances").table();
+        Table* chances = level->get("groupSizeChances"_key).table();
         Value sizes = chances ? chances->index(place) : Value();
-        if (!sizes.isTable() && chances) sizes = chances->get("counter");
+        if (!sizes.isTable() && chances) sizes = chances->get("counter"_key);
         double most = 0;
         if (Table* t = sizes.table())
             t->forEach([&](Value k, Value) {
@@ -1107,18 +1111,18 @@ double placeRoom(State& S, Value place) {
     }
     // Groups still looking out for a table of the place will take the largest free ones first.
     size_t looking = 0;
-    if (Table* groups = level->get("customerGroups").table()) {
+    if (Table* groups = level->get("customerGroups"_key).table()) {
         for (size_t i = 1; i <= groups->length(); ++i) {
             Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
-            if (!g || gone(g) || !(g->get("place") == place)) continue;
-            Value st = g->get("state");
+            if (!g || gone(g) || !(g->get("place"_key) == place)) continue;
+            Value st = g->get("state"_key);
             if (st.isNil() || text(st) == "Lookout") ++looking;
         }
     }
     std::sort(free.begin(), free.end(), std::greater<>());
     if (free.size() > looking) return free[looking];
     // Every table is taken: with a waiting zone the group waits for one.
-    return level->get("waitingZone").isTable() ? largest : 0;
+    return level->get("waitingZone"_key).isTable() ? largest : 0;
 }
 
 void registerCustomerGroupClass(Engine& e) {
@@ -1132,9 +1136,9 @@ void registerCustomerGroupClass(Engine& e) {
     // The end of the meal, or of a station's treatment: the group goes on to pay.
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {
         Table* group = groupArg(S, a, "onDoneEating");
-        if (gone(group) || !eatingPhase(text(group->get("state")))) return Values();
-        group->rawset("__reorder", Value());
-        if (asksForCleaning(group, group->get("table").table(), "askCleanToPay")) {
+        if (gone(group) || !eatingPhase(text(group->get("state"_key)))) return Values();
+        group->rawset("__reorder"_key, Value());
+        if (asksForCleaning(group, group->get("table"_key).table(), "askCleanToPay")) {
             enterState(S, group, "AskCleanToPay");
         } else if (Table* counter = counterFor(S)) {
             joinQueue(S, group, counter);
@@ -1145,7 +1149,7 @@ void registerCustomerGroupClass(Engine& e) {
     });
     defineMethod(cg, "leave", [](State& S, Args a) {
         Table* group = groupArg(S, a, "leave");
-        std::string s = text(group->get("state"));
+        std::string s = text(group->get("state"_key));
         if (s != "Leaving" && s != "Gone") enterState(S, group, "Leaving");
         return Values();
     });
@@ -1154,15 +1158,16 @@ void registerCustomerGroupClass(Engine& e) {
     // are not charged.
     defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
         Table* group = groupArg(S, a, "handleCustomerPay");
-        std::string s = text(group->get("state"));
+        std::string s = text(group->get("state"_key));
         bool waiting = s == "Paying" || s == "InQueueAtCounter";
         if (gone(group) || (!waiting && !eatingPhase(s) && !askingState(s)))
             return Values(Value(false));
-        if (group->get("paid").isNil()) pay(S, group);
+        if (group->get("paid"_key).isNil()) pay(S, group);
         if (Value bonus = vm::arg(a, 1); bonus.isNumber() && bonus.number() != 0) {
             if (Table* level = levelOf(S)) {
-                level->set("score", Value(level->get("score").numberOr(0) + bonus.number()));
-                group->set("paid", Value(group->get("paid").numberOr(0) + bonus.number()));
+                level->set("score"_key,
+                           Value(level->get("score"_key).numberOr(0) + bonus.number()));
+                group->set("paid"_key, Value(group->get("paid"_key).numberOr(0) + bonus.number()));
             }
         }
         // A station (or a bed) that charges on the spot sends the group away itself.

@@ -90,30 +90,30 @@ Values driveHook(Engine& e, Table* level, const char* name) {
 }
 
 Table* eventOf(State& S, Table* level) {
-    Table* ev = level->get("event").table();
+    Table* ev = level->get("event"_key).table();
     return ev ? ev : S.global("event").table();
 }
 
 bool dayWon(Table* level) {
-    if (!level->get("isGamePlayLevel").truthy()) return true;
-    return level->get("score").numberOr(0) >= level->get("star1Score").numberOr(0);
+    if (!level->get("isGamePlayLevel"_key).truthy()) return true;
+    return level->get("score"_key).numberOr(0) >= level->get("star1Score"_key).numberOr(0);
 }
 
 // The flags the events read every tick: the shift's clock has closed it, it has finished, and
 // the share of its clock that has run.
 void updateShiftFlags(LevelRuntime& rt) {
     bool over = rt.phase == ShiftPhase::Finishing || rt.phase == ShiftPhase::Closed;
-    rt.level->set("isShiftClosed", Value(over));
-    rt.level->set("hasShiftFinished", Value(rt.phase == ShiftPhase::Closed));
-    Table* values = rt.level->get("values").table();
-    Value duration = values ? values->get("shiftDuration") : Value();
+    rt.level->set("isShiftClosed"_key, Value(over));
+    rt.level->set("hasShiftFinished"_key, Value(rt.phase == ShiftPhase::Closed));
+    Table* values = rt.level->get("values"_key).table();
+    Value duration = values ? values->get("shiftDuration"_key) : Value();
     double frac = 0;
     if (over) {
         frac = 1;
     } else if (duration.isNumber() && duration.number() > 0) {
         frac = rt.elapsed / duration.number();
     }
-    rt.level->set("elapsedTimeFraction", Value(frac));
+    rt.level->set("elapsedTimeFraction"_key, Value(frac));
 }
 
 void closeLevel(Engine& e, LevelRuntime& rt, const char* how) {
@@ -138,17 +138,17 @@ void startShift(Engine& e, LevelRuntime& rt) {
     rt.phase = ShiftPhase::Running;
     rt.elapsed = 0;
     // Set while the shift's clock runs: trees and others count their time only then.
-    rt.level->set("needsToAddLevelTime", Value(true));
+    rt.level->set("needsToAddLevelTime"_key, Value(true));
     updateShiftFlags(rt);
     driveHook(e, rt.level, "onShiftStartBegin");
-    if (rt.level->get("onShiftStartEnd").isFunction()) {
+    if (rt.level->get("onShiftStartEnd"_key).isFunction()) {
         driveHook(e, rt.level, "onShiftStartEnd");
     } else {
         // Without the game layer's hook the engine's own end of the shift start still runs.
-        Value own = rt.level->get("OnShiftStartEnd");
+        Value own = rt.level->get("OnShiftStartEnd"_key);
         if (own.isFunction()) own.function()->call({Value(rt.level)});
     }
-    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftStart");
+    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftStart"_key);
 }
 
 void finishShift(Engine& e, LevelRuntime& rt) {
@@ -157,10 +157,10 @@ void finishShift(Engine& e, LevelRuntime& rt) {
         return;
     }
     rt.phase = ShiftPhase::Finishing;
-    rt.level->set("needsToAddLevelTime", Value(false));
+    rt.level->set("needsToAddLevelTime"_key, Value(false));
     updateShiftFlags(rt);
     e.record("shift", "finish");
-    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftFinishStart");
+    if (Table* ev = eventOf(e.state, rt.level)) ev->hook("onShiftFinishStart"_key);
     Value root = driveHook(e, rt.level, "createPostShiftAnimation").first();
     // Without a chain nothing would ever close the level.
     if (!root.isTable() && rt.phase == ShiftPhase::Finishing) closeLevel(e, rt, "pendingFinish");
@@ -189,7 +189,7 @@ void fireMeta(Engine& e, LevelRuntime& rt, Value name, Table* meta);
 
 void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
     State& S = e.state;
-    Value name = entry->rawget("trigger");
+    Value name = entry->rawget("trigger"_key);
     if (!name.isString()) {
         e.log("trigger system: an entry without a trigger name is skipped");
         return;
@@ -200,16 +200,16 @@ void fireEntry(Engine& e, LevelRuntime& rt, Table* entry) {
 }
 
 void fireMeta(Engine& e, LevelRuntime& rt, Value name, Table* meta) {
-    Value veto = rt.level->hook("shouldCreateTrigger", name, Value(meta)).first();
+    Value veto = rt.level->hook("shouldCreateTrigger"_key, name, Value(meta)).first();
     if (veto.isFalse()) {
         e.record("trigger", "vetoed " + std::string(name.str()));
         return;
     }
     // The chain is the game layer's; a level without it gets the trigger handled directly.
-    if (rt.level->get("fireTrigger").isFunction()) {
-        rt.level->call("fireTrigger", name, Value(meta));
+    if (rt.level->get("fireTrigger"_key).isFunction()) {
+        rt.level->call("fireTrigger"_key, name, Value(meta));
     } else {
-        rt.level->hook("handleTrigger", name, Value(meta));
+        rt.level->hook("handleTrigger"_key, name, Value(meta));
     }
 }
 
@@ -229,7 +229,7 @@ void tickTriggers(Engine& e, LevelRuntime& rt, double ms) {
         }
         Table* meta = rt.later[i].meta;
         rt.later.erase(rt.later.begin() + static_cast<std::ptrdiff_t>(i));
-        fireMeta(e, rt, meta->rawget("trigger"), meta);
+        fireMeta(e, rt, meta->rawget("trigger"_key), meta);
     }
 }
 
@@ -242,9 +242,9 @@ constexpr double kArrivalMs = 12000;  // and the reserved group comes this long 
 // answered. The entry's other keys go to the spawn.
 void createReservation(Engine& e, LevelRuntime& rt, Table* meta) {
     State& S = e.state;
-    double size = meta ? meta->get("size").numberOr(1) : 1;
-    double ring = meta ? meta->get("ringDuration").numberOr(kRingMs) : kRingMs;
-    double arrival = meta ? meta->get("arrivalDelay").numberOr(kArrivalMs) : kArrivalMs;
+    double size = meta ? meta->get("size"_key).numberOr(1) : 1;
+    double ring = meta ? meta->get("ringDuration"_key).numberOr(kRingMs) : kRingMs;
+    double arrival = meta ? meta->get("arrivalDelay"_key).numberOr(kArrivalMs) : kArrivalMs;
     Table* clock =
         e.create(vm::tableOf(S, {{"class", "SpriteExt"},
                                  {"name", "reservationClock" + std::to_string(++rt.reservations)},
@@ -258,27 +258,27 @@ void createReservation(Engine& e, LevelRuntime& rt, Table* meta) {
             spawn->rawset(k, v);
         });
     }
-    spawn->rawset("trigger", S.str("spawn"));
-    if (spawn->rawget("place").isNil()) spawn->rawset("place", S.str("table"));
-    spawn->rawset("size", Value(size));
-    spawn->rawset("clockSprite", Value(clock));
+    spawn->rawset("trigger"_key, S.str("spawn"));
+    if (spawn->rawget("place"_key).isNil()) spawn->rawset("place"_key, S.str("table"));
+    spawn->rawset("size"_key, Value(size));
+    spawn->rawset("clockSprite"_key, Value(clock));
     e.record("trigger", "reservation size " + State::numberToString(size) + " arrives in " +
                             State::numberToString(arrival));
-    rt.level->hook("onReservationCreated", Value(size), Value(clock), Value(ring));
+    rt.level->hook("onReservationCreated"_key, Value(size), Value(clock), Value(ring));
     rt.later.push_back({spawn, rt.elapsed + arrival});
 }
 
 Table* buildTriggerSystem(Engine& e, Table* level) {
     State& S = e.state;
-    Table* spec = level->get("trigger").table();
-    Value list = level->get("triggers");
-    if (!list.isTable() && spec) list = spec->get("triggers");
+    Table* spec = level->get("trigger"_key).table();
+    Value list = level->get("triggers"_key);
+    if (!list.isTable() && spec) list = spec->get("triggers"_key);
     if (!list.isTable()) return nullptr;
 
-    Table* base = engine::getClass(S, "TriggerSystem");
+    Table* base = engine::getClass(S, "TriggerSystem"_key);
     Table* cls = base;
-    if (spec && spec->rawget("class").isString()) {
-        Table* named = engine::getClass(S, spec->rawget("class").str());
+    if (spec && spec->rawget("class"_key).isString()) {
+        Table* named = engine::getClass(S, spec->rawget("class"_key).str());
         if (classIsOrDerives(named, base)) cls = named;
     }
     Table* ts = S.newTable();
@@ -286,18 +286,18 @@ Table* buildTriggerSystem(Engine& e, Table* level) {
     auto sched = std::make_unique<TriggerSchedule>();
     TriggerSchedule* s = sched.get();
     ts->setNative(std::move(sched));
-    ts->rawset("__native", Value::native(s));
+    ts->rawset("__native"_key, Value::native(s));
     Table* desc = S.newTable();
     if (spec) spec->forEach([&](Value k, Value v) { desc->rawset(k, v); });
-    desc->rawset("triggers", list);
-    ts->call("init", Value(desc));
+    desc->rawset("triggers"_key, list);
+    ts->call("init"_key, Value(desc));
 
     double due = 0;
     Table* entries = list.table();
     for (size_t i = 1; i <= entries->length(); ++i) {
         Table* entry = entries->rawgeti(static_cast<int64_t>(i)).table();
         if (!entry) continue;
-        due += std::max(0.0, entry->get("delay").numberOr(0));
+        due += std::max(0.0, entry->get("delay"_key).numberOr(0));
         s->entries.push_back({entry, due});
     }
     return ts;
@@ -327,8 +327,9 @@ void registerLevel(Engine& e) {
         Table* desc = requireTable(S, vm::arg(a, 1), "the descriptor given to add");
         Table* made = engineOf(S).create(desc, rt.gameLayer);
         // A table added during play joins the level's tables.
-        if (engine::derivesFrom(Value(made), "Table")) {
-            if (Table* tables = a[0].table()->get("tables").table()) tables->append(Value(made));
+        if (engine::derivesFrom(Value(made), "Table"_key)) {
+            if (Table* tables = a[0].table()->get("tables"_key).table())
+                tables->append(Value(made));
         }
         return Values(Value(made));
     });
@@ -348,7 +349,8 @@ void registerLevel(Engine& e) {
         LevelRuntime& rt = runtimeArg(S, a, "getTray");
         Table* actor = vm::arg(a, 1).table();
         for (auto& [owner, tray] : rt.trays) {
-            if (owner == actor && !tray->rawget("__deleted").truthy()) return Values(Value(tray));
+            if (owner == actor && !tray->rawget("__deleted"_key).truthy())
+                return Values(Value(tray));
         }
         return Values();
     });
@@ -358,13 +360,13 @@ void registerLevel(Engine& e) {
         Table* self = vm::arg(a, 0).table();
         Value id = vm::arg(a, 1);
         if (!self || !id.isNumber()) return Values();
-        if (Table* rooms = self->get("rooms").table())
+        if (Table* rooms = self->get("rooms"_key).table())
             return Values(rooms->rawgeti(static_cast<int64_t>(id.number()) + 1));
         if (id.number() != 0) return Values();
         Table* room = S.newTable();
-        Value exits = self->get("exits"), entrances = self->get("entrances");
-        room->rawset("exits", exits.isTable() ? exits : Value(S.newTable()));
-        room->rawset("entrances", entrances.isTable() ? entrances : Value(S.newTable()));
+        Value exits = self->get("exits"_key), entrances = self->get("entrances"_key);
+        room->rawset("exits"_key, exits.isTable() ? exits : Value(S.newTable()));
+        room->rawset("entrances"_key, entrances.isTable() ? entrances : Value(S.newTable()));
         return Values(Value(room));
     });
     defineMethod(lv, "isPlaying", [](State& S, Args a) {
@@ -394,11 +396,11 @@ void registerLevel(Engine& e) {
         Engine& e = engineOf(S);
         e.record("floater", requestText(S, req));
         Table* look = floaterLook(S, req);
-        Value points = req->rawget("bonusScore");
+        Value points = req->rawget("bonusScore"_key);
         if (self && points.isNumber() && std::isfinite(points.number()) && points.number() != 0) {
-            double score = self->get("score").numberOr(0) + points.number();
-            self->set("score", Value(score));
-            e.record("score", "floater " + S.toString(req->rawget("id")) + " +" +
+            double score = self->get("score"_key).numberOr(0) + points.number();
+            self->set("score"_key, Value(score));
+            e.record("score", "floater " + S.toString(req->rawget("id"_key)) + " +" +
                                   State::numberToString(points.number()) + " = " +
                                   State::numberToString(score));
         }
@@ -409,11 +411,11 @@ void registerLevel(Engine& e) {
         Table* self = vm::arg(a, 0).table();
         Table* list = vm::arg(a, 2).table();
         if (!self || !list) return Values();
-        Table* values = self->get("values").table();
-        double each = values ? values->get("productScore").numberOr(10) : 10;
+        Table* values = self->get("values"_key).table();
+        double each = values ? values->get("productScore"_key).numberOr(10) : 10;
         double gained = each * static_cast<double>(list->length());
-        double score = self->get("score").numberOr(0) + gained;
-        self->set("score", Value(score));
+        double score = self->get("score"_key).numberOr(0) + gained;
+        self->set("score"_key, Value(score));
         engineOf(S).record(
             "score", "+" + State::numberToString(gained) + " = " + State::numberToString(score));
         return Values();
@@ -425,13 +427,13 @@ void registerLevel(Engine& e) {
         Table* groups = vm::arg(a, 2).table();
         double combo = vm::arg(a, 3).numberOr(0);
         if (!self) return Values();
-        Table* values = self->get("values").table();
-        double each = values ? values->get("comboScore").numberOr(10) : 10;
+        Table* values = self->get("values"_key).table();
+        double each = values ? values->get("comboScore"_key).numberOr(10) : 10;
         double bonus = combo >= 2 ? combo * each : 0;
-        double score = self->get("score").numberOr(0) + bonus;
-        self->set("score", Value(score));
-        self->set("combos", Value(self->get("combos").numberOr(0) + (combo >= 2 ? 1 : 0)));
-        self->set("bestCombo", Value(std::max(self->get("bestCombo").numberOr(0), combo)));
+        double score = self->get("score"_key).numberOr(0) + bonus;
+        self->set("score"_key, Value(score));
+        self->set("combos"_key, Value(self->get("combos"_key).numberOr(0) + (combo >= 2 ? 1 : 0)));
+        self->set("bestCombo"_key, Value(std::max(self->get("bestCombo"_key).numberOr(0), combo)));
         engineOf(S).record("combo", State::numberToString(combo) + " from " +
                                         std::to_string(groups ? groups->length() : 0) +
                                         " groups, +" + State::numberToString(bonus) + " = " +
@@ -445,14 +447,14 @@ void registerLevel(Engine& e) {
         Table* meta = vm::arg(a, 2).table();
         Engine& e = engineOf(S);
         if (name == "nextLevel" && self) {
-            self->set("nextLevelRequested", Value(true));
+            self->set("nextLevelRequested"_key, Value(true));
         } else if (name == "reservation") {
             if (LevelRuntime* rt = runtimeOf(self)) createReservation(e, *rt, meta);
             return Values();
         } else if (name == "animation") {
-            Value id = meta ? meta->get("name") : Value();
+            Value id = meta ? meta->get("name"_key) : Value();
             e.record("trigger", "animation " + S.toString(id));
-            if (Table* ts = S.global("taskSystem").table()) ts->hook("createAnimation", id);
+            if (Table* ts = S.global("taskSystem").table()) ts->hook("createAnimation"_key, id);
             return Values();
         }
         e.record("trigger", name);
@@ -468,10 +470,10 @@ void registerLevel(Engine& e) {
         runtimeArg(S, a, "onMouseUp");
         return Values();
     });
-    lv->rawset("native_onMouseUp", lv->rawget("onMouseUp"));
+    lv->rawset("native_onMouseUp"_key, lv->rawget("onMouseUp"_key));
 
     // The level's values (its `startMood` among them) take the upgrades as an object's do.
-    Table* object = engine::getClass(S, "Object");
+    Table* object = engine::getClass(S, "Object"_key);
     for (const char* op : {"calcValue", "calcValueI"})
         lv->rawset(op, object->rawget(op));
     registerStory(e, lv);
@@ -479,7 +481,7 @@ void registerLevel(Engine& e) {
 
     Table* pim = registerEngineClass(e, "PimLevel", "Level");
     // Called as a class function with the level: the gameplay part of the shift begins.
-    pim->rawset("OnShiftStartEnd", S.fn("PimLevel.OnShiftStartEnd", [](State& S, Args a) {
+    pim->rawset("OnShiftStartEnd"_key, S.fn("PimLevel.OnShiftStartEnd", [](State& S, Args a) {
         runtimeArg(S, a, "OnShiftStartEnd");
         engineOf(S).record("shift", "start");
         return Values();
@@ -489,7 +491,7 @@ void registerLevel(Engine& e) {
         engineOf(S).record("level", "onInitialized");
         return Values();
     });
-    pim->rawset("native_onInitialized", pim->rawget("onInitialized"));
+    pim->rawset("native_onInitialized"_key, pim->rawget("onInitialized"_key));
 }
 
 void registerLevelHelpers(Engine& e) {
@@ -523,18 +525,18 @@ void registerLevelClasses(Engine& e) {
 void buildEvent(Engine& e, Table* level, Table* desc) {
     State& S = e.state;
     S.setGlobal("event", Value());
-    Table* ed = desc->rawget("eventDesc").table();
+    Table* ed = desc->rawget("eventDesc"_key).table();
     if (!ed) return;
-    Table* base = engine::getClass(S, "Event");
-    Value cls = ed->rawget("class");
+    Table* base = engine::getClass(S, "Event"_key);
+    Value cls = ed->rawget("class"_key);
     Table* named = cls.isString() ? engine::getClass(S, cls.str()) : base;
     if (!classIsOrDerives(named, base))
         S.error("The event class '" + S.toString(cls) + "' is not an Event");
     Table* ev = S.newTable();
     ev->setMeta(named);
-    level->set("event", Value(ev));
+    level->set("event"_key, Value(ev));
     S.setGlobal("event", Value(ev));
-    ev->call("init", Value(engine::copy(S, Value(ed), engine::kAllLevels)));
+    ev->call("init"_key, Value(engine::copy(S, Value(ed), engine::kAllLevels)));
 }
 
 Table* buildLevel(Engine& e, Table* desc) {
@@ -543,13 +545,13 @@ Table* buildLevel(Engine& e, Table* desc) {
 
     // The description itself is copied onto the level; only the class and name are the
     // engine's.
-    Table* base = engine::getClass(S, "PimLevel");
+    Table* base = engine::getClass(S, "PimLevel"_key);
     Table* shallow = S.newTable();
     desc->forEach([&](Value k, Value v) { shallow->rawset(k, v); });
-    Value cls = desc->rawget("class");
+    Value cls = desc->rawget("class"_key);
     Table* named = cls.isString() ? engine::getClass(S, cls.str()) : nullptr;
-    shallow->rawset("class", classIsOrDerives(named, base) ? cls : S.str("PimLevel"));
-    if (!shallow->rawget("name").isString()) shallow->rawset("name", S.str("level"));
+    shallow->rawset("class"_key, classIsOrDerives(named, base) ? cls : S.str("PimLevel"));
+    if (!shallow->rawget("name"_key).isString()) shallow->rawset("name"_key, S.str("level"));
 
     Table* level = e.create(shallow, newScene(e));
     Table* holder = S.newTable();
@@ -560,36 +562,37 @@ Table* buildLevel(Engine& e, Table* desc) {
     rt.level = level;
     S.setGlobal("level", Value(level));
 
-    if (level->get("customerGroups").isNil()) level->set("customerGroups", Value(S.newTable()));
-    if (level->get("score").isNil()) level->set("score", Value(0));
+    if (level->get("customerGroups"_key).isNil())
+        level->set("customerGroups"_key, Value(S.newTable()));
+    if (level->get("score"_key).isNil()) level->set("score"_key, Value(0));
     applyStarRow(e, level);
-    if (level->get("musicMood").isNil()) level->set("musicMood", S.str(""));
-    if (level->get("valueAdders").isNil()) level->set("valueAdders", Value(S.newTable()));
-    if (level->get("challengeManager").isNil())
-        level->set("challengeManager", Value(newChallengeManager(e)));
+    if (level->get("musicMood"_key).isNil()) level->set("musicMood"_key, S.str(""));
+    if (level->get("valueAdders"_key).isNil()) level->set("valueAdders"_key, Value(S.newTable()));
+    if (level->get("challengeManager"_key).isNil())
+        level->set("challengeManager"_key, Value(newChallengeManager(e)));
     applyLevelChallenge(e, level);
 
     rt.gameLayer = e.create(vm::tableOf(S, {{"class", "GameNode"}, {"name", "gameLayer"}}), level);
-    level->set("gameLayer", Value(rt.gameLayer));
+    level->set("gameLayer"_key, Value(rt.gameLayer));
     // Above the room: what flies over it (thrown copies, floaters) goes here.
     Table* top = e.create(
         vm::tableOf(S, {{"class", "GameNode"}, {"name", "topLayer"}, {"floor", 1000}}), level);
-    level->set("topLayer", Value(top));
+    level->set("topLayer"_key, Value(top));
     addPresentationLayers(e, level);
 
     S.setGlobal("hero", Value());
-    if (Table* heroDesc = desc->rawget("hero").table()) {
+    if (Table* heroDesc = desc->rawget("hero"_key).table()) {
         Table* d = engine::copy(S, Value(heroDesc), 1);
-        if (!d->rawget("class").isString()) d->rawset("class", S.str("PimCharacter"));
-        if (!d->rawget("name").isString()) d->rawset("name", S.str("merevinn"));
+        if (!d->rawget("class"_key).isString()) d->rawset("class"_key, S.str("PimCharacter"));
+        if (!d->rawget("name"_key).isString()) d->rawset("name"_key, S.str("merevinn"));
         Table* hero = e.create(d, rt.gameLayer);
         S.setGlobal("hero", Value(hero));
-        level->set("hero", Value(hero));
+        level->set("hero"_key, Value(hero));
         Table* tray = e.create(vm::tableOf(S, {{"class", "Tray"}, {"name", "tray"}}), hero);
         rt.trays.emplace_back(hero, tray);
     }
 
-    if (Table* objects = desc->rawget("objects").table()) {
+    if (Table* objects = desc->rawget("objects"_key).table()) {
         for (size_t i = 1; i <= objects->length(); ++i) {
             Table* d = objects->rawgeti(static_cast<int64_t>(i)).table();
             if (!d) S.error("level object " + std::to_string(i) + " is not a descriptor");
@@ -597,7 +600,7 @@ Table* buildLevel(Engine& e, Table* desc) {
                 e.create(d, rt.gameLayer);
             } catch (const vm::ScriptError& err) {
                 S.error("level object " + std::to_string(i) + " ('" +
-                        S.toString(d->rawget("name")) + "'): " + err.what());
+                        S.toString(d->rawget("name"_key)) + "'): " + err.what());
             }
         }
     }
@@ -605,28 +608,28 @@ Table* buildLevel(Engine& e, Table* desc) {
     buildEvent(e, level, desc);
 
     // The checkout counters of the room, unless the description lists its own.
-    if (!level->get("counters").isTable()) {
+    if (!level->get("counters"_key).isTable()) {
         Table* counters = S.newTable();
         for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t; t = getNext(t, rt.gameLayer))
-            if (engine::derivesFrom(Value(t), "Counter")) counters->append(Value(t));
-        level->set("counters", Value(counters));
+            if (engine::derivesFrom(Value(t), "Counter"_key)) counters->append(Value(t));
+        level->set("counters"_key, Value(counters));
     }
 
     // The room's tables, unless the description lists its own; each gets its chairs now.
-    if (!level->get("tables").isTable()) {
+    if (!level->get("tables"_key).isTable()) {
         Table* tables = S.newTable();
         for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t; t = getNext(t, rt.gameLayer))
-            if (engine::derivesFrom(Value(t), "Table")) tables->append(Value(t));
-        level->set("tables", Value(tables));
+            if (engine::derivesFrom(Value(t), "Table"_key)) tables->append(Value(t));
+        level->set("tables"_key, Value(tables));
     }
-    if (Table* tables = level->get("tables").table()) {
+    if (Table* tables = level->get("tables"_key).table()) {
         for (size_t i = 1; i <= tables->length(); ++i)
             if (Table* t = tables->rawgeti(static_cast<int64_t>(i)).table(); nodeOf(t))
                 chairsOf(S, t);
     }
 
     rt.triggers = buildTriggerSystem(e, level);
-    if (rt.triggers) level->set("triggerSystem", Value(rt.triggers));
+    if (rt.triggers) level->set("triggerSystem"_key, Value(rt.triggers));
     return level;
 }
 
@@ -638,10 +641,10 @@ void startLevel(Engine& e, Table* level) {
         driveHook(e, level, hook);
     updateShiftFlags(*rt);
     if (Table* ev = eventOf(e.state, level)) {
-        ev->hook("onInitialized");
-        ev->hook("setupChallenge");
+        ev->hook("onInitialized"_key);
+        ev->hook("setupChallenge"_key);
     }
-    if (!level->get("autoStartShift").isFalse()) startShift(e, *rt);
+    if (!level->get("autoStartShift"_key).isFalse()) startShift(e, *rt);
 }
 
 constexpr double kInactivityMs = 10000;  // unless the level's values give `inactivityTime`
@@ -676,7 +679,7 @@ void tickLevel(Engine& e, Table* level, double ms) {
     LevelRuntime* rt = runtimeOf(level);
     // Nodes tick on after the end (what counts time past the shift still can) until the level
     // is removed.
-    if (!rt || level->rawget("__deleted").truthy()) return;
+    if (!rt || level->rawget("__deleted"_key).truthy()) return;
     tickNodes(e.state, *rt, ms);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
@@ -684,8 +687,8 @@ void tickLevel(Engine& e, Table* level, double ms) {
     tickHintArrow(e, *rt);
     tickInactivity(e, *rt);
     tickTriggers(e, *rt, ms);
-    Table* values = level->get("values").table();
-    Value duration = values ? values->get("shiftDuration") : Value();
+    Table* values = level->get("values"_key).table();
+    Value duration = values ? values->get("shiftDuration"_key) : Value();
     if (rt->phase == ShiftPhase::Running && duration.isNumber() && rt->elapsed >= duration.number())
         finishShift(e, *rt);
 }

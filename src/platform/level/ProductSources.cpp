@@ -28,7 +28,7 @@ using vm::Values;
 constexpr double kDefaultTraySize = 3;
 
 bool deleted(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 std::string numText(double v) {
@@ -94,13 +94,13 @@ void enterState(State& S, Table* self, const std::string& name, bool timerRanOut
     }
     engineOf(S).record("state", recordName(Value(self)) + " " + name);
     if (name == "inactive") {
-        self->hook("onDeactivate");
+        self->hook("onDeactivate"_key);
     } else if (name == "prepare") {
-        self->hook("onStartPreparing");
+        self->hook("onStartPreparing"_key);
     } else if (name == "available") {
-        self->hook("onBecomeAvailable", Value(timerRanOut));
+        self->hook("onBecomeAvailable"_key, Value(timerRanOut));
     } else {
-        self->hook("onDecay");
+        self->hook("onDecay"_key);
     }
 }
 
@@ -112,9 +112,9 @@ double stockOf(Table* self);
 // While a restock runs on the source (`restockActive`), its stock refills one unit per
 // `restockInterval` ms up to `maxStock`, shown at once.
 void tickRestock(State& S, Table* self, SourceState& st, double ms) {
-    double interval = self->get("restockInterval").numberOr(0);
-    Value max = self->get("maxStock");
-    if (!self->get("restockActive").truthy() || !usesStock(self) || interval <= 0 ||
+    double interval = self->get("restockInterval"_key).numberOr(0);
+    Value max = self->get("maxStock"_key);
+    if (!self->get("restockActive"_key).truthy() || !usesStock(self) || interval <= 0 ||
         !max.isNumber()) {
         st.restockTime = 0;
         return;
@@ -122,7 +122,7 @@ void tickRestock(State& S, Table* self, SourceState& st, double ms) {
     st.restockTime += std::max(0.0, ms);
     while (st.restockTime >= interval && stockOf(self) < max.number() && !deleted(self)) {
         st.restockTime -= interval;
-        self->call("incStock", Value(1), Value(true));
+        self->call("incStock"_key, Value(1), Value(true));
     }
     if (stockOf(self) >= max.number()) st.restockTime = 0;
 }
@@ -135,7 +135,7 @@ void tickSource(State& S, Table* self, double ms) {
     st.time += std::max(0.0, ms);
     unsigned gen = st.generation;
     double fraction = st.duration > 0 ? std::min(1.0, st.time / st.duration) : 1.0;
-    self->hook("updateStatusObjects", Value(fraction));
+    self->hook("updateStatusObjects"_key, Value(fraction));
     if (deleted(self) || st.generation != gen || st.time < st.duration) return;
     if (st.state == "prepare") {
         enterState(S, self, "available", true);
@@ -149,17 +149,17 @@ void tickSource(State& S, Table* self, double ms) {
 // ---- stock ----
 
 bool usesStock(Table* self) {
-    Value v = self->rawget("usesStock");
+    Value v = self->rawget("usesStock"_key);
     if (v.isBool()) return v.truthy();
-    return self->get("stock").isNumber();
+    return self->get("stock"_key).isNumber();
 }
 
 double stockOf(Table* self) {
-    return self->get("stock").numberOr(0);
+    return self->get("stock"_key).numberOr(0);
 }
 
 double shownOf(Table* self) {
-    Value d = self->get("displayStock");
+    Value d = self->get("displayStock"_key);
     return d.isNumber() ? d.number() : stockOf(self);
 }
 
@@ -170,28 +170,29 @@ void recordStock(State& S, Table* self) {
 
 // The shown stock is kept apart from the stock from the first change on.
 void pinShown(Table* self) {
-    if (!self->get("displayStock").isNumber()) self->set("displayStock", Value(stockOf(self)));
+    if (!self->get("displayStock"_key).isNumber())
+        self->set("displayStock"_key, Value(stockOf(self)));
 }
 
 void changeShown(State& S, Table* self, double by) {
     pinShown(self);
-    self->set("displayStock", Value(std::max(0.0, shownOf(self) + by)));
+    self->set("displayStock"_key, Value(std::max(0.0, shownOf(self) + by)));
     recordStock(S, self);
-    self->hook("onDisplayStockChange");
+    self->hook("onDisplayStockChange"_key);
 }
 
 void changeStock(State& S, Table* self, double by, bool showNow) {
     pinShown(self);
     double before = stockOf(self);
     double after = std::max(0.0, before + by);
-    self->set("stock", Value(after));
+    self->set("stock"_key, Value(after));
     if (showNow) {
         double shownBy = after - before;
-        self->set("displayStock", Value(std::max(0.0, shownOf(self) + shownBy)));
+        self->set("displayStock"_key, Value(std::max(0.0, shownOf(self) + shownBy)));
     }
     recordStock(S, self);
-    if (showNow) self->hook("onDisplayStockChange");
-    self->hook("onStockChange");
+    if (showNow) self->hook("onDisplayStockChange"_key);
+    self->hook("onStockChange"_key);
 }
 
 double unitsArg(Args a, size_t i) {
@@ -202,7 +203,7 @@ double unitsArg(Args a, size_t i) {
 Animation* flightOf(Value v) {
     if (Table* t = v.table()) {
         if (Animation* an = animationOf(v)) return an;
-        return animationOf(t->get("mod"));
+        return animationOf(t->get("mod"_key));
     }
     return nullptr;
 }
@@ -246,7 +247,7 @@ void registerProductSourceClass(Engine& e) {
                                    {"time", st.time},
                                    {"clampedFraction", frac},
                                    {"clampedTimeLeft", active ? std::max(0.0, d - st.time) : 0.0}});
-        t->rawset("reset", Value(S.fn("timer.reset", [self](State& S, Args) {
+        t->rawset("reset"_key, Value(S.fn("timer.reset", [self](State& S, Args) {
                       if (!deleted(self)) sourceOf(S, self).time = 0;
                       return Values();
                   })));
@@ -268,11 +269,11 @@ void registerProductSourceClass(Engine& e) {
                        Engine& e = engineOf(S);
                        double count = 0;
                        for (Table* t = getNext(e.root(), e.root()); t; t = getNext(t, e.root())) {
-                           if (!engine::derivesFrom(Value(t), "Character")) continue;
+                           if (!engine::derivesFrom(Value(t), "Character"_key)) continue;
                            for (Table* task : e.scheduler.tasksOf(Value(t))) {
-                               bool work = engine::derivesFrom(Value(task), "WorkTask") ||
-                                           engine::derivesFrom(Value(task), "EntertainTask");
-                               if (work && task->get("target").table() == self) ++count;
+                               bool work = engine::derivesFrom(Value(task), "WorkTask"_key) ||
+                                           engine::derivesFrom(Value(task), "EntertainTask"_key);
+                               if (work && task->get("target"_key).table() == self) ++count;
                            }
                        }
                        return Values(Value(count));
@@ -319,24 +320,24 @@ void registerProductSourceClass(Engine& e) {
     });
 
     // A copy of the sprite's image flies to the point; the answer's `mod` is the flight.
-    Table* sprite = engine::getClass(S, "Sprite");
+    Table* sprite = engine::getClass(S, "Sprite"_key);
     defineMethod(sprite, "throwCopy", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
         if (!nodeOf(self)) S.error("throwCopy must be called on a sprite");
         double x = vm::arg(a, 1).numberOr(0), y = vm::arg(a, 2).numberOr(0);
         Engine& e = engineOf(S);
-        Value look = self->get("baseAnimation");
+        Value look = self->get("baseAnimation"_key);
         e.record("throw", recordName(Value(self)) + " " +
                               (look.isString() ? std::string(look.str()) : "") + " to " +
                               numText(x) + "," + numText(y));
         Table* anim = e.animator.begin(S, self, "throwCopy");
         StepSpec flight;
         // A sprite with a flight time of its own (`throwDuration`, ms) flies that long.
-        Value own = self->get("throwDuration");
+        Value own = self->get("throwDuration"_key);
         flight.duration = own.isNumber() && own.number() > 0 ? own.number() : kThrowFlightMs;
         animationOf(Value(anim))->addStep(flight);
         Table* rec = S.newTable();
-        rec->rawset("mod", Value(anim));
+        rec->rawset("mod"_key, Value(anim));
         return Values(Value(rec));
     });
 }
@@ -361,7 +362,7 @@ constexpr const char* kTrayKey = "__trayState";
 
 Table* trayArg(State& S, Args a, const char* op) {
     Table* t = vm::arg(a, 0).table();
-    if (!nodeOf(t) || !engine::derivesFrom(Value(t), "Tray"))
+    if (!nodeOf(t) || !engine::derivesFrom(Value(t), "Tray"_key))
         S.error(std::string(op) + " must be called on a tray");
     return t;
 }
@@ -378,7 +379,7 @@ TrayState& trayOf(State& S, Table* tray) {
 
 std::string nameOf(Table* source) {
     if (!source) return "";
-    Value n = source->get("ingredientName");
+    Value n = source->get("ingredientName"_key);
     return n.isString() ? std::string(n.str()) : "";
 }
 
@@ -390,17 +391,17 @@ std::string compoundName(const std::vector<Table*>& list) {
 }
 
 Table* productsOf(State& S, Table* tray) {
-    Table* p = tray->rawget("products").table();
+    Table* p = tray->rawget("products"_key).table();
     if (!p) {
         p = S.newTable();
-        tray->rawset("products", Value(p));
+        tray->rawset("products"_key, Value(p));
     }
     return p;
 }
 
 Table* possibleProducts(State& S) {
     Table* level = S.global("level").table();
-    return level ? level->get("possibleProducts").table() : nullptr;
+    return level ? level->get("possibleProducts"_key).table() : nullptr;
 }
 
 bool isFinished(State& S, const std::string& name) {
@@ -430,11 +431,11 @@ bool isFinishedOrStart(State& S, std::string_view name) {
 }
 
 double traySize(State& S, Table* tray) {
-    Value own = tray->rawget("maxTraySize");
+    Value own = tray->rawget("maxTraySize"_key);
     if (own.isNumber()) return own.number();
     Table* level = S.global("level").table();
-    Table* values = level ? level->get("values").table() : nullptr;
-    Value v = values ? values->get("maxTraySize") : Value();
+    Table* values = level ? level->get("values"_key).table() : nullptr;
+    Value v = values ? values->get("maxTraySize"_key) : Value();
     return v.isNumber() ? v.number() : kDefaultTraySize;
 }
 
@@ -533,9 +534,9 @@ void registerTrayClass(Engine& e) {
         Value name = vm::arg(a, 2);
         if (!name.isString()) S.error("commitProduct needs a product name");
         Table* product = S.newTable();
-        product->rawset("name", name);
-        product->rawset("source", vm::arg(a, 4));
-        product->rawset("tray", Value(tray));
+        product->rawset("name"_key, name);
+        product->rawset("source"_key, vm::arg(a, 4));
+        product->rawset("tray"_key, Value(tray));
         productsOf(S, tray)->append(Value(product));
         engineOf(S).record("tray",
                            "product " + recordName(vm::arg(a, 1)) + " " + std::string(name.str()));
@@ -570,14 +571,15 @@ void registerTrayClass(Engine& e) {
                 continue;
             }
             Table* pt = p.table();
-            engineOf(S).record("tray", "remove " + S.concatText(pt ? pt->rawget("name") : Value()) +
+            engineOf(S).record("tray", "remove " +
+                                           S.concatText(pt ? pt->rawget("name"_key) : Value()) +
                                            " to " + recordName(vm::arg(a, 2)));
         }
-        tray->rawset("products", Value(kept));
+        tray->rawset("products"_key, Value(kept));
         return Values();
     });
 
-    Table* lv = engine::getClass(S, "Level");
+    Table* lv = engine::getClass(S, "Level"_key);
     if (lv) {
         // Finished products are the ones the level lists; the flag makes no difference here.
         defineMethod(lv, "isValidProduct", [](State& S, Args a) {
@@ -596,7 +598,7 @@ Value productEffect(State& S, std::string_view product, std::string_view group) 
     Table* player = S.global("player").table();
     Table* groups = S.global("productGroups").table();
     if (!player || !groups) return {};
-    Value episode = player->get("episode");
+    Value episode = player->get("episode"_key);
     if (!episode.isNumber()) return {};
     Table* ofEpisode = groups->index(episode).table();
     Table* sets = ofEpisode ? ofEpisode->index(S.str(group)).table() : nullptr;
@@ -605,12 +607,12 @@ Value productEffect(State& S, std::string_view product, std::string_view group) 
     std::string image = "button" + std::string(product);
     for (size_t i = 1; i <= sets->length(); ++i) {
         Table* set = sets->rawgeti(static_cast<int64_t>(i)).table();
-        Table* images = set ? set->get("images").table() : nullptr;
+        Table* images = set ? set->get("images"_key).table() : nullptr;
         if (!images) continue;
         for (size_t j = 1; j <= images->length(); ++j) {
             if (images->rawgeti(static_cast<int64_t>(j)).str() != image) continue;
             // The first matching image decides, with or without an effect.
-            Table* effects = set->get("effects").table();
+            Table* effects = set->get("effects"_key).table();
             return effects ? effects->rawgeti(static_cast<int64_t>(j)) : Value();
         }
     }
@@ -625,7 +627,7 @@ void registerProductEffects(Engine& e) {
     defineMethod(lv, "setupProductChoiceEffects", [](State& S, Args a) {
         Table* source = vm::arg(a, 1).table();
         if (!source) return Values();
-        Value group = source->get("productGroup"), name = source->get("ingredientName");
+        Value group = source->get("productGroup"_key), name = source->get("ingredientName"_key);
         if (!group.isString() || !name.isString()) return Values();
         Table* effect = productEffect(S, name.str(), group.str()).table();
         if (!effect) return Values();

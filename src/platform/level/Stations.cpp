@@ -22,7 +22,7 @@ using vm::Values;
 constexpr const char* kWaitKey = "__waitHeroTask";  // the station's running wait, if any
 
 bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 bool live(Table* task) {
@@ -36,7 +36,7 @@ std::string text(Value v) {
 
 Table* stationArg(State& S, Args a, const char* op) {
     Table* self = vm::arg(a, 0).table();
-    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "SpecialStationTable"))
+    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "SpecialStationTable"_key))
         S.error(std::string(op) + " must be called on a gesture station");
     return self;
 }
@@ -49,16 +49,16 @@ Item& waitArg(State& S, Args a, const char* op) {
 
 void released(State& S, Table* station, Table* task) {
     if (station && station->rawget(kWaitKey).table() == task) station->rawset(kWaitKey, Value());
-    engineOf(S).record("station",
-                       recordName(Value(station)) + " releases " + recordName(task->get("actor")));
+    engineOf(S).record(
+        "station", recordName(Value(station)) + " releases " + recordName(task->get("actor"_key)));
 }
 
 // ---- the wait ----
 
 Values waitStart(State& S, Args a) {
     Item& it = waitArg(S, a, "start");
-    Table* station = it.self->get("station").table();
-    std::string anim = station ? text(station->get("waitAnimation")) : "";
+    Table* station = it.self->get("station"_key).table();
+    std::string anim = station ? text(station->get("waitAnimation"_key)) : "";
     if (nodeOf(it.actor) && !anim.empty())
         playFrameAnimation(engineOf(S), it.actor, anim, -1, 0, "stay");
     return {};
@@ -67,18 +67,18 @@ Values waitStart(State& S, Args a) {
 // Also over once the patient it was kept for has left the station: nobody is left to treat.
 Values waitUpdate(State& S, Args a) {
     Item& it = waitArg(S, a, "update");
-    Table* station = it.self->get("station").table();
-    Table* group = it.self->get("group").table();
-    bool left = gone(station) || gone(group) || station->get("group").table() != group;
+    Table* station = it.self->get("station"_key).table();
+    Table* group = it.self->get("group"_key).table();
+    bool left = gone(station) || gone(group) || station->get("group"_key).table() != group;
     return Values(Value(left || gone(it.actor)));
 }
 
 Values waitFinish(State& S, Args a) {
     Item& it = waitArg(S, a, "finish");
-    Table* station = it.self->get("station").table();
+    Table* station = it.self->get("station"_key).table();
     if (Node* n = nodeOf(it.actor); n && station && !gone(it.actor)) {
-        std::string anim = text(station->get("waitAnimation"));
-        if (!anim.empty() && n->anim.name == anim) it.actor->call("playDefaultAnimation");
+        std::string anim = text(station->get("waitAnimation"_key));
+        if (!anim.empty() && n->anim.name == anim) it.actor->call("playDefaultAnimation"_key);
     }
     released(S, station, it.self);
     return {};
@@ -90,28 +90,28 @@ Values waitFinish(State& S, Args a) {
 // the order, so that the patient's treatment begins, a station that asks for it keeps the worker.
 Values stationWorkFinish(State& S, Args a) {
     Table* self = stationArg(S, a, "onWorkFinish");
-    Table* group = self->get("group").table();
-    bool ordering = !gone(group) && text(group->get("state")) == "Ordering";
-    if (Table* table = engine::getClass(S, "Table")) {
-        Value base = table->rawget("native_onWorkFinish");
+    Table* group = self->get("group"_key).table();
+    bool ordering = !gone(group) && text(group->get("state"_key)) == "Ordering";
+    if (Table* table = engine::getClass(S, "Table"_key)) {
+        Value base = table->rawget("native_onWorkFinish"_key);
         if (base.isFunction()) S.call(base, {a.begin(), a.end()});
     }
-    if (vm::arg(a, 2).isFalse() || !self->get("waitAtStation").truthy() || !ordering) return {};
-    if (gone(group) || self->get("group").table() != group ||
-        text(group->get("state")) == "Ordering")
+    if (vm::arg(a, 2).isFalse() || !self->get("waitAtStation"_key).truthy() || !ordering) return {};
+    if (gone(group) || self->get("group"_key).table() != group ||
+        text(group->get("state"_key)) == "Ordering")
         return {};
     if (live(self->rawget(kWaitKey).table())) return {};
     Table* task = vm::arg(a, 1).table();
-    Value worker = task ? task->get("actor") : Value();
+    Value worker = task ? task->get("actor"_key) : Value();
     if (!worker.isTable()) worker = S.global("hero");
     if (!nodeOf(worker) || gone(worker.table())) return {};
     Engine& e = engineOf(S);
     Table* desc = S.newTable();
-    desc->rawset("class", S.str("WaitHeroTask"));
-    desc->rawset("actor", worker);
-    desc->rawset("station", Value(self));
-    desc->rawset("group", Value(group));
-    desc->rawset("duration", Value(-1));
+    desc->rawset("class"_key, S.str("WaitHeroTask"));
+    desc->rawset("actor"_key, worker);
+    desc->rawset("station"_key, Value(self));
+    desc->rawset("group"_key, Value(group));
+    desc->rawset("duration"_key, Value(-1));
     Table* wait = e.scheduler.addTask(desc, true);
     self->rawset(kWaitKey, Value(wait));
     e.record("station", recordName(Value(self)) + " keeps " + recordName(worker));
@@ -141,7 +141,7 @@ void registerStationClasses(Engine& e) {
 
     Table* station = registerEngineClass(e, "SpecialStationTable", "Table");
     defineMethod(station, "onWorkFinish", stationWorkFinish);
-    station->rawset("native_onWorkFinish", station->rawget("onWorkFinish"));
+    station->rawset("native_onWorkFinish"_key, station->rawget("onWorkFinish"_key));
     defineMethod(station, "removeWaitHeroTask", removeWaitHeroTask);
 
     // A bed: its group may ask to be cleaned before it orders or before it pays (the group's
@@ -152,10 +152,10 @@ void registerStationClasses(Engine& e) {
     Table* boat = registerEngineClass(e, "FishingBoat", "Table");
     defineMethod(boat, "secondOrder", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
-        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "FishingBoat"))
+        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "FishingBoat"_key))
             S.error("secondOrder must be called on a fishing boat");
         Table* group = vm::arg(a, 1).table();
-        if (!group || !engine::derivesFrom(Value(group), "CustomerGroup"))
+        if (!group || !engine::derivesFrom(Value(group), "CustomerGroup"_key))
             S.error("secondOrder needs the boat's customer group");
         secondOrder(S, group, vm::arg(a, 2));
         return Values();

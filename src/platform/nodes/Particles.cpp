@@ -54,7 +54,7 @@ ParticleState& effectArg(State& S, Args a, const char* op) {
 std::string effectName(Table* t) {
     std::string name = recordName(Value(t));
     if (name != "-") return name;
-    Value emitter = t->get("emitter");
+    Value emitter = t->get("emitter"_key);
     return emitter.isString() ? std::string(emitter.str()) : name;
 }
 
@@ -62,7 +62,7 @@ void end(Engine& e, Table* t, ParticleState& st) {
     st.playing = false;
     st.ended = true;
     e.record("effect", effectName(t) + " end");
-    if (t->get("removeWhenFinished").truthy()) e.removeNode(t);
+    if (t->get("removeWhenFinished"_key).truthy()) e.removeNode(t);
 }
 
 // Runs a playing effect on by `ms` of its own time.
@@ -73,8 +73,8 @@ void run(Engine& e, Table* t, ParticleState& st, double ms) {
         return;
     }
     st.time += ms;
-    double duration = t->get("duration").numberOr(kDefaultDuration);
-    if (!t->get("loop").truthy() && st.time >= duration) end(e, t, st);
+    double duration = t->get("duration"_key).numberOr(kDefaultDuration);
+    if (!t->get("loop"_key).truthy() && st.time >= duration) end(e, t, st);
 }
 
 void play(Engine& e, Table* t, ParticleState& st) {
@@ -96,7 +96,7 @@ void stop(Engine& e, Table* t, ParticleState& st) {
 }
 
 double speedOf(Table* t) {
-    double s = t->get("speedMultiplier").numberOr(1);
+    double s = t->get("speedMultiplier"_key).numberOr(1);
     return s > 0 ? s : 1;
 }
 
@@ -106,7 +106,7 @@ void tickOne(Engine& e, Table* t, ParticleState& st, double ms) {
         return;
     }
     if (st.ended || st.neverIdle) return;
-    Value maxIdle = t->get("maxIdleTime");
+    Value maxIdle = t->get("maxIdleTime"_key);
     if (!maxIdle.isNumber()) return;
     st.idle += ms;
     if (st.idle >= maxIdle.number()) end(e, t, st);
@@ -125,7 +125,7 @@ void registerParticleEffect(Engine& e) {
         Table* holder = S.newTable();
         holder->setNative(std::make_unique<ParticleState>());
         self->rawset(kStateKey, Value(holder));
-        S.call(engine::getClass(S, "Sprite")->get("init"), {Value(self), vm::arg(a, 1)});
+        S.call(engine::getClass(S, "Sprite"_key)->get("init"_key), {Value(self), vm::arg(a, 1)});
         ParticleState& st = *stateOf(self);
         st.initialised = true;
         if (st.playPending) {
@@ -197,9 +197,9 @@ void registerParticleEffect(Engine& e) {
     });
 
     // A sprite's own effect, built from its `effect` descriptor.
-    Table* sp = engine::getClass(S, "Sprite");
+    Table* sp = engine::getClass(S, "Sprite"_key);
     auto effectOf = [](Table* self) -> Table* {
-        Table* fx = self ? self->get("effect").table() : nullptr;
+        Table* fx = self ? self->get("effect"_key).table() : nullptr;
         return stateOf(fx) ? fx : nullptr;
     };
     defineMethod(sp, "startEffect", [effectOf](State& S, Args a) {
@@ -226,19 +226,19 @@ void tickParticles(Engine& e, double ms) {
 
 void buildEffectChild(Engine& e, Table* obj) {
     State& S = e.state;
-    Table* desc = obj->get("effect").table();
+    Table* desc = obj->get("effect"_key).table();
     if (!desc || nodeOf(desc)) return;
-    Table* fx = desc->get("effectId").table();
+    Table* fx = desc->get("effectId"_key).table();
     if (!fx) return;
     Table* copy = engine::copy(S, Value(fx));
-    if (copy->rawget("class").isNil()) copy->rawset("class", S.str("ParticleEffect"));
+    if (copy->rawget("class"_key).isNil()) copy->rawset("class"_key, S.str("ParticleEffect"));
     Table* node = e.create(copy, obj);
-    obj->set("effect", Value(node));
+    obj->set("effect"_key, Value(node));
     ParticleState* st = stateOf(node);
-    if (!st || !desc->get("effectAutoPlay").truthy()) return;
+    if (!st || !desc->get("effectAutoPlay"_key).truthy()) return;
     if (!st->playing) play(e, node, *st);
-    if (double initial = desc->get("effectInitialTime").numberOr(0); initial > 0)
-        node->call("addInitialTime", Value(initial));
+    if (double initial = desc->get("effectInitialTime"_key).numberOr(0); initial > 0)
+        node->call("addInitialTime"_key, Value(initial));
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ std::string textOr(Value v, std::string_view dflt) {
 }
 
 double defaultFrameTime(Table* sprite) {
-    double t = sprite->get("defaultFrameTime").numberOr(kDefaultFrameTime);
+    double t = sprite->get("defaultFrameTime"_key).numberOr(kDefaultFrameTime);
     return t > 0 ? t : kDefaultFrameTime;
 }
 
@@ -104,25 +104,25 @@ void endCycles(State& S, Table* t, Node& n) {
 // plays backwards and its `flipped` mirrors, whatever the script passed in the mirror place.
 void applyTaskKeys(State& S, Table* sprite, FramePlay& p) {
     Table* task = engineOf(S).scheduler.startingTask();
-    if (!task || !engine::derivesFrom(Value(task), "PlayAnimationTask")) return;
-    if (task->get("actor").table() != sprite) return;
-    Value playback = task->get("playbackType");
+    if (!task || !engine::derivesFrom(Value(task), "PlayAnimationTask"_key)) return;
+    if (task->get("actor"_key).table() != sprite) return;
+    Value playback = task->get("playbackType"_key);
     if (!playback.isNil()) {
         p.playback = playbackOf(S, playback);
-    } else if (task->get("reversed").truthy()) {
+    } else if (task->get("reversed"_key).truthy()) {
         p.playback = Playback::Reversed;
     }
-    Value flipped = task->get("flipped");
+    Value flipped = task->get("flipped"_key);
     p.flip = flipped.isNil() ? std::nullopt : std::optional<bool>(flipped.truthy());
-    p.startFrame = static_cast<int>(task->get("startFrame").numberOr(0));
-    p.endFrame = static_cast<int>(task->get("endFrame").numberOr(0));
-    if (Table* frozen = task->get("frozenFrames").table()) {
+    p.startFrame = static_cast<int>(task->get("startFrame"_key).numberOr(0));
+    p.endFrame = static_cast<int>(task->get("endFrame"_key).numberOr(0));
+    if (Table* frozen = task->get("frozenFrames"_key).table()) {
         frozen->forEach([&](Value k, Value v) {
             if (k.isNumber() && v.isNumber() && v.number() >= 0)
                 p.frozen[static_cast<int>(k.number())] = v.number();
         });
     }
-    p.onFinished = task->get("onFinishedCallback");
+    p.onFinished = task->get("onFinishedCallback"_key);
 }
 
 void accessor(State& S, Table* cls, const char* key, vm::Native get, vm::Native set) {
@@ -136,10 +136,10 @@ void getter(State& S, Table* cls, const char* key, vm::Native get) {
 }
 
 Table* appearancesOf(State& S, Table* self) {
-    Table* t = self->rawget("appearances").table();
+    Table* t = self->rawget("appearances"_key).table();
     if (!t) {
         t = S.newTable();
-        self->rawset("appearances", Value(t));
+        self->rawset("appearances"_key, Value(t));
     }
     return t;
 }
@@ -176,9 +176,9 @@ Values loopSample(State& S, Args a) {
 Values removeOverhead(State& S, Args a) {
     spriteArg(S, a, "removeOverhead");
     Table* self = a[0].table();
-    Table* node = self->rawget("overhead").table();
+    Table* node = self->rawget("overhead"_key).table();
     if (!node) return {};
-    self->rawset("overhead", Value());
+    self->rawset("overhead"_key, Value());
     engineOf(S).removeNode(node);
     engineOf(S).record("overhead", recordName(Value(self)) + " off");
     return {};
@@ -212,11 +212,11 @@ std::string soundName(State& S, Value sound) {
     if (sound.isString()) return std::string(sound.str());
     Table* t = sound.table();
     if (!t) return "";
-    Value inner = t->get("sound");
+    Value inner = t->get("sound"_key);
     if (!inner.isNil()) return soundName(S, inner);
-    Value name = t->get("name");
+    Value name = t->get("name"_key);
     if (!name.isString()) return "";
-    Value section = t->get("section");
+    Value section = t->get("section"_key);
     return std::string(name.str()) + (section.isString() ? ":" + std::string(section.str()) : "");
 }
 
@@ -233,10 +233,10 @@ Playback playbackOf(State& S, Value v) {
 int frameCountOf(State& S, Table* sprite, std::string_view name) {
     auto positive = [](Value v) { return v.isNumber() && v.number() >= 1; };
     Engine& e = engineOf(S);
-    std::string base = textOr(sprite->get("baseAnimation"), "");
+    std::string base = textOr(sprite->get("baseAnimation"_key), "");
     Table* all = S.global("animationFrameCounts").table();
     if (name.empty()) {
-        std::string image = base.empty() ? textOr(sprite->get("image"), "") : base;
+        std::string image = base.empty() ? textOr(sprite->get("image"_key), "") : base;
         if (auto size = e.images.find(S, imageReference(sprite, image))) return size->frames;
         if (all && !base.empty()) {
             Value v = all->rawget(base);
@@ -244,7 +244,7 @@ int frameCountOf(State& S, Table* sprite, std::string_view name) {
         }
         return kDefaultFrames;
     }
-    if (Table* own = sprite->get("animationFrames").table()) {
+    if (Table* own = sprite->get("animationFrames"_key).table()) {
         Value v = own->rawget(name);
         if (positive(v)) return static_cast<int>(v.number());
     }
@@ -264,7 +264,7 @@ void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& p) {
     if (!n) return;
     // The base animation: the sprite's `baseAnimation`, else its image; nothing without either.
     std::string shown = p.name;
-    if (shown.empty()) shown = textOr(sprite->get("baseAnimation"), "");
+    if (shown.empty()) shown = textOr(sprite->get("baseAnimation"_key), "");
     if (shown.empty()) shown = n->image;
     if (shown.empty()) return;
     FrameAnimation& a = n->anim;
@@ -306,7 +306,7 @@ void playFrameAnimation(Engine& e, Table* sprite, const std::string& name, int c
 }
 
 void playDefault(Engine& e, Table* sprite) {
-    std::string name = textOr(sprite->get("defaultAnimation"), "");
+    std::string name = textOr(sprite->get("defaultAnimation"_key), "");
     FramePlay p;
     p.name = name.empty() ? "idle" : name;
     p.frameTime = defaultFrameTime(sprite);
@@ -329,7 +329,7 @@ void tickSprites(Engine& e, double ms) {
             endCycles(e.state, t, *n);
             // The game layer may replace the default animation, so it is asked by name.
             if (whenFinished == "default" && !n->removed && !n->anim.running)
-                t->call("playDefaultAnimation");
+                t->call("playDefaultAnimation"_key);
             continue;
         }
         n->frame = frameAt(a, a.time);
@@ -385,8 +385,8 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     defineMethod(sp, "playDefaultAnimationWithMood", [](State& S, Args a) {
         spriteArg(S, a, "playDefaultAnimationWithMood");
         Table* self = a[0].table();
-        if (self->get("playDefaultAnimation").isFunction()) {
-            self->call("playDefaultAnimation");
+        if (self->get("playDefaultAnimation"_key).isFunction()) {
+            self->call("playDefaultAnimation"_key);
         } else {
             playDefault(engineOf(S), self);
         }
@@ -400,8 +400,8 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         Table* self = a[0].table();
         Value d = vm::arg(a, 1);
         if (d.isString()) {
-            d = self->get("calcValue").isFunction() ? self->call("calcValue", d).first()
-                                                    : self->get(d.str());
+            d = self->get("calcValue"_key).isFunction() ? self->call("calcValue"_key, d).first()
+                                                        : self->get(d.str());
         }
         if (!d.isNumber() || d.number() <= 0 || !n.anim.played) return Values();
         FrameAnimation& an = n.anim;
@@ -512,7 +512,7 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     });
     defineMethod(sp, "hasAppearance", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
-        Table* looks = self ? self->rawget("appearances").table() : nullptr;
+        Table* looks = self ? self->rawget("appearances"_key).table() : nullptr;
         return Values(Value(looks && !vm::arg(a, 1).isNil() && looks->rawget(a[1]).truthy()));
     });
 
@@ -532,10 +532,10 @@ void registerSpriteOperations(Engine& e, Table* sp) {
             if (v.isNil()) return removeClip(S, a);
             Table* r = v.table();
             if (!r) S.error("'clipRect' must be a rectangle with x, y, width and height");
-            n.clipX = r->get("x").numberOr(0);
-            n.clipY = r->get("y").numberOr(0);
-            n.clipW = std::max(0.0, r->get("width").numberOr(0));
-            n.clipH = std::max(0.0, r->get("height").numberOr(0));
+            n.clipX = r->get("x"_key).numberOr(0);
+            n.clipY = r->get("y"_key).numberOr(0);
+            n.clipW = std::max(0.0, r->get("width"_key).numberOr(0));
+            n.clipH = std::max(0.0, r->get("height"_key).numberOr(0));
             n.clipped = true;
             engineOf(S).record("clip", recordName(a[0]) + " " + State::numberToString(n.clipX) +
                                            "," + State::numberToString(n.clipY) + " " +
@@ -556,10 +556,10 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         Table* self = a[0].table();
         removeOverhead(S, a);
         Table* desc = vm::tableOf(S, {{"class", "Sprite"}});
-        desc->rawset("name", S.str(recordName(Value(self)) + "_overhead"));
-        desc->rawset("baseAnimation", vm::arg(a, 1));
+        desc->rawset("name"_key, S.str(recordName(Value(self)) + "_overhead"));
+        desc->rawset("baseAnimation"_key, vm::arg(a, 1));
         Table* node = engineOf(S).create(desc, self);
-        self->rawset("overhead", Value(node));
+        self->rawset("overhead"_key, Value(node));
         engineOf(S).record("overhead", recordName(Value(self)) + " " + S.toString(vm::arg(a, 1)));
         Value sound = vm::arg(a, 2);
         if (!soundName(S, sound).empty()) {
@@ -583,12 +583,12 @@ void registerLabelMeasure(Engine& e, Table* lb) {
             Value t = texts ? texts->rawget(n.textId) : Value();
             shown = t.isString() ? std::string(t.str()) : n.textId;
         }
-        Value size = self->get("textSize");
+        Value size = self->get("textSize"_key);
         if (!size.isNumber()) {
             Table* setups = S.global("setups").table();
-            Value style = self->get("style");
+            Value style = self->get("style"_key);
             Table* st = setups && style.isString() ? setups->rawget(style.str()).table() : nullptr;
-            size = st ? st->get("textSize") : Value();
+            size = st ? st->get("textSize"_key) : Value();
         }
         return measureText(shown,
                            size.isNumber() && size.number() > 0 ? size.number() : kDefaultTextSize);

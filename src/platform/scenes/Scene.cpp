@@ -22,13 +22,13 @@ constexpr double kDialogLayerFloor = 100000;
 
 Table* sceneArg(State& S, Args a, const char* op) {
     Table* self = vm::arg(a, 0).table();
-    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Scene"))
+    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Scene"_key))
         S.error(std::string(op) + " needs a scene as self");
     return self;
 }
 
 Table* dialogLayerOf(State& S, Table* scene) {
-    Table* layer = scene->get("dialogLayer").table();
+    Table* layer = scene->get("dialogLayer"_key).table();
     if (!nodeOf(layer)) S.error("The scene has no dialog layer");
     return layer;
 }
@@ -82,20 +82,20 @@ Table* newScene(Engine& e) {
         vm::tableOf(S,
                     {{"class", "GameNode"}, {"name", "dialogLayer"}, {"floor", kDialogLayerFloor}}),
         scene);
-    scene->set("dialogLayer", Value(layer));
+    scene->set("dialogLayer"_key, Value(layer));
     e.scene = scene;
     S.setGlobal("scene", Value(scene));
     return scene;
 }
 
 void tickNode(State& S, Table* node, double ms) {
-    if (node->rawget("__deleted").truthy()) return;
+    if (node->rawget("__deleted"_key).truthy()) return;
     // A node's own `onTick` replaces the engine's per-frame `tick`, which it may call itself.
-    if (node->get("onTick").isFunction()) {
-        node->call("onTick", Value(ms));
-    } else if (Value t = node->get("tick");
-               t.isFunction() && t != engine::getClass(S, "GameNode")->rawget("tick")) {
-        node->call("tick", Value(ms));
+    if (node->get("onTick"_key).isFunction()) {
+        node->call("onTick"_key, Value(ms));
+    } else if (Value t = node->get("tick"_key);
+               t.isFunction() && t != engine::getClass(S, "GameNode"_key)->rawget("tick"_key)) {
+        node->call("tick"_key, Value(ms));
     }
 }
 
@@ -108,7 +108,7 @@ void tickScene(Engine& e, double ms) {
     // The nodes of this frame, gathered first: a tick may add or remove nodes.
     std::vector<Table*> nodes;
     for (Table* child : n->children) {
-        if (engine::derivesFrom(Value(child), "Level")) continue;
+        if (engine::derivesFrom(Value(child), "Level"_key)) continue;
         nodes.push_back(child);
         for (Table* t = getNext(child, child); t; t = getNext(t, child))
             nodes.push_back(t);

@@ -102,21 +102,21 @@ Values baseUpdate(State& S, Args a) {
     Table* task = it.self;
     double ms = vm::arg(a, 1).number();
     it.time += ms;
-    double duration = task->get("duration").numberOr(0);
+    double duration = task->get("duration"_key).numberOr(0);
     bool infinite = duration < 0;
     bool expired = !infinite && it.time >= duration;
-    Table* timer = task->rawget("timer").table();
+    Table* timer = task->rawget("timer"_key).table();
     if (!timer) {
         timer = S.newTable();
-        task->rawset("timer", Value(timer));
+        task->rawset("timer"_key, Value(timer));
     }
     double fraction = duration > 0 ? it.time / duration : (infinite ? 0 : 1);
-    timer->rawset("duration", Value(duration));
-    timer->rawset("time", Value(it.time));
-    timer->rawset("fraction", Value(fraction));
-    timer->rawset("clampedFraction", Value(std::min(1.0, std::max(0.0, fraction))));
-    timer->rawset("infinite", Value(infinite));
-    timer->rawset("expired", Value(expired));
+    timer->rawset("duration"_key, Value(duration));
+    timer->rawset("time"_key, Value(it.time));
+    timer->rawset("fraction"_key, Value(fraction));
+    timer->rawset("clampedFraction"_key, Value(std::min(1.0, std::max(0.0, fraction))));
+    timer->rawset("infinite"_key, Value(infinite));
+    timer->rawset("expired"_key, Value(expired));
     return Values(Value(expired));
 }
 
@@ -132,7 +132,7 @@ void registerTaskClasses(Engine& e) {
         task->rawset(std::string("native_") + hook, task->rawget(hook));
     }
     defineMethod(task, "update", baseUpdate);
-    task->rawset("native_update", task->rawget("update"));
+    task->rawset("native_update"_key, task->rawget("update"_key));
     definePlacements(e, task, false, true);
     for (const char* name : {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask",
                              "PlayAnimationTask", "DirectionTask"}) {
@@ -203,14 +203,14 @@ void registerTaskClasses(Engine& e) {
     e.scheduler.setTaskSystem(system);
 
     Table* W = engine::wm(S);
-    Value animNs = W->rawget("anim");
+    Value animNs = W->rawget("anim"_key);
     Table* anim = animNs.isTable() ? animNs.table() : S.newTable();
-    W->rawset("anim", Value(anim));
+    W->rawset("anim"_key, Value(anim));
     // An empty root that starts at the next pass; callers chain onto it with atEnd.
-    anim->rawset("animation", S.fn("WM.anim.animation", [](State& S, Args a) {
+    anim->rawset("animation"_key, S.fn("WM.anim.animation", [](State& S, Args a) {
         Table* desc = S.newTable();
         Value name = vm::arg(a, 1);
-        desc->rawset("name", name.isString() ? name : S.str(""));
+        desc->rawset("name"_key, name.isString() ? name : S.str(""));
         return Values(Value(engineOf(S).scheduler.newRoot(desc, nullptr)));
     }));
 }

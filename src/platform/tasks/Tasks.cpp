@@ -34,7 +34,7 @@ Item* itemOf(Value v) {
 
 Table* Scheduler::createTask(Table* desc, Table* values) {
     vm::State& S = engine_.state;
-    Value className = desc->rawget("class");
+    Value className = desc->rawget("class"_key);
     if (!className.isString()) S.error("A task description needs a 'class' naming the task class");
     Table* cls = engine::getClass(S, className.str());
     if (!cls || !classDerivesFrom(cls, "Task")) {
@@ -46,11 +46,11 @@ Table* Scheduler::createTask(Table* desc, Table* values) {
     item->self = task;
     Item* it = item.get();
     task->setNative(std::move(item));
-    task->rawset("__native", Value::native(it));
+    task->rawset("__native"_key, Value::native(it));
 
     // The actor is resolved before the task sees its descriptor: a cutscene's actors first, then
     // a node of the level by name; a text that names nothing stays a text.
-    Value actor = desc->rawget("actor");
+    Value actor = desc->rawget("actor"_key);
     if (actor.isString() && values) {
         Value v = values->rawget(actor);
         if (!v.isNil()) actor = v;
@@ -63,10 +63,10 @@ Table* Scheduler::createTask(Table* desc, Table* values) {
     it->actorValue = actor;
     Table* fields = S.newTable();
     desc->forEach([&](Value k, Value v) { fields->rawset(k, v); });
-    fields->rawset("actor", actor);
+    fields->rawset("actor"_key, actor);
     engine::copySetupTable(S, task, fields);
-    task->call("init", Value(desc));
-    if (task->get("duration").isNil()) task->set("duration", Value(0));
+    task->call("init"_key, Value(desc));
+    if (task->get("duration"_key).isNil()) task->set("duration"_key, Value(0));
     return task;
 }
 
@@ -100,8 +100,8 @@ Table* Scheduler::addTask(Table* desc, bool front) {
         due(q->front());
     }
     // Both hear of it before the task can start (starts run at the next pump).
-    if (it->actor) it->actor->hook("onTaskAssigned", Value(task));
-    task->hook("onQueued");
+    if (it->actor) it->actor->hook("onTaskAssigned"_key, Value(task));
+    task->hook("onQueued"_key);
     return task;
 }
 
@@ -153,7 +153,7 @@ void Scheduler::cancelTask(Table* task) {
         // A queued task that never started ends without its hooks.
         it->phase = Item::Phase::Ended;
         dequeue(it);
-        task->rawset("__deleted", Value(true));
+        task->rawset("__deleted"_key, Value(true));
         notify("onTaskCancel", task);
     }
 }
@@ -180,11 +180,11 @@ Table* Scheduler::newRoot(Table* desc, Table* values) {
     vm::State& S = engine_.state;
     Table* cls = nullptr;
     if (desc) {
-        Value c = desc->rawget("class");
+        Value c = desc->rawget("class"_key);
         if (c.isString()) cls = engine::getClass(S, c.str());
     }
     if (!cls || !classDerivesFrom(cls, "TasksAnimation"))
-        cls = engine::getClass(S, "TasksAnimation");
+        cls = engine::getClass(S, "TasksAnimation"_key);
     Table* root = S.newTable();
     root->setMeta(cls);
     auto item = std::make_unique<Item>();
@@ -194,7 +194,7 @@ Table* Scheduler::newRoot(Table* desc, Table* values) {
     item->values = values ? values : S.newTable();
     Item* it = item.get();
     root->setNative(std::move(item));
-    root->rawset("__native", Value::native(it));
+    root->rawset("__native"_key, Value::native(it));
     if (desc) {
         desc->forEach([&](Value k, Value v) {
             if (!(k.isString() && (k.str() == "class" || k.str() == "__native")))
@@ -219,13 +219,13 @@ std::vector<Table*> Scheduler::runningRoots() {
 Table* Scheduler::newGroup() {
     vm::State& S = engine_.state;
     Table* g = S.newTable();
-    if (Table* cls = engine::getClass(S, "TaskGroup")) g->setMeta(cls);
+    if (Table* cls = engine::getClass(S, "TaskGroup"_key)) g->setMeta(cls);
     auto item = std::make_unique<Item>();
     item->kind = Item::Kind::Group;
     item->self = g;
     Item* it = item.get();
     g->setNative(std::move(item));
-    g->rawset("__native", Value::native(it));
+    g->rawset("__native"_key, Value::native(it));
     return g;
 }
 
@@ -363,8 +363,8 @@ void Scheduler::start(Item* it) {
         }
     } restore{skippingDepth_, skipMode};
 
-    Value allowed = task->get("evaluateActorSetting").isFunction()
-                        ? task->call("evaluateActorSetting", S.str("condition")).first()
+    Value allowed = task->get("evaluateActorSetting"_key).isFunction()
+                        ? task->call("evaluateActorSetting"_key, S.str("condition")).first()
                         : Value(true);
     if (!allowed.truthy()) {
         end(it, false);
@@ -388,19 +388,19 @@ void Scheduler::begin(Item* it, bool skipMode) {
     notify("onTaskStart", task);
     // The clock starts with the task, so a start hook can read it.
     Table* timer = S.newTable();
-    double duration = task->get("duration").numberOr(0);
-    timer->rawset("duration", Value(duration));
-    timer->rawset("time", Value(0));
-    timer->rawset("fraction", Value(0));
-    timer->rawset("clampedFraction", Value(0));
-    timer->rawset("infinite", Value(duration < 0));
-    timer->rawset("expired", Value(false));
-    task->rawset("timer", Value(timer));
+    double duration = task->get("duration"_key).numberOr(0);
+    timer->rawset("duration"_key, Value(duration));
+    timer->rawset("time"_key, Value(0));
+    timer->rawset("fraction"_key, Value(0));
+    timer->rawset("clampedFraction"_key, Value(0));
+    timer->rawset("infinite"_key, Value(duration < 0));
+    timer->rawset("expired"_key, Value(false));
+    task->rawset("timer"_key, Value(timer));
     Table* outer = starting_;
     starting_ = task;
     Value r;
     try {
-        r = task->call("start").first();
+        r = task->call("start"_key).first();
     } catch (...) {
         starting_ = outer;
         throw;
@@ -412,8 +412,8 @@ void Scheduler::begin(Item* it, bool skipMode) {
         return;
     }
     it->started = true;
-    if (skipMode && !task->get("skippable").isFalse()) {
-        task->call("skip");
+    if (skipMode && !task->get("skippable"_key).isFalse()) {
+        task->call("skip"_key);
         end(it, false);
         return;
     }
@@ -435,11 +435,11 @@ void Scheduler::end(Item* it, bool cancelled) {
             stopWalk(engine_, *it, it->actor, false);
         }
         if (it->started) {
-            if (cancelled) task->call("cancel");
-            task->call("finish");
+            if (cancelled) task->call("cancel"_key);
+            task->call("finish"_key);
         }
         if (skipMode) --skippingDepth_;
-        task->rawset("__deleted", Value(true));
+        task->rawset("__deleted"_key, Value(true));
         notify(cancelled ? "onTaskCancel" : "onTaskFinish", task);
         if (it->queued) dequeue(it);
     } else if (it->kind == Item::Kind::Root) {
@@ -463,7 +463,7 @@ void Scheduler::skip(Table* rootTable) {
     std::vector<Item*> snapshot = running_;
     for (Item* it : snapshot) {
         if (it->root != root || it->phase != Item::Phase::Running) continue;
-        if (it->self->get("skippable").isFalse()) continue;
+        if (it->self->get("skippable"_key).isFalse()) continue;
         if (it->preWalking) {
             // Skipping puts the actor where it was going; the task then starts and is skipped.
             it->preWalking = false;
@@ -472,7 +472,7 @@ void Scheduler::skip(Table* rootTable) {
             begin(it, true);
             continue;
         }
-        it->self->call("skip");
+        it->self->call("skip"_key);
         end(it, false);
     }
     pump();
@@ -483,7 +483,7 @@ bool Scheduler::click() {
     std::vector<Item*> snapshot = running_;
     for (auto i = snapshot.rbegin(); i != snapshot.rend(); ++i) {
         if ((*i)->phase != Item::Phase::Running) continue;
-        if ((*i)->self->call("click").first().truthy()) return true;
+        if ((*i)->self->call("click"_key).first().truthy()) return true;
     }
     return false;
 }
@@ -512,7 +512,7 @@ void Scheduler::update(double ms) {
             pump();
             continue;
         }
-        Value done = it->self->call("update", Value(ms)).first();
+        Value done = it->self->call("update"_key, Value(ms)).first();
         if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
         pump();
     }

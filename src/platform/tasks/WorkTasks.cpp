@@ -27,7 +27,7 @@ Item& taskArg(State& S, Args a, const char* op) {
 }
 
 bool deleted(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 // Play speed is `walkSpeed` through the value lookup (shop upgrades apply); cutscenes walk at
@@ -43,7 +43,7 @@ double speedOf(State& S, Table* actor, bool cutscene) {
 }
 
 std::string walkAnimationOf(Table* actor) {
-    Value v = actor->get("walkAnimation");
+    Value v = actor->get("walkAnimation"_key);
     return v.isString() && !v.str().empty() ? std::string(v.str()) : "walk";
 }
 
@@ -54,7 +54,7 @@ bool pointOf(Engine& e, Value target, double& x, double& y) {
     Table* t = target.table();
     if (!t) return false;
     if (nodeOf(t)) return workPosOf(t, x, y);
-    Value tx = t->get("x"), ty = t->get("y");
+    Value tx = t->get("x"_key), ty = t->get("y"_key);
     if (!tx.isNumber() || !ty.isNumber()) return false;
     x = tx.number();
     y = ty.number();
@@ -65,11 +65,11 @@ bool pointOf(Engine& e, Value target, double& x, double& y) {
 
 void arrivalActions(Engine& e, Item& it, Table* actor) {
     Table* task = it.self;
-    Value dir = task->get("directionOnFinish");
-    if (dir.isString()) actor->set("direction", dir);
-    if (task->get("playDefaultOnFinish").truthy()) {
-        actor->call("playDefaultAnimation");
-    } else if (task->get("playPreviousOnFinish").truthy() && !it.walk.before.empty()) {
+    Value dir = task->get("directionOnFinish"_key);
+    if (dir.isString()) actor->set("direction"_key, dir);
+    if (task->get("playDefaultOnFinish"_key).truthy()) {
+        actor->call("playDefaultAnimation"_key);
+    } else if (task->get("playPreviousOnFinish"_key).truthy() && !it.walk.before.empty()) {
         playFrameAnimation(e, actor, it.walk.before, it.walk.beforeCycles, it.walk.beforeFrameTime,
                            it.walk.beforeWhenFinished);
     }
@@ -80,7 +80,7 @@ Values walkStart(State& S, Args a) {
     Engine& e = engineOf(S);
     Table* actor = it.actor;
     double x = 0, y = 0;
-    if (!nodeOf(actor) || deleted(actor) || !pointOf(e, it.self->get("target"), x, y))
+    if (!nodeOf(actor) || deleted(actor) || !pointOf(e, it.self->get("target"_key), x, y))
         return Values(Value(false));
     if (!startWalk(e, it, actor, x, y, it.root != nullptr)) {
         arrivalActions(e, it, actor);
@@ -124,24 +124,24 @@ Values walkFinish(State& S, Args a) {
 // ---- WorkTask and EntertainTask ----
 
 Table* targetOf(Item& it) {
-    return it.self->get("target").table();
+    return it.self->get("target"_key).table();
 }
 
 Values workInit(State& S, Args a) {
     Item& it = taskArg(S, a, "init");
-    Value target = it.self->get("target");
+    Value target = it.self->get("target"_key);
     if (target.isString()) {
         Value found = engineOf(S).resolveSprite(target);
         if (found.isTable()) target = found;
     }
-    it.self->set("target", target);
-    it.self->set("workObject", target);
+    it.self->set("target"_key, target);
+    it.self->set("workObject"_key, target);
     return {};
 }
 
 Values workQueued(State& S, Args a) {
     Item& it = taskArg(S, a, "onQueued");
-    if (Table* target = targetOf(it)) target->hook("onAddWorkTaskOn", Value(it.self));
+    if (Table* target = targetOf(it)) target->hook("onAddWorkTaskOn"_key, Value(it.self));
     return {};
 }
 
@@ -165,14 +165,14 @@ bool workerOnTheWay(State& S, const Item& self) {
     return engineOf(S).scheduler.anyTask([&](const Item& o) {
         if (&o == &self || o.cancelled || o.actor == target || !o.self) return false;
         if (o.work == WorkPhase::Working || o.work == WorkPhase::Done) return false;
-        return o.self->get("target").table() == target;
+        return o.self->get("target"_key).table() == target;
     });
 }
 
 bool ownWorkPending(State& S, Table* target) {
     return engineOf(S).scheduler.anyTask([&](const Item& o) {
         return o.actor == target && !o.cancelled && o.work != WorkPhase::Done && o.self &&
-               o.self->get("target").table() == target;
+               o.self->get("target"_key).table() == target;
     });
 }
 
@@ -180,10 +180,10 @@ bool ownWorkPending(State& S, Table* target) {
 bool beginWork(State& S, Item& it) {
     Table* target = targetOf(it);
     Table* task = it.self;
-    Value answer = target->hook("onWorkStart", Value(task)).first();
+    Value answer = target->hook("onWorkStart"_key, Value(task)).first();
     bool started = !answer.isFalse();
     if (it.work != WorkPhase::Walking) return false;  // cancelled from inside the hook
-    it.actor->hook("onActorWorkStart", Value(task), Value(started));
+    it.actor->hook("onActorWorkStart"_key, Value(task), Value(started));
     if (!started || it.work != WorkPhase::Walking) {
         it.work = WorkPhase::Done;
         return false;
@@ -197,17 +197,17 @@ bool beginWork(State& S, Item& it) {
 // The task's timer follows the work once it has begun, so the worked object can read how far
 // the work is.
 void workTimer(State& S, Item& it) {
-    Table* timer = it.self->rawget("timer").table();
+    Table* timer = it.self->rawget("timer"_key).table();
     if (!timer) {
         timer = S.newTable();
-        it.self->rawset("timer", Value(timer));
+        it.self->rawset("timer"_key, Value(timer));
     }
-    double duration = it.self->get("duration").numberOr(0);
+    double duration = it.self->get("duration"_key).numberOr(0);
     double fraction = duration > 0 ? it.workTime / duration : (duration < 0 ? 0 : 1);
-    timer->rawset("duration", Value(duration));
-    timer->rawset("time", Value(it.workTime));
-    timer->rawset("fraction", Value(fraction));
-    timer->rawset("clampedFraction", Value(std::min(1.0, std::max(0.0, fraction))));
+    timer->rawset("duration"_key, Value(duration));
+    timer->rawset("time"_key, Value(it.workTime));
+    timer->rawset("fraction"_key, Value(fraction));
+    timer->rawset("clampedFraction"_key, Value(std::min(1.0, std::max(0.0, fraction))));
 }
 
 Values workUpdate(State& S, Args a) {
@@ -233,9 +233,9 @@ Values workUpdate(State& S, Args a) {
     if (it.work != WorkPhase::Working) return Values(Value(true));
     it.workTime += ms;
     workTimer(S, it);
-    if (target->hook("onWorkUpdate", Value(it.self), Value(ms)).first().truthy())
+    if (target->hook("onWorkUpdate"_key, Value(it.self), Value(ms)).first().truthy())
         return Values(Value(true));
-    double duration = it.self->get("duration").numberOr(0);
+    double duration = it.self->get("duration"_key).numberOr(0);
     return Values(Value(duration >= 0 && it.workTime >= duration));
 }
 
@@ -256,8 +256,8 @@ Values workFinish(State& S, Args a) {
     it.work = WorkPhase::Done;
     Table* task = it.self;
     if (Table* target = targetOf(it))
-        target->hook("onWorkFinish", Value(task), Value(it.workSuccess));
-    it.actor->hook("onActorWorkFinish", Value(task));
+        target->hook("onWorkFinish"_key, Value(task), Value(it.workSuccess));
+    it.actor->hook("onActorWorkFinish"_key, Value(task));
     return {};
 }
 
@@ -269,8 +269,8 @@ Values workCancel(State& S, Args a) {
     it.work = WorkPhase::Done;
     if (it.walk.active) stopWalk(engineOf(S), it, it.actor, false);
     Table* task = it.self;
-    if (Table* target = targetOf(it)) target->hook("onWorkCancel", Value(task));
-    if (was == WorkPhase::Working && it.actor) it.actor->hook("onActorWorkFinish", Value(task));
+    if (Table* target = targetOf(it)) target->hook("onWorkCancel"_key, Value(task));
+    if (was == WorkPhase::Working && it.actor) it.actor->hook("onActorWorkFinish"_key, Value(task));
     return {};
 }
 
@@ -278,13 +278,13 @@ Values workCancel(State& S, Args a) {
 
 bool exitPoint(State& S, Item& it, double& x, double& y) {
     Table* task = it.self;
-    Value exit = task->get("exit");
+    Value exit = task->get("exit"_key);
     if (exit.isTable()) return pointOf(engineOf(S), exit, x, y);
-    Value idx = task->get("exitIdx");
+    Value idx = task->get("exitIdx"_key);
     Table* level = S.global("level").table();
-    if (!idx.isNumber() || !level || !level->get("getRoom").isFunction()) return false;
-    Table* room = level->call("getRoom", Value(0)).first().table();
-    Table* exits = room ? room->get("exits").table() : nullptr;
+    if (!idx.isNumber() || !level || !level->get("getRoom"_key).isFunction()) return false;
+    Table* room = level->call("getRoom"_key, Value(0)).first().table();
+    Table* exits = room ? room->get("exits"_key).table() : nullptr;
     if (!exits) return false;
     return pointOf(engineOf(S), exits->rawgeti(static_cast<int64_t>(idx.number()) + 1), x, y);
 }
@@ -334,7 +334,7 @@ bool startWalk(Engine& e, Item& it, Table* actor, double x, double y, bool cutsc
     double dx = x - n->x, dy = y - n->y;
     if (dx == 0 && dy == 0) return false;
     State& S = e.state;
-    double vertical = actor->get("verticalWalkMultiplier").numberOr(1);
+    double vertical = actor->get("verticalWalkMultiplier"_key).numberOr(1);
     if (vertical <= 0) vertical = 1;
     double speed = speedOf(S, actor, cutscene);
     double distance = std::sqrt(dx * dx + (dy / vertical) * (dy / vertical));
@@ -354,8 +354,8 @@ bool startWalk(Engine& e, Item& it, Table* actor, double x, double y, bool cutsc
     bool across = std::abs(dx) >= std::abs(dy);
     n->direction = across ? (dx < 0 ? "left" : "right") : (dy < 0 ? "up" : "down");
     // One walk frame per `walkFrameDistance*` px travelled.
-    double perFrame = across ? actor->get("walkFrameDistanceHor").numberOr(40)
-                             : actor->get("walkFrameDistanceVer").numberOr(24);
+    double perFrame = across ? actor->get("walkFrameDistanceHor"_key).numberOr(40)
+                             : actor->get("walkFrameDistanceVer"_key).numberOr(24);
     double frameTime = speed > 0 && perFrame > 0 ? perFrame / speed * 1000 : 0;
     playFrameAnimation(e, actor, walkAnimationOf(actor), -1, frameTime, "stay");
     return true;
@@ -392,9 +392,9 @@ void stopWalk(Engine&, Item& it, Table* actor, bool arrive) {
 
 bool startPreWalk(Engine& e, Item& it) {
     Table* task = it.self;
-    if (!task->get("getWorkTarget").isFunction() || !nodeOf(it.actor) || deleted(it.actor))
+    if (!task->get("getWorkTarget"_key).isFunction() || !nodeOf(it.actor) || deleted(it.actor))
         return false;
-    Value target = task->call("getWorkTarget").first();
+    Value target = task->call("getWorkTarget"_key).first();
     double x = 0, y = 0;
     if (!pointOf(e, target, x, y)) return false;
     return startWalk(e, it, it.actor, x, y, it.root != nullptr);
@@ -403,8 +403,8 @@ bool startPreWalk(Engine& e, Item& it) {
 int pendingWorkCount(Engine& e, Value actor) {
     int count = 0;
     for (Table* t : e.scheduler.tasksOf(actor)) {
-        if (engine::derivesFrom(Value(t), "WorkTask") ||
-            engine::derivesFrom(Value(t), "EntertainTask"))
+        if (engine::derivesFrom(Value(t), "WorkTask"_key) ||
+            engine::derivesFrom(Value(t), "EntertainTask"_key))
             ++count;
     }
     return count;
@@ -442,9 +442,9 @@ void registerWorkTasks(Engine& e, Table* ts) {
         Value object = vm::arg(a, 2);
         int n = 0;
         for (Table* t : e.scheduler.tasksOf(actor)) {
-            bool work = engine::derivesFrom(Value(t), "WorkTask") ||
-                        engine::derivesFrom(Value(t), "EntertainTask");
-            if (!work || (!object.isNil() && t->get("target") != object)) continue;
+            bool work = engine::derivesFrom(Value(t), "WorkTask"_key) ||
+                        engine::derivesFrom(Value(t), "EntertainTask"_key);
+            if (!work || (!object.isNil() && t->get("target"_key) != object)) continue;
             e.scheduler.cancelTask(t);
             ++n;
         }

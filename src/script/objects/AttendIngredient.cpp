@@ -39,7 +39,7 @@ Values plain(State& S, const char* name, Table* self, std::initializer_list<Valu
 
 std::vector<Table*> linkedOf(Table* self) {
     std::vector<Table*> out;
-    if (Table* list = self->get("ingredientsToAttend").table()) {
+    if (Table* list = self->get("ingredientsToAttend"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i) {
             Table* t = list->rawgeti(static_cast<int64_t>(i)).table();
             if (!gone(t)) out.push_back(t);
@@ -53,16 +53,16 @@ bool hasLinked(Table* self) {
 }
 
 void resetTimer(Table* self) {
-    if (Table* timer = self->get("timer").table()) timer->hook("reset");
+    if (Table* timer = self->get("timer"_key).table()) timer->hook("reset"_key);
 }
 
 // Shows an overhead image with its sound; the frame time, when given, runs its frames.
 void showOverhead(State& S, Table* self, Value image, Value sound, Value frameTime) {
     if (image.isNil()) return;
-    self->call("createOverhead", image, sound);
-    Table* overhead = self->get("overhead").table();
+    self->call("createOverhead"_key, image, sound);
+    Table* overhead = self->get("overhead"_key).table();
     if (frameTime.isNil() || !overhead) return;
-    overhead->call("animate", Value(vm::tableOf(S, {{"frameTime", frameTime}})));
+    overhead->call("animate"_key, Value(vm::tableOf(S, {{"frameTime", frameTime}})));
 }
 
 // ---- hooks ----
@@ -70,12 +70,12 @@ void showOverhead(State& S, Table* self, Value image, Value sound, Value frameTi
 Values onProductsInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onProductsInitialized");
     // The level object's step only: the plain source's initial state does not apply here.
-    if (Table* obj = engine::getClass(S, "Object")) {
-        Value f = obj->get("onProductsInitialized");
+    if (Table* obj = engine::getClass(S, "Object"_key)) {
+        Value f = obj->get("onProductsInitialized"_key);
         if (callable(f)) vm::callValue(S, f, Args(a.data(), 1));
     }
     Table* list = S.newTable();
-    if (Table* given = self->get("ingredientsToAttend").table()) {
+    if (Table* given = self->get("ingredientsToAttend"_key).table()) {
         for (size_t i = 1; i <= given->length(); ++i)
             list->append(given->rawgeti(static_cast<int64_t>(i)));
     }
@@ -83,39 +83,41 @@ Values onProductsInitialized(State& S, Args a) {
     for (int n = 1; n <= 3; ++n) {
         Value name = self->get("ingredientToAttend" + std::to_string(n));
         if (name.isNil() || !level) continue;
-        Value found = level->call("getObject", name).first();
+        Value found = level->call("getObject"_key, name).first();
         if (found.isTable()) list->append(found);
     }
-    self->set("ingredientsToAttend", Value(list));
-    self->set("state", S.str("available"));
+    self->set("ingredientsToAttend"_key, Value(list));
+    self->set("state"_key, S.str("available"));
     return {};
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->call("tick", vm::arg(a, 1));
-    if (gone(self) || self->get("attendAlertActive").truthy() || !stateIs(self, {"available"}))
+    self->call("tick"_key, vm::arg(a, 1));
+    if (gone(self) || self->get("attendAlertActive"_key).truthy() || !stateIs(self, {"available"}))
         return {};
-    if (self->get("workTaskCount").numberOr(0) > 0 || self->get("isPreparing").truthy()) return {};
+    if (self->get("workTaskCount"_key).numberOr(0) > 0 || self->get("isPreparing"_key).truthy())
+        return {};
     Table* level = script::levelOf(S);
-    if (!level || !level->call("isPlaying").first().truthy()) return {};
-    Table* timer = self->get("timer").table();
-    if (!timer || !timer->get("active").truthy()) return {};
-    if (!(timer->get("clampedTimeLeft").numberOr(0) < self->get("attendAlertTime").numberOr(0)))
+    if (!level || !level->call("isPlaying"_key).first().truthy()) return {};
+    Table* timer = self->get("timer"_key).table();
+    if (!timer || !timer->get("active"_key).truthy()) return {};
+    if (!(timer->get("clampedTimeLeft"_key).numberOr(0) <
+          self->get("attendAlertTime"_key).numberOr(0)))
         return {};
-    showOverhead(S, self, self->get("attendAlertOverhead"), self->get("attendAlertSound"),
-                 self->get("attendAlertOverheadFrameTime"));
-    if (!self->get("attendAlertAnimation").isNil())
-        self->call("playAnimationWithKeywordOnActor", S.str("attendAlert"), Value(self));
-    self->set("attendAlertActive", Value(true));
+    showOverhead(S, self, self->get("attendAlertOverhead"_key), self->get("attendAlertSound"_key),
+                 self->get("attendAlertOverheadFrameTime"_key));
+    if (!self->get("attendAlertAnimation"_key).isNil())
+        self->call("playAnimationWithKeywordOnActor"_key, S.str("attendAlert"), Value(self));
+    self->set("attendAlertActive"_key, Value(true));
     return {};
 }
 
 Values cancelAttendAppearance(State& S, Args a) {
     Table* self = selfOf(S, a, "cancelAttendAppearance");
-    self->call("removeOverhead");
-    self->set("attendAlertActive", Value(false));
-    if (!self->get("attendAlertLoop").isNil()) self->call("stopLoopSample");
+    self->call("removeOverhead"_key);
+    self->set("attendAlertActive"_key, Value(false));
+    if (!self->get("attendAlertLoop"_key).isNil()) self->call("stopLoopSample"_key);
     return {};
 }
 
@@ -132,18 +134,18 @@ Values onWorkStart(State& S, Args a) {
     bool spent = stateIs(self, {"inactive", "decay"});
     if (!hasLinked(self) && !spent) {
         Value started = plain(S, "onWorkStart", self, {Value(task)}).first();
-        if (started.truthy()) self->call("cancelAttendAppearance");
+        if (started.truthy()) self->call("cancelAttendAppearance"_key);
         return Values(started);
     }
     // A re-preparation: the hero works for the source's own preparation time, or, once it has
     // run out, for the re-preparation time.
     Value actor = actorOf(S, task);
     Value keyword = S.str(spent ? "actorPrepare" : "prepare");
-    Value duration = self->call("getWorkDurationWith", actor, keyword).first();
-    self->call("cancelAttendAppearance");
-    self->set("state", S.str("prepare"));
-    self->set("isPreparing", Value(true));
-    self->call("defaultOnWorkStart", Value(task), S.str("actorPrepare"), duration);
+    Value duration = self->call("getWorkDurationWith"_key, actor, keyword).first();
+    self->call("cancelAttendAppearance"_key);
+    self->set("state"_key, S.str("prepare"));
+    self->set("isPreparing"_key, Value(true));
+    self->call("defaultOnWorkStart"_key, Value(task), S.str("actorPrepare"), duration);
     return Values(Value(true));
 }
 
@@ -155,13 +157,13 @@ Values onWorkUpdate(State& S, Args a) {
 Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     Value task = vm::arg(a, 1);
-    if (self->get("isPreparing").truthy()) {
-        self->set("isPreparing", Value(false));
-        self->set("state", S.str("available"));
-        self->call("defaultOnWorkFinish", task, Value(true));
-        Value id = self->get("hintArrowId");
-        if (id.isNil()) id = S.str(std::string(kClass) + " " + S.concatText(self->get("name")));
-        if (Table* hints = S.global("hints").table()) hints->hook("successfulSequence", id);
+    if (self->get("isPreparing"_key).truthy()) {
+        self->set("isPreparing"_key, Value(false));
+        self->set("state"_key, S.str("available"));
+        self->call("defaultOnWorkFinish"_key, task, Value(true));
+        Value id = self->get("hintArrowId"_key);
+        if (id.isNil()) id = S.str(std::string(kClass) + " " + S.concatText(self->get("name"_key)));
+        if (Table* hints = S.global("hints").table()) hints->hook("successfulSequence"_key, id);
         return {};
     }
     // A take restarts the countdown to decay.
@@ -174,34 +176,34 @@ Values onWorkFinish(State& S, Args a) {
 Values onWorkCancel(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkCancel");
     resetTimer(self);
-    self->call("cancelAttendAppearance");
-    self->set("isPreparing", Value(false));
+    self->call("cancelAttendAppearance"_key);
+    self->set("isPreparing"_key, Value(false));
     return {};
 }
 
 Values onStartPreparing(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartPreparing");
     plain(S, "onStartPreparing", self, {});
-    self->call("cancelAttendAppearance");
+    self->call("cancelAttendAppearance"_key);
     for (Table* linked : linkedOf(self))
-        if (!stateIs(linked, {"prepare", "available"})) linked->set("state", S.str("prepare"));
+        if (!stateIs(linked, {"prepare", "available"})) linked->set("state"_key, S.str("prepare"));
     return {};
 }
 
 Values onDecay(State& S, Args a) {
     Table* self = selfOf(S, a, "onDecay");
     plain(S, "onDecay", self, {});
-    showOverhead(S, self, self->get("attendOverhead"), self->get("attendSound"),
-                 self->get("attendOverheadFrameTime"));
-    self->set("clickable", Value(true));
-    bool keepVisible = !self->get("showInactiveButton").isFalse();
+    showOverhead(S, self, self->get("attendOverhead"_key), self->get("attendSound"_key),
+                 self->get("attendOverheadFrameTime"_key));
+    self->set("clickable"_key, Value(true));
+    bool keepVisible = !self->get("showInactiveButton"_key).isFalse();
     Value onlyShow = Value(S.fn("AttendIngredient.linkedDeactivate", [](State&, Args a) {
-        if (Table* linked = vm::arg(a, 0).table()) linked->set("visible", Value(true));
+        if (Table* linked = vm::arg(a, 0).table()) linked->set("visible"_key, Value(true));
         return Values();
     }));
     for (Table* linked : linkedOf(self)) {
-        linked->set("state", S.str("decay"));
-        if (keepVisible) linked->rawset("onDeactivate", onlyShow);
+        linked->set("state"_key, S.str("decay"));
+        if (keepVisible) linked->rawset("onDeactivate"_key, onlyShow);
     }
     return {};
 }
@@ -209,29 +211,29 @@ Values onDecay(State& S, Args a) {
 // Nothing is reported at the deactivation: the source just waits for the hero.
 Values onDeactivate(State& S, Args a) {
     Table* self = selfOf(S, a, "onDeactivate");
-    self->set("visible", Value(true));
-    self->set("clickable", Value(true));
+    self->set("visible"_key, Value(true));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
 Values needsHintArrow(State& S, Args a) {
     Table* self = selfOf(S, a, "needsHintArrow");
     return Values(
-        Value(stateIs(self, {"inactive"}) && self->get("workTaskCount").numberOr(0) == 0));
+        Value(stateIs(self, {"inactive"}) && self->get("workTaskCount"_key).numberOr(0) == 0));
 }
 
 Values attendIngredientModule(State& S, Args) {
     engine::runModule(S, "script/objects/IngredientButton");
     Table* cls = engine::deriveScriptClass(S, kClass, "IngredientButton");
     // Class-wide defaults: a descriptor key on the object hides them.
-    cls->rawset("attendAlertTime", Value(5000));
-    cls->rawset("actorPrepareAnimation", S.str("work"));
-    cls->rawset("actorPrepareCycles", Value(-1));
-    cls->rawset("actorPrepareFrameTime", Value(100));
-    cls->rawset("actorPrepareDirection", S.str("up"));
-    cls->rawset("actorPrepareDuration", Value(1000));
-    cls->rawset("showInactiveButton", Value(true));
-    cls->rawset("hintArrowImportance", Value(450));
+    cls->rawset("attendAlertTime"_key, Value(5000));
+    cls->rawset("actorPrepareAnimation"_key, S.str("work"));
+    cls->rawset("actorPrepareCycles"_key, Value(-1));
+    cls->rawset("actorPrepareFrameTime"_key, Value(100));
+    cls->rawset("actorPrepareDirection"_key, S.str("up"));
+    cls->rawset("actorPrepareDuration"_key, Value(1000));
+    cls->rawset("showInactiveButton"_key, Value(true));
+    cls->rawset("hintArrowImportance"_key, Value(450));
     defineMethod(cls, "onProductsInitialized", onProductsInitialized);
     defineMethod(cls, "onTick", onTick);
     defineMethod(cls, "cancelAttendAppearance", cancelAttendAppearance);

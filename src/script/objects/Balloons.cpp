@@ -41,7 +41,7 @@ bool onPhone(State& S) {
 }
 
 bool gone(Table* node) {
-    return node->rawget("__deleted").truthy();
+    return node->rawget("__deleted"_key).truthy();
 }
 
 Value orDefault(Value v, Value dflt) {
@@ -58,23 +58,23 @@ Table* shallowCopy(State& S, Value desc) {
 Table* toPoint(State& S, Value a, Value b) {
     Value x, y;
     if (Table* t = a.table()) {
-        x = orDefault(t->get("x"), t->rawgeti(1));
-        y = orDefault(t->get("y"), t->rawgeti(2));
+        x = orDefault(t->get("x"_key), t->rawgeti(1));
+        y = orDefault(t->get("y"_key), t->rawgeti(2));
     } else {
         x = a;
         y = b;
     }
     Table* p = S.newTable();
-    p->rawset("x", orDefault(x, Value(0)));
-    p->rawset("y", orDefault(y, Value(0)));
+    p->rawset("x"_key, orDefault(x, Value(0)));
+    p->rawset("y"_key, orDefault(y, Value(0)));
     return p;
 }
 
 Table* registryOf(State& S, Table* owner, bool create) {
-    Table* reg = owner->get("messageDialogs").table();
+    Table* reg = owner->get("messageDialogs"_key).table();
     if (!reg && create) {
         reg = S.newTable();
-        owner->set("messageDialogs", Value(reg));
+        owner->set("messageDialogs"_key, Value(reg));
     }
     return reg;
 }
@@ -105,7 +105,7 @@ Found balloonAndId(State& S, Table* owner, Value x) {
                 break;
             }
         }
-        if (f.id.isNil()) f.id = b->get("dialogId");
+        if (f.id.isNil()) f.id = b->get("dialogId"_key);
         return f;
     }
     if (x.isString()) {
@@ -113,7 +113,7 @@ Found balloonAndId(State& S, Table* owner, Value x) {
         f.balloon = reg ? reg->index(x).table() : nullptr;
         if (!f.balloon) {
             for (auto& [k, v] : entriesOf(reg)) {
-                if (v->get("dialogId") == x) {
+                if (v->get("dialogId"_key) == x) {
                     f.balloon = v;
                     break;
                 }
@@ -125,13 +125,13 @@ Found balloonAndId(State& S, Table* owner, Value x) {
 
 void hideOne(State& S, Table* balloon, Value ms) {
     if (!balloon || gone(balloon)) return;
-    Value f = balloon->get("onHide");
+    Value f = balloon->get("onHide"_key);
     if (callable(f)) callWith(S, f, {Value(balloon), ms});
 }
 
 void removeOne(State& S, Table* balloon) {
     if (!balloon || gone(balloon)) return;
-    Value f = balloon->get("removeFromParent");
+    Value f = balloon->get("removeFromParent"_key);
     if (callable(f)) callWith(S, f, {Value(balloon)});
 }
 
@@ -143,7 +143,7 @@ Values hideMessageDialog(State& S, Args a) {
     hideOne(S, f.balloon, ms);
     if (all && !f.id.isNil()) {
         for (auto& [k, v] : entriesOf(registryOf(S, self, false))) {
-            if (v != f.balloon && v->get("dialogId") == f.id) hideOne(S, v, ms);
+            if (v != f.balloon && v->get("dialogId"_key) == f.id) hideOne(S, v, ms);
         }
     }
     return {};
@@ -160,7 +160,7 @@ Values removeMessageDialog(State& S, Args a) {
     reg->setIndex(f.id, Value());
     if (all) {
         for (auto& [k, v] : entriesOf(reg)) {
-            if (v->get("dialogId") != f.id) continue;
+            if (v->get("dialogId"_key) != f.id) continue;
             reg->setIndex(k, Value());
             removeOne(S, v);
         }
@@ -176,7 +176,7 @@ Values getMessageDialogAndId(State& S, Args a) {
 Values findMessageDialog(State& S, Args a) {
     Table* self = selfOf(S, a, "findMessageDialog");
     Value id = vm::arg(a, 1);
-    if (Table* t = id.table()) id = orDefault(t->get("dialogId"), t->get("textId"));
+    if (Table* t = id.table()) id = orDefault(t->get("dialogId"_key), t->get("textId"_key));
     Table* reg = registryOf(S, self, false);
     if (!reg || id.isNil()) return {};
     Table* b = reg->index(id).table();
@@ -190,27 +190,27 @@ Values findMessageDialog(State& S, Args a) {
 Value clickChain(State& S, Table* owner, Table* desc, Table* balloon) {
     return S.fn("balloon.onClick", [owner, desc, balloon](State& S, Args a) {
         Table* node = vm::arg(a, 0).table();
-        Value command = node ? node->get("name") : Value();
-        Value id = desc->get("dialogId");
+        Value command = node ? node->get("name"_key) : Value();
+        Value id = desc->get("dialogId"_key);
         Value handled;
         auto ask = [&](Table* who, bool withOwner) {
             if (decides(handled) || !who) return;
-            Value f = who->get("onMessageClick");
+            Value f = who->get("onMessageClick"_key);
             if (!callable(f)) return;
             handled = withOwner ? callWith(S, f, {Value(who), command, id, Value(owner)}).first()
                                 : callWith(S, f, {Value(who), command, id}).first();
         };
-        ask(desc->get("task").table(), true);
+        ask(desc->get("task"_key).table(), true);
         ask(owner, false);
         ask(S.global("level").table(), true);
         ask(S.global("event").table(), true);
         if (!decides(handled)) {
             if (Table* scene = S.global("scene").table()) {
-                Value f = scene->get("native_handleCommand");
+                Value f = scene->get("native_handleCommand"_key);
                 if (callable(f)) callWith(S, f, {Value(scene), command, Value(owner)});
             }
-            owner->call("hideMessageDialog", Value(balloon), Value(false),
-                        orDefault(desc->get("delayBeforeHide"), Value(0)));
+            owner->call("hideMessageDialog"_key, Value(balloon), Value(false),
+                        orDefault(desc->get("delayBeforeHide"_key), Value(0)));
         }
         return Values(Value(true));
     });
@@ -222,26 +222,27 @@ Values setupBalloonDialog(State& S, Args a) {
     check(S, balloon != nullptr, "setupBalloonDialog needs the balloon");
     Table* desc = vm::arg(a, 2).table();
     if (!desc) desc = S.newTable();
-    if (desc->get("onClick").isNil()) desc->set("onClick", clickChain(S, self, desc, balloon));
+    if (desc->get("onClick"_key).isNil())
+        desc->set("onClick"_key, clickChain(S, self, desc, balloon));
 
     Table* reg = registryOf(S, self, true);
-    Value id = desc->get("dialogId");
+    Value id = desc->get("dialogId"_key);
     if (!id.isNil()) {
-        if (Table* old = reg->index(id).table()) self->call("removeMessageDialog", Value(old));
+        if (Table* old = reg->index(id).table()) self->call("removeMessageDialog"_key, Value(old));
         reg->setIndex(id, Value(balloon));
     }
 
-    Value onClick = desc->get("onClick");
-    balloon->set("onClick", onClick);
+    Value onClick = desc->get("onClick"_key);
+    balloon->set("onClick"_key, onClick);
     for (Table* n = platform::getNext(balloon, balloon); n; n = platform::getNext(n, balloon))
-        n->set("onClick", onClick);
+        n->set("onClick"_key, onClick);
 
-    Value show = balloon->get("onShow");
+    Value show = balloon->get("onShow"_key);
     if (callable(show)) callWith(S, show, {Value(balloon)});
-    Value name = balloon->get("name");
+    Value name = balloon->get("name"_key);
     if (!name.isString() || name.str().empty())
-        balloon->set("name", id.isNil() ? S.str("Unnamed Message Dialog") : id);
-    Value place = self->get("calcMessagePosition");
+        balloon->set("name"_key, id.isNil() ? S.str("Unnamed Message Dialog") : id);
+    Value place = self->get("calcMessagePosition"_key);
     if (callable(place)) callWith(S, place, {Value(self)});
     return Values(Value(balloon));
 }
@@ -252,44 +253,44 @@ Values showMessageDialog(State& S, Args a) {
     bool phone = onPhone(S);
     double factor = phone ? kPhoneTextFactor : 1;
 
-    if (d->get("text").isNil() && d->get("textId").isNil()) d->set("textId", S.str(""));
-    if (d->get("dialogId").isNil()) {
-        Value textId = d->get("textId");
-        d->set("dialogId", textId.isNil() ? Value(engine::random(S, 1, 999999)) : textId);
+    if (d->get("text"_key).isNil() && d->get("textId"_key).isNil()) d->set("textId"_key, S.str(""));
+    if (d->get("dialogId"_key).isNil()) {
+        Value textId = d->get("textId"_key);
+        d->set("dialogId"_key, textId.isNil() ? Value(engine::random(S, 1, 999999)) : textId);
     }
     for (auto [key, dflt] : {std::pair{"tipType", "point"}, std::pair{"tipSide", "center"},
                              std::pair{"bubbleLayer", ""}}) {
         if (d->get(key).isNil()) d->set(key, S.str(dflt));
     }
-    if (d->get("maxLineCount").isNil()) d->set("maxLineCount", Value(4));
+    if (d->get("maxLineCount"_key).isNil()) d->set("maxLineCount"_key, Value(4));
     double width =
-        d->get("labelWidth").numberOr(S.global("defaultMessageBalloonWidth").numberOr(550));
-    d->set("labelWidth", Value(width * factor));
-    if (Table* content = d->get("content").table()) {
-        if (content->get("y").isNil()) content->set("y", Value(10));
-        if (content->get("class").isNil()) content->set("class", S.str("Sprite"));
+        d->get("labelWidth"_key).numberOr(S.global("defaultMessageBalloonWidth").numberOr(550));
+    d->set("labelWidth"_key, Value(width * factor));
+    if (Table* content = d->get("content"_key).table()) {
+        if (content->get("y"_key).isNil()) content->set("y"_key, Value(10));
+        if (content->get("class"_key).isNil()) content->set("class"_key, S.str("Sprite"));
     }
-    double textSize = d->get("textSize").numberOr(40) * factor;
-    d->set("textSize", Value(textSize));
-    if (d->get("textColor").isNil()) d->set("textColor", Value(0x000000));
+    double textSize = d->get("textSize"_key).numberOr(40) * factor;
+    d->set("textSize"_key, Value(textSize));
+    if (d->get("textColor"_key).isNil()) d->set("textColor"_key, Value(0x000000));
 
     Table* children = S.newTable();
     children->append(Value(vm::tableOf(S, {{"class", "Sprite"}, {"name", "tip"}})));
     Table* message = vm::tableOf(S, {{"class", "TypeLabel"}, {"name", "message"}});
-    message->rawset("text", d->get("text"));
-    message->rawset("maxWidth", d->get("labelWidth"));
-    message->rawset("wrapStyle", S.str("word"));
-    message->rawset("font", orDefault(d->get("font"), S.str("main_font:fonts")));
-    message->rawset("color0", d->get("textColor"));
+    message->rawset("text"_key, d->get("text"_key));
+    message->rawset("maxWidth"_key, d->get("labelWidth"_key));
+    message->rawset("wrapStyle"_key, S.str("word"));
+    message->rawset("font"_key, orDefault(d->get("font"_key), S.str("main_font:fonts")));
+    message->rawset("color0"_key, d->get("textColor"_key));
     for (const char* k : {"alpha1", "alpha2", "alpha3"})
         message->rawset(k, Value(0));
-    message->rawset("anchor", orDefault(d->get("anchor"), S.str("top")));
-    message->rawset("x", d->get("labelX"));
-    message->rawset("textSize", Value(textSize));
-    message->rawset("lineHeight", Value(textSize));
-    message->rawset("y", Value(-15));
+    message->rawset("anchor"_key, orDefault(d->get("anchor"_key), S.str("top")));
+    message->rawset("x"_key, d->get("labelX"_key));
+    message->rawset("textSize"_key, Value(textSize));
+    message->rawset("lineHeight"_key, Value(textSize));
+    message->rawset("y"_key, Value(-15));
     children->append(Value(message));
-    Value section = d->get("portraitSection"), portraitAnim = d->get("portraitAnimation");
+    Value section = d->get("portraitSection"_key), portraitAnim = d->get("portraitAnimation"_key);
     if (section.isString() && !section.str().empty() && portraitAnim.isString() &&
         !portraitAnim.str().empty()) {
         Table* portrait = vm::tableOf(S, {{"class", "SpriteExt"},
@@ -297,35 +298,35 @@ Values showMessageDialog(State& S, Args a) {
                                           {"x", 0},
                                           {"y", 0},
                                           {"anchor", "right"}});
-        portrait->rawset("defaultSection", section);
-        portrait->rawset("baseAnimation", portraitAnim);
+        portrait->rawset("defaultSection"_key, section);
+        portrait->rawset("baseAnimation"_key, portraitAnim);
         children->append(Value(portrait));
     }
 
     Table* def = vm::tableOf(S, {{"class", "BalloonDialog"}});
-    def->rawset("owner", Value(self));
-    def->rawset("dialogId", d->get("dialogId"));
-    def->rawset("anchor", S.str("top"));
-    def->rawset("topPadding", orDefault(d->get("topPadding"), Value(11)));
-    def->rawset("sidePadding", orDefault(d->get("sidePadding"), Value(20)));
-    def->rawset("bottomPadding", orDefault(d->get("bottomPadding"), Value(24)));
-    def->rawset("contentOffsetY", orDefault(d->get("contentOffsetY"), Value(0)));
+    def->rawset("owner"_key, Value(self));
+    def->rawset("dialogId"_key, d->get("dialogId"_key));
+    def->rawset("anchor"_key, S.str("top"));
+    def->rawset("topPadding"_key, orDefault(d->get("topPadding"_key), Value(11)));
+    def->rawset("sidePadding"_key, orDefault(d->get("sidePadding"_key), Value(20)));
+    def->rawset("bottomPadding"_key, orDefault(d->get("bottomPadding"_key), Value(24)));
+    def->rawset("contentOffsetY"_key, orDefault(d->get("contentOffsetY"_key), Value(0)));
     for (const char* k : {"textId", "choiceId", "tipType", "customTip", "tipSide", "maxLineCount"})
         def->rawset(k, d->get(k));
-    def->rawset("restrictScreenPosition", d->get("restrict"));
-    def->rawset("doPopIn", d->get("doPopIn"));
-    def->rawset("doPopOut", d->get("doPopOut"));
-    def->rawset("children", Value(children));
-    def->rawset("content", d->get("content"));
-    def->rawset("customImage", d->get("customImage"));
-    def->rawset("offset", Value(toPoint(S, d->get("offset"), Value())));
-    def->rawset("onTaskSkip", d->get("onTaskSkip"));
-    def->rawset("bubbleLayer", d->get("bubbleLayer"));
+    def->rawset("restrictScreenPosition"_key, d->get("restrict"_key));
+    def->rawset("doPopIn"_key, d->get("doPopIn"_key));
+    def->rawset("doPopOut"_key, d->get("doPopOut"_key));
+    def->rawset("children"_key, Value(children));
+    def->rawset("content"_key, d->get("content"_key));
+    def->rawset("customImage"_key, d->get("customImage"_key));
+    def->rawset("offset"_key, Value(toPoint(S, d->get("offset"_key), Value())));
+    def->rawset("onTaskSkip"_key, d->get("onTaskSkip"_key));
+    def->rawset("bubbleLayer"_key, d->get("bubbleLayer"_key));
 
-    Value balloon = self->call("newChild", Value(def)).first();
+    Value balloon = self->call("newChild"_key, Value(def)).first();
     check(S, balloon.isTable(), "newChild gave no balloon");
-    Value setup = self->get("setupBalloonDialog");
-    if (!callable(setup)) setup = engine::getClass(S, "Object")->get("setupBalloonDialog");
+    Value setup = self->get("setupBalloonDialog"_key);
+    if (!callable(setup)) setup = engine::getClass(S, "Object"_key)->get("setupBalloonDialog"_key);
     return Values(callWith(S, setup, {Value(self), balloon, Value(d)}).first());
 }
 
@@ -340,9 +341,9 @@ Table* buttonLabel(State& S, const char* name, const char* anchor, const char* t
                                    {"textId", textId},
                                    {"align", align},
                                    {"textSize", 66}});
-    label->rawset("style", setups ? setups->get("outline") : Value());
-    label->rawset("color1", Value(0x0097b7));
-    label->rawset("color0", Value(0xa5f8fd));
+    label->rawset("style"_key, setups ? setups->get("outline"_key) : Value());
+    label->rawset("color1"_key, Value(0x0097b7));
+    label->rawset("color0"_key, Value(0xa5f8fd));
     return label;
 }
 
@@ -350,11 +351,11 @@ Table* button(State& S, const char* name, const char* anchor, Value x, const cha
               Table* label) {
     Table* setups = S.global("setups").table();
     Table* b = vm::tableOf(S, {{"class", "Button"}, {"name", name}, {"anchor", anchor}, {"y", 32}});
-    b->rawset("x", x);
-    b->rawset("style", setups ? setups->get(style) : Value());
-    b->rawset("matchSizeToLabel", Value(true));
-    b->rawset("scale", Value(onPhone(S) ? kPhoneButtonScale : 1.0));
-    b->rawset("children", Value(vm::listOf(S, {Value(label)})));
+    b->rawset("x"_key, x);
+    b->rawset("style"_key, setups ? setups->get(style) : Value());
+    b->rawset("matchSizeToLabel"_key, Value(true));
+    b->rawset("scale"_key, Value(onPhone(S) ? kPhoneButtonScale : 1.0));
+    b->rawset("children"_key, Value(vm::listOf(S, {Value(label)})));
     return b;
 }
 
@@ -364,12 +365,12 @@ Value pressOnSkip(State& S, const char* buttonName) {
     return S.fn("balloon.onTaskSkip", [name](State& S, Args a) {
         Table* balloon = vm::arg(a, 0).table();
         if (!balloon || gone(balloon)) return Values();
-        Value getChild = balloon->get("getChild");
+        Value getChild = balloon->get("getChild"_key);
         Table* node = callable(getChild)
                           ? callWith(S, getChild, {Value(balloon), S.str(name)}).first().table()
                           : platform::findByName(balloon, name);
         if (!node) return Values();
-        Value f = node->get("onClick");
+        Value f = node->get("onClick"_key);
         if (callable(f)) callWith(S, f, {Value(node)});
         return Values();
     });
@@ -378,38 +379,38 @@ Value pressOnSkip(State& S, const char* buttonName) {
 Values showOkMessage(State& S, Args a) {
     Table* self = selfOf(S, a, "showOkMessage");
     Table* d = shallowCopy(S, vm::arg(a, 1));
-    if (d->get("contentOffsetY").isNil()) d->set("contentOffsetY", Value(0));
-    if (d->get("content").isNil()) {
+    if (d->get("contentOffsetY"_key).isNil()) d->set("contentOffsetY"_key, Value(0));
+    if (d->get("content"_key).isNil()) {
         Table* content = S.newTable();
-        content->rawset("y", d->get("contentOffsetY"));
+        content->rawset("y"_key, d->get("contentOffsetY"_key));
         Table* ok = button(S, "ok", "top", Value(0), "btn",
                            buttonLabel(S, "balloon_ok", "top", "BUTTON_OK", "center"));
-        content->rawset("children", Value(vm::listOf(S, {Value(ok)})));
-        d->set("content", Value(content));
+        content->rawset("children"_key, Value(vm::listOf(S, {Value(ok)})));
+        d->set("content"_key, Value(content));
     }
-    d->set("onTaskSkip", pressOnSkip(S, "ok"));
-    return Values(self->call("showMessageDialog", Value(d)).first());
+    d->set("onTaskSkip"_key, pressOnSkip(S, "ok"));
+    return Values(self->call("showMessageDialog"_key, Value(d)).first());
 }
 
 Values showYesNoMessage(State& S, Args a) {
     Table* self = selfOf(S, a, "showYesNoMessage");
     Table* d = shallowCopy(S, vm::arg(a, 1));
-    if (d->get("contentOffsetY").isNil()) d->set("contentOffsetY", Value(0));
-    if (d->get("spacing").isNil()) d->set("spacing", Value(30));
-    if (d->get("content").isNil()) {
+    if (d->get("contentOffsetY"_key).isNil()) d->set("contentOffsetY"_key, Value(0));
+    if (d->get("spacing"_key).isNil()) d->set("spacing"_key, Value(30));
+    if (d->get("content"_key).isNil()) {
         Table* content = vm::tableOf(S, {{"anchor", "bottom"}});
-        content->rawset("y", d->get("contentOffsetY"));
+        content->rawset("y"_key, d->get("contentOffsetY"_key));
         Table* yes = button(S, "yes", "topRight", Value(50), "silent_btn",
                             buttonLabel(S, "balloon_yes", "topRight", "BUTTON_YES", "center"));
         Table* no =
-            button(S, "no", "topLeft", Value(d->get("spacing").numberOr(30) / 2), "silent_btn",
+            button(S, "no", "topLeft", Value(d->get("spacing"_key).numberOr(30) / 2), "silent_btn",
                    buttonLabel(S, "balloon_no", "topLeft", "BUTTON_NO", "right"));
-        no->rawset("visible", Value(false));
-        content->rawset("children", Value(vm::listOf(S, {Value(yes), Value(no)})));
-        d->set("content", Value(content));
+        no->rawset("visible"_key, Value(false));
+        content->rawset("children"_key, Value(vm::listOf(S, {Value(yes), Value(no)})));
+        d->set("content"_key, Value(content));
     }
-    d->set("onTaskSkip", pressOnSkip(S, "no"));
-    return Values(self->call("showMessageDialog", Value(d)).first());
+    d->set("onTaskSkip"_key, pressOnSkip(S, "no"));
+    return Values(self->call("showMessageDialog"_key, Value(d)).first());
 }
 
 Values showInputMessage(State& S, Args) {

@@ -32,7 +32,7 @@ Values tableStep(State& S, const char* name, Args a) {
 }
 
 bool folds(Table* self) {
-    return self->get("frameCount").numberOr(1) > 1;
+    return self->get("frameCount"_key).numberOr(1) > 1;
 }
 
 bool asking(Table* group) {
@@ -42,17 +42,17 @@ bool asking(Table* group) {
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     tableStep(S, "init", a);
-    self->set("maySwitchFromDirtyTable", Value(false));
+    self->set("maySwitchFromDirtyTable"_key, Value(false));
     fill(self, "dirtyBusyImage", S.str("exclamation"));
-    if (folds(self)) self->set("frame", Value(1));
+    if (folds(self)) self->set("frame"_key, Value(1));
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
-    Value name = self->get("fakeCustomerName");
-    if (name.isString()) self->set("fakeCustomer", Value(script::spriteNamed(S, name)));
+    Value name = self->get("fakeCustomerName"_key);
+    if (name.isString()) self->set("fakeCustomer"_key, Value(script::spriteNamed(S, name)));
     return {};
 }
 
@@ -60,11 +60,11 @@ Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
     if (!folds(self)) return {};
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     if (isText(plate, "empty")) {
-        self->set("frame", Value(1));
+        self->set("frame"_key, Value(1));
     } else if (isText(plate, "occupied") || isText(plate, "busy") || isText(plate, "dirty")) {
-        self->set("frame", Value(0));
+        self->set("frame"_key, Value(0));
     }
     return {};
 }
@@ -72,7 +72,7 @@ Values onTableStateChanged(State& S, Args a) {
 Values onWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
     Values started = tableStep(S, "onWorkStart", a);
-    if (Table* group = groupOf(self); asking(group)) group->call("doCleaningAppearance");
+    if (Table* group = groupOf(self); asking(group)) group->call("doCleaningAppearance"_key);
     return started;
 }
 
@@ -83,17 +83,17 @@ Values onWorkFinish(State& S, Args a) {
     Table* group = groupOf(self);
     if (!group) return {};
     if (stateIs(group, "AskCleanToPay")) {
-        group->call("handleCustomerPay");
-        group->set("state", S.str("Leaving"));
+        group->call("handleCustomerPay"_key);
+        group->set("state"_key, S.str("Leaving"));
     } else if (stateIs(group, "AskCleanToOrder")) {
-        group->set("state", S.str("Thinking"));
+        group->set("state"_key, S.str("Thinking"));
     }
     return {};
 }
 
 Values bedModule(State& S, Args) {
     engine::runModule(S, "script/objects/Table");
-    Table* cls = engine::getClass(S, "Bed");
+    Table* cls = engine::getClass(S, "Bed"_key);
     check(S, cls != nullptr, "The engine has no Bed class");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onLevelInitialized", onLevelInitialized);

@@ -30,7 +30,7 @@ using script::fill;
 using script::levelOf;
 
 bool alive(Value v) {
-    return v.isTable() && !v.table()->rawget("__deleted").truthy();
+    return v.isTable() && !v.table()->rawget("__deleted"_key).truthy();
 }
 
 // Whether the class `cls` finds `name` (a base's version for an override).
@@ -41,16 +41,16 @@ bool hasBase(State& S, const char* cls, const char* name) {
 
 // Queues a task on the character: the description gets it as actor when it names none.
 Table* queue(State& S, Table* character, Table* desc) {
-    if (desc->rawget("actor").isNil()) desc->rawset("actor", Value(character));
+    if (desc->rawget("actor"_key).isNil()) desc->rawset("actor"_key, Value(character));
     Table* ts = S.global("taskSystem").table();
     check(S, ts != nullptr, "A task system is needed to queue tasks");
-    return ts->call("addTask", Value(desc)).first().table();
+    return ts->call("addTask"_key, Value(desc)).first().table();
 }
 
 Table* point(State& S, Table* from) {
     Table* p = S.newTable();
-    p->rawset("x", from->get("x"));
-    p->rawset("y", from->get("y"));
+    p->rawset("x"_key, from->get("x"_key));
+    p->rawset("y"_key, from->get("y"_key));
     return p;
 }
 
@@ -58,28 +58,29 @@ Table* point(State& S, Table* from) {
 
 Values characterIsWorkActive(State& S, Args a) {
     Table* self = selfOf(S, a, "isWorkActive");
-    return Values(Value(!self->get("workActive").isFalse()));
+    return Values(Value(!self->get("workActive"_key).isFalse()));
 }
 
 // ---- StationaryCharacter ----
 
 Table* waitPositionOf(State& S, Table* self) {
-    Table* wp = self->get("waitPosition").table();
-    check(S, wp != nullptr,
-          "The stationary character '" + S.toString(self->get("name")) + "' has no waitPosition");
+    Table* wp = self->get("waitPosition"_key).table();
+    check(
+        S, wp != nullptr,
+        "The stationary character '" + S.toString(self->get("name"_key)) + "' has no waitPosition");
     return wp;
 }
 
 bool samePoint(Table* a, Table* b) {
-    return a->get("x") == b->get("x") && a->get("y") == b->get("y");
+    return a->get("x"_key) == b->get("x"_key) && a->get("y"_key) == b->get("y"_key);
 }
 
 Values setStationaryAppearance(State& S, Args a) {
     Table* self = selfOf(S, a, "setStationaryAppearance");
     if (vm::arg(a, 1).truthy()) {
-        self->call("setAppearance", S.str(kStationary), S.str(kStationary));
+        self->call("setAppearance"_key, S.str(kStationary), S.str(kStationary));
     } else {
-        self->call("removeAppearance", S.str(kStationary));
+        self->call("removeAppearance"_key, S.str(kStationary));
     }
     return {};
 }
@@ -87,7 +88,7 @@ Values setStationaryAppearance(State& S, Args a) {
 Values evaluateAtStationaryPosition(State& S, Args a) {
     Table* self = selfOf(S, a, "evaluateAtStationaryPosition");
     bool at = samePoint(self, waitPositionOf(S, self));
-    self->call("setStationaryAppearance", Value(at));
+    self->call("setStationaryAppearance"_key, Value(at));
     return Values(Value(at));
 }
 
@@ -96,47 +97,49 @@ Values stationaryOnLevelInitialized(State& S, Args a) {
     script::baseCall(S, "Character", "onLevelInitialized", a);
     // Only turned on here: a helper that starts away from its post keeps the look it has.
     if (samePoint(self, waitPositionOf(S, self)))
-        self->call("setStationaryAppearance", Value(true));
+        self->call("setStationaryAppearance"_key, Value(true));
     return {};
 }
 
 Values backToWaitPosition(State& S, Args a) {
     Table* self = selfOf(S, a, "backToWaitPosition");
     Table* post = waitPositionOf(S, self);
-    if (Table* heading = self->get("wp").table(); heading && samePoint(heading, post)) {
-        self->call("setStationaryAppearance", Value(true));
+    if (Table* heading = self->get("wp"_key).table(); heading && samePoint(heading, post)) {
+        self->call("setStationaryAppearance"_key, Value(true));
         return {};
     }
-    if (self->call("evaluateAtStationaryPosition").first().truthy()) return {};
+    if (self->call("evaluateAtStationaryPosition"_key).first().truthy()) return {};
 
     // The post as it is now; a later change of waitPosition is a new walk.
     Table* target = point(S, post);
-    self->set("wp", Value(target));
+    self->set("wp"_key, Value(target));
     Table* walk = queue(S, self,
                         vm::tableOf(S, {{"class", "WalkToTask"},
                                         {"target", Value(point(S, target))},
                                         {"playDefaultOnFinish", true}}));
-    self->set("walkBackToStationaryPositionTask", Value(walk));
+    self->set("walkBackToStationaryPositionTask"_key, Value(walk));
 
     Value arrived = S.fn("StationaryCharacter.arrived", [target](State& S, Args a) {
         Table* ch = vm::arg(a, 0).table();
-        if (!ch || ch->rawget("__deleted").truthy()) return Values();
-        bool at = ch->call("evaluateAtStationaryPosition").first().truthy();
+        if (!ch || ch->rawget("__deleted"_key).truthy()) return Values();
+        bool at = ch->call("evaluateAtStationaryPosition"_key).first().truthy();
         Table* level = levelOf(S);
-        if (level && level->get("entertainer") == Value(ch)) ch->hook("doEntertainerTutorialTip");
-        ch->hook("arriveAtWaitPos", Value(target), Value(at));
-        ch->set("wp", Value());
+        if (level && level->get("entertainer"_key) == Value(ch))
+            ch->hook("doEntertainerTutorialTip"_key);
+        ch->hook("arriveAtWaitPos"_key, Value(target), Value(at));
+        ch->set("wp"_key, Value());
         return Values();
     });
     queue(S, self, vm::tableOf(S, {{"class", "CallTask"}, {"func", arrived}}));
 
-    if (Table* level = levelOf(S)) level->hook("onStationaryWalkBack", Value(self), Value(target));
+    if (Table* level = levelOf(S))
+        level->hook("onStationaryWalkBack"_key, Value(self), Value(target));
     return {};
 }
 
 Values stationaryIsWorkActive(State& S, Args a) {
     Table* self = selfOf(S, a, "isWorkActive");
-    Value active = self->get("stationaryActive");
+    Value active = self->get("stationaryActive"_key);
     if (active.isFalse()) return Values(Value(false));
     if (active.isNil()) return {};
     return script::baseCall(S, "Character", "isWorkActive", a);
@@ -149,9 +152,9 @@ constexpr const char* kHelper = "CleanerEntertainerRestocker";
 Values helperInit(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     Table* cls = engine::getClass(S, kHelper);
-    cls->get("superInit").function()->call(a);
+    cls->get("superInit"_key).function()->call(a);
     fill(self, "helperType", S.str("cleaner"));
-    self->set("enterFromEntrance", Value(!self->get("enterFromEntrance").isFalse()));
+    self->set("enterFromEntrance"_key, Value(!self->get("enterFromEntrance"_key).isFalse()));
     fill(self, "selected", Value(false));
     return {};
 }
@@ -159,7 +162,7 @@ Values helperInit(State& S, Args a) {
 // The watch set keyed by object, whatever form the descriptor gave (a list of objects or of
 // object names, or a set).
 Table* watchSetOf(State& S, Table* self) {
-    Value given = self->get("objects");
+    Value given = self->get("objects"_key);
     Table* set = S.newTable();
     if (Table* t = given.table()) {
         Table* level = levelOf(S);
@@ -168,13 +171,13 @@ Table* watchSetOf(State& S, Table* self) {
                 if (v.truthy()) set->rawset(k, Value(true));
             } else if (v.isTable()) {
                 set->rawset(v, Value(true));
-            } else if (v.isString() && level && level->get("getObject").isFunction()) {
-                Value obj = level->call("getObject", v).first();
+            } else if (v.isString() && level && level->get("getObject"_key).isFunction()) {
+                Value obj = level->call("getObject"_key, v).first();
                 if (obj.isTable()) set->rawset(obj, Value(true));
             }
         });
     }
-    self->set("objects", Value(set));
+    self->set("objects"_key, Value(set));
     return set;
 }
 
@@ -185,16 +188,16 @@ Values updateHelperType(State& S, Args a) {
     Table* level = levelOf(S);
     // An earlier run's registration is withdrawn, unless another helper has taken the place.
     if (level) {
-        if (self->get("isCleaner").truthy() && level->get("cleaner") == Value(self))
-            level->set("cleaner", Value());
-        if (self->get("isEntertainer").truthy() && level->get("entertainer") == Value(self))
-            level->set("entertainer", Value());
+        if (self->get("isCleaner"_key).truthy() && level->get("cleaner"_key) == Value(self))
+            level->set("cleaner"_key, Value());
+        if (self->get("isEntertainer"_key).truthy() && level->get("entertainer"_key) == Value(self))
+            level->set("entertainer"_key, Value());
     }
-    Value type = self->get("helperType");
+    Value type = self->get("helperType"_key);
     auto is = [&](const char* kind) { return type.isString() && type.str() == kind; };
-    self->set("isCleaner", Value(is("cleaner")));
-    self->set("isEntertainer", Value(is("entertainer")));
-    self->set("isRestocker", Value(is("restocker")));
+    self->set("isCleaner"_key, Value(is("cleaner")));
+    self->set("isEntertainer"_key, Value(is("entertainer")));
+    self->set("isRestocker"_key, Value(is("restocker")));
 
     if (is("restocker")) {
         watchSetOf(S, self);
@@ -203,30 +206,30 @@ Values updateHelperType(State& S, Args a) {
         fill(self, "restockFrameTime", Value(-1));
         fill(self, "restockWhenFinished", S.str("default"));
         fill(self, "isRestocking", Value(false));
-        self->set("isWalkingToStartPosition", Value(true));
-        self->set("walkBackTask", Value());
-        self->set("isActive", Value(false));
-        if (self->rawget("onTick").isNil())
-            self->rawset("onTick", engine::getClass(S, kHelper)->get("restockerTick"));
+        self->set("isWalkingToStartPosition"_key, Value(true));
+        self->set("walkBackTask"_key, Value());
+        self->set("isActive"_key, Value(false));
+        if (self->rawget("onTick"_key).isNil())
+            self->rawset("onTick"_key, engine::getClass(S, kHelper)->get("restockerTick"_key));
     }
     if (is("entertainer")) {
-        self->set("clickable", Value(true));
-        if (level) level->set("entertainer", Value(self));
+        self->set("clickable"_key, Value(true));
+        if (level) level->set("entertainer"_key, Value(self));
     }
-    if (is("cleaner") && level) level->set("cleaner", Value(self));
+    if (is("cleaner") && level) level->set("cleaner"_key, Value(self));
     return {};
 }
 
 Values helperOnPreInitializeLevel(State& S, Args a) {
     Table* self = selfOf(S, a, "onPreInitializeLevel");
     script::baseCall(S, "StationaryCharacter", "onPreInitializeLevel", a);
-    self->call("updateHelperType");
+    self->call("updateHelperType"_key);
     return {};
 }
 
 Values helperAllowWork(State& S, Args a) {
     Table* self = selfOf(S, a, "allowWork");
-    if (self->get("isEntertainer").truthy()) return Values(Value(false));
+    if (self->get("isEntertainer"_key).truthy()) return Values(Value(false));
     if (!hasBase(S, "StationaryCharacter", "allowWork")) return Values(Value(true));
     return script::baseCall(S, "StationaryCharacter", "allowWork", a);
 }
@@ -234,33 +237,33 @@ Values helperAllowWork(State& S, Args a) {
 Values helperOnClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     Values base = script::baseCall(S, "StationaryCharacter", "onClick", a);
-    if (!self->get("isEntertainer").truthy()) return base;
-    self->set("selected", Value(!self->get("selected").truthy()));
-    Value walk = self->get("walkBackToStationaryPositionTask");
+    if (!self->get("isEntertainer"_key).truthy()) return base;
+    self->set("selected"_key, Value(!self->get("selected"_key).truthy()));
+    Value walk = self->get("walkBackToStationaryPositionTask"_key);
     if (alive(walk)) {
-        if (Table* ts = S.global("taskSystem").table()) ts->call("cancelTask", walk);
-        self->set("walkBackToStationaryPositionTask", Value());
-        self->hook("resetStationaryTimer");
+        if (Table* ts = S.global("taskSystem").table()) ts->call("cancelTask"_key, walk);
+        self->set("walkBackToStationaryPositionTask"_key, Value());
+        self->hook("resetStationaryTimer"_key);
     }
     return Values(Value(true));
 }
 
 Values helperOnTaskAssigned(State& S, Args a) {
     Table* self = selfOf(S, a, "onTaskAssigned");
-    self->call("setStationaryAppearance", Value(false));
+    self->call("setStationaryAppearance"_key, Value(false));
     return {};
 }
 
 Values helperOnActorWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkStart");
     script::baseCall(S, "StationaryCharacter", "onActorWorkStart", a);
-    self->call("setStationaryAppearance", Value(false));
+    self->call("setStationaryAppearance"_key, Value(false));
     return {};
 }
 
 Values helperOnActorWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkFinish");
-    if (self->get("isRestocker").truthy())
+    if (self->get("isRestocker"_key).truthy())
         script::baseCall(S, "StationaryCharacter", "onActorWorkFinish", a);
     return {};
 }
@@ -268,8 +271,8 @@ Values helperOnActorWorkFinish(State& S, Args a) {
 Values helperOnDisplayStockChange(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onDisplayStockChange");
     Value obj = vm::arg(a, 1);
-    if (!self->get("isRestocker").truthy() || !obj.isTable()) return {};
-    Table* set = self->get("objects").table();
+    if (!self->get("isRestocker"_key).truthy() || !obj.isTable()) return {};
+    Table* set = self->get("objects"_key).table();
     if (!set) set = watchSetOf(S, self);
     set->rawset(obj, Value(true));
     return {};
@@ -277,70 +280,72 @@ Values helperOnDisplayStockChange(State& S, Args a) {
 
 double numberField(State& S, Table* obj, const char* key) {
     Value v = obj->get(key);
-    check(S, v.isNumber(),
-          "The stock object '" + S.toString(obj->get("name")) + "' needs a number '" + key + "'");
+    check(
+        S, v.isNumber(),
+        "The stock object '" + S.toString(obj->get("name"_key)) + "' needs a number '" + key + "'");
     return v.number();
 }
 
 Values restockerTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick", ms);
+    self->hook("tick"_key, ms);
     Table* level = levelOf(S);
-    if (!self->get("isRestocker").truthy()) return {};
-    if (!level || !level->call("isPlaying").first().truthy()) return {};
+    if (!self->get("isRestocker"_key).truthy()) return {};
+    if (!level || !level->call("isPlaying"_key).first().truthy()) return {};
 
-    self->set("doRestocking", Value(false));
-    bool force = self->get("doForceRestockAll").truthy();
-    bool forcedOnly = self->get("forceRestockAll").truthy();
-    double below = self->get("stockBelowRefill").numberOr(1);
+    self->set("doRestocking"_key, Value(false));
+    bool force = self->get("doForceRestockAll"_key).truthy();
+    bool forcedOnly = self->get("forceRestockAll"_key).truthy();
+    double below = self->get("stockBelowRefill"_key).numberOr(1);
     std::vector<Table*> watched;
-    if (Table* set = self->get("objects").table()) {
+    if (Table* set = self->get("objects"_key).table()) {
         set->forEach([&](Value k, Value v) {
             if (k.isTable() && v.truthy()) watched.push_back(k.table());
         });
     }
     for (Table* obj : watched) {
-        if (obj->rawget("__deleted").truthy()) continue;
+        if (obj->rawget("__deleted"_key).truthy()) continue;
         bool qualifies = force;
-        if (!qualifies && !forcedOnly && !self->get("isRestocking").truthy()) {
+        if (!qualifies && !forcedOnly && !self->get("isRestocking"_key).truthy()) {
             double stock = numberField(S, obj, "stock");
             qualifies = stock <= below && stock < numberField(S, obj, "maxStock");
         }
         if (!qualifies) continue;
-        Value walk = self->get("walkBackTask");
+        Value walk = self->get("walkBackTask"_key);
         if (alive(walk)) {
-            S.global("taskSystem").table()->call("cancelTask", walk);
-            self->set("walkBackTask", Value());
+            S.global("taskSystem").table()->call("cancelTask"_key, walk);
+            self->set("walkBackTask"_key, Value());
         }
-        self->set("doRestocking", Value(true));
-        self->set("isWalkingToStartPosition", Value(false));
-        check(S, obj->get("restockInterval").numberOr(0) > 0, kNoMessage);
-        Value pos = obj->get("restockPos");
-        if (pos.isNil()) pos = obj->get("workPos");
+        self->set("doRestocking"_key, Value(true));
+        self->set("isWalkingToStartPosition"_key, Value(false));
+        check(S, obj->get("restockInterval"_key).numberOr(0) > 0, kNoMessage);
+        Value pos = obj->get("restockPos"_key);
+        if (pos.isNil()) pos = obj->get("workPos"_key);
         queue(S, self,
               vm::tableOf(S, {{"class", "RestockTask"},
                               {"obj", Value(obj)},
                               {"restockPos", pos},
                               {"duration", 0}}));
     }
-    self->set("doForceRestockAll", Value(false));
+    self->set("doForceRestockAll"_key, Value(false));
 
-    if (self->get("doRestocking").truthy()) {
-        self->set("doRestocking", Value(false));
-        self->set("isRestocking", Value(true));
-        self->set("isActive", Value(true));
+    if (self->get("doRestocking"_key).truthy()) {
+        self->set("doRestocking"_key, Value(false));
+        self->set("isRestocking"_key, Value(true));
+        self->set("isActive"_key, Value(true));
         queue(S, self, vm::tableOf(S, {{"class", "SetTask"}, {"isRestocking", false}}));
     }
-    if (!self->get("isRestocking").truthy() && !self->get("isWalkingToStartPosition").truthy()) {
+    if (!self->get("isRestocking"_key).truthy() &&
+        !self->get("isWalkingToStartPosition"_key).truthy()) {
         Table* walk = queue(S, self,
                             vm::tableOf(S, {{"class", "WalkToTask"},
                                             {"target", Value(point(S, waitPositionOf(S, self)))},
                                             {"playDefaultOnFinish", true},
                                             {"directionOnFinish", "down"}}));
-        self->set("walkBackTask", Value(walk));
+        self->set("walkBackTask"_key, Value(walk));
         queue(S, self, vm::tableOf(S, {{"class", "SetTask"}, {"isActive", false}}));
-        self->set("isWalkingToStartPosition", Value(true));
+        self->set("isWalkingToStartPosition"_key, Value(true));
     }
     return {};
 }
@@ -353,7 +358,7 @@ Values leaveRoom(State& S, Args a) {
     Value exit = vm::arg(a, 2);
     Table* ts = S.global("taskSystem").table();
     check(S, ts != nullptr, "A task system is needed to leave the room");
-    ts->call("cancelAllTasksFor", Value(self));
+    ts->call("cancelAllTasksFor"_key, Value(self));
 
     queue(S, self, vm::tableOf(S, {{"class", "PlayDefaultAnimationWithMoodTask"}}));
     // One after another, 500 ms apart; an index that is no number counts as the first.
@@ -362,22 +367,22 @@ Values leaveRoom(State& S, Args a) {
 
     Table* leave = vm::tableOf(S, {{"class", "ExitTask"}});
     if (exit.isTable()) {
-        leave->rawset("exit", exit);
+        leave->rawset("exit"_key, exit);
     } else if (exit.isNumber()) {
-        leave->rawset("exitIdx", exit);
+        leave->rawset("exitIdx"_key, exit);
     } else {
         double count = 0;
         Table* level = levelOf(S);
-        Table* room = level ? level->hook("getRoom", Value(0)).first().table() : nullptr;
-        if (Table* exits = room ? room->get("exits").table() : nullptr)
+        Table* room = level ? level->hook("getRoom"_key, Value(0)).first().table() : nullptr;
+        if (Table* exits = room ? room->get("exits"_key).table() : nullptr)
             count = static_cast<double>(exits->length());
         double idx = 0;
         // A room without exits still gets a walk to its first exit index.
         if (count > 0) {
             Table* math = S.global("math").table();
-            idx = S.call(math->get("Random"), {Value(count)}).first().numberOr(1) - 1;
+            idx = S.call(math->get("Random"_key), {Value(count)}).first().numberOr(1) - 1;
         }
-        leave->rawset("exitIdx", Value(idx));
+        leave->rawset("exitIdx"_key, Value(idx));
     }
     queue(S, self, leave);
     return {};
@@ -390,7 +395,7 @@ Table* engineOrScriptClass(State& S, const char* name, const char* base) {
 }
 
 Values charactersModule(State& S, Args) {
-    Table* character = engine::getClass(S, "Character");
+    Table* character = engine::getClass(S, "Character"_key);
     check(S, character != nullptr, "The engine class Character is not registered");
     defineMethod(character, "isWorkActive", characterIsWorkActive);
     engineOrScriptClass(S, "PimCharacter", "Character");

@@ -33,16 +33,16 @@ Values init(State& S, Args a) {
     superInit(S, kClass, a);
     fill(self, "yDisplacement", Value(50));
     fill(self, "speedY", Value(2));
-    double top = self->get("y").numberOr(0);
-    self->set("topY", Value(top));
-    self->set("bottomY", Value(top + self->get("yDisplacement").numberOr(50)));
-    self->set("pressState", Value(kStopped));
+    double top = self->get("y"_key).numberOr(0);
+    self->set("topY"_key, Value(top));
+    self->set("bottomY"_key, Value(top + self->get("yDisplacement"_key).numberOr(50)));
+    self->set("pressState"_key, Value(kStopped));
     return {};
 }
 
 vm::Native setsState(const char* op, double state) {
     return [op, state](State& S, Args a) {
-        selfOf(S, a, op)->set("pressState", Value(state));
+        selfOf(S, a, op)->set("pressState"_key, Value(state));
         return Values();
     };
 }
@@ -50,22 +50,22 @@ vm::Native setsState(const char* op, double state) {
 // One frame of the stroke: the elapsed time does not scale it.
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->call("tick", vm::arg(a, 1));
-    double state = self->get("pressState").numberOr(kStopped);
+    self->call("tick"_key, vm::arg(a, 1));
+    double state = self->get("pressState"_key).numberOr(kStopped);
     if (state != kAnimating && state != kReturn) return {};
-    double speed = self->get("speedY").numberOr(0);
-    double top = self->get("topY").numberOr(0), bottom = self->get("bottomY").numberOr(0);
-    double y = self->get("y").numberOr(0) + speed;
+    double speed = self->get("speedY"_key).numberOr(0);
+    double top = self->get("topY"_key).numberOr(0), bottom = self->get("bottomY"_key).numberOr(0);
+    double y = self->get("y"_key).numberOr(0) + speed;
     if (y > bottom) {
         y = bottom;
         speed = -speed;
     } else if (y < top) {
         y = top;
         speed = -speed;
-        if (state == kReturn) self->set("pressState", Value(kStopped));
+        if (state == kReturn) self->set("pressState"_key, Value(kStopped));
     }
-    self->set("y", Value(y));
-    self->set("speedY", Value(speed));
+    self->set("y"_key, Value(y));
+    self->set("speedY"_key, Value(speed));
     return {};
 }
 
@@ -77,23 +77,23 @@ Values ciderPressModule(State& S, Args) {
     } else {
         engine::runModule(S, "script/objects/Cooker");
     }
-    check(S, engine::getClass(S, "Cooker") != nullptr, "Cooker did not load");
+    check(S, engine::getClass(S, "Cooker"_key) != nullptr, "Cooker did not load");
 
     Table* cls = engine::deriveScriptClass(S, kClass, "Cooker");
-    cls->rawset("STOPPED", Value(kStopped));
-    cls->rawset("ANIMATING", Value(kAnimating));
-    cls->rawset("RETURN", Value(kReturn));
+    cls->rawset("STOPPED"_key, Value(kStopped));
+    cls->rawset("ANIMATING"_key, Value(kAnimating));
+    cls->rawset("RETURN"_key, Value(kReturn));
     defineMethod(cls, "init", init);
     defineMethod(cls, "movePress", setsState("movePress", kAnimating));
     defineMethod(cls, "returnPress", setsState("returnPress", kReturn));
     defineMethod(cls, "stopPress", setsState("stopPress", kStopped));
     // The press's own motion answers these two; nothing is passed on.
     defineMethod(cls, "status_onStartPreparing", [](State& S, Args a) {
-        selfOf(S, a, "status_onStartPreparing")->call("movePress");
+        selfOf(S, a, "status_onStartPreparing")->call("movePress"_key);
         return Values();
     });
     defineMethod(cls, "status_onBecomeAvailable", [](State& S, Args a) {
-        selfOf(S, a, "status_onBecomeAvailable")->call("returnPress");
+        selfOf(S, a, "status_onBecomeAvailable")->call("returnPress"_key);
         return Values();
     });
     defineMethod(cls, "onTick", onTick);

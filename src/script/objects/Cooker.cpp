@@ -67,12 +67,12 @@ std::string nameText(State& S, Value v) {
 bool validProductOrStart(State& S, Value name) {
     Table* level = levelOf(S);
     if (!hasMethod(level, "isValidProductOrStart")) return false;
-    return level->call("isValidProductOrStart", name, Value(false)).first().truthy();
+    return level->call("isValidProductOrStart"_key, name, Value(false)).first().truthy();
 }
 
 std::vector<Table*> buttonsOf(Table* self) {
     std::vector<Table*> out;
-    if (Table* list = self->get("buttons").table()) {
+    if (Table* list = self->get("buttons"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i)
             out.push_back(list->rawgeti(static_cast<int64_t>(i)).table());
     }
@@ -80,21 +80,21 @@ std::vector<Table*> buttonsOf(Table* self) {
 }
 
 bool isFree(Table* button) {
-    return !gone(button) && stateIs(button, "inactive") && !button->get("isQueued").truthy();
+    return !gone(button) && stateIs(button, "inactive") && !button->get("isQueued"_key).truthy();
 }
 
 Value pointOf(State& S, Table* node) {
-    return Value(vm::tableOf(S, {{"x", node->get("x")}, {"y", node->get("y")}}));
+    return Value(vm::tableOf(S, {{"x", node->get("x"_key)}, {"y", node->get("y"_key)}}));
 }
 
 Value locationOf(State& S, Table* node) {
-    Value loc = node->get("location");
+    Value loc = node->get("location"_key);
     return loc.isTable() ? loc : pointOf(S, node);
 }
 
 Value centerOf(State& S, Table* node) {
-    Value c = hasMethod(node, "getProductCenter") ? node->call("getProductCenter").first()
-                                                  : node->get("center");
+    Value c = hasMethod(node, "getProductCenter") ? node->call("getProductCenter"_key).first()
+                                                  : node->get("center"_key);
     return c.isTable() ? c : pointOf(S, node);
 }
 
@@ -102,7 +102,7 @@ Value centerOf(State& S, Table* node) {
 Table* topLayerOf(State& S) {
     Table* level = levelOf(S);
     if (!level) return nullptr;
-    if (Table* top = alive(level->get("topLayer"))) return top;
+    if (Table* top = alive(level->get("topLayer"_key))) return top;
     return level;
 }
 
@@ -113,8 +113,8 @@ Values init(State& S, Args a) {
     superInit(S, kClass, a);
     fill(self, "productAppend", S.str("ready"));
     fill(self, "hashReplace", S.str("-"));
-    if (!self->get("doThrowJump").isFalse()) self->set("doThrowJump", Value(true));
-    self->set("buttons", Value(S.newTable()));
+    if (!self->get("doThrowJump"_key).isFalse()) self->set("doThrowJump"_key, Value(true));
+    self->set("buttons"_key, Value(S.newTable()));
     return {};
 }
 
@@ -130,50 +130,50 @@ void keepOriginal(Table* button, const char* field, const char* saved) {
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
-    Value base = engine::getClass(S, "StatusObject")->get("onLevelInitialized");
+    Value base = engine::getClass(S, "StatusObject"_key)->get("onLevelInitialized"_key);
     if (engine::isCallable(base)) callWith(S, base, {Value(self)});
 
     // Found afresh each time, so a second initialisation lists no button twice.
     Table* buttons = S.newTable();
-    self->set("buttons", Value(buttons));
+    self->set("buttons"_key, Value(buttons));
     for (int k = 1; k <= kMaxButtons; ++k) {
         Value name = self->get("button" + std::to_string(k));
         if (name.isNil()) continue;
         Table* button = spriteNamed(S, name);
         if (!button) continue;
-        button->set("state", S.str("inactive"));
+        button->set("state"_key, S.str("inactive"));
         buttons->append(Value(button));
         keepOriginal(button, "prepareDuration", "originalPrepareDuration");
         keepOriginal(button, "decayDelay", "originalDecayDelay");
     }
 
-    if (Value cb = self->get("cookerButton"); cb.isString()) {
+    if (Value cb = self->get("cookerButton"_key); cb.isString()) {
         Table* found = spriteNamed(S, cb);
-        self->set("cookerButton", found ? Value(found) : Value());
+        self->set("cookerButton"_key, found ? Value(found) : Value());
     }
 
     // A list given with fewer entries than buttons is completed the way a built one is made.
-    Table* positions = self->get("buttonPositions").table();
+    Table* positions = self->get("buttonPositions"_key).table();
     if (!positions) {
         positions = S.newTable();
-        self->set("buttonPositions", Value(positions));
+        self->set("buttonPositions"_key, Value(positions));
     }
     for (size_t k = positions->length() + 1; k <= buttons->length(); ++k) {
         Table* button = buttons->rawgeti(static_cast<int64_t>(k)).table();
         Table* entry = S.newTable();
-        entry->rawset("place", locationOf(S, button));
-        entry->rawset("throw", centerOf(S, button));
+        entry->rawset("place"_key, locationOf(S, button));
+        entry->rawset("throw"_key, centerOf(S, button));
         positions->append(Value(entry));
     }
 
-    if (Value overlay = self->get("overlayObject"); overlay.isString()) {
+    if (Value overlay = self->get("overlayObject"_key); overlay.isString()) {
         Table* found = spriteNamed(S, overlay);
-        self->set("overlayObject", found ? Value(found) : Value());
+        self->set("overlayObject"_key, found ? Value(found) : Value());
     }
-    Value stockId = self->get("stockSourceObjectId");
+    Value stockId = self->get("stockSourceObjectId"_key);
     if (!stockId.isNil()) {
         Table* found = spriteNamed(S, stockId);
-        self->set("stockSourceObject", found ? Value(found) : Value());
+        self->set("stockSourceObject"_key, found ? Value(found) : Value());
     }
     return {};
 }
@@ -190,7 +190,7 @@ Values getAvailableButton(State& S, Args a) {
 }
 
 std::string appendText(State& S, Table* self) {
-    std::string suffix = nameText(S, self->get("productAppend"));
+    std::string suffix = nameText(S, self->get("productAppend"_key));
     return suffix.empty() ? suffix : "." + suffix;
 }
 
@@ -200,12 +200,12 @@ Values getNewProductAppend(State& S, Args a) {
 
 Values getNewProductName(State& S, Args a) {
     Table* self = selfOf(S, a, "getNewProductName");
-    std::string suffix = nameText(S, self->call("getNewProductAppend").first());
+    std::string suffix = nameText(S, self->call("getNewProductAppend"_key).first());
     return Values(S.str(nameText(S, vm::arg(a, 1)) + suffix));
 }
 
 Value newNameOf(State& S, Table* self, Value name) {
-    return self->call("getNewProductName", name).first();
+    return self->call("getNewProductName"_key, name).first();
 }
 
 // ---- the notify protocol of the feeding sources ----
@@ -216,32 +216,32 @@ Values notifyOnWorkStart(State& S, Args a) {
     Table* task = vm::arg(a, 2).table();
     if (!source) S.error("notify_onWorkStart needs the source");
     if (!task) S.error("notify_onWorkStart needs the work task");
-    Value newName = newNameOf(S, self, source->get("ingredientName"));
+    Value newName = newNameOf(S, self, source->get("ingredientName"_key));
     Value actor = actorOf(S, task);
     Table* tray = trayOf(S, actor);
-    if (self->get("usedInGameplay").isFalse()) return Values(Value(false));
+    if (self->get("usedInGameplay"_key).isFalse()) return Values(Value(false));
 
-    if (!self->get("dummyProducts").truthy()) {
+    if (!self->get("dummyProducts"_key).truthy()) {
         auto leaveToTray = [&]() {
             task->rawset(kLeftToTray, Value(self));
             return Values();
         };
-        if (!tray->call("makesValidProductOrStart", actor, newName).first().truthy())
+        if (!tray->call("makesValidProductOrStart"_key, actor, newName).first().truthy())
             return leaveToTray();
-        if (self->call("getAvailableButton").empty()) {
-            if (validProductOrStart(S, source->get("ingredientName"))) {
-                tray->call("clearCurrentIngredients", actor);
+        if (self->call("getAvailableButton"_key).empty()) {
+            if (validProductOrStart(S, source->get("ingredientName"_key))) {
+                tray->call("clearCurrentIngredients"_key, actor);
                 return leaveToTray();
             }
             return Values(Value(false));
         }
     }
 
-    source->call("defaultOnWorkStart", Value(task));
-    Value pos = source->get("compoundPosition");
+    source->call("defaultOnWorkStart"_key, Value(task));
+    Value pos = source->get("compoundPosition"_key);
     if (pos.isNil()) pos = pointOf(S, source);
-    tray->call("startIngredient", actor, task->get("duration"), pos, source->get("compoundTipType"),
-               Value(true), Value(source));
+    tray->call("startIngredient"_key, actor, task->get("duration"_key), pos,
+               source->get("compoundTipType"_key), Value(true), Value(source));
     return Values(Value(true));
 }
 
@@ -253,37 +253,38 @@ Values handleButtonCommit(State& S, Args a) {
     Value x = vm::arg(a, 4), y = vm::arg(a, 5);
     if (!button) return Values(Value(false));
 
-    if (Table* stock = alive(self->get("stockSourceObject"))) {
-        button->set("stock", stock->get("stock"));
-        stock->set("stock", Value(0));
-        stock->set("blockWork", Value(true));
+    if (Table* stock = alive(self->get("stockSourceObject"_key))) {
+        button->set("stock"_key, stock->get("stock"_key));
+        stock->set("stock"_key, Value(0));
+        stock->set("blockWork"_key, Value(true));
     }
-    if (!self->get("dummyProducts").truthy()) button->call("setIngredientAndResource", newName);
+    if (!self->get("dummyProducts"_key).truthy())
+        button->call("setIngredientAndResource"_key, newName);
 
-    Table* parent = alive(button->get("parent"));
-    Table* positions = self->get("buttonPositions").table();
+    Table* parent = alive(button->get("parent"_key));
+    Table* positions = self->get("buttonPositions"_key).table();
     Table* entry = positions && index.isNumber() ? positions->index(index).table() : nullptr;
-    Value place = entry ? entry->get("place") : Value();
-    Value throwTo = entry ? entry->get("throw") : Value();
-    Value anchor = button->get("anchor");
+    Value place = entry ? entry->get("place"_key) : Value();
+    Value throwTo = entry ? entry->get("throw"_key) : Value();
+    Value anchor = button->get("anchor"_key);
 
     Table* top = topLayerOf(S);
-    if (top) button->call("becomeChildOf", Value(top));
-    button->set("isQueued", Value(true));
-    button->set("anchor", S.str("center"));
-    if (x.isNumber()) button->set("x", x);
-    if (y.isNumber()) button->set("y", y);
-    button->call("relocateAnchor", anchor);
+    if (top) button->call("becomeChildOf"_key, Value(top));
+    button->set("isQueued"_key, Value(true));
+    button->set("anchor"_key, S.str("center"));
+    if (x.isNumber()) button->set("x"_key, x);
+    if (y.isNumber()) button->set("y"_key, y);
+    button->call("relocateAnchor"_key, anchor);
 
     auto land = [button, parent, place](State& S) {
         if (gone(button)) return;
-        if (parent) parent->call("addChild", Value(button));
-        if (place.isTable()) button->set("location", place);
-        button->set("state", S.str("prepare"));
-        button->set("isQueued", Value());
+        if (parent) parent->call("addChild"_key, Value(button));
+        if (place.isTable()) button->set("location"_key, place);
+        button->set("state"_key, S.str("prepare"));
+        button->set("isQueued"_key, Value());
     };
 
-    Value own = self->get("throwDuration");
+    Value own = self->get("throwDuration"_key);
     if (!own.isNumber()) own = S.global("globalThrowDuration");
     double duration = own.numberOr(kGlobalThrowDuration);
     if (duration <= 0) {
@@ -292,24 +293,25 @@ Values handleButtonCommit(State& S, Args a) {
     }
 
     // The copy shows the product on its way in, whatever the button shows now.
-    Value visible = button->get("visible"), look = button->get("baseAnimation");
-    button->set("visible", Value(true));
-    if (look.isString()) button->set("baseAnimation", S.str(std::string(look.str()) + "_prepare"));
+    Value visible = button->get("visible"_key), look = button->get("baseAnimation"_key);
+    button->set("visible"_key, Value(true));
+    if (look.isString())
+        button->set("baseAnimation"_key, S.str(std::string(look.str()) + "_prepare"));
     Table* target = throwTo.table();
-    button->call("throwCopy", target ? target->get("x") : button->get("x"),
-                 target ? target->get("y") : button->get("y"), Value(top), Value(false), Value(),
-                 self->get("throwArriveSound"));
-    button->set("visible", visible);
-    if (look.isString()) button->set("baseAnimation", look);
+    button->call("throwCopy"_key, target ? target->get("x"_key) : button->get("x"_key),
+                 target ? target->get("y"_key) : button->get("y"_key), Value(top), Value(false),
+                 Value(), self->get("throwArriveSound"_key));
+    button->set("visible"_key, visible);
+    if (look.isString()) button->set("baseAnimation"_key, look);
 
     Table* wait = vm::tableOf(S, {{"delay", duration}});
     Table* then = S.newTable();
-    then->rawset("call", Value(S.fn("Cooker.land", [land](State& S, Args) {
+    then->rawset("call"_key, Value(S.fn("Cooker.land", [land](State& S, Args) {
                      land(S);
                      return Values();
                  })));
-    button->call("animate", Value(wait), Value(then));
-    self->call("applyProductEffect", newName, Value(button));
+    button->call("animate"_key, Value(wait), Value(then));
+    self->call("applyProductEffect"_key, newName, Value(button));
     return Values(Value(true));
 }
 
@@ -319,38 +321,39 @@ Values notifyOnCommit(State& S, Args a) {
     Value name = vm::arg(a, 3), x = vm::arg(a, 4), y = vm::arg(a, 5);
     if (task && task->rawget(kLeftToTray) == Value(self)) return {};
     Value newName = newNameOf(S, self, name);
-    if (!self->get("dummyProducts").truthy() && !validProductOrStart(S, newName)) return {};
+    if (!self->get("dummyProducts"_key).truthy() && !validProductOrStart(S, newName)) return {};
 
     bool filled = false;
-    if (self->get("handleAllButtons").truthy()) {
+    if (self->get("handleAllButtons"_key).truthy()) {
         std::vector<Table*> buttons = buttonsOf(self);
         for (size_t k = 0; k < buttons.size(); ++k) {
             if (!isFree(buttons[k])) continue;
             Value index(static_cast<double>(k + 1));
-            if (self->call("handleButtonCommit", index, Value(buttons[k]), newName, x, y)
+            if (self->call("handleButtonCommit"_key, index, Value(buttons[k]), newName, x, y)
                     .first()
                     .truthy())
                 filled = true;
         }
     } else {
-        Values free = self->call("getAvailableButton");
+        Values free = self->call("getAvailableButton"_key);
         if (!free.empty())
-            filled =
-                self->call("handleButtonCommit", free[0], free[1], newName, x, y).first().truthy();
+            filled = self->call("handleButtonCommit"_key, free[0], free[1], newName, x, y)
+                         .first()
+                         .truthy();
     }
     if (!filled) return Values(Value(false));
 
     Value actor = actorOf(S, task);
     Table* tray = trayOf(S, actor);
-    double count = tray->call("getCurrentIngredientCount", actor).first().numberOr(0);
+    double count = tray->call("getCurrentIngredientCount"_key, actor).first().numberOr(0);
     std::vector<Table*> sources;
     for (int i = 1; i <= static_cast<int>(count); ++i) {
-        if (Table* src = alive(tray->call("getIngredientSource", actor, Value(i)).first()))
+        if (Table* src = alive(tray->call("getIngredientSource"_key, actor, Value(i)).first()))
             sources.push_back(src);
     }
     for (Table* src : sources)
-        src->call("defaultOnCommit", name, x, y);
-    tray->call("clearCurrentIngredients", actor);
+        src->call("defaultOnCommit"_key, name, x, y);
+    tray->call("clearCurrentIngredients"_key, actor);
     return Values(Value(true));
 }
 
@@ -373,7 +376,8 @@ vm::Native passesOn(const char* name) {
 Values statusOnDeactivate(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onDeactivate");
     passOn(S, self, "status_onDeactivate", vm::arg(a, 1));
-    if (Table* stock = alive(self->get("stockSourceObject"))) stock->set("blockWork", Value(false));
+    if (Table* stock = alive(self->get("stockSourceObject"_key)))
+        stock->set("blockWork"_key, Value(false));
     return {};
 }
 
@@ -389,8 +393,8 @@ bool isButtonOf(Table* self, Table* obj) {
 Values getObjectInUseChainOf(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectInUseChainOf");
     if (!isButtonOf(self, vm::arg(a, 1).table())) return {};
-    Table* ib = engine::getClass(S, "IngredientButton");
-    Value walk = ib ? ib->get("getFirstObjectInUseChain_traverse") : Value();
+    Table* ib = engine::getClass(S, "IngredientButton"_key);
+    Value walk = ib ? ib->get("getFirstObjectInUseChain_traverse"_key) : Value();
     if (!engine::isCallable(walk)) return {};
     Value found = callWith(S, walk, {Value(self), vm::arg(a, 2)}).first();
     return found.isNil() ? Values() : Values(found);
@@ -402,7 +406,7 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
     if (!wanted.isString()) return {};
     std::string name(wanted.str());
     // Plain text: product names hold "-" and ".", which a pattern would not take literally.
-    std::string suffix = nameText(S, self->call("getNewProductAppend").first());
+    std::string suffix = nameText(S, self->call("getNewProductAppend"_key).first());
     size_t at = suffix.empty() ? std::string::npos : name.find(suffix);
     if (at == std::string::npos || at + suffix.size() != name.size()) return {};
     std::string base = name.substr(0, at);
@@ -410,7 +414,7 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
     Table* preparing = nullptr;
     for (Table* b : buttonsOf(self)) {
         if (gone(b)) continue;
-        Value held = b->get("ingredientName");
+        Value held = b->get("ingredientName"_key);
         if (!held.isString() || !startsWith(held.str(), base)) continue;
         if (stateIs(b, "available")) return Values(Value(b));
         if (stateIs(b, "prepare")) preparing = b;
@@ -418,15 +422,16 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
     if (preparing) return Values(Value(preparing));
 
     Table* level = levelOf(S);
-    Table* layer = level ? alive(level->get("gameLayer")) : nullptr;
+    Table* layer = level ? alive(level->get("gameLayer"_key)) : nullptr;
     if (!layer) return {};
     Value baseName = S.str(base);
     for (Table* t = layer; t; t = platform::getNext(t, layer)) {
         if (t == self || gone(t) || !hasMethod(t, "getNotifyObject") ||
             !hasMethod(t, "getObjectThatCanMakeIngredient"))
             continue;
-        if (t->call("getNotifyObject").first() != Value(self)) continue;
-        Value found = t->call("getObjectThatCanMakeIngredient", baseName, vm::arg(a, 2)).first();
+        if (t->call("getNotifyObject"_key).first() != Value(self)) continue;
+        Value found =
+            t->call("getObjectThatCanMakeIngredient"_key, baseName, vm::arg(a, 2)).first();
         if (found.truthy()) return Values(found);
     }
     return {};
@@ -436,13 +441,13 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
 Values notifyGetIngredientNameForHints(State& S, Args a) {
     selfOf(S, a, "notify_getIngredientNameForHints");
     Table* source = vm::arg(a, 1).table();
-    Value name = source ? source->get("ingredientName") : Value();
+    Value name = source ? source->get("ingredientName"_key) : Value();
     return name.isNil() ? Values() : Values(name);
 }
 
 Values notifyGetObjectThatCanMakeIngredient(State& S, Args a) {
     Table* self = selfOf(S, a, "notify_getObjectThatCanMakeIngredient");
-    return Values(Value(!self->call("getAvailableButton").empty()));
+    return Values(Value(!self->call("getAvailableButton"_key).empty()));
 }
 
 // ---- product effects ----
@@ -459,7 +464,8 @@ Values applyProductEffect(State& S, Args a) {
     Table* self = selfOf(S, a, "applyProductEffect");
     Table* button = vm::arg(a, 2).table();
     if (!button) return {};
-    Value got = self->call("getProductEffect", vm::arg(a, 1), button->get("productGroup")).first();
+    Value got =
+        self->call("getProductEffect"_key, vm::arg(a, 1), button->get("productGroup"_key)).first();
     Table* effect = got.table();
     if (!effect) return {};
     for (const char* field : {"prepareDuration", "decayDelay"}) {
@@ -473,18 +479,18 @@ Values applyProductEffect(State& S, Args a) {
 
 Values tapOnDeactivate(State& S, Args a) {
     Table* self = script::selfArg(S, a, "status_onDeactivate", "a tap button");
-    Value on(self->get("activateOnBecomeAvailable").truthy());
-    self->set("visible", on);
-    self->set("clickable", on);
+    Value on(self->get("activateOnBecomeAvailable"_key).truthy());
+    self->set("visible"_key, on);
+    self->set("clickable"_key, on);
     return {};
 }
 
 // Unlike a plain source, a tap button also serves while it is inactive.
 Values tapCanBeUsedInChain(State& S, Args a) {
     Table* self = script::selfArg(S, a, "canBeUsedInChain", "a tap button");
-    bool usable = self->get("clickable").truthy() &&
+    bool usable = self->get("clickable"_key).truthy() &&
                   (stateIs(self, "inactive") || stateIs(self, "available")) &&
-                  self->call("checkStock").first().truthy();
+                  self->call("checkStock"_key).first().truthy();
     return Values(Value(usable));
 }
 
@@ -497,8 +503,8 @@ Values cookerModule(State& S, Args) {
     } else {
         engine::runModule(S, "script/objects/StatusObject");
     }
-    check(S, engine::getClass(S, "StatusObject") != nullptr, "StatusObject did not load");
-    check(S, engine::getClass(S, "IngredientButton") != nullptr,
+    check(S, engine::getClass(S, "StatusObject"_key) != nullptr, "StatusObject did not load");
+    check(S, engine::getClass(S, "IngredientButton"_key) != nullptr,
           "The engine class IngredientButton must be registered");
 
     Table* cls = engine::deriveScriptClass(S, kClass, "StatusObject");

@@ -42,20 +42,20 @@ Values tableStep(State& S, const char* name, Args a) {
 }
 
 int stateOf(Table* self) {
-    return static_cast<int>(self->get("animationState").numberOr(STATE_NOTHING));
+    return static_cast<int>(self->get("animationState"_key).numberOr(STATE_NOTHING));
 }
 
 void setState(Table* self, int s) {
-    self->set("animationState", Value(s));
+    self->set("animationState"_key, Value(s));
 }
 
 void playAll(Table* group, Table* self, const char* anim, double cycles, const char* frameTime) {
     Value name = self->get(anim), ft = self->get(frameTime);
-    eachCustomer(group, [&](Table* c) { c->call("playAnimation", name, Value(cycles), ft); });
+    eachCustomer(group, [&](Table* c) { c->call("playAnimation"_key, name, Value(cycles), ft); });
 }
 
 void showAll(Table* group, bool visible) {
-    eachCustomer(group, [&](Table* c) { c->set("visible", Value(visible)); });
+    eachCustomer(group, [&](Table* c) { c->set("visible"_key, Value(visible)); });
 }
 
 Values init(State& S, Args a) {
@@ -70,9 +70,9 @@ Values init(State& S, Args a) {
     fill(self, "trickDuration", Value(1000));
     fill(self, "trickFrameTime", Value(150));
     setState(self, STATE_NOTHING);
-    self->set("totalTime", Value(0));
-    self->set("canBeClicked", Value(true));
-    self->set("charactersHidden", Value(false));
+    self->set("totalTime"_key, Value(0));
+    self->set("canBeClicked"_key, Value(true));
+    self->set("charactersHidden"_key, Value(false));
     return {};
 }
 
@@ -80,93 +80,94 @@ Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
     Table* seats = S.newTable();
-    double n = self->get("numChairs").numberOr(0);
+    double n = self->get("numChairs"_key).numberOr(0);
     Table* first = nullptr;
     for (double i = 1; i <= n; ++i) {
-        Table* chair = self->call("getChair", Value(i)).first().table();
+        Table* chair = self->call("getChair"_key, Value(i)).first().table();
         if (!chair) continue;
         if (!first) first = chair;
-        double dx = first->get("x").numberOr(0) - chair->get("x").numberOr(0);
-        double dy = first->get("y").numberOr(0) - chair->get("y").numberOr(0);
-        chair->set("seatOffset", Value(vm::tableOf(S, {{"x", dx}, {"y", dy}})));
-        chair->set("frame", Value(1));
+        double dx = first->get("x"_key).numberOr(0) - chair->get("x"_key).numberOr(0);
+        double dy = first->get("y"_key).numberOr(0) - chair->get("y"_key).numberOr(0);
+        chair->set("seatOffset"_key, Value(vm::tableOf(S, {{"x", dx}, {"y", dy}})));
+        chair->set("frame"_key, Value(1));
         seats->append(Value(chair));
     }
-    self->set("seats", Value(seats));
-    self->set("canBeClicked", Value(true));
+    self->set("seats"_key, Value(seats));
+    self->set("canBeClicked"_key, Value(true));
     return {};
 }
 
 // The patient surfaces at a spot of the pond drawn at random.
 void sitDown(State& S, Table* self, Table* group) {
-    self->set("canBeClicked", Value(true));
-    self->set("previousGroup", Value(group));
-    Value n = self->get("numChairs");
+    self->set("canBeClicked"_key, Value(true));
+    self->set("previousGroup"_key, Value(group));
+    Value n = self->get("numChairs"_key);
     Table* math = S.global("math").table();
-    Value drawn = script::callWith(S, math->get("Random"), {Value(1), n}).first();
-    Table* chair = self->call("getChair", drawn).first().table();
-    Table* offset = chair ? chair->get("seatOffset").table() : nullptr;
-    double dx = offset ? offset->get("x").numberOr(0) : 0;
-    double dy = offset ? offset->get("y").numberOr(0) : 0;
+    Value drawn = script::callWith(S, math->get("Random"_key), {Value(1), n}).first();
+    Table* chair = self->call("getChair"_key, drawn).first().table();
+    Table* offset = chair ? chair->get("seatOffset"_key).table() : nullptr;
+    double dx = offset ? offset->get("x"_key).numberOr(0) : 0;
+    double dy = offset ? offset->get("y"_key).numberOr(0) : 0;
     eachCustomer(group, [&](Table* c) {
-        c->set("x", Value(c->get("x").numberOr(0) - dx));
-        c->set("y", Value(c->get("y").numberOr(0) - dy));
+        c->set("x"_key, Value(c->get("x"_key).numberOr(0) - dx));
+        c->set("y"_key, Value(c->get("y"_key).numberOr(0) - dy));
     });
     showAll(group, true);
-    group->set("hideThinkingBubble", Value(true));
+    group->set("hideThinkingBubble"_key, Value(true));
     playAll(group, self, "thinkAnimation", -1, "thinkFrameTime");
-    playSound(self, self->get("appearSound"));
+    playSound(self, self->get("appearSound"_key));
     script::requestHint(S, self, "fishArrived");
 }
 
 Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     Table* group = groupOf(self);
     if (isText(plate, "occupied") && group) {
         sitDown(S, self, group);
     } else if (isText(plate, "empty")) {
-        if (Table* previous = self->get("previousGroup").table()) showAll(previous, false);
+        if (Table* previous = self->get("previousGroup"_key).table()) showAll(previous, false);
     }
     return {};
 }
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
-    self->set("canBeClicked", Value(false));
-    self->set("totalTime", Value(0));
+    self->set("canBeClicked"_key, Value(false));
+    self->set("totalTime"_key, Value(0));
     setState(self, STATE_EATING);
     Table* group = groupOf(self);
     setEatingTime(group, kHeldOpenMs);
     playAll(group, self, "eatAnimation", -1, "eatFrameTime");
-    playSound(self, self->get("startEatingSound"));
+    playSound(self, self->get("startEatingSound"_key));
     return {};
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     double total = countTime(self, ms);
     Table* group = groupOf(self);
-    if (stateOf(self) == STATE_EATING && total >= self->get("eatDuration").numberOr(0)) {
+    if (stateOf(self) == STATE_EATING && total >= self->get("eatDuration"_key).numberOr(0)) {
         setState(self, STATE_TRICK);
-        self->set("totalTime", Value(0));
+        self->set("totalTime"_key, Value(0));
         playAll(group, self, "trickAnimation", 1, "trickFrameTime");
-    } else if (stateOf(self) == STATE_TRICK && total >= self->get("trickDuration").numberOr(0)) {
-        self->call("doneEating");
+    } else if (stateOf(self) == STATE_TRICK &&
+               total >= self->get("trickDuration"_key).numberOr(0)) {
+        self->call("doneEating"_key);
     }
     group = groupOf(self);
-    if (group && !self->get("charactersHidden").truthy()) {
+    if (group && !self->get("charactersHidden"_key).truthy()) {
         showAll(group, false);
-        self->set("charactersHidden", Value(true));
+        self->set("charactersHidden"_key, Value(true));
     } else if (!group) {
-        self->set("charactersHidden", Value(false));
+        self->set("charactersHidden"_key, Value(false));
     }
     if (group) {
-        Value alpha = self->get("highlightCurrentAlpha");
-        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha", alpha); });
+        Value alpha = self->get("highlightCurrentAlpha"_key);
+        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha"_key, alpha); });
     }
     return {};
 }
@@ -174,45 +175,45 @@ Values onTick(State& S, Args a) {
 // Nobody is seen leaving: the patient pays, vanishes and goes.
 Values doneEating(State& S, Args a) {
     Table* self = selfOf(S, a, "doneEating");
-    self->set("canBeClicked", Value(true));
+    self->set("canBeClicked"_key, Value(true));
     setState(self, STATE_NOTHING);
     Table* group = groupOf(self);
     if (!group) return {};
-    group->call("onDoneEating");
-    group->call("handleCustomerPay", Value(100));
+    group->call("onDoneEating"_key);
+    group->call("handleCustomerPay"_key, Value(100));
     showAll(group, false);
-    group->set("state", S.str("Leaving"));
+    group->set("state"_key, S.str("Leaving"));
     return {};
 }
 
 Values getWorkCharacter(State& S, Args a) {
     Table* self = selfOf(S, a, "getWorkCharacter");
     Value hero = S.global("hero");
-    if (!isText(self->get("plateState"), "dirty")) return Values(hero);
+    if (!isText(self->get("plateState"_key), "dirty")) return Values(hero);
     Table* level = levelOf(S);
-    Table* cleaner = level ? level->get("cleaner").table() : nullptr;
+    Table* cleaner = level ? level->get("cleaner"_key).table() : nullptr;
     return Values(gone(cleaner) ? hero : Value(cleaner));
 }
 
 Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
-    if (!self->get("canBeClicked").truthy()) return {};
+    if (!self->get("canBeClicked"_key).truthy()) return {};
     Values taken = tableStep(S, "onClick", a);
     // The patient stays highlighted while the protagonist walks over.
-    eachCustomer(groupOf(self), [](Table* c) { c->set("selected", Value(true)); });
+    eachCustomer(groupOf(self), [](Table* c) { c->set("selected"_key, Value(true)); });
     return taken;
 }
 
 Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     tableStep(S, "onWorkFinish", a);
-    eachCustomer(groupOf(self), [](Table* c) { c->set("selected", Value(false)); });
+    eachCustomer(groupOf(self), [](Table* c) { c->set("selected"_key, Value(false)); });
     return {};
 }
 
 Values fishPondModule(State& S, Args) {
     engine::runModule(S, "script/objects/Table");
-    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    check(S, engine::getClass(S, "Table"_key) != nullptr, "The engine has no Table class");
     Table* cls = engine::deriveScriptClass(S, "FishPond", "Table");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onLevelInitialized", onLevelInitialized);

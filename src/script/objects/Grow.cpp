@@ -45,8 +45,8 @@ double number(Table* self, const char* key, double dflt) {
 }
 
 void setScale(Table* self, double s, bool flipped) {
-    self->set("scale", Value(s));
-    if (flipped) self->set("scaleX", Value(-s));
+    self->set("scale"_key, Value(s));
+    if (flipped) self->set("scaleX"_key, Value(-s));
 }
 
 // A key left out takes its default; one given must be a number.
@@ -75,7 +75,7 @@ Values init(State& S, Args a) {
     flagKey(self, "popOnPrepare");
     flagKey(self, "popOnAvailable");
     flagKey(self, "flipGrowth");
-    self->set("popping", Value(false));
+    self->set("popping"_key, Value(false));
     return {};
 }
 
@@ -83,10 +83,10 @@ Values onStartPreparing(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartPreparing");
     Values r = plain(S, "onStartPreparing", self, {});
     double start = number(self, "startGrowScale", 0);
-    setScale(self, start, self->get("flipGrowth").truthy());
-    if (self->get("popOnPrepare").truthy() && start > 0) self->call("doPop", Value(start));
-    self->set("endGrowScale", Value(engine::random(S, number(self, "endGrowScaleMin", 1),
-                                                   number(self, "endGrowScaleMax", 1))));
+    setScale(self, start, self->get("flipGrowth"_key).truthy());
+    if (self->get("popOnPrepare"_key).truthy() && start > 0) self->call("doPop"_key, Value(start));
+    self->set("endGrowScale"_key, Value(engine::random(S, number(self, "endGrowScaleMin", 1),
+                                                       number(self, "endGrowScaleMax", 1))));
     return r;
 }
 
@@ -99,20 +99,20 @@ double growthFraction(double time, double duration, double startTime) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->call("tick", vm::arg(a, 1));
+    self->call("tick"_key, vm::arg(a, 1));
     if (gone(self) || !stateIs(self, "prepare")) return {};
-    Table* timer = self->get("timer").table();
+    Table* timer = self->get("timer"_key).table();
     if (!timer) return {};
-    double time = timer->get("time").numberOr(0);
+    double time = timer->get("time"_key).numberOr(0);
     // A pop holds the growth; it resumes from where the pop ended.
-    if (self->get("popping").truthy()) {
-        self->set("scaleStartTime", Value(time));
+    if (self->get("popping"_key).truthy()) {
+        self->set("scaleStartTime"_key, Value(time));
         return {};
     }
-    double f =
-        growthFraction(time, timer->get("duration").numberOr(0), number(self, "scaleStartTime", 0));
+    double f = growthFraction(time, timer->get("duration"_key).numberOr(0),
+                              number(self, "scaleStartTime", 0));
     double from = number(self, "startGrowScale", 0), to = number(self, "endGrowScale", 1);
-    setScale(self, from + (to - from) * f, self->get("flipGrowth").truthy());
+    setScale(self, from + (to - from) * f, self->get("flipGrowth"_key).truthy());
     return {};
 }
 
@@ -120,12 +120,12 @@ Values onBecomeAvailable(State& S, Args a) {
     Table* self = selfOf(S, a, "onBecomeAvailable");
     bool ranOut = vm::arg(a, 1).truthy();
     Values r = plain(S, "onBecomeAvailable", self, {vm::arg(a, 1)});
-    self->set("scaleStartTime", Value(0));
+    self->set("scaleStartTime"_key, Value(0));
     double end = number(self, "endGrowScale", 1);
-    if (ranOut && self->get("popOnAvailable").truthy()) {
-        self->call("doPop", Value(end));
+    if (ranOut && self->get("popOnAvailable"_key).truthy()) {
+        self->call("doPop"_key, Value(end));
     } else {
-        setScale(self, end, self->get("flipGrowth").truthy());
+        setScale(self, end, self->get("flipGrowth"_key).truthy());
     }
     return r;
 }
@@ -137,11 +137,11 @@ Values onDecay(State& S, Args a) {
     double target = number(self, "decayGrowScale", -1);
     if (target < 0 || gone(self)) return r;
     double length = number(self, "frameCount", 1) * number(self, "currentFrameTime", 0);
-    bool flipped = self->get("flipGrowth").truthy();
+    bool flipped = self->get("flipGrowth"_key).truthy();
     Table* step = vm::tableOf(S, {{"scaleX", flipped ? -target : target},
                                   {"scaleY", target},
                                   {"duration", std::max(0.0, length)}});
-    self->call("animate", Value(step));
+    self->call("animate"_key, Value(step));
     return r;
 }
 
@@ -150,26 +150,27 @@ Values doPop(State& S, Args a) {
     Value sv = vm::arg(a, 1);
     check(S, sv.isNumber(), "doPop needs a scale");
     double s = sv.number();
-    double x = self->get("flipGrowth").truthy() ? -s : s;
-    self->set("popping", Value(true));
+    double x = self->get("flipGrowth"_key).truthy() ? -s : s;
+    self->set("popping"_key, Value(true));
     Table* steps = S.newTable();
     for (const auto& f : kPopSteps) {
         steps->append(Value(vm::tableOf(
             S, {{"scaleX", f[0] * x}, {"scaleY", f[1] * s}, {"duration", kPopStepMs}})));
     }
     Table* last = S.newTable();
-    last->rawset("call", S.fn("Grow.popEnd", [self](State&, Args) {
-        if (!gone(self)) self->set("popping", Value(false));
+    last->rawset("call"_key, S.fn("Grow.popEnd", [self](State&, Args) {
+        if (!gone(self)) self->set("popping"_key, Value(false));
         return Values();
     }));
     steps->append(Value(last));
-    self->call("animate", Value(steps));
+    self->call("animate"_key, Value(steps));
     return {};
 }
 
 Values growModule(State& S, Args) {
     engine::runModule(S, "script/objects/IngredientButton");
-    check(S, engine::getClass(S, "IngredientButton") != nullptr, "IngredientButton did not load");
+    check(S, engine::getClass(S, "IngredientButton"_key) != nullptr,
+          "IngredientButton did not load");
     Table* cls = engine::deriveScriptClass(S, kClass, "IngredientButton");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onStartPreparing", onStartPreparing);

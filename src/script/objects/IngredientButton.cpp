@@ -59,7 +59,7 @@ Values base(State& S, const char* name, std::initializer_list<Value> args) {
 }
 
 Value nameOf(Table* self) {
-    Value n = self->get("ingredientName");
+    Value n = self->get("ingredientName"_key);
     return n.isString() ? n : Value();
 }
 
@@ -69,18 +69,18 @@ bool hasName(Table* self) {
 
 void tellChallenge(State& S, const char* what, Table* self) {
     Table* level = levelOf(S);
-    Table* cm = level ? level->get("challengeManager").table() : nullptr;
-    if (cm) hook(S, cm, what, {self->get("ingredientName")});
+    Table* cm = level ? level->get("challengeManager"_key).table() : nullptr;
+    if (cm) hook(S, cm, what, {self->get("ingredientName"_key)});
 }
 
 Table* notifyFor(State& S, Table* self, Value actor) {
-    Table* n = self->call("getNotifyObject", actor).first().table();
+    Table* n = self->call("getNotifyObject"_key, actor).first().table();
     return gone(n) ? nullptr : n;
 }
 
 std::vector<Table*> statusObjectsOf(Table* self) {
     std::vector<Table*> out;
-    if (Table* list = self->get("statusObjects").table()) {
+    if (Table* list = self->get("statusObjects"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i) {
             Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
             if (so && !gone(so)) out.push_back(so);
@@ -113,7 +113,7 @@ void tellAllStatus(State& S, Table* self, const char* name, std::initializer_lis
 }
 
 bool usedInGameplay(Table* self) {
-    return !self->get("usedInGameplay").isFalse();
+    return !self->get("usedInGameplay"_key).isFalse();
 }
 
 bool negativeOrAbsent(Value v) {
@@ -123,7 +123,7 @@ bool negativeOrAbsent(Value v) {
 bool isValidProduct(State& S, Value name, bool flag) {
     Table* level = levelOf(S);
     if (!level || !has(level, "isValidProduct")) return false;
-    return level->call("isValidProduct", name, Value(flag)).first().truthy();
+    return level->call("isValidProduct"_key, name, Value(flag)).first().truthy();
 }
 
 void callOnPlayer(State& S, const char* what, Value group) {
@@ -181,14 +181,15 @@ Values init(State& S, Args a) {
     fill(self, "throwProductCopy", Value(false));
     fill(self, "failChallengeOnDecay", Value(true));
     fill(self, "failChallengeOnStockEmpty", Value(true));
-    if (!self->get("statusObjects").isTable()) self->set("statusObjects", Value(S.newTable()));
+    if (!self->get("statusObjects"_key).isTable())
+        self->set("statusObjects"_key, Value(S.newTable()));
     if (!hasName(self)) {
-        Value img = self->get("baseAnimation");
+        Value img = self->get("baseAnimation"_key);
         if (img.isString())
-            self->set("ingredientName", S.str(nameFromResource(std::string(img.str()))));
+            self->set("ingredientName"_key, S.str(nameFromResource(std::string(img.str()))));
     }
-    self->call("onDisplayStockChange");
-    self->call("updateAppearance");
+    self->call("onDisplayStockChange"_key);
+    self->call("updateAppearance"_key);
     return {};
 }
 
@@ -196,23 +197,23 @@ Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", {Value(self)});
     if (Table* level = levelOf(S); has(level, "setupProductChoiceEffects"))
-        level->call("setupProductChoiceEffects", Value(self));
-    Value id = self->get("notifyObjectId");
+        level->call("setupProductChoiceEffects"_key, Value(self));
+    Value id = self->get("notifyObjectId"_key);
     if (!id.isNil()) {
         Table* n = spriteNamed(S, id);
-        self->set("notifyObject", n ? Value(n) : Value());
+        self->set("notifyObject"_key, n ? Value(n) : Value());
     }
-    Table* list = self->get("statusObjects").table();
+    Table* list = self->get("statusObjects"_key).table();
     for (int n = 1; n <= 10; ++n) {
         Value name = self->get("statusObject" + std::to_string(n));
         if (!name.isString()) continue;
         if (Table* so = spriteNamed(S, name)) list->append(Value(so));
     }
-    if (self->get("useWorkChararcterIfUgrade").truthy()) {
+    if (self->get("useWorkChararcterIfUgrade"_key).truthy()) {
         Table* player = S.global("player").table();
         if (has(player, "hasUpgrade") &&
-            player->call("hasUpgrade", self->get("boughtUpgrade")).first().truthy())
-            self->set("workCharacter", self->get("workCharacterUpgrade"));
+            player->call("hasUpgrade"_key, self->get("boughtUpgrade"_key)).first().truthy())
+            self->set("workCharacter"_key, self->get("workCharacterUpgrade"_key));
     }
     return {};
 }
@@ -220,31 +221,32 @@ Values onLevelInitialized(State& S, Args a) {
 Values onProductsInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onProductsInitialized");
     base(S, "onProductsInitialized", {Value(self)});
-    Value initial = self->get("initialState");
-    if (!initial.isNil()) self->call("setIngredientState", initial, Value(false));
-    if (has(self, "checkNextExtraTasty")) self->call("checkNextExtraTasty");
+    Value initial = self->get("initialState"_key);
+    if (!initial.isNil()) self->call("setIngredientState"_key, initial, Value(false));
+    if (has(self, "checkNextExtraTasty")) self->call("checkNextExtraTasty"_key);
     return {};
 }
 
 Values getProductCenter(State& S, Args a) {
     Table* self = selfOf(S, a, "getProductCenter");
-    Value c = self->get("center");
-    if (c.isNil()) c = Value(vm::tableOf(S, {{"x", self->get("x")}, {"y", self->get("y")}}));
+    Value c = self->get("center"_key);
+    if (c.isNil())
+        c = Value(vm::tableOf(S, {{"x", self->get("x"_key)}, {"y", self->get("y"_key)}}));
     return Values(c);
 }
 
 Values setIngredientAndResource(State& S, Args a) {
     Table* self = selfOf(S, a, "setIngredientAndResource");
     Value name = vm::arg(a, 1);
-    self->set("ingredientName", name);
-    self->set("baseAnimation", S.str("button" + S.concatText(name)));
+    self->set("ingredientName"_key, name);
+    self->set("baseAnimation"_key, S.str("button" + S.concatText(name)));
     return {};
 }
 
 Values getIngredientNameFromResource(State& S, Args a) {
     Table* self = selfOf(S, a, "getIngredientNameFromResource");
     Value img = vm::arg(a, 1);
-    if (img.isNil()) img = self->get("baseAnimation");
+    if (img.isNil()) img = self->get("baseAnimation"_key);
     if (!img.isString()) return Values(img);
     return Values(S.str(nameFromResource(std::string(img.str()))));
 }
@@ -259,7 +261,7 @@ Values listPossibleIngredients(State& S, Args a) {
 // ---- notify object and name queries ----
 
 Values getNotifyObject(State& S, Args a) {
-    Table* n = selfOf(S, a, "getNotifyObject")->get("notifyObject").table();
+    Table* n = selfOf(S, a, "getNotifyObject")->get("notifyObject"_key).table();
     return gone(n) ? Values() : Values(Value(n));
 }
 
@@ -286,13 +288,13 @@ Values onStartPreparing(State& S, Args a) {
     tellChallenge(S, "onStartPreparing", self);
     Value answer;
     if (statusStops(S, self, "status_onStartPreparing", answer)) return {};
-    if (!self->get("doPrepareAnimation").isFalse()) {
-        Value ft = self->get("prepareFrameTime");
-        self->call("playAnimation", self->get("prepareAnimation"), self->get("prepareCycles"), ft,
-                   Value(), Value(), Value(false));
-        if (negativeOrAbsent(ft)) self->call("matchFrameTimeTo", S.str("prepareDuration"));
+    if (!self->get("doPrepareAnimation"_key).isFalse()) {
+        Value ft = self->get("prepareFrameTime"_key);
+        self->call("playAnimation"_key, self->get("prepareAnimation"_key),
+                   self->get("prepareCycles"_key), ft, Value(), Value(), Value(false));
+        if (negativeOrAbsent(ft)) self->call("matchFrameTimeTo"_key, S.str("prepareDuration"));
     }
-    self->set("visible", self->get("prepareVisible"));
+    self->set("visible"_key, self->get("prepareVisible"_key));
     return {};
 }
 
@@ -302,34 +304,34 @@ Values onBecomeAvailable(State& S, Args a) {
     if (hasName(self)) tellChallenge(S, "onBecomeAvailable", self);
     Value answer;
     if (statusStops(S, self, "status_onBecomeAvailable", answer)) return Values(answer);
-    self->set("visible", Value(true));
+    self->set("visible"_key, Value(true));
     Table* notify = notifyFor(S, self, Value());
-    if (self->get("autoProcessOnBecomeAvailable").truthy() && notify) {
+    if (self->get("autoProcessOnBecomeAvailable"_key).truthy() && notify) {
         hook(S, notify, "incStock", {Value(1)});
         // The unit shows once its throw would have landed.
-        Table* wait = vm::tableOf(S, {{"duration", self->get("throwDuration").numberOr(0)}});
+        Table* wait = vm::tableOf(S, {{"duration", self->get("throwDuration"_key).numberOr(0)}});
         Table* show = S.newTable();
-        show->rawset("call", Value(S.fn("autoProcess.show", [notify](State& S, Args) {
+        show->rawset("call"_key, Value(S.fn("autoProcess.show", [notify](State& S, Args) {
                          if (!gone(notify)) hook(S, notify, "incDisplayStock", {Value(1)});
                          return Values();
                      })));
         hook(S, notify, "animate", {Value(wait), Value(show)});
-        self->set("state", S.str("inactive"));
+        self->set("state"_key, S.str("inactive"));
     }
-    self->call("playAnimation", self->get("defaultAnimation"), Value(0),
-               self->get("productFrameTime"));
-    if (self->get("blinkWhenAvailable").truthy() && ranOut) self->call("doAvailableBlink");
+    self->call("playAnimation"_key, self->get("defaultAnimation"_key), Value(0),
+               self->get("productFrameTime"_key));
+    if (self->get("blinkWhenAvailable"_key).truthy() && ranOut) self->call("doAvailableBlink"_key);
     if (notify) hook(S, notify, "notify_onBecomeAvailable", {});
     return {};
 }
 
 Values doAvailableBlink(State& S, Args a) {
     Table* self = selfOf(S, a, "doAvailableBlink");
-    Value blink = self->get("availableBlink");
+    Value blink = self->get("availableBlink"_key);
     if (!blink.isTable()) return {};
     Table* step = S.newTable();
-    step->rawset("blink", blink);
-    self->call("animate", Value(step));
+    step->rawset("blink"_key, blink);
+    self->call("animate"_key, Value(step));
     return {};
 }
 
@@ -338,13 +340,13 @@ Values onDecay(State& S, Args a) {
     tellChallenge(S, "onDecay", self);
     Value answer;
     if (statusStops(S, self, "status_onDecay", answer)) return Values(answer);
-    if (!self->get("doDecayAnimation").isFalse()) {
-        Value ft = self->get("decayFrameTime");
-        self->call("playAnimation", self->get("decayAnimation"), self->get("decayCycles"), ft,
-                   S.str("stay"), Value(), Value(false));
-        if (negativeOrAbsent(ft)) self->call("matchFrameTimeTo", S.str("decayDuration"));
+    if (!self->get("doDecayAnimation"_key).isFalse()) {
+        Value ft = self->get("decayFrameTime"_key);
+        self->call("playAnimation"_key, self->get("decayAnimation"_key),
+                   self->get("decayCycles"_key), ft, S.str("stay"), Value(), Value(false));
+        if (negativeOrAbsent(ft)) self->call("matchFrameTimeTo"_key, S.str("decayDuration"));
     }
-    self->set("visible", self->get("decayVisible"));
+    self->set("visible"_key, self->get("decayVisible"_key));
     if (Table* notify = notifyFor(S, self, Value())) hook(S, notify, "notify_onDecay", {});
     return {};
 }
@@ -355,9 +357,10 @@ Values onDeactivate(State& S, Args a) {
     Value answer;
     if (statusStops(S, self, "status_onDeactivate", answer)) return Values(answer);
     if (Table* notify = notifyFor(S, self, Value())) hook(S, notify, "notify_onDeactivate", {});
-    if (self->get("doInactiveAnimation").truthy()) {
-        self->call("playAnimation", S.str("inactive"), Value(0), self->get("inactiveFrameTime"));
-        self->set("visible", Value(true));
+    if (self->get("doInactiveAnimation"_key).truthy()) {
+        self->call("playAnimation"_key, S.str("inactive"), Value(0),
+                   self->get("inactiveFrameTime"_key));
+        self->set("visible"_key, Value(true));
     }
     return {};
 }
@@ -373,14 +376,14 @@ Values updateStatusObjects(State& S, Args a) {
 Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     Table* level = levelOf(S);
-    if (!(level && level->get("draggingObject").truthy())) {
+    if (!(level && level->get("draggingObject"_key).truthy())) {
         Table* notify = notifyFor(S, self, Value());
         if (has(notify, "notify_onClick") &&
             answered(hook(S, notify, "notify_onClick", {Value(self)})))
             return Values(Value(true));
         base(S, "onClick", {Value(self)});
     }
-    if (level) level->set("draggingObject", Value(false));
+    if (level) level->set("draggingObject"_key, Value(false));
     return Values(Value(true));
 }
 
@@ -392,7 +395,8 @@ Values allowWork(State& S, Args a) {
         Values r = hook(S, notify, "notify_allowWork", {Value(self), actor});
         if (answered(r)) return Values(r.first());
     }
-    if (self->get("deactivateOnWorkFinish").truthy() && self->get("workTaskCount").numberOr(0) > 0)
+    if (self->get("deactivateOnWorkFinish"_key).truthy() &&
+        self->get("workTaskCount"_key).numberOr(0) > 0)
         return Values(Value(false));
     return Values(Value(true));
 }
@@ -402,13 +406,13 @@ Values allowIngredientWork(State& S, Args a) {
     Value actor = vm::arg(a, 1);
     if (!usedInGameplay(self)) return Values(Value(false));
     Table* tray = trayOf(S, actor);
-    if (self->get("mustBeStartOfCompound").truthy() &&
-        tray->call("getCurrentIngredientCount", actor).first().numberOr(0) > 0) {
-        tray->call("clearCurrentIngredients", actor);
+    if (self->get("mustBeStartOfCompound"_key).truthy() &&
+        tray->call("getCurrentIngredientCount"_key, actor).first().numberOr(0) > 0) {
+        tray->call("clearCurrentIngredients"_key, actor);
         return Values(Value(true));
     }
-    if (!hasName(self) || self->get("blockWork") == Value(true)) return Values(Value(false));
-    if (!tray->call("makesValidProductOrStart", actor, nameOf(self)).first().truthy())
+    if (!hasName(self) || self->get("blockWork"_key) == Value(true)) return Values(Value(false));
+    if (!tray->call("makesValidProductOrStart"_key, actor, nameOf(self)).first().truthy())
         return Values(Value(false));
     return Values(Value(true));
 }
@@ -416,11 +420,11 @@ Values allowIngredientWork(State& S, Args a) {
 Values allowIngredientWorkForNotifyObject(State& S, Args a) {
     Table* self = selfOf(S, a, "allowIngredientWork_forNotifyObject");
     Value actor = vm::arg(a, 1);
-    if (!usedInGameplay(self) || !hasName(self) || self->get("blockWork") == Value(true))
+    if (!usedInGameplay(self) || !hasName(self) || self->get("blockWork"_key) == Value(true))
         return Values(Value(false));
     Table* notify = notifyFor(S, self, actor);
     if (has(notify, "allowIngredientWork_forNotifyObject"))
-        return Values(notify->call("allowIngredientWork_forNotifyObject", actor).first());
+        return Values(notify->call("allowIngredientWork_forNotifyObject"_key, actor).first());
     return Values(Value(true));
 }
 
@@ -438,7 +442,7 @@ Values onWorkStartDoNotify(State& S, Args a) {
 }
 
 Values wrong(State& S, Table* self, Table* task, Value anim = Value()) {
-    self->call("doWrongAnimation", Value(task), anim);
+    self->call("doWrongAnimation"_key, Value(task), anim);
     return Values(Value(false));
 }
 
@@ -447,36 +451,36 @@ Values onWorkStart(State& S, Args a) {
     Table* task = taskArg(S, a, 1, "onWorkStart");
     Value actor = actorOf(S, task);
     base(S, "onWorkStart", {Value(self), Value(task)});
-    self->set("isDoingWrongAnimation", Value(false));
-    self->call("stopLoopSample");
-    if (!self->call("checkStock").first().truthy()) {
-        self->call("playSample", S.str("no_stock:sound"));
+    self->set("isDoingWrongAnimation"_key, Value(false));
+    self->call("stopLoopSample"_key);
+    if (!self->call("checkStock"_key).first().truthy()) {
+        self->call("playSample"_key, S.str("no_stock:sound"));
         return wrong(S, self, task);
     }
     Table* level = levelOf(S);
-    if (!self->call("checkTrayAvailable", Value(task)).first().truthy() &&
-        !self->get("ignoreTray").truthy()) {
+    if (!self->call("checkTrayAvailable"_key, Value(task)).first().truthy() &&
+        !self->get("ignoreTray"_key).truthy()) {
         if (Table* hints = S.global("hints").table()) hook(S, hints, "doTrayFullTip", {});
         wrong(S, self, task, S.str("trayfull"));
-        trayOf(S, actor)->call("doBlink", Value(true));
+        trayOf(S, actor)->call("doBlink"_key, Value(true));
         return Values(Value(false));
     }
-    if (level) level->set("timesClickedWithFullTray", Value(0));
-    bool allowed = self->call("allowIngredientWork", actor).first().truthy();
-    if (!self->get("needsToBeValidProduct").truthy() || allowed) {
-        Values r = self->call("onWorkStart_doNotify", Value(task));
+    if (level) level->set("timesClickedWithFullTray"_key, Value(0));
+    bool allowed = self->call("allowIngredientWork"_key, actor).first().truthy();
+    if (!self->get("needsToBeValidProduct"_key).truthy() || allowed) {
+        Values r = self->call("onWorkStart_doNotify"_key, Value(task));
         if (answered(r)) return Values(r.first());
     }
-    if (self->get("state") != Value(S.str("available"))) return Values(Value(false));
+    if (self->get("state"_key) != Value(S.str("available"))) return Values(Value(false));
     if (!allowed) return wrong(S, self, task);
-    Value current = trayOf(S, actor)->call("getCurrentIngredients", actor).first();
+    Value current = trayOf(S, actor)->call("getCurrentIngredients"_key, actor).first();
     if (current.isString() && current == nameOf(self) &&
-        !self->call("checkStockDouble").first().truthy()) {
-        self->call("playSample", S.str("no_stock:sound"));
+        !self->call("checkStockDouble"_key).first().truthy()) {
+        self->call("playSample"_key, S.str("no_stock:sound"));
         return wrong(S, self, task);
     }
-    self->call("defaultOnWorkStart", Value(task));
-    self->call("startIngredient", Value(task));
+    self->call("defaultOnWorkStart"_key, Value(task));
+    self->call("startIngredient"_key, Value(task));
     return Values(Value(true));
 }
 
@@ -484,10 +488,11 @@ Values startIngredient(State& S, Args a) {
     Table* self = selfOf(S, a, "startIngredient");
     Table* task = taskArg(S, a, 1, "startIngredient");
     Value actor = actorOf(S, task);
-    Value pos = self->get("compoundPosition");
-    if (pos.isNil()) pos = Value(vm::tableOf(S, {{"x", self->get("x")}, {"y", self->get("y")}}));
-    trayOf(S, actor)->call("startIngredient", actor, task->get("duration"), pos,
-                           self->get("compoundTipType"), Value(false), Value(self));
+    Value pos = self->get("compoundPosition"_key);
+    if (pos.isNil())
+        pos = Value(vm::tableOf(S, {{"x", self->get("x"_key)}, {"y", self->get("y"_key)}}));
+    trayOf(S, actor)->call("startIngredient"_key, actor, task->get("duration"_key), pos,
+                           self->get("compoundTipType"_key), Value(false), Value(self));
     return {};
 }
 
@@ -501,8 +506,9 @@ Values checkTrayAvailable(State& S, Args a) {
         if (answered(r)) return Values(r.first());
     }
     Table* tray = trayOf(S, actor);
-    if (!tray->get("full").truthy()) return Values(Value(true));
-    return Values(Value(!tray->call("makesValidProduct", actor, nameOf(self)).first().truthy()));
+    if (!tray->get("full"_key).truthy()) return Values(Value(true));
+    return Values(
+        Value(!tray->call("makesValidProduct"_key, actor, nameOf(self)).first().truthy()));
 }
 
 Values onWorkUpdate(State& S, Args a) {
@@ -526,64 +532,67 @@ Values onWorkFinishDoNotify(State& S, Args a) {
 Value commit(State& S, Table* self, Table* task, const script::TrayProductName& onTray = {}) {
     Value actor = actorOf(S, task);
     Table* tray = trayOf(S, actor);
-    if (!tray->call("commitIngredient", actor, Value(self)).first().truthy()) return Value(false);
+    if (!tray->call("commitIngredient"_key, actor, Value(self)).first().truthy())
+        return Value(false);
     Value name;
     std::vector<Table*> sources;
-    if (self->get("dummyProducts").truthy()) {
+    if (self->get("dummyProducts"_key).truthy()) {
         name = nameOf(self);
         sources.push_back(self);
     } else {
-        name = tray->call("getCurrentIngredients", actor).first();
-        if (Table* list = tray->call("getCurrentIngredientList", actor).first().table()) {
+        name = tray->call("getCurrentIngredients"_key, actor).first();
+        if (Table* list = tray->call("getCurrentIngredientList"_key, actor).first().table()) {
             for (size_t i = 1; i <= list->length(); ++i)
                 if (Table* s = list->rawgeti(static_cast<int64_t>(i)).table()) sources.push_back(s);
         }
         for (Table* s : sources) {
             if (!has(s, "getProductToCommit")) continue;
-            Value renamed = s->call("getProductToCommit", name).first();
+            Value renamed = s->call("getProductToCommit"_key, name).first();
             if (renamed.isString()) name = renamed;
         }
     }
-    Value point = tray->call("getProductScreenPos", actor, Value(self)).first();
+    Value point = tray->call("getProductScreenPos"_key, actor, Value(self)).first();
     Table* pt = point.table();
-    Value x = pt ? pt->get("x") : Value(), y = pt ? pt->get("y") : Value();
+    Value x = pt ? pt->get("x"_key) : Value(), y = pt ? pt->get("y"_key) : Value();
     Value success;
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!has(sources[i], "onCommit")) continue;
-        success = sources[i]
-                      ->call("onCommit", Value(task), name, x, y, Value(i + 1 == sources.size()))
-                      .first();
+        success =
+            sources[i]
+                ->call("onCommit"_key, Value(task), name, x, y, Value(i + 1 == sources.size()))
+                .first();
     }
     if (success.isNil()) {
         if (isValidProduct(S, name, true)) {
-            tray->call("commitProduct", actor, onTray ? onTray(name) : name, point, Value(self));
+            tray->call("commitProduct"_key, actor, onTray ? onTray(name) : name, point,
+                       Value(self));
             success = Value(true);
         } else if (isValidProduct(S, name, false)) {
             success = Value(true);
         }
     }
-    if (success.truthy()) tray->call("clearCurrentIngredients", actor);
+    if (success.truthy()) tray->call("clearCurrentIngredients"_key, actor);
     return success;
 }
 
 Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     Table* task = taskArg(S, a, 1, "onWorkFinish");
-    if (self->get("isDoingWrongAnimation").truthy()) return {};
-    self->call("native_onWorkFinish", Value(task));
-    self->call("stopLoopSample");
-    Values r = self->call("onWorkFinish_doNotify", Value(task));
+    if (self->get("isDoingWrongAnimation"_key).truthy()) return {};
+    self->call("native_onWorkFinish"_key, Value(task));
+    self->call("stopLoopSample"_key);
+    Values r = self->call("onWorkFinish_doNotify"_key, Value(task));
     if (answered(r)) return Values(r.first());
     Value success = commit(S, self, task);
-    self->call("defaultOnWorkFinish", Value(task), success);
+    self->call("defaultOnWorkFinish"_key, Value(task), success);
     return {};
 }
 
 Values defaultOnWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "defaultOnWorkFinish");
     tellAllStatus(S, self, "status_onWorkFinish", {vm::arg(a, 2)});
-    self->call("stopLoopSample");
-    self->call("characterOnWorkFinish", vm::arg(a, 1));
+    self->call("stopLoopSample"_key);
+    self->call("characterOnWorkFinish"_key, vm::arg(a, 1));
     return {};
 }
 
@@ -608,21 +617,21 @@ Values onCommit(State& S, Args a) {
     bool last = vm::arg(a, 5).truthy();
     bool valid = isValidProduct(S, name, true);
     Table* notify = notifyFor(S, self, actorOf(S, task));
-    if (notify && (!self->get("needsToBeValidProduct").truthy() || valid) && last &&
+    if (notify && (!self->get("needsToBeValidProduct"_key).truthy() || valid) && last &&
         has(notify, "notify_onCommit")) {
         Values r = hook(S, notify, "notify_onCommit", {vm::arg(a, 1), Value(self), name, x, y});
         if (answered(r)) return Values(r.first());
     }
-    if (valid) self->call("defaultOnCommit", name, x, y);
+    if (valid) self->call("defaultOnCommit"_key, name, x, y);
     return {};
 }
 
 Values defaultOnCommit(State& S, Args a) {
     Table* self = selfOf(S, a, "defaultOnCommit");
-    if (self->get("deactivateOnWorkFinish").truthy()) self->set("state", S.str("inactive"));
-    if (self->get("usesStock").truthy() && self->get("stock").numberOr(0) > 0) {
-        self->call("decStock", Value(1), Value(true));
-        Value group = self->get("upgradeGroup");
+    if (self->get("deactivateOnWorkFinish"_key).truthy()) self->set("state"_key, S.str("inactive"));
+    if (self->get("usesStock"_key).truthy() && self->get("stock"_key).numberOr(0) > 0) {
+        self->call("decStock"_key, Value(1), Value(true));
+        Value group = self->get("upgradeGroup"_key);
         if (!group.isNil()) callOnPlayer(S, "decUpgradeConsumableCount", group);
     }
     return {};
@@ -634,13 +643,13 @@ Values notifyOnWorkStart(State& S, Args a) {
     Table* giver = vm::arg(a, 1).table();
     Table* task = taskArg(S, a, 2, "notify_onWorkStart");
     if (!giver) return Values(Value(false));
-    if (giver->get("state") != Value(S.str("available"))) return Values(Value(false));
-    if (!giver->call("allowIngredientWork_forNotifyObject", actorOf(S, task)).first().truthy())
+    if (giver->get("state"_key) != Value(S.str("available"))) return Values(Value(false));
+    if (!giver->call("allowIngredientWork_forNotifyObject"_key, actorOf(S, task)).first().truthy())
         return wrong(S, giver, task);
-    if (self->get("usesStock").truthy() && self->get("allowRestockOverload").isFalse() &&
-        self->get("stock").numberOr(0) >= self->get("maxStock").numberOr(0))
+    if (self->get("usesStock"_key).truthy() && self->get("allowRestockOverload"_key).isFalse() &&
+        self->get("stock"_key).numberOr(0) >= self->get("maxStock"_key).numberOr(0))
         return wrong(S, giver, task);
-    giver->call("defaultOnWorkStart", Value(task));
+    giver->call("defaultOnWorkStart"_key, Value(task));
     return Values(Value(true));
 }
 
@@ -653,45 +662,45 @@ Values notifyOnCommit(State& S, Args a) {
     Table* giver = vm::arg(a, 2).table();
     if (!giver) return {};
     Value name = vm::arg(a, 3);
-    bool copyLook = self->get("throwProductCopy").truthy();
-    Value kept = giver->get("baseAnimation");
-    if (copyLook) giver->set("baseAnimation", S.str("product" + S.concatText(nameOf(giver))));
-    Table* center = self->call("getProductCenter").first().table();
+    bool copyLook = self->get("throwProductCopy"_key).truthy();
+    Value kept = giver->get("baseAnimation"_key);
+    if (copyLook) giver->set("baseAnimation"_key, S.str("product" + S.concatText(nameOf(giver))));
+    Table* center = self->call("getProductCenter"_key).first().table();
     Table* level = levelOf(S);
     Value flight = giver
-                       ->call("throwCopy", center ? center->get("x") : self->get("x"),
-                              center ? center->get("y") : self->get("y"),
-                              level ? level->get("topLayer") : Value())
+                       ->call("throwCopy"_key, center ? center->get("x"_key) : self->get("x"_key),
+                              center ? center->get("y"_key) : self->get("y"_key),
+                              level ? level->get("topLayer"_key) : Value())
                        .first();
-    if (copyLook) giver->set("baseAnimation", kept);
-    Value worth = giver->get("worth");
+    if (copyLook) giver->set("baseAnimation"_key, kept);
+    Value worth = giver->get("worth"_key);
     if (!worth.isNumber()) worth = Value(1);
-    self->call("incStock", worth);
-    Table* cm = level ? level->get("challengeManager").table() : nullptr;
-    if (cm) hook(S, cm, "onRestock", {giver->get("name"), worth});
+    self->call("incStock"_key, worth);
+    Table* cm = level ? level->get("challengeManager"_key).table() : nullptr;
+    if (cm) hook(S, cm, "onRestock", {giver->get("name"_key), worth});
     Table* fl = flight.table();
-    self->call("animateIncDisplayStock", worth, fl ? fl->get("mod") : Value());
-    giver->call("defaultOnCommit", name, vm::arg(a, 4), vm::arg(a, 5));
-    Value mod = fl ? fl->get("mod") : Value();
+    self->call("animateIncDisplayStock"_key, worth, fl ? fl->get("mod"_key) : Value());
+    giver->call("defaultOnCommit"_key, name, vm::arg(a, 4), vm::arg(a, 5));
+    Value mod = fl ? fl->get("mod"_key) : Value();
     return Values(mod.isNil() ? Value(true) : mod);
 }
 
 Values onRemoveProductFromTray(State& S, Args a) {
     Table* self = selfOf(S, a, "onRemoveProductFromTray");
-    Value handler = self->get("removeTrayHandler");
+    Value handler = self->get("removeTrayHandler"_key);
     Table* who = nullptr;
     if (handler.isString()) {
         if (handler.str() == "self") {
             who = self;
         } else if (Table* level = levelOf(S)) {
-            who = level->call("resolveSprite", handler).first().table();
+            who = level->call("resolveSprite"_key, handler).first().table();
         }
     } else {
         who = handler.table();
     }
     Value first(false);
     if (!gone(who) && has(who, "handleRemoveProductFromTray"))
-        first = who->call("handleRemoveProductFromTray", vm::arg(a, 1), vm::arg(a, 2)).first();
+        first = who->call("handleRemoveProductFromTray"_key, vm::arg(a, 1), vm::arg(a, 2)).first();
     return Values{first, Value(false)};
 }
 
@@ -700,23 +709,24 @@ Values handleRemoveProductFromTray(State& S, Args a) {
     Table* tray = vm::arg(a, 1).table();
     Table* product = vm::arg(a, 2).table();
     if (tray) {
-        Table* trayClass = engine::getClass(S, "Tray");
+        Table* trayClass = engine::getClass(S, "Tray"_key);
         Table* list = S.newTable();
         list->append(vm::arg(a, 2));
         if (trayClass)
-            callWith(S, trayClass->get("removeProductsToTarget"),
+            callWith(S, trayClass->get("removeProductsToTarget"_key),
                      {Value(tray), Value(list), Value(self)});
     }
-    if (self->get("usesStock").truthy()) {
-        Table* source = product ? product->get("source").table() : nullptr;
-        double worth = source ? source->get("worth").numberOr(1) : 1;
-        self->call("incStock", Value(worth), Value(true));
-        Value group = self->get("upgradeGroup");
+    if (self->get("usesStock"_key).truthy()) {
+        Table* source = product ? product->get("source"_key).table() : nullptr;
+        double worth = source ? source->get("worth"_key).numberOr(1) : 1;
+        self->call("incStock"_key, Value(worth), Value(true));
+        Value group = self->get("upgradeGroup"_key);
         if (!group.isNil())
             for (int i = 0; i < static_cast<int>(worth); ++i)
                 callOnPlayer(S, "incUpgradeConsumableCount", group);
     }
-    if (self->get("state") == Value(S.str("inactive"))) self->set("state", S.str("prepare"));
+    if (self->get("state"_key) == Value(S.str("inactive")))
+        self->set("state"_key, S.str("prepare"));
     return Values(Value(true));
 }
 
@@ -724,7 +734,7 @@ Values onDisplayStockChange(State& S, Args a) {
     Table* self = selfOf(S, a, "onDisplayStockChange");
     Table* level = levelOf(S);
     if (has(level, "onDisplayStockChange"))
-        level->call("onDisplayStockChange", self->get("name"), self->get("stock"));
+        level->call("onDisplayStockChange"_key, self->get("name"_key), self->get("stock"_key));
     for (Table* so : statusObjectsOf(self)) {
         if (!has(so, "status_onDisplayStockChange")) continue;
         if (hook(S, so, "status_onDisplayStockChange", {Value(self)}).first().truthy()) return {};
@@ -735,9 +745,9 @@ Values onDisplayStockChange(State& S, Args a) {
 
 Values onStockChange(State& S, Args a) {
     Table* self = selfOf(S, a, "onStockChange");
-    if (!self->get("deactivateOnWorkFinish").truthy()) return {};
-    bool stocked = self->get("stock").numberOr(0) > 0;
-    self->set("state", S.str(stocked ? "available" : "inactive"));
+    if (!self->get("deactivateOnWorkFinish"_key).truthy()) return {};
+    bool stocked = self->get("stock"_key).numberOr(0) > 0;
+    self->set("state"_key, S.str(stocked ? "available" : "inactive"));
     return {};
 }
 
@@ -745,33 +755,33 @@ Values onStockChange(State& S, Args a) {
 
 Values canBeUsedInChain(State& S, Args a) {
     Table* self = selfOf(S, a, "canBeUsedInChain");
-    return Values(Value(self->get("clickable").truthy() && stateIs(self, {"available"}) &&
-                        self->call("checkStock").first().truthy()));
+    return Values(Value(self->get("clickable"_key).truthy() && stateIs(self, {"available"}) &&
+                        self->call("checkStock"_key).first().truthy()));
 }
 
 Values blocksUseChain(State& S, Args a) {
     Table* self = selfOf(S, a, "blocksUseChain");
-    return Values(Value(!self->get("clickable").truthy() &&
+    return Values(Value(!self->get("clickable"_key).truthy() &&
                         stateIs(self, {"prepare", "decay", "inactive"}) &&
-                        self->call("checkStock").first().truthy()));
+                        self->call("checkStock"_key).first().truthy()));
 }
 
 Values getFirstObjectInUseChain(State& S, Args a) {
     Table* self = selfOf(S, a, "getFirstObjectInUseChain");
-    if (self->call("canBeUsedInChain").first().truthy()) return Values(Value(self));
-    if (self->call("blocksUseChain").first().truthy()) return {};
-    Value found = self->call("getFirstObjectInUseChain_traverse", vm::arg(a, 1)).first();
+    if (self->call("canBeUsedInChain"_key).first().truthy()) return Values(Value(self));
+    if (self->call("blocksUseChain"_key).first().truthy()) return {};
+    Value found = self->call("getFirstObjectInUseChain_traverse"_key, vm::arg(a, 1)).first();
     return found.isNil() ? Values() : Values(found);
 }
 
 Values getFirstObjectInUseChainTraverse(State& S, Args a) {
     Table* self = selfOf(S, a, "getFirstObjectInUseChain_traverse");
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     if (!layer) return {};
     for (Table* t = layer; t; t = platform::getNext(t, layer)) {
         if (t == self || gone(t) || !has(t, "getObjectInUseChainOf")) continue;
-        Value found = t->call("getObjectInUseChainOf", Value(self), vm::arg(a, 1)).first();
+        Value found = t->call("getObjectInUseChainOf"_key, Value(self), vm::arg(a, 1)).first();
         if (!found.isNil()) return Values(found);
     }
     return {};
@@ -781,7 +791,7 @@ Values getObjectInUseChainOf(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectInUseChainOf");
     Table* asked = vm::arg(a, 1).table();
     if (!asked || notifyFor(S, self, Value()) != asked) return {};
-    Value found = self->call("getFirstObjectInUseChain", vm::arg(a, 2)).first();
+    Value found = self->call("getFirstObjectInUseChain"_key, vm::arg(a, 2)).first();
     return found.isNil() ? Values() : Values(found);
 }
 
@@ -801,7 +811,7 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
 // ---- the module ----
 
 Values ingredientButtonModule(State& S, Args) {
-    Table* ib = engine::getClass(S, "IngredientButton");
+    Table* ib = engine::getClass(S, "IngredientButton"_key);
     check(S, ib != nullptr, "The engine class IngredientButton must be registered");
     ib->rawset(
         "availableBlink",

@@ -41,36 +41,36 @@ Values init(State& S, Args a) {
     fill(self, "increaseHearts", Value(1));
     fill(self, "playDuration", Value(10000));
     // The descriptor spells the wait in lower case; a camel-case key changes nothing.
-    Value wait = self->get("waitduration");
-    self->set("waitDuration", wait.isNil() ? Value(1000) : wait);
-    self->set("animationState", Value(STATE_NOTHING));
-    self->set("totalTime", Value(0));
+    Value wait = self->get("waitduration"_key);
+    self->set("waitDuration"_key, wait.isNil() ? Value(1000) : wait);
+    self->set("animationState"_key, Value(STATE_NOTHING));
+    self->set("totalTime"_key, Value(0));
     return {};
 }
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
     setEatingTime(groupOf(self), kHeldOpenMs);
-    self->set("totalTime", Value(0));
-    self->set("animationState", Value(STATE_PLAY));
-    playSound(self, self->get("playInstrumentSound"));
+    self->set("totalTime"_key, Value(0));
+    self->set("animationState"_key, Value(STATE_PLAY));
+    playSound(self, self->get("playInstrumentSound"_key));
     return {};
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     double total = countTime(self, ms);
-    int state = static_cast<int>(self->get("animationState").numberOr(STATE_NOTHING));
-    if (state == STATE_PLAY && total >= self->get("playDuration").numberOr(0)) {
-        self->set("animationState", Value(STATE_WAIT));
-        self->set("totalTime", Value(0));
-        self->call("donePlaying");
-    } else if (state == STATE_WAIT && total >= self->get("waitDuration").numberOr(0)) {
-        self->set("animationState", Value(STATE_NOTHING));
-        self->set("totalTime", Value(0));
-        self->call("doneEating");
+    int state = static_cast<int>(self->get("animationState"_key).numberOr(STATE_NOTHING));
+    if (state == STATE_PLAY && total >= self->get("playDuration"_key).numberOr(0)) {
+        self->set("animationState"_key, Value(STATE_WAIT));
+        self->set("totalTime"_key, Value(0));
+        self->call("donePlaying"_key);
+    } else if (state == STATE_WAIT && total >= self->get("waitDuration"_key).numberOr(0)) {
+        self->set("animationState"_key, Value(STATE_NOTHING));
+        self->set("totalTime"_key, Value(0));
+        self->call("doneEating"_key);
     }
     return {};
 }
@@ -79,16 +79,16 @@ Values onTick(State& S, Args a) {
 Values donePlaying(State& S, Args a) {
     Table* self = selfOf(S, a, "donePlaying");
     Table* level = levelOf(S);
-    Table* tables = level ? level->get("tables").table() : nullptr;
+    Table* tables = level ? level->get("tables"_key).table() : nullptr;
     for (size_t i = 1; tables && i <= tables->length(); ++i) {
         Table* t = tables->rawgeti(static_cast<int64_t>(i)).table();
         if (gone(t) || t == self) continue;
         Table* group = groupOf(t);
-        if (group && !isText(t->get("plateState"), "empty"))
-            self->call("increaseMoodOfCustomer", Value(group));
+        if (group && !isText(t->get("plateState"_key), "empty"))
+            self->call("increaseMoodOfCustomer"_key, Value(group));
     }
-    Value wait = self->get("waitAnimation");
-    eachCustomer(groupOf(self), [&](Table* c) { c->call("playAnimation", wait, Value(1)); });
+    Value wait = self->get("waitAnimation"_key);
+    eachCustomer(groupOf(self), [&](Table* c) { c->call("playAnimation"_key, wait, Value(1)); });
     script::requestHint(S, self, "increaseMood");
     return {};
 }
@@ -97,10 +97,10 @@ Values increaseMoodOfCustomer(State& S, Args a) {
     Table* self = selfOf(S, a, "increaseMoodOfCustomer");
     Table* group = vm::arg(a, 1).table();
     check(S, group != nullptr, "increaseMoodOfCustomer needs a customer group");
-    double mood = group->get("mood").numberOr(0) + self->get("increaseHearts").numberOr(0);
-    group->set("mood", Value(mood));
-    group->call("resetMoodDropTimer");
-    group->call("createFloatingHeart");
+    double mood = group->get("mood"_key).numberOr(0) + self->get("increaseHearts"_key).numberOr(0);
+    group->set("mood"_key, Value(mood));
+    group->call("resetMoodDropTimer"_key);
+    group->call("createFloatingHeart"_key);
     return {};
 }
 
@@ -108,14 +108,14 @@ Values doneEating(State& S, Args a) {
     Table* self = selfOf(S, a, "doneEating");
     Table* group = groupOf(self);
     if (!group) return {};
-    group->call("onDoneEating");
-    group->set("state", S.str("Leaving"));
+    group->call("onDoneEating"_key);
+    group->set("state"_key, S.str("Leaving"));
     return {};
 }
 
 Values instrumentModule(State& S, Args) {
     engine::runModule(S, "script/objects/Table");
-    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    check(S, engine::getClass(S, "Table"_key) != nullptr, "The engine has no Table class");
     Table* cls = engine::deriveScriptClass(S, "InstrumentStation", "Table");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onStartEating", onStartEating);

@@ -65,14 +65,14 @@ Table* nonEmptyList(Value v) {
 Table* objectNamed(State& S, Value name) {
     Table* level = levelOf(S);
     if (!level || !name.isString() || !hasMethod(level, "getObject")) return nullptr;
-    Table* t = level->call("getObject", name).first().table();
+    Table* t = level->call("getObject"_key, name).first().table();
     return gone(t) ? nullptr : t;
 }
 
 bool isValidProduct(State& S, Value name) {
     Table* level = levelOf(S);
     if (!hasMethod(level, "isValidProduct")) return false;
-    return level->call("isValidProduct", name, Value(true)).first().truthy();
+    return level->call("isValidProduct"_key, name, Value(true)).first().truthy();
 }
 
 // ---- MultiTargetButton ----
@@ -81,21 +81,21 @@ bool isValidProduct(State& S, Value name) {
 // the first ingredient on the actor's tray whose source is a source key.
 Table* targetsFor(State& S, Table* self, Value actor) {
     if (!self->rawget(kReady).truthy()) return nullptr;
-    Table* map = self->get("notifyObjects").table();
+    Table* map = self->get("notifyObjects"_key).table();
     if (!map) return nullptr;
-    Value own = self->get("ingredientName");
+    Value own = self->get("ingredientName"_key);
     if (own.isString()) {
         if (Table* list = nonEmptyList(map->rawget(own))) return list;
     }
     if (!actor.isTable()) actor = S.global("hero");
     Table* level = levelOf(S);
     Table* tray =
-        hasMethod(level, "getTray") ? level->call("getTray", actor).first().table() : nullptr;
+        hasMethod(level, "getTray") ? level->call("getTray"_key, actor).first().table() : nullptr;
     if (!tray || !hasMethod(tray, "getCurrentIngredientList")) return nullptr;
-    Table* sources = tray->call("getCurrentIngredientList", actor).first().table();
+    Table* sources = tray->call("getCurrentIngredientList"_key, actor).first().table();
     for (size_t i = 1; sources && i <= sources->length(); ++i) {
         Table* src = sources->rawgeti(static_cast<int64_t>(i)).table();
-        Value name = src ? src->get("name") : Value();
+        Value name = src ? src->get("name"_key) : Value();
         if (!name.isString()) continue;
         if (Table* list = nonEmptyList(map->rawget(name))) return list;
     }
@@ -107,8 +107,8 @@ Values multiInit(State& S, Args a) {
     baseCall(S, "IngredientButton", "init", a);
     // The plain source defaults its throw delay to 0; a thrown copy here flies 300 ms.
     Table* desc = vm::arg(a, 1).table();
-    if (!desc || desc->rawget("throwDuration").isNil())
-        self->set("throwDuration", Value(kFirstFlightMs));
+    if (!desc || desc->rawget("throwDuration"_key).isNil())
+        self->set("throwDuration"_key, Value(kFirstFlightMs));
     return {};
 }
 
@@ -117,7 +117,7 @@ Values multiLevelInitialized(State& S, Args a) {
     baseCall(S, "IngredientButton", "onLevelInitialized", {Value(self)});
     // A copy of the given map, so that adding the numbered keys leaves the descriptor as it was.
     Table* map = S.newTable();
-    if (Table* given = self->get("notifyObjects").table()) {
+    if (Table* given = self->get("notifyObjects"_key).table()) {
         given->forEach(
             [&](Value k, Value v) { map->rawset(k, v.isTable() ? Value(engine::copy(S, v)) : v); });
     }
@@ -134,11 +134,11 @@ Values multiLevelInitialized(State& S, Args a) {
         }
         if (fresh && list->length() > 0) map->rawset(key, Value(list));
     }
-    self->set("notifyObjects", Value(map));
+    self->set("notifyObjects"_key, Value(map));
     if (Table* level = levelOf(S); level && hasMethod(level, "newChild")) {
         Table* desc = vm::tableOf(S, {{"class", "Sprite"}, {"visible", false}});
-        desc->rawset("image", self->get("image"));
-        self->set("dummyImageHolder", level->call("newChild", Value(desc)).first());
+        desc->rawset("image"_key, self->get("image"_key));
+        self->set("dummyImageHolder"_key, level->call("newChild"_key, Value(desc)).first());
     }
     self->rawset(kReady, Value(true));
     return {};
@@ -164,65 +164,66 @@ Values multiOnCommit(State& S, Args a) {
     bool last = vm::arg(a, 5).truthy();
     Table* list = targetsFor(S, self, actorOf(S, task));
     if (!list) {
-        if (isValidProduct(S, name)) self->call("defaultOnCommit", name, x, y);
+        if (isValidProduct(S, name)) self->call("defaultOnCommit"_key, name, x, y);
         return {};
     }
     // Every commit starts again from the first flight time.
-    if (!self->get("originalThrowDuration").isNumber()) {
-        Value given = self->get("throwDuration");
-        self->set("originalThrowDuration",
+    if (!self->get("originalThrowDuration"_key).isNumber()) {
+        Value given = self->get("throwDuration"_key);
+        self->set("originalThrowDuration"_key,
                   Value(given.isNumber() ? given.number() : kFirstFlightMs));
     }
-    double flightMs = self->get("originalThrowDuration").number();
+    double flightMs = self->get("originalThrowDuration"_key).number();
     if (last) {
         Table* level = levelOf(S);
-        Value layer = level ? level->get("topLayer") : Value();
-        Value worth = self->get("worth");
+        Value layer = level ? level->get("topLayer"_key) : Value();
+        Value worth = self->get("worth"_key);
         if (!worth.isNumber()) worth = Value(1);
         for (size_t i = 1; i <= list->length(); ++i) {
             Table* target = list->rawgeti(static_cast<int64_t>(i)).table();
             if (gone(target) || !hasMethod(target, "notify_onCommit")) continue;
-            self->set("throwDuration", Value(flightMs));
+            self->set("throwDuration"_key, Value(flightMs));
             // The flying copy shows the target's product.
-            self->set("image", target->get("image"));
+            self->set("image"_key, target->get("image"_key));
             Table* center = hasMethod(target, "getProductCenter")
-                                ? target->call("getProductCenter").first().table()
-                                : target->get("center").table();
-            Value cx = center ? center->get("x") : target->get("x");
-            Value cy = center ? center->get("y") : target->get("y");
-            Table* flight = self->call("throwCopy", cx, cy, layer).first().table();
-            target->hook("incStock", worth);
-            target->hook("animateIncDisplayStock", worth, flight ? flight->get("mod") : Value());
+                                ? target->call("getProductCenter"_key).first().table()
+                                : target->get("center"_key).table();
+            Value cx = center ? center->get("x"_key) : target->get("x"_key);
+            Value cy = center ? center->get("y"_key) : target->get("y"_key);
+            Table* flight = self->call("throwCopy"_key, cx, cy, layer).first().table();
+            target->hook("incStock"_key, worth);
+            target->hook("animateIncDisplayStock"_key, worth,
+                         flight ? flight->get("mod"_key) : Value());
             flightMs += kFlightStepMs;
         }
     }
-    self->call("defaultOnCommit", name, x, y);
-    if (Table* holder = self->get("dummyImageHolder").table())
-        self->set("image", holder->get("image"));
+    self->call("defaultOnCommit"_key, name, x, y);
+    if (Table* holder = self->get("dummyImageHolder"_key).table())
+        self->set("image"_key, holder->get("image"_key));
     return Values(Value(true));
 }
 
 Values getObjectInUseChainOf(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectInUseChainOf");
     Table* asked = vm::arg(a, 1).table();
-    Table* map = self->get("notifyObjects").table();
+    Table* map = self->get("notifyObjects"_key).table();
     if (!asked || !map || !self->rawget(kReady).truthy()) return {};
     bool feeds = false;
     map->forEach([&](Value, Value v) {
         if (Table* list = v.table(); list && list->rawgeti(1).table() == asked) feeds = true;
     });
     if (!feeds) return {};
-    Value found = self->call("getFirstObjectInUseChain", vm::arg(a, 2)).first();
+    Value found = self->call("getFirstObjectInUseChain"_key, vm::arg(a, 2)).first();
     return found.isNil() ? Values() : Values(found);
 }
 
 // ---- Fishing ----
 
 Table* choicesOf(State& S, Table* self) {
-    Table* c = self->get("originalProductChoices").table();
+    Table* c = self->get("originalProductChoices"_key).table();
     if (!c) {
         c = S.newTable();
-        self->set("originalProductChoices", Value(c));
+        self->set("originalProductChoices"_key, Value(c));
     }
     return c;
 }
@@ -231,16 +232,16 @@ Values randomizeProducts(State& S, Args a) {
     Table* self = selfOf(S, a, "randomizeProducts");
     Table* bag = engine::copy(S, Value(choicesOf(S, self)));
     engine::randomize(S, bag);
-    self->set("productList", Value(bag));
+    self->set("productList"_key, Value(bag));
     return {};
 }
 
 Values getProductFromList(State& S, Args a) {
     Table* self = selfOf(S, a, "getProductFromList");
-    Table* bag = self->get("productList").table();
+    Table* bag = self->get("productList"_key).table();
     if (!bag || bag->length() == 0) {
-        self->call("randomizeProducts");
-        bag = self->get("productList").table();
+        self->call("randomizeProducts"_key);
+        bag = self->get("productList"_key).table();
     }
     if (!bag || bag->length() == 0) return {};
     return Values(engine::removeAt(bag, static_cast<int64_t>(bag->length())));
@@ -252,13 +253,13 @@ Values listPossibleIngredients(State& S, Args a) {
 }
 
 Values fishingTrayIcon(State& S, Args a) {
-    Value icon = selfOf(S, a, "getIngredientNameForTrayIcon")->get("ingredientNameForTrayIcon");
+    Value icon = selfOf(S, a, "getIngredientNameForTrayIcon")->get("ingredientNameForTrayIcon"_key);
     return Values(icon.isString() ? icon : S.str("#fishing"));
 }
 
 Values isStockFull(State& S, Args a) {
     Table* self = selfOf(S, a, "isStockFull");
-    Table* map = self->get("notifyObjects").table();
+    Table* map = self->get("notifyObjects"_key).table();
     for (int i = 1; i <= 4 && map; ++i) {
         Value key = self->get("notifySource" + std::to_string(i));
         if (key.isNil()) continue;
@@ -266,8 +267,8 @@ Values isStockFull(State& S, Args a) {
         Table* first = list ? list->rawgeti(1).table() : nullptr;
         if (!first) continue;
         // A target without a maximum is never full.
-        Value max = first->get("maxStock");
-        if (!max.isNumber() || first->get("stock").numberOr(0) < max.number())
+        Value max = first->get("maxStock"_key);
+        if (!max.isNumber() || first->get("stock"_key).numberOr(0) < max.number())
             return Values(Value(false));
     }
     return Values(Value(true));
@@ -282,14 +283,14 @@ Value withoutHash(State& S, Value choice) {
 Values findAProductWithOStock(State& S, Args a) {
     Table* self = selfOf(S, a, "findAProductWithOStock");
     Table* choices = choicesOf(S, self);
-    Value current = self->get("notifyObjectId");
+    Value current = self->get("notifyObjectId"_key);
     for (size_t i = 1; i <= choices->length(); ++i) {
         Value choice = choices->rawgeti(static_cast<int64_t>(i));
         if (!choice.isString()) continue;
         Value name = withoutHash(S, choice);
         Table* obj = objectNamed(S, name);
         if (!obj) continue;
-        Value stock = obj->get("stock");
+        Value stock = obj->get("stock"_key);
         if (stock.isNumber() && stock.number() == 0 && name != current) return Values(name);
     }
     return {};
@@ -301,30 +302,30 @@ Values fishingLevelInitialized(State& S, Args a) {
     bool both = objectNamed(S, withoutHash(S, S.str(kRestB))) != nullptr;
     Table* choices =
         both ? vm::listOf(S, {kRestA, kRestA, kRestB, kRestB}) : vm::listOf(S, {kRestA, kRestA});
-    self->set("originalProductChoices", Value(choices));
-    self->call("randomizeProducts");
+    self->set("originalProductChoices"_key, Value(choices));
+    self->call("randomizeProducts"_key);
     return {};
 }
 
 Values fishingTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick", vm::arg(a, 1));
-    Value id = self->get("notifyObjectId");
+    self->hook("tick"_key, vm::arg(a, 1));
+    Value id = self->get("notifyObjectId"_key);
     if (!id.isNil()) {
         Table* obj = id.isString() ? objectNamed(S, id) : nullptr;
-        if (obj && obj->get("stock").numberOr(0) <= 0) return {};
+        if (obj && obj->get("stock"_key).numberOr(0) <= 0) return {};
     }
-    self->set("notifyObjectId", self->call("findAProductWithOStock").first());
+    self->set("notifyObjectId"_key, self->call("findAProductWithOStock"_key).first());
     return {};
 }
 
 // The rod's look and name at rest, after a use or a cancelled one.
 void restoreRod(State& S, Table* self, Table* actor) {
-    self->set("visible", Value(true));
-    self->set("ingredientName", S.str(kRestA));
+    self->set("visible"_key, Value(true));
+    self->set("ingredientName"_key, S.str(kRestA));
     if (actor && !gone(actor)) {
-        actor->hook("removeAppearance", "fish");
-        actor->hook("removeAppearance", "fishing");
+        actor->hook("removeAppearance"_key, "fish");
+        actor->hook("removeAppearance"_key, "fishing");
     }
 }
 
@@ -332,41 +333,41 @@ Values fishingWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
     Table* task = vm::arg(a, 1).table();
     check(S, task != nullptr, "onWorkStart needs the work task");
-    if (self->call("isStockFull").first().truthy()) {
-        self->call("playSample", S.str("no_stock:sound"));
-        self->call("doWrongAnimation", Value(task));
+    if (self->call("isStockFull"_key).first().truthy()) {
+        self->call("playSample"_key, S.str("no_stock:sound"));
+        self->call("doWrongAnimation"_key, Value(task));
         return Values(Value(false));
     }
-    self->hook("stopAnimation");
-    Value chosen = self->call("getProductFromList").first();
+    self->hook("stopAnimation"_key);
+    Value chosen = self->call("getProductFromList"_key).first();
     if (!chosen.isString()) chosen = S.str(kRestA);
-    self->set("chosen", chosen);
-    self->set("ingredientName", chosen);
+    self->set("chosen"_key, chosen);
+    self->set("ingredientName"_key, chosen);
     Value started = baseCall(S, kMultiTarget, "onWorkStart", {Value(self), Value(task)}).first();
     if (!started.truthy()) {
-        self->set("ingredientName", S.str(kRestA));
+        self->set("ingredientName"_key, S.str(kRestA));
         return Values(started);
     }
-    self->set("visible", Value(false));
-    double d = task->get("duration").numberOr(0);
+    self->set("visible"_key, Value(false));
+    double d = task->get("duration"_key).numberOr(0);
     Table* actor = actorOf(S, task).table();
     check(S, actor != nullptr, "Fishing needs a worker");
-    actor->call("setAppearance", "fish", "fish");
-    actor->call("setAppearance", "fishing", chosen);
+    actor->call("setAppearance"_key, "fish", "fish");
+    actor->call("setAppearance"_key, "fishing", chosen);
     // The catch is committed once the work time is up; the work then goes on for the last
     // frames of the throw.
     Table* wait = vm::tableOf(S, {{"duration", d}});
     Table* finish = S.newTable();
-    finish->rawset("call", S.fn("Fishing.catch", [self, task](State& S, Args) {
+    finish->rawset("call"_key, S.fn("Fishing.catch", [self, task](State& S, Args) {
         task->rawset(kPendingFinish, Value());
         if (gone(self)) return Values();
         Value r = baseCall(S, kMultiTarget, "onWorkFinish", {Value(self), Value(task)}).first();
         task->rawset(kFinishResult, r);
         return Values();
     }));
-    task->rawset(kPendingFinish, actor->call("animate", Value(wait), Value(finish)).first());
-    double tail = self->get("lastFrameDuration").numberOr(kLastFrameMs);
-    task->set("duration", Value(d + tail));
+    task->rawset(kPendingFinish, actor->call("animate"_key, Value(wait), Value(finish)).first());
+    double tail = self->get("lastFrameDuration"_key).numberOr(kLastFrameMs);
+    task->set("duration"_key, Value(d + tail));
     return Values(started);
 }
 
@@ -375,11 +376,11 @@ Values fishingWorkFinish(State& S, Args a) {
     Table* task = vm::arg(a, 1).table();
     Table* actor = actorOf(S, task).table();
     restoreRod(S, self, actor);
-    if (actor && !gone(actor)) actor->hook("playDefaultAnimation");
-    Value full = self->get("animationFull");
+    if (actor && !gone(actor)) actor->hook("playDefaultAnimation"_key);
+    Value full = self->get("animationFull"_key);
     if (full.isString() && full.str().find("_upgrade") != std::string_view::npos) {
-        self->set("baseAnimation", full);
-        self->call("playAnimation", full, Value(-1));
+        self->set("baseAnimation"_key, full);
+        self->call("playAnimation"_key, full, Value(-1));
     }
     Value r = task ? task->rawget(kFinishResult) : Value();
     return r.isNil() ? Values() : Values(r);
@@ -403,7 +404,7 @@ Values fishingWorkCancel(State& S, Args a) {
 // ---- the modules ----
 
 Values multiTargetModule(State& S, Args) {
-    check(S, engine::getClass(S, "IngredientButton") != nullptr,
+    check(S, engine::getClass(S, "IngredientButton"_key) != nullptr,
           "The engine class IngredientButton must be registered");
     Table* cls = engine::deriveScriptClass(S, kMultiTarget, "IngredientButton");
     defineMethod(cls, "init", multiInit);
@@ -419,12 +420,12 @@ Values multiTargetModule(State& S, Args) {
 Values fishingModule(State& S, Args) {
     engine::runModule(S, "script/objects/MultiTargetButton");
     Table* cls = engine::deriveScriptClass(S, kFishing, kMultiTarget);
-    cls->rawset("ingredientNameForTrayIcon", S.str("#fishing"));
-    cls->rawset("lastFrameDuration", Value(kLastFrameMs));
+    cls->rawset("ingredientNameForTrayIcon"_key, S.str("#fishing"));
+    cls->rawset("lastFrameDuration"_key, Value(kLastFrameMs));
     defineMethod(cls, "init", [](State& S, Args a) {
         Table* self = selfOf(S, a, "init");
         baseCall(S, kMultiTarget, "init", a);
-        self->set("ingredientName", S.str(kRestA));
+        self->set("ingredientName"_key, S.str(kRestA));
         return Values();
     });
     defineMethod(cls, "onLevelInitialized", fishingLevelInitialized);

@@ -42,7 +42,7 @@ bool nonEmptyText(Value v) {
 using script::levelOf;
 
 Table* objectClass(State& S) {
-    return engine::getClass(S, "Object");
+    return engine::getClass(S, "Object"_key);
 }
 
 // Calls a method of the object when it has one; without it nothing happens.
@@ -79,21 +79,21 @@ Values objectInit(State& S, Args a) {
     fill(self, "wrongIsBlocking", Value(false));
     fill(self, "additionalHighlightObject", S.str(""));
     fill(self, "specialShadowSuffix", S.str(""));
-    if (self->get("idleAnimations").isNil()) {
+    if (self->get("idleAnimations"_key).isNil()) {
         Table* idle = S.newTable();
         for (const char* anim : {"idle1", "idle2", "idle3"})
             idle->append(Value(idleEntry(S, anim)));
-        self->set("idleAnimations", Value(idle));
+        self->set("idleAnimations"_key, Value(idle));
     }
-    Value initial = self->get("initialClickable");
-    if (!initial.isNil()) self->set("clickable", initial);
-    self->set("overwriteHighlightOnGameplay", Value(false));
+    Value initial = self->get("initialClickable"_key);
+    if (!initial.isNil()) self->set("clickable"_key, initial);
+    self->set("overwriteHighlightOnGameplay"_key, Value(false));
 
-    Value suffix = self->get("specialShadowSuffix");
+    Value suffix = self->get("specialShadowSuffix"_key);
     if (nonEmptyText(suffix)) {
-        self->set("shadowResource",
-                  S.str(S.concatText(self->get("baseAnimation")) + "_" + std::string(suffix.str()) +
-                        ":" + S.concatText(self->get("defaultSection"))));
+        self->set("shadowResource"_key, S.str(S.concatText(self->get("baseAnimation"_key)) + "_" +
+                                              std::string(suffix.str()) + ":" +
+                                              S.concatText(self->get("defaultSection"_key))));
     }
     return {};
 }
@@ -105,8 +105,8 @@ Values spriteExtNothing(State&, Args) {
 // Extra click areas take the clickability this object has once the level is set up.
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
-    if (Table* base = engine::getClass(S, "SpriteExt")) {
-        Value f = base->get("onLevelInitialized");
+    if (Table* base = engine::getClass(S, "SpriteExt"_key)) {
+        Value f = base->get("onLevelInitialized"_key);
         if (callable(f)) callWith(S, f, {Value(self)});
     }
     Table* level = levelOf(S);
@@ -115,19 +115,19 @@ Values onLevelInitialized(State& S, Args a) {
         std::string key = "additionalClick" + std::to_string(n);
         Value name = self->get(key);
         if (!name.isString()) continue;
-        Table* other = level->call("getObject", name).first().table();
+        Table* other = level->call("getObject"_key, name).first().table();
         if (!other) continue;
         self->set(key, Value(other));
-        bool clickable = self->get("clickable").truthy() && self->get("visible").truthy() &&
-                         self->get("alpha").numberOr(1) > 0;
-        other->set("clickable", Value(clickable));
-        self->call("addObjectToController", Value(other));
+        bool clickable = self->get("clickable"_key).truthy() && self->get("visible"_key).truthy() &&
+                         self->get("alpha"_key).numberOr(1) > 0;
+        other->set("clickable"_key, Value(clickable));
+        self->call("addObjectToController"_key, Value(other));
     }
-    Value partner = self->get("additionalHighlightObject");
+    Value partner = self->get("additionalHighlightObject"_key);
     if (nonEmptyText(partner)) {
-        if (Table* other = level->call("getObject", partner).first().table()) {
-            self->set("additionalHighlight", Value(other));
-            other->set("overwriteHighlightOnGameplay", Value(true));
+        if (Table* other = level->call("getObject"_key, partner).first().table()) {
+            self->set("additionalHighlight"_key, Value(other));
+            other->set("overwriteHighlightOnGameplay"_key, Value(true));
         }
     }
     return {};
@@ -139,26 +139,26 @@ Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     Table* level = levelOf(S);
     // The release of a gesture drag over an object is no click on it.
-    if (level && level->get("draggingObject").truthy()) {
-        level->set("draggingObject", Value(false));
+    if (level && level->get("draggingObject"_key).truthy()) {
+        level->set("draggingObject"_key, Value(false));
         return {};
     }
-    Value answer = self->call("native_onClick").first();
-    if (!answer.truthy()) self->call("onClickAddWorkTask");
+    Value answer = self->call("native_onClick"_key).first();
+    if (!answer.truthy()) self->call("onClickAddWorkTask"_key);
     return answer.isNil() ? Values() : Values(answer);
 }
 
 Table* taskDesc(State& S, const char* cls, Table* actor, Table* target) {
     Table* d = vm::tableOf(S, {{"class", cls}});
-    d->rawset("actor", Value(actor));
-    d->rawset("target", Value(target));
+    d->rawset("actor"_key, Value(actor));
+    d->rawset("target"_key, Value(target));
     return d;
 }
 
 Value queueTask(State& S, Table* desc) {
     Table* ts = S.global("taskSystem").table();
     check(S, ts != nullptr, "Queueing a task needs the task system");
-    return ts->call("addTask", Value(desc)).first();
+    return ts->call("addTask"_key, Value(desc)).first();
 }
 
 void reportHint(State& S, const std::string& sequence) {
@@ -168,39 +168,39 @@ void reportHint(State& S, const std::string& sequence) {
 
 Values onClickAddWorkTask(State& S, Args a) {
     Table* self = selfOf(S, a, "onClickAddWorkTask");
-    Table* worker = self->call("getWorkCharacter").first().table();
+    Table* worker = self->call("getWorkCharacter"_key).first().table();
     if (!worker) return {};
-    if (self->call("allowWork", Value(worker)).first().isFalse()) return {};
+    if (self->call("allowWork"_key, Value(worker)).first().isFalse()) return {};
     Table* level = levelOf(S);
-    Table* entertainer = level ? level->get("entertainer").table() : nullptr;
+    Table* entertainer = level ? level->get("entertainer"_key).table() : nullptr;
     if (worker == entertainer) {
         queueTask(S, taskDesc(S, "EntertainTask", worker, self));
         reportHint(S, "entertainer");
-        reportHint(S, "entertainer" + S.concatText(worker->get("name")));
+        reportHint(S, "entertainer" + S.concatText(worker->get("name"_key)));
     } else {
-        self->call("addWorkTaskFor", Value(worker));
+        self->call("addWorkTaskFor"_key, Value(worker));
     }
-    self->call("playSample", S.str("product_clicked:sound"));
+    self->call("playSample"_key, S.str("product_clicked:sound"));
     return {};
 }
 
 Values getWorkCharacter(State& S, Args a) {
     Table* self = selfOf(S, a, "getWorkCharacter");
-    Value wc = self->get("workCharacter");
+    Value wc = self->get("workCharacter"_key);
     if (wc.isString()) {
         // Resolved once; a name that finds nothing leaves the engine to choose from now on.
         Table* level = levelOf(S);
-        wc = level ? level->call("resolveSprite", wc).first() : Value();
+        wc = level ? level->call("resolveSprite"_key, wc).first() : Value();
         if (!wc.isTable()) wc = Value();
-        self->set("workCharacter", wc);
+        self->set("workCharacter"_key, wc);
     }
     if (Table* worker = wc.table()) {
-        if (worker->get("blockWork") == Value(true)) return {};
-        Value active = worker->get("isWorkActive");
+        if (worker->get("blockWork"_key) == Value(true)) return {};
+        Value active = worker->get("isWorkActive"_key);
         if (callable(active)) active = callWith(S, active, {wc}).first();
         if (!active.isFalse()) return Values(wc);
     }
-    return Values(self->call("native_getWorkCharacter").first());
+    return Values(self->call("native_getWorkCharacter"_key).first());
 }
 
 Values allowWork(State&, Args) {
@@ -212,7 +212,7 @@ Values addWorkTaskFor(State& S, Args a) {
     Table* worker = vm::arg(a, 1).table();
     check(S, worker != nullptr, "addWorkTaskFor needs a character");
     if (Table* level = levelOf(S)) {
-        Value before = level->get("beforeAddWorkTaskOnClick");
+        Value before = level->get("beforeAddWorkTaskOnClick"_key);
         if (callable(before)) {
             Value taken = callWith(S, before, {Value(level), Value(self), Value(worker)}).first();
             if (taken.truthy()) return Values(taken);
@@ -226,23 +226,24 @@ Values onWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
     Table* task = vm::arg(a, 1).table();
     if (task) {
-        if (Table* actor = task->get("actor").table()) hook(S, actor, "playDefaultAnimation", {});
+        if (Table* actor = task->get("actor"_key).table())
+            hook(S, actor, "playDefaultAnimation", {});
     }
-    return Values(self->call("native_onWorkStart", vm::arg(a, 1)).first());
+    return Values(self->call("native_onWorkStart"_key, vm::arg(a, 1)).first());
 }
 
 double workDurationWith(State& S, Table* self, Value actor, Value keyword) {
     double factor = 1;
     if (Table* t = actor.table()) {
-        if (callable(t->get("calcValue"))) {
-            factor = t->call("calcValue", S.str("actorWorkDurationMultiplier"), Value(1))
+        if (callable(t->get("calcValue"_key))) {
+            factor = t->call("calcValue"_key, S.str("actorWorkDurationMultiplier"), Value(1))
                          .first()
                          .numberOr(1);
         }
     }
     check(S, keyword.isString(), kNoMessage);
     std::string field = std::string(keyword.str()) + "Duration";
-    Value base = self->call("calcValue", S.str(field)).first();
+    Value base = self->call("calcValue"_key, S.str(field)).first();
     check(S, base.isNumber(),
           "The object " + S.toString(Value(self)) + " has no number for '" + field + "'");
     return base.number() * factor;
@@ -264,23 +265,23 @@ Values playAnimationWithKeywordOnActor(State& S, Args a) {
     check(S, sprite != nullptr, kNoMessage);
 
     Value direction = field(S, self, k, "Direction");
-    if (!direction.isNil()) sprite->set("direction", direction);
+    if (!direction.isNil()) sprite->set("direction"_key, direction);
     Value anim = field(S, self, k, "Animation");
     if (!anim.isNil()) {
         Value frameTime = field(S, self, k, "FrameTime");
-        sprite->call("playAnimation", anim, field(S, self, k, "Cycles"), frameTime,
+        sprite->call("playAnimation"_key, anim, field(S, self, k, "Cycles"), frameTime,
                      field(S, self, k, "WhenFinished"));
         Value duration = vm::arg(a, 3);
         if (duration.isNil()) duration = field(S, self, k, "Duration");
         bool fitted = frameTime.isNil() || (frameTime.isNumber() && frameTime.number() < 0);
-        if (!duration.isNil() && fitted) sprite->call("matchFrameTimeTo", duration);
+        if (!duration.isNil() && fitted) sprite->call("matchFrameTimeTo"_key, duration);
     }
     Value sound = field(S, self, k, "Sound");
     Value loop = field(S, self, k, "Loop");
     if (nonEmptyText(sound)) {
-        self->call("playSample", sound);
+        self->call("playSample"_key, sound);
     } else if (nonEmptyText(loop)) {
-        self->call("loopSample", loop);
+        self->call("loopSample"_key, loop);
     }
     return {};
 }
@@ -291,17 +292,17 @@ Values defaultOnWorkStart(State& S, Args a) {
     check(S, task != nullptr, "defaultOnWorkStart needs the work task");
     Value keyword = vm::arg(a, 2);
     if (keyword.isNil()) keyword = S.str("work");
-    Value actor = task->get("actor");
+    Value actor = task->get("actor"_key);
     Value given = vm::arg(a, 3);
     // Through the object: a subclass, a level script or an event may replace the duration.
     Value asked =
-        given.isNumber() ? given : self->call("getWorkDurationWith", actor, keyword).first();
+        given.isNumber() ? given : self->call("getWorkDurationWith"_key, actor, keyword).first();
     check(S, asked.isNumber(),
           "getWorkDurationWith of " + S.toString(Value(self)) + " answered no number");
     double duration = asked.number();
-    task->set("duration", Value(duration));
+    task->set("duration"_key, Value(duration));
 
-    if (Table* list = self->get("statusObjects").table()) {
+    if (Table* list = self->get("statusObjects"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i) {
             Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
             if (so) hook(S, so, "status_onWorkStart", {Value(self), Value(duration)});
@@ -309,10 +310,10 @@ Values defaultOnWorkStart(State& S, Args a) {
     }
     if (duration > 0) {
         check(S, actor.isTable(), kNoMessage);
-        self->call("playAnimationWithKeywordOnActor", keyword, actor, Value(duration));
-        if (!self->get("workOnAnimation").isNil()) {
+        self->call("playAnimationWithKeywordOnActor"_key, keyword, actor, Value(duration));
+        if (!self->get("workOnAnimation"_key).isNil()) {
             fill(self, "workOnWhenFinished", S.str("default"));
-            self->call("playAnimationWithKeywordOnActor", S.str("workOn"), Value(self),
+            self->call("playAnimationWithKeywordOnActor"_key, S.str("workOn"), Value(self),
                        Value(duration));
         }
     }
@@ -324,21 +325,21 @@ Values onActorWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkStart");
     Table* task = vm::arg(a, 1).table();
     if (!task || !vm::arg(a, 2).truthy()) return {};
-    Table* object = task->get("workObject").table();
+    Table* object = task->get("workObject"_key).table();
     if (!object) return {};
-    Value sound = object->get("workSoundId");
+    Value sound = object->get("workSoundId"_key);
     if (!nonEmptyText(sound)) return {};
-    if (object->get("workSoundLooping").truthy()) {
-        self->call("loopSample", sound);
+    if (object->get("workSoundLooping"_key).truthy()) {
+        self->call("loopSample"_key, sound);
     } else {
-        self->call("playSample", sound);
+        self->call("playSample"_key, sound);
     }
     return {};
 }
 
 Values onActorWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onActorWorkFinish");
-    self->call("stopLoopSample");
+    self->call("stopLoopSample"_key);
     return {};
 }
 
@@ -346,25 +347,25 @@ Values doWrongAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "doWrongAnimation");
     Table* task = vm::arg(a, 1).table();
     check(S, task != nullptr, "doWrongAnimation needs a task");
-    Value wrongDuration = self->get("wrongDuration");
+    Value wrongDuration = self->get("wrongDuration"_key);
     if (!(wrongDuration.isNumber() && wrongDuration.number() > 0)) return {};
 
-    task->set("duration", wrongDuration);
-    Table* actor = task->get("actor").table();
+    task->set("duration"_key, wrongDuration);
+    Table* actor = task->get("actor"_key).table();
     check(S, actor != nullptr, "doWrongAnimation needs a task with an actor");
-    actor->set("direction", self->get("wrongDirection"));
+    actor->set("direction"_key, self->get("wrongDirection"_key));
     Value anim = vm::arg(a, 2);
-    if (anim.isNil()) anim = self->get("wrongAnimation");
+    if (anim.isNil()) anim = self->get("wrongAnimation"_key);
     if (anim.isNil()) anim = S.str("shakeno");
-    Value frameTime = self->get("wrongFrameTime");
-    actor->call("playAnimation", anim, self->get("wrongCycles"), frameTime,
-                self->get("wrongWhenFinished"));
+    Value frameTime = self->get("wrongFrameTime"_key);
+    actor->call("playAnimation"_key, anim, self->get("wrongCycles"_key), frameTime,
+                self->get("wrongWhenFinished"_key));
     if (frameTime.isNumber() && frameTime.number() < 0)
-        actor->call("matchFrameTimeTo", task->get("duration"));
-    Value sound = self->get("wrongSoundId");
-    if (nonEmptyText(sound)) self->call("playSample", sound);
-    if (self->get("wrongIsBlocking").truthy()) {
-        self->set("isDoingWrongAnimation", Value(true));
+        actor->call("matchFrameTimeTo"_key, task->get("duration"_key));
+    Value sound = self->get("wrongSoundId"_key);
+    if (nonEmptyText(sound)) self->call("playSample"_key, sound);
+    if (self->get("wrongIsBlocking"_key).truthy()) {
+        self->set("isDoingWrongAnimation"_key, Value(true));
         return Values(Value(true));
     }
     return {};
@@ -373,19 +374,19 @@ Values doWrongAnimation(State& S, Args a) {
 Values doWrongAnimationOnCharacter(State& S, Args a) {
     Table* self = selfOf(S, a, "doWrongAnimationOnCharacter");
     Table* task = S.newTable();
-    task->rawset("actor", vm::arg(a, 1));
-    return Values(self->call("doWrongAnimation", Value(task), vm::arg(a, 2)).first());
+    task->rawset("actor"_key, vm::arg(a, 1));
+    return Values(self->call("doWrongAnimation"_key, Value(task), vm::arg(a, 2)).first());
 }
 
 Values characterOnWorkFinish(State& S, Args a) {
     selfOf(S, a, "characterOnWorkFinish");
     Table* task = vm::arg(a, 1).table();
-    Table* actor = task ? task->get("actor").table() : nullptr;
+    Table* actor = task ? task->get("actor"_key).table() : nullptr;
     if (!actor) return {};
-    Value pending = actor->get("pendingWorkTaskWithCount");
+    Value pending = actor->get("pendingWorkTaskWithCount"_key);
     if (pending.isNumber() && pending.number() == 0) {
-        actor->call("playDefaultAnimation");
-        actor->set("direction", S.str("down"));
+        actor->call("playDefaultAnimation"_key);
+        actor->set("direction"_key, S.str("down"));
     }
     return {};
 }
@@ -396,13 +397,13 @@ Values addTasks(State& S, Args a) {
     Table* self = selfOf(S, a, "addTasks");
     Table* ts = S.global("taskSystem").table();
     if (!ts) return Values(Value(S.newTable()));
-    Value list = ts->call("wrapSingleTable", vm::arg(a, 1)).first();
+    Value list = ts->call("wrapSingleTable"_key, vm::arg(a, 1)).first();
     Table* copied = engine::copy(S, list, 1);
     copied->forEach([&](Value, Value v) {
-        if (Table* desc = v.table(); desc && desc->get("actor").isNil())
-            desc->set("actor", Value(self));
+        if (Table* desc = v.table(); desc && desc->get("actor"_key).isNil())
+            desc->set("actor"_key, Value(self));
     });
-    return Values(ts->call("addTasks", Value(copied)).first());
+    return Values(ts->call("addTasks"_key, Value(copied)).first());
 }
 
 // Always the base operation, even on a subclass, but as the class has it now.
@@ -419,19 +420,19 @@ Values addTaskAtFront(State& S, Args a) {
     check(S, ts != nullptr, "addTaskAtFront needs the task system");
     Table* desc = vm::arg(a, 1).table();
     check(S, desc != nullptr, "addTaskAtFront needs a task description");
-    if (desc->get("actor").isNil()) desc->set("actor", Value(self));
-    return Values(ts->call("addTaskAtFront", Value(desc)).first());
+    if (desc->get("actor"_key).isNil()) desc->set("actor"_key, Value(self));
+    return Values(ts->call("addTaskAtFront"_key, Value(desc)).first());
 }
 
 Values onDisplayStockChange(State& S, Args a) {
-    selfOf(S, a, "onDisplayStockChange")->call("updateAppearance");
+    selfOf(S, a, "onDisplayStockChange")->call("updateAppearance"_key);
     return {};
 }
 
 // ---- the module ----
 
 Values objectModule(State& S, Args) {
-    Table* spriteExt = engine::getClass(S, "SpriteExt");
+    Table* spriteExt = engine::getClass(S, "SpriteExt"_key);
     Table* obj = objectClass(S);
     check(S, spriteExt && obj, "The engine classes SpriteExt and Object must be registered");
     defineMethod(spriteExt, "onLevelInitialized", spriteExtNothing);

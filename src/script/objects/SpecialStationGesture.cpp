@@ -57,19 +57,19 @@ Table* alive(Value v) {
 }
 
 Table* stationOf(Table* self) {
-    return alive(self->get("station"));
+    return alive(self->get("station"_key));
 }
 
 Table* groupOf(Table* station) {
-    return station ? alive(station->get("group")) : nullptr;
+    return station ? alive(station->get("group"_key)) : nullptr;
 }
 
 Table* nextOf(Table* self) {
-    return alive(self->get("nextMechanicObject"));
+    return alive(self->get("nextMechanicObject"_key));
 }
 
 std::string modeOf(Table* self) {
-    Value m = self->get("nextMechanicMode");
+    Value m = self->get("nextMechanicMode"_key);
     return m.isString() ? std::string(m.str()) : "sequential";
 }
 
@@ -81,7 +81,7 @@ double number(Table* self, const char* key, double dflt = 0) {
 
 void fadeTo(State& S, Table* node, double alpha, double ms) {
     if (!node) return;
-    node->call("animate", Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", ms}})));
+    node->call("animate"_key, Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", ms}})));
 }
 
 // Fades `node` to `alpha` over the appear time, or sets it at once.
@@ -90,19 +90,19 @@ void fade(State& S, Table* self, Table* node, double alpha, bool animate) {
     if (animate) {
         fadeTo(S, node, alpha, number(self, "appearAlphaDuration"));
     } else {
-        node->set("alpha", Value(alpha));
+        node->set("alpha"_key, Value(alpha));
     }
 }
 
 // From transparent to opaque over the appear time, or opaque at once.
 void fadeIn(State& S, Table* self, Table* node, bool animate) {
     if (!node) return;
-    node->set("alpha", Value(animate ? 0.0 : 1.0));
+    node->set("alpha"_key, Value(animate ? 0.0 : 1.0));
     if (animate) fadeTo(S, node, 1, number(self, "appearAlphaDuration"));
 }
 
 void setVisible(Table* node, bool visible) {
-    if (node) node->set("visible", Value(visible));
+    if (node) node->set("visible"_key, Value(visible));
 }
 
 // ---- animation sets ----
@@ -132,17 +132,17 @@ Set setOf(Table* self, const std::string& role, const char* phase) {
 // a story stay unset.
 void playSet(Table* node, const Set& s) {
     if (!node || !named(s.name)) return;
-    node->call("playAnimation", s.name, s.loop, s.frameTime, Value(), Value(), Value(), s.mode);
+    node->call("playAnimation"_key, s.name, s.loop, s.frameTime, Value(), Value(), Value(), s.mode);
 }
 
 Table* workerOf(Table* self) {
     Table* station = stationOf(self);
     if (!station || !has(station, "getWorkCharacter")) return nullptr;
-    return alive(station->call("getWorkCharacter").first());
+    return alive(station->call("getWorkCharacter"_key).first());
 }
 
 Table* storyActorOf(Table* self) {
-    return self->get("isInStory").truthy() ? alive(self->get("storyActor")) : nullptr;
+    return self->get("isInStory"_key).truthy() ? alive(self->get("storyActor"_key)) : nullptr;
 }
 
 void playStory(Table* self, const char* phase) {
@@ -157,21 +157,21 @@ void playCustomers(Table* self, const char* phase) {
     Table* station = stationOf(self);
     Set s = setOf(self, "customer", phase);
     if (!station || !named(s.name)) return;
-    station->call("playCustomersAnimation", s.name, s.loop, s.frameTime, s.mode);
+    station->call("playCustomersAnimation"_key, s.name, s.loop, s.frameTime, s.mode);
 }
 
 // The target plays the set, and the name played becomes its look.
 void playTarget(Table* self, const char* phase) {
-    Table* target = alive(self->get("targetObject"));
+    Table* target = alive(self->get("targetObject"_key));
     Set s = setOf(self, "target", phase);
     if (!target || !named(s.name)) return;
-    target->set("baseAnimation", s.name);
+    target->set("baseAnimation"_key, s.name);
     playSet(target, s);
 }
 
 void playSound(Table* self, const char* key) {
     Value sound = self->get(key);
-    if (named(sound)) self->call("playSample", sound);
+    if (named(sound)) self->call("playSample"_key, sound);
 }
 
 // ---- initialisation ----
@@ -207,32 +207,32 @@ Values init(State& S, Args a) {
         }
     }
 
-    self->set("STATE_STOP", Value(kStop));
-    self->set("STATE_APPEARING", Value(kAppearing));
-    self->set("STATE_COMPLETE_ANIMATION", Value(kCompleteAnimation));
-    self->set("STATE_LAST_ANIMATION", Value(kLastAnimation));
-    self->set("actualState", Value(kStop));
-    self->set("actualTime", Value(0));
-    self->set("showHintTime", Value(0));
-    self->set("completeTime", Value(0));
-    self->set("showingComplete", Value(false));
-    self->set("isInStory", Value(false));
-    self->set("shouldRemoveWaitHeroTask", Value(false));
-    self->set("onCompleteCallback", Value());
-    self->set("nextMechanicObject", Value());
-    self->set("rotationSpeed", Value(kRotationSpeed));
-    self->set("anchor", S.str("center"));
+    self->set("STATE_STOP"_key, Value(kStop));
+    self->set("STATE_APPEARING"_key, Value(kAppearing));
+    self->set("STATE_COMPLETE_ANIMATION"_key, Value(kCompleteAnimation));
+    self->set("STATE_LAST_ANIMATION"_key, Value(kLastAnimation));
+    self->set("actualState"_key, Value(kStop));
+    self->set("actualTime"_key, Value(0));
+    self->set("showHintTime"_key, Value(0));
+    self->set("completeTime"_key, Value(0));
+    self->set("showingComplete"_key, Value(false));
+    self->set("isInStory"_key, Value(false));
+    self->set("shouldRemoveWaitHeroTask"_key, Value(false));
+    self->set("onCompleteCallback"_key, Value());
+    self->set("nextMechanicObject"_key, Value());
+    self->set("rotationSpeed"_key, Value(kRotationSpeed));
+    self->set("anchor"_key, S.str("center"));
     return {};
 }
 
 Values createActionLabel(State& S, Args a) {
     Table* self = selfOf(S, a, "createActionLabel");
-    Value text = self->get("actionLabelText");
+    Value text = self->get("actionLabelText"_key);
     if (!named(text)) return {};
-    Table* at = self->get("actionLabelPosition").table();
+    Table* at = self->get("actionLabelPosition"_key).table();
     if (!at) {
         at = vm::tableOf(S, {{"x", 0}, {"y", 0}});
-        self->set("actionLabelPosition", Value(at));
+        self->set("actionLabelPosition"_key, Value(at));
     }
     // Desktop builds name the mouse instead of the finger: a text of its own.
     bool desktop = S.global("isWindows").truthy() || S.global("isWin32").truthy() ||
@@ -242,12 +242,12 @@ Values createActionLabel(State& S, Args a) {
                                   {"name", "actionLabel"},
                                   {"textSize", kLabelTextSize},
                                   {"anchor", "center"}});
-    desc->rawset("textId", S.str(key));
-    desc->rawset("x", at->get("x"));
-    desc->rawset("y", at->get("y"));
+    desc->rawset("textId"_key, S.str(key));
+    desc->rawset("x"_key, at->get("x"_key));
+    desc->rawset("y"_key, at->get("y"_key));
     if (Table* setups = S.global("setups").table())
-        desc->rawset("style", setups->get("stdbtn_txt"));
-    self->set("actionLabel", self->call("newChild", Value(desc)).first());
+        desc->rawset("style"_key, setups->get("stdbtn_txt"_key));
+    self->set("actionLabel"_key, self->call("newChild"_key, Value(desc)).first());
     return {};
 }
 
@@ -262,15 +262,16 @@ Values onLevelInitialized(State& S, Args a) {
     script::baseCall(S, "Object", "onLevelInitialized", a);
     Table* level = levelOf(S);
     if (!level) return {};
-    self->set("gestureAreaObject", lookUp(level, "getSpriteExt", self->get("gestureArea")));
-    self->set("highlightButtonObject", lookUp(level, "getObject", self->get("highlightButton")));
-    self->set("targetObject", lookUp(level, "getObject", self->get("targetObjectName")));
-    Value hint = lookUp(level, "getSpriteExt", self->get("hintAnimation"));
-    if (Table* h = hint.table()) h->set("alpha", Value(0));
-    self->set("hintAnimationObject", hint);
-    self->set("interactiveObjectWhenComplete",
-              lookUp(level, "getObject", self->get("interactiveObjectWhenCompleteName")));
-    level->set("draggingObject", Value(false));
+    self->set("gestureAreaObject"_key, lookUp(level, "getSpriteExt", self->get("gestureArea"_key)));
+    self->set("highlightButtonObject"_key,
+              lookUp(level, "getObject", self->get("highlightButton"_key)));
+    self->set("targetObject"_key, lookUp(level, "getObject", self->get("targetObjectName"_key)));
+    Value hint = lookUp(level, "getSpriteExt", self->get("hintAnimation"_key));
+    if (Table* h = hint.table()) h->set("alpha"_key, Value(0));
+    self->set("hintAnimationObject"_key, hint);
+    self->set("interactiveObjectWhenComplete"_key,
+              lookUp(level, "getObject", self->get("interactiveObjectWhenCompleteName"_key)));
+    level->set("draggingObject"_key, Value(false));
     return {};
 }
 
@@ -283,14 +284,14 @@ Values nothing(State&, Args) {
 Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     bool animate = vm::arg(a, 1).truthy();
-    fadeIn(S, self, alive(self->get("highlightButtonObject")), animate);
-    fadeIn(S, self, alive(self->get("gestureAreaObject")), animate);
-    setVisible(alive(self->get("targetObject")), unlessFalse(self, "targetVisibleOnAppearing"));
-    if (self->get("isInStory").truthy()) {
-        Value name = self->get("storyActorName");
+    fadeIn(S, self, alive(self->get("highlightButtonObject"_key)), animate);
+    fadeIn(S, self, alive(self->get("gestureAreaObject"_key)), animate);
+    setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnAppearing"));
+    if (self->get("isInStory"_key).truthy()) {
+        Value name = self->get("storyActorName"_key);
         Table* level = levelOf(S);
-        if (named(name) && level) self->set("storyActor", lookUp(level, "getObject", name));
-        self->call("playIdleAnimations");
+        if (named(name) && level) self->set("storyActor"_key, lookUp(level, "getObject", name));
+        self->call("playIdleAnimations"_key);
     }
     return {};
 }
@@ -298,34 +299,34 @@ Values showGraphic(State& S, Args a) {
 Values hideGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "hideGraphic");
     bool animate = vm::arg(a, 1).truthy();
-    Table* area = alive(self->get("gestureAreaObject"));
+    Table* area = alive(self->get("gestureAreaObject"_key));
     if (animate) {
-        self->set("alpha", Value(1));
+        self->set("alpha"_key, Value(1));
         fadeTo(S, self, 0, kHideSelfMs);
         fade(S, self, area, 0, true);
     } else {
-        self->set("alpha", Value(0));
-        if (area) area->set("alpha", Value(0));
+        self->set("alpha"_key, Value(0));
+        if (area) area->set("alpha"_key, Value(0));
     }
-    self->call("hideHighlight", Value(animate));
+    self->call("hideHighlight"_key, Value(animate));
     return {};
 }
 
 Values showHighlight(State& S, Args a) {
     Table* self = selfOf(S, a, "showHighlight");
-    fade(S, self, alive(self->get("highlightButtonObject")), 1, vm::arg(a, 1).truthy());
+    fade(S, self, alive(self->get("highlightButtonObject"_key)), 1, vm::arg(a, 1).truthy());
     return {};
 }
 
 Values hideHighlight(State& S, Args a) {
     Table* self = selfOf(S, a, "hideHighlight");
-    fade(S, self, alive(self->get("highlightButtonObject")), 0, vm::arg(a, 1).truthy());
+    fade(S, self, alive(self->get("highlightButtonObject"_key)), 0, vm::arg(a, 1).truthy());
     return {};
 }
 
 Values hideGestureArea(State& S, Args a) {
     Table* self = selfOf(S, a, "hideGestureArea");
-    fade(S, self, alive(self->get("gestureAreaObject")), 0, vm::arg(a, 1).truthy());
+    fade(S, self, alive(self->get("gestureAreaObject"_key)), 0, vm::arg(a, 1).truthy());
     return {};
 }
 
@@ -333,14 +334,15 @@ Values hideGestureArea(State& S, Args a) {
 Values playShowGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "playShowGraphicAnimation");
     double ms = number(self, "appearAlphaDuration");
-    Value scale = self->get("appearScale");
-    self->set("alpha", Value(0));
-    self->set("scaleX", scale);
-    self->set("scaleY", scale);
+    Value scale = self->get("appearScale"_key);
+    self->set("alpha"_key, Value(0));
+    self->set("scaleX"_key, scale);
+    self->set("scaleY"_key, scale);
     // One step for the three fades: a lone list of steps would run them one after another.
-    self->call("animate", Value(vm::tableOf(
-                              S, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
-    self->call("setState", Value(kAppearing));
+    self->call(
+        "animate"_key,
+        Value(vm::tableOf(S, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
+    self->call("setState"_key, Value(kAppearing));
     return {};
 }
 
@@ -352,7 +354,8 @@ Values playIdleAnimations(State& S, Args a) {
     playWorker(self, "Idle");
     playCustomers(self, "Idle");
     playTarget(self, "Idle");
-    if (Value loop = self->get("gestureIdleSound"); named(loop)) self->call("loopSample", loop);
+    if (Value loop = self->get("gestureIdleSound"_key); named(loop))
+        self->call("loopSample"_key, loop);
     return {};
 }
 
@@ -362,7 +365,7 @@ Values playActiveAnimations(State& S, Args a) {
     playWorker(self, "Active");
     playCustomers(self, "Active");
     playTarget(self, "Active");
-    self->call("stopLoopSample");
+    self->call("stopLoopSample"_key);
     playSound(self, "gestureActiveSound");
     return {};
 }
@@ -372,25 +375,27 @@ Values playCompleteAnimations(State& S, Args a) {
     playStory(self, "Complete");
     playWorker(self, "Complete");
     playCustomers(self, "Complete");
-    Table* target = alive(self->get("targetObject"));
+    Table* target = alive(self->get("targetObject"_key));
     setVisible(target, unlessFalse(self, "targetVisibleOnComplete"));
     Set disabled = setOf(self, "target", "Disabled");
     if (target && named(disabled.name)) {
-        target->set("baseAnimation", disabled.name);
+        target->set("baseAnimation"_key, disabled.name);
         playSet(target, disabled);
     }
-    self->call("stopLoopSample");
-    if (Value sound = self->get("completeSound"); named(sound)) {
+    self->call("stopLoopSample"_key);
+    if (Value sound = self->get("completeSound"_key); named(sound)) {
         Table* wait = vm::tableOf(S, {{"class", "Task"}, {"duration", kCompleteSoundDelay}});
         Table* call = vm::tableOf(S, {{"class", "CallTask"}});
-        call->rawset("func", S.fn("SpecialStationGesture.completeSound", [sound](State&, Args a) {
-            if (Table* gesture = alive(vm::arg(a, 0))) gesture->call("playSample", sound);
-            return Values();
-        }));
-        self->call("addTasks", Value(vm::listOf(S, {Value(wait), Value(call)})));
+        call->rawset("func"_key,
+                     S.fn("SpecialStationGesture.completeSound", [sound](State&, Args a) {
+                         if (Table* gesture = alive(vm::arg(a, 0)))
+                             gesture->call("playSample"_key, sound);
+                         return Values();
+                     }));
+        self->call("addTasks"_key, Value(vm::listOf(S, {Value(wait), Value(call)})));
     }
-    if (Table* other = alive(self->get("interactiveObjectWhenComplete")))
-        other->hook("gestureComplete");
+    if (Table* other = alive(self->get("interactiveObjectWhenComplete"_key)))
+        other->hook("gestureComplete"_key);
     return {};
 }
 
@@ -410,35 +415,35 @@ Values hintControl(State& S, Args a) {
     double shown = number(self, "showHintTime");
     if (shown == -1) return {};
     shown += vm::arg(a, 1).numberOr(0);
-    self->set("showHintTime", Value(shown));
+    self->set("showHintTime"_key, Value(shown));
     if (shown < number(self, "hintAppearanceTime")) return {};
-    self->call("showHintAnimation");
-    self->call("showHighlight", Value(true));
-    self->set("showHintTime", Value(-1));
+    self->call("showHintAnimation"_key);
+    self->call("showHighlight"_key, Value(true));
+    self->set("showHintTime"_key, Value(-1));
     return {};
 }
 
 Values showHintAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "showHintAnimation");
-    Table* hint = alive(self->get("hintAnimationObject"));
+    Table* hint = alive(self->get("hintAnimationObject"_key));
     if (!hint) return {};
     // Taken once: a gesture that moves later still shows its hint where it first stood.
-    Table* at = self->get("hintAnimationPosition").table();
+    Table* at = self->get("hintAnimationPosition"_key).table();
     if (!at) {
-        at = vm::tableOf(S, {{"x", self->get("x")}, {"y", self->get("y")}});
-        self->set("hintAnimationPosition", Value(at));
+        at = vm::tableOf(S, {{"x", self->get("x"_key)}, {"y", self->get("y"_key)}});
+        self->set("hintAnimationPosition"_key, Value(at));
     }
-    hint->set("x", at->get("x"));
-    hint->set("y", at->get("y"));
-    hint->call("playAnimation", hint->get("baseAnimation"), Value(-1));
+    hint->set("x"_key, at->get("x"_key));
+    hint->set("y"_key, at->get("y"_key));
+    hint->call("playAnimation"_key, hint->get("baseAnimation"_key), Value(-1));
     fadeTo(S, hint, 1, number(self, "appearAlphaDuration"));
     return {};
 }
 
 Values hideHintAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "hideHintAnimation");
-    self->set("showHintTime", Value(0));
-    fadeTo(S, alive(self->get("hintAnimationObject")), 0, number(self, "appearAlphaDuration"));
+    self->set("showHintTime"_key, Value(0));
+    fadeTo(S, alive(self->get("hintAnimationObject"_key)), 0, number(self, "appearAlphaDuration"));
     return {};
 }
 
@@ -446,10 +451,10 @@ Values rotateSprite(State& S, Args a) {
     selfOf(S, a, "rotateSprite");
     Table* sprite = alive(vm::arg(a, 1));
     if (!sprite) return {};
-    double r = sprite->get("rotation").numberOr(0) +
+    double r = sprite->get("rotation"_key).numberOr(0) +
                vm::arg(a, 2).numberOr(0) * number(a[0].table(), "rotationSpeed", kRotationSpeed);
     if (r > 360) r -= 360;
-    sprite->set("rotation", Value(r));
+    sprite->set("rotation"_key, Value(r));
     return {};
 }
 
@@ -458,25 +463,25 @@ Values rotateSprite(State& S, Args a) {
 Values setState(State& S, Args a) {
     Table* self = selfOf(S, a, "setState");
     double previous = number(self, "actualState");
-    self->set("actualState", vm::arg(a, 1));
+    self->set("actualState"_key, vm::arg(a, 1));
     Table* station = stationOf(self);
     if (!station || previous != kAppearing) return {};
     Table* group = groupOf(station);
     if (!group) return {};
     if (has(group, "doGestureTip")) {
-        group->call("doGestureTip");
+        group->call("doGestureTip"_key);
     } else if (Value print = S.global("print"); script::callable(print)) {
         script::callWith(S, print,
                          {S.str("The patient at special station " +
-                                S.toString(station->get("name")) + " has no doGestureTip")});
+                                S.toString(station->get("name"_key)) + " has no doGestureTip")});
     }
     return {};
 }
 
 void scaleLabel(Table* self, double scale) {
-    if (Table* label = alive(self->get("actionLabel"))) {
-        label->set("scaleX", Value(scale));
-        label->set("scaleY", Value(scale));
+    if (Table* label = alive(self->get("actionLabel"_key))) {
+        label->set("scaleX"_key, Value(scale));
+        label->set("scaleY"_key, Value(scale));
     }
 }
 
@@ -484,14 +489,15 @@ Values onMouseDown(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseDown");
     // A release over another object is then no click on it.
     Table* level = levelOf(S);
-    if (level && !self->get("isInStory").truthy()) level->set("draggingObject", Value(true));
+    if (level && !self->get("isInStory"_key).truthy())
+        level->set("draggingObject"_key, Value(true));
     scaleLabel(self, kPressedLabelScale);
     return {};
 }
 
 Values onMouseUp(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseUp");
-    if (Table* level = levelOf(S)) level->set("draggingObject", Value(false));
+    if (Table* level = levelOf(S)) level->set("draggingObject"_key, Value(false));
     scaleLabel(self, 1);
     return {};
 }
@@ -509,15 +515,16 @@ Values wrapLevelRelease(State& S, Args a) {
     Table* self = selfOf(S, a, "wrapLevelRelease");
     Table* level = levelOf(S);
     if (!level) return {};
-    Value replaced = level->get("onMouseUp");
+    Value replaced = level->get("onMouseUp"_key);
     Value first = vm::arg(a, 1), then = vm::arg(a, 2);
-    level->set("onMouseUp", S.fn("SpecialStationGesture.releaseLink",
-                                 [self, replaced, first, then](State& S, Args r) {
-                                     if (named(first)) self->call(first.str());
-                                     if (script::callable(replaced)) vm::callValue(S, replaced, r);
-                                     if (named(then)) self->call(then.str());
-                                     return Values();
-                                 }));
+    level->set("onMouseUp"_key, S.fn("SpecialStationGesture.releaseLink",
+                                     [self, replaced, first, then](State& S, Args r) {
+                                         if (named(first)) self->call(first.str());
+                                         if (script::callable(replaced))
+                                             vm::callValue(S, replaced, r);
+                                         if (named(then)) self->call(then.str());
+                                         return Values();
+                                     }));
     return {};
 }
 
@@ -530,13 +537,13 @@ Values calculateCompletionTable(State& S, Args a) {
     int64_t index = static_cast<int64_t>(vm::arg(a, 2).numberOr(1));
     table->rawseti(index, Value(1));
     for (Table* m = self; m;) {
-        m->set("completionIndex", Value(static_cast<double>(index)));
+        m->set("completionIndex"_key, Value(static_cast<double>(index)));
         std::string mode = modeOf(m);
         Table* next = nextOf(m);
         if (mode == "simultaneous") {
             table->rawseti(index, Value(table->rawgeti(index).numberOr(0) + 1));
         } else if (mode != "one_active") {
-            if (next) next->call("calculateCompletionTable", Value(table), Value(index + 1.0));
+            if (next) next->call("calculateCompletionTable"_key, Value(table), Value(index + 1.0));
             break;
         }
         m = next;
@@ -547,35 +554,36 @@ Values calculateCompletionTable(State& S, Args a) {
 Values start(State& S, Args a) {
     Table* self = selfOf(S, a, "start");
     Table* station = alive(vm::arg(a, 1));
-    self->set("station", Value(station));
+    self->set("station"_key, Value(station));
     Table* group = groupOf(station);
-    if (group) group->set("tipTarget", self->get("actionLabel"));
-    self->call("reset");
-    self->call("showGraphic", Value(true));
-    if (Value hearts = self->get("moodHeartsGesturePosition"); group && !hearts.isNil())
-        group->set("moodHeartsGesturePosition", hearts);
-    if (station) station->set("pendingMechanics", Value(number(station, "pendingMechanics") + 1));
+    if (group) group->set("tipTarget"_key, self->get("actionLabel"_key));
+    self->call("reset"_key);
+    self->call("showGraphic"_key, Value(true));
+    if (Value hearts = self->get("moodHeartsGesturePosition"_key); group && !hearts.isNil())
+        group->set("moodHeartsGesturePosition"_key, hearts);
+    if (station)
+        station->set("pendingMechanics"_key, Value(number(station, "pendingMechanics") + 1));
     if (Table* next = nextOf(self)) {
         std::string mode = modeOf(self);
-        if (mode == "simultaneous") next->call("start", Value(station));
-        if (mode == "one_active") next->call("showInactive", Value(station));
+        if (mode == "simultaneous") next->call("start"_key, Value(station));
+        if (mode == "one_active") next->call("showInactive"_key, Value(station));
     }
     playSound(self, "gestureEnableSound");
-    self->call("playIdleAnimations");
+    self->call("playIdleAnimations"_key);
     return {};
 }
 
 Values showInactive(State& S, Args a) {
     Table* self = selfOf(S, a, "showInactive");
     Table* station = alive(vm::arg(a, 1));
-    self->set("station", Value(station));
-    self->call("reset");
-    self->call("showGraphic", Value(true));
-    self->call("setInactiveGraphics");
-    self->call("setState", Value(kStop));
-    self->set("actualTime", Value(0));
-    setVisible(alive(self->get("targetObject")), unlessFalse(self, "targetVisibleOnStop"));
-    if (Table* next = nextOf(self)) next->call("showInactive", Value(station));
+    self->set("station"_key, Value(station));
+    self->call("reset"_key);
+    self->call("showGraphic"_key, Value(true));
+    self->call("setInactiveGraphics"_key);
+    self->call("setState"_key, Value(kStop));
+    self->set("actualTime"_key, Value(0));
+    setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnStop"));
+    if (Table* next = nextOf(self)) next->call("showInactive"_key, Value(station));
     playSound(self, "gestureEnableSound");
     return {};
 }
@@ -583,8 +591,8 @@ Values showInactive(State& S, Args a) {
 // The base gives a gesture shown inactive its first waiting state, without an appearing phase.
 Values startFromInactive(State& S, Args a) {
     Table* self = selfOf(S, a, "startFromInactive");
-    self->call("setActiveGraphics");
-    self->call("setState", Value(kFirstOwnState));
+    self->call("setActiveGraphics"_key);
+    self->call("setState"_key, Value(kFirstOwnState));
     return {};
 }
 
@@ -593,21 +601,21 @@ Values stopAndHide(State& S, Args a) {
     double state = number(self, "actualState");
     // A gesture in its completion phase runs on to its end.
     if (state != kStop && state != kCompleteAnimation) {
-        self->call("hideHintAnimation");
-        self->call("setState", Value(kStop));
-        setVisible(alive(self->get("targetObject")), unlessFalse(self, "targetVisibleOnStop"));
-        self->set("actualTime", Value(0));
-        self->call("hideGraphic", Value(true));
-        self->call("stopLoopSample");
+        self->call("hideHintAnimation"_key);
+        self->call("setState"_key, Value(kStop));
+        setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnStop"));
+        self->set("actualTime"_key, Value(0));
+        self->call("hideGraphic"_key, Value(true));
+        self->call("stopLoopSample"_key);
     }
-    if (Table* next = nextOf(self)) next->call("stopAndHide");
+    if (Table* next = nextOf(self)) next->call("stopAndHide"_key);
     return {};
 }
 
 Values gesturesNotCompleted(State& S, Args a) {
     Table* self = selfOf(S, a, "gesturesNotCompleted");
     Table* station = stationOf(self);
-    Table* table = station ? station->get("completionGestures").table() : nullptr;
+    Table* table = station ? station->get("completionGestures"_key).table() : nullptr;
     double sum = 0;
     for (size_t i = 1; table && i <= table->length(); ++i)
         sum += table->rawgeti(static_cast<int64_t>(i)).numberOr(0);
@@ -616,28 +624,28 @@ Values gesturesNotCompleted(State& S, Args a) {
 
 Values completionEffects(State& S, Args a) {
     Table* self = selfOf(S, a, "completionEffects");
-    Value floater = self->get("floaterName"), particle = self->get("particleName");
+    Value floater = self->get("floaterName"_key), particle = self->get("particleName"_key);
     if (!named(floater) && !named(particle)) return {};
-    Table* at = self->get("floaterPosition").table();
+    Table* at = self->get("floaterPosition"_key).table();
     check(S, at != nullptr,
-          "The gesture " + S.toString(self->get("name")) +
+          "The gesture " + S.toString(self->get("name"_key)) +
               " needs a floaterPosition for its floater and particle");
     Table* level = levelOf(S);
     Table* styles = S.global("floaters").table();
     Table* style = styles && named(floater) ? styles->get(floater.str()).table() : nullptr;
     if (style && level) {
         // The shared style itself carries the place.
-        style->set("x", at->get("x"));
-        style->set("y", at->get("y"));
-        level->call("createFloater", Value(style));
+        style->set("x"_key, at->get("x"_key));
+        style->set("y"_key, at->get("y"_key));
+        level->call("createFloater"_key, Value(style));
     }
-    Table* top = level ? alive(level->get("topLayer")) : nullptr;
+    Table* top = level ? alive(level->get("topLayer"_key)) : nullptr;
     if (named(particle) && top && has(top, "animate")) {
         Table* effect = vm::tableOf(S, {{"particle", "effects:particles"}});
-        effect->rawset("emitter", particle);
-        effect->rawset("ex", at->get("x"));
-        effect->rawset("ey", at->get("y"));
-        top->call("animate", Value(vm::tableOf(S, {{"delay", self->get("particleDelay")}})),
+        effect->rawset("emitter"_key, particle);
+        effect->rawset("ex"_key, at->get("x"_key));
+        effect->rawset("ey"_key, at->get("y"_key));
+        top->call("animate"_key, Value(vm::tableOf(S, {{"delay", self->get("particleDelay"_key)}})),
                   Value(effect));
     }
     return {};
@@ -645,52 +653,52 @@ Values completionEffects(State& S, Args a) {
 
 Values goalAchieved(State& S, Args a) {
     Table* self = selfOf(S, a, "goalAchieved");
-    self->call("setState", Value(kCompleteAnimation));
-    self->set("actualTime", Value(0));
-    self->call("completeGraphicAnimation");
-    self->call("playCompleteAnimations");
-    self->call("hideGestureArea", Value(true));
-    if (self->get("isInStory").truthy()) return {};
+    self->call("setState"_key, Value(kCompleteAnimation));
+    self->set("actualTime"_key, Value(0));
+    self->call("completeGraphicAnimation"_key);
+    self->call("playCompleteAnimations"_key);
+    self->call("hideGestureArea"_key, Value(true));
+    if (self->get("isInStory"_key).truthy()) return {};
     Table* station = stationOf(self);
     if (!station) return {};
     Table* group = groupOf(station);
     // The table's entries fall only as completion graphics end, so this reads it at the goal.
-    if (self->call("gesturesNotCompleted").first().numberOr(0) <= 1) {
+    if (self->call("gesturesNotCompleted"_key).first().numberOr(0) <= 1) {
         if (group) {
-            group->set("state", S.str("HidingGesture"));
-            self->set("shouldRemoveWaitHeroTask", Value(true));
+            group->set("state"_key, S.str("HidingGesture"));
+            self->set("shouldRemoveWaitHeroTask"_key, Value(true));
         }
-        self->call("completionEffects");
+        self->call("completionEffects"_key);
     } else if (group && has(group, "resetMoodStep")) {
-        group->call("resetMoodStep");
+        group->call("resetMoodStep"_key);
     }
-    if (group && has(group, "completeStep")) group->call("completeStep");
+    if (group && has(group, "completeStep")) group->call("completeStep"_key);
     return {};
 }
 
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
-    self->set("showingComplete", Value(true));
-    self->set("completeTime", Value(0));
+    self->set("showingComplete"_key, Value(true));
+    self->set("completeTime"_key, Value(0));
     return {};
 }
 
 Values controlCompleteGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "controlCompleteGraphicAnimation");
-    if (!self->get("showingComplete").truthy()) return {};
+    if (!self->get("showingComplete"_key).truthy()) return {};
     double t = number(self, "completeTime") + vm::arg(a, 1).numberOr(0);
-    self->set("completeTime", Value(t));
+    self->set("completeTime"_key, Value(t));
     if (t < number(self, "completeShowTime")) return {};
-    self->call("hideGraphic", Value(true));
-    self->set("showingComplete", Value(false));
+    self->call("hideGraphic"_key, Value(true));
+    self->set("showingComplete"_key, Value(false));
     Table* station = stationOf(self);
-    Table* table = station ? station->get("completionGestures").table() : nullptr;
-    Value index = self->get("completionIndex");
+    Table* table = station ? station->get("completionGestures"_key).table() : nullptr;
+    Value index = self->get("completionIndex"_key);
     if (!table || !index.isNumber()) return {};
     int64_t i = static_cast<int64_t>(index.number());
     double left = table->rawgeti(i).numberOr(0) - 1;
     table->rawseti(i, Value(left));
-    if (left <= 0) self->call("startNextSequential");
+    if (left <= 0) self->call("startNextSequential"_key);
     return {};
 }
 
@@ -698,7 +706,7 @@ Values controlCompleteGraphicAnimation(State& S, Args a) {
 // over the remaining simultaneous links.
 Values startNextSequential(State& S, Args a) {
     Table* self = selfOf(S, a, "startNextSequential");
-    Value station = self->get("station");
+    Value station = self->get("station"_key);
     for (Table* m = self; m;) {
         Table* next = nextOf(m);
         std::string mode = modeOf(m);
@@ -708,9 +716,9 @@ Values startNextSequential(State& S, Args a) {
             continue;
         }
         if (mode == "one_active") {
-            next->call("startFromInactive", station);
+            next->call("startFromInactive"_key, station);
         } else {
-            next->call("start", station);
+            next->call("start"_key, station);
         }
         break;
     }
@@ -720,23 +728,23 @@ Values startNextSequential(State& S, Args a) {
 Values completeAnimationState(State& S, Args a) {
     Table* self = selfOf(S, a, "completeAnimationState");
     double t = number(self, "actualTime") + vm::arg(a, 1).numberOr(0);
-    self->set("actualTime", Value(t));
+    self->set("actualTime"_key, Value(t));
     if (t < number(self, "completeDuration")) return {};
     if (number(self, "lastDuration") <= 0) {
-        self->call("complete");
+        self->call("complete"_key);
         return {};
     }
-    self->call("setState", Value(kLastAnimation));
-    self->set("actualTime", Value(0));
-    self->call("playLastAnimations");
+    self->call("setState"_key, Value(kLastAnimation));
+    self->set("actualTime"_key, Value(0));
+    self->call("playLastAnimations"_key);
     return {};
 }
 
 Values lastAnimationState(State& S, Args a) {
     Table* self = selfOf(S, a, "lastAnimationState");
     double t = number(self, "actualTime") + vm::arg(a, 1).numberOr(0);
-    self->set("actualTime", Value(t));
-    if (t >= number(self, "lastDuration")) self->call("lastComplete");
+    self->set("actualTime"_key, Value(t));
+    if (t >= number(self, "lastDuration")) self->call("lastComplete"_key);
     return {};
 }
 
@@ -744,30 +752,31 @@ Values lastAnimationState(State& S, Args a) {
 // way, so a driver waiting on the callback hears of either.
 Values complete(State& S, Args a) {
     Table* self = selfOf(S, a, "complete");
-    self->call("setState", Value(kStop));
+    self->call("setState"_key, Value(kStop));
     Table* station = stationOf(self);
     // The worker is released only after playing the completion animations.
-    if (station && self->get("shouldRemoveWaitHeroTask").truthy()) {
-        self->set("shouldRemoveWaitHeroTask", Value(false));
-        station->hook("removeWaitHeroTask");
+    if (station && self->get("shouldRemoveWaitHeroTask"_key).truthy()) {
+        self->set("shouldRemoveWaitHeroTask"_key, Value(false));
+        station->hook("removeWaitHeroTask"_key);
     }
-    setVisible(alive(self->get("targetObject")), unlessFalse(self, "targetVisibleOnStop"));
-    if (self->get("isInStory").truthy()) {
-        if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor", Value(self));
+    setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnStop"));
+    if (self->get("isInStory"_key).truthy()) {
+        if (Table* ts = S.global("taskSystem").table())
+            ts->call("cancelAllTasksFor"_key, Value(self));
     }
     if (station) {
         double pending = number(station, "pendingMechanics") - 1;
-        station->set("pendingMechanics", Value(pending));
+        station->set("pendingMechanics"_key, Value(pending));
         bool ends = !nextOf(self) || modeOf(self) == "simultaneous";
-        if (ends && pending <= 0) station->call("doneEating");
+        if (ends && pending <= 0) station->call("doneEating"_key);
     }
-    if (Value callback = self->get("onCompleteCallback"); script::callable(callback))
+    if (Value callback = self->get("onCompleteCallback"_key); script::callable(callback))
         script::callWith(S, callback, {Value(self)});
     return {};
 }
 
 Values gestureModule(State& S, Args) {
-    check(S, engine::getClass(S, "Object") != nullptr, "The engine has no Object class");
+    check(S, engine::getClass(S, "Object"_key) != nullptr, "The engine has no Object class");
     Table* cls = engine::deriveScriptClass(S, kClass, "Object");
     defineMethod(cls, "init", init);
     defineMethod(cls, "createActionLabel", createActionLabel);

@@ -43,11 +43,11 @@ Table* alive(Value v) {
 }
 
 Table* groupOf(Table* self) {
-    return alive(self->get("group"));
+    return alive(self->get("group"_key));
 }
 
 bool dressroom(Table* self) {
-    Value look = self->get("baseAnimation");
+    Value look = self->get("baseAnimation"_key);
     return look.isString() && look.str().starts_with(kDressroom);
 }
 
@@ -55,8 +55,8 @@ bool dressroom(Table* self) {
 Table* mechanicNamed(State& S, Table* self, Value gesture) {
     Table* level = levelOf(S);
     if (!level || !gesture.isString() || gesture.str().empty()) return nullptr;
-    std::string name = S.concatText(self->get("name")) + "-" + std::string(gesture.str());
-    return alive(level->call("getObject", S.str(name)).first());
+    std::string name = S.concatText(self->get("name"_key)) + "-" + std::string(gesture.str());
+    return alive(level->call("getObject"_key, S.str(name)).first());
 }
 
 Values init(State& S, Args a) {
@@ -66,17 +66,17 @@ Values init(State& S, Args a) {
     fill(self, "adaptHeartsPosition", Value(false));
     fill(self, "waitAtStation", Value(false));
     fill(self, "waitAnimation", S.str(""));
-    self->set("eatingState", Value(false));
-    self->set("pendingMechanics", Value(0));
-    self->set("oldClickable", self->get("clickable"));
+    self->set("eatingState"_key, Value(false));
+    self->set("pendingMechanics"_key, Value(0));
+    self->set("oldClickable"_key, self->get("clickable"_key));
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
-    Value gesture = self->get("mechanicName");
-    if (gesture.isString()) self->set("mechanic", Value(mechanicNamed(S, self, gesture)));
+    Value gesture = self->get("mechanicName"_key);
+    if (gesture.isString()) self->set("mechanic"_key, Value(mechanicNamed(S, self, gesture)));
     return {};
 }
 
@@ -85,105 +85,107 @@ Values setMechanicFromProduct(State& S, Args a) {
     Value product = vm::arg(a, 1);
     Table* all = levelDescField(S, "productSettings").table();
     Table* settings = all && !product.isNil() ? all->index(product).table() : nullptr;
-    Value gesture = settings ? settings->get("gesture") : Value();
-    self->set("mechanic", Value());
+    Value gesture = settings ? settings->get("gesture"_key) : Value();
+    self->set("mechanic"_key, Value());
     Table* mechanic = mechanicNamed(S, self, gesture);
     if (!mechanic) return {};
-    self->set("mechanic", Value(mechanic));
+    self->set("mechanic"_key, Value(mechanic));
     // Only the chain's head takes the product's settings.
-    mechanic->call("resetProperties");
-    if (Table* props = settings->get("gestureProps").table())
-        mechanic->call("modifyPropertiesfromProduct", Value(props));
+    mechanic->call("resetProperties"_key);
+    if (Table* props = settings->get("gestureProps"_key).table())
+        mechanic->call("modifyPropertiesfromProduct"_key, Value(props));
     return {};
 }
 
 Values calculateNumberOfMechanics(State& S, Args a) {
     Table* self = selfOf(S, a, "CalculateNumberOfMechanics");
-    Table* m = alive(self->get("mechanic"));
+    Table* m = alive(self->get("mechanic"_key));
     Table* level = levelOf(S);
     double n = 0;
     while (m) {
         ++n;
-        Value next = m->get("nextMechanic");
+        Value next = m->get("nextMechanic"_key);
         if (!level || !next.isString() || next.str().empty()) break;
-        m = alive(level->call("getObject", next).first());
+        m = alive(level->call("getObject"_key, next).first());
     }
     return Values(Value(n));
 }
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
-    if (dressroom(self)) self->set("baseAnimation", S.str("dressroom_filled_right"));
-    if (!self->get("clickableWhileGestureActive").truthy()) {
-        self->set("oldClickable", self->get("clickable"));
-        if (!levelDescField(S, "clickTableToPay").truthy()) self->set("clickable", Value(false));
+    if (dressroom(self)) self->set("baseAnimation"_key, S.str("dressroom_filled_right"));
+    if (!self->get("clickableWhileGestureActive"_key).truthy()) {
+        self->set("oldClickable"_key, self->get("clickable"_key));
+        if (!levelDescField(S, "clickTableToPay").truthy())
+            self->set("clickable"_key, Value(false));
     }
     Table* group = groupOf(self);
-    Table* order = group ? group->get("order").table() : nullptr;
-    Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    Table* order = group ? group->get("order"_key).table() : nullptr;
+    Table* names = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
     Value last = names ? names->rawgeti(static_cast<int64_t>(names->length())) : Value();
-    self->call("SetMechanicFromProduct", last);
-    self->set("eatingState", Value(true));
-    Table* mechanic = alive(self->get("mechanic"));
+    self->call("SetMechanicFromProduct"_key, last);
+    self->set("eatingState"_key, Value(true));
+    Table* mechanic = alive(self->get("mechanic"_key));
     if (!mechanic) return {};
-    if (Table* timer = group ? group->get("stateTimer").table() : nullptr)
-        timer->set("duration", Value(kHeldOpenMs));
+    if (Table* timer = group ? group->get("stateTimer"_key).table() : nullptr)
+        timer->set("duration"_key, Value(kHeldOpenMs));
     Table* fresh = S.newTable();
-    self->set("completionGestures",
-              mechanic->call("calculateCompletionTable", Value(fresh), Value(1)).first());
-    mechanic->call("start", Value(self));
-    if (Value consume = mechanic->get("consumeAnimation"); consume.isString())
-        self->call("playCustomersAnimation", consume, mechanic->get("consumeAnimationCycles"));
+    self->set("completionGestures"_key,
+              mechanic->call("calculateCompletionTable"_key, Value(fresh), Value(1)).first());
+    mechanic->call("start"_key, Value(self));
+    if (Value consume = mechanic->get("consumeAnimation"_key); consume.isString())
+        self->call("playCustomersAnimation"_key, consume,
+                   mechanic->get("consumeAnimationCycles"_key));
     return {};
 }
 
 Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     if (isText(plate, "empty") || isText(plate, "dirty")) {
-        if (dressroom(self)) self->set("baseAnimation", S.str("dressroom_empty_left"));
-        self->set("clickable", self->get("oldClickable"));
-        self->set("eatingState", Value(false));
-        if (Table* mechanic = alive(self->get("mechanic"))) mechanic->call("stopAndHide");
-        self->set("pendingMechanics", Value(0));
+        if (dressroom(self)) self->set("baseAnimation"_key, S.str("dressroom_empty_left"));
+        self->set("clickable"_key, self->get("oldClickable"_key));
+        self->set("eatingState"_key, Value(false));
+        if (Table* mechanic = alive(self->get("mechanic"_key))) mechanic->call("stopAndHide"_key);
+        self->set("pendingMechanics"_key, Value(0));
     } else if (isText(plate, "occupied")) {
         // Told before the product chooses: the steps of the station's current chain.
-        Value n = self->call("CalculateNumberOfMechanics").first();
+        Value n = self->call("CalculateNumberOfMechanics"_key).first();
         if (Table* group = groupOf(self); group && has(group, "setNumberOfSteps"))
-            group->call("setNumberOfSteps", n);
+            group->call("setNumberOfSteps"_key, n);
     }
     return {};
 }
 
 Values doneEating(State& S, Args a) {
     Table* self = selfOf(S, a, "doneEating");
-    self->set("eatingState", Value(false));
+    self->set("eatingState"_key, Value(false));
     // Gestures of one group whose goals come close together never take the last-gesture path,
     // so none of them lets the worker go; the end of the treatment always does.
-    self->hook("removeWaitHeroTask");
-    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    self->hook("removeWaitHeroTask"_key);
+    if (Table* group = groupOf(self)) group->call("onDoneEating"_key);
     return {};
 }
 
 Values playCustomersAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "playCustomersAnimation");
     Table* group = groupOf(self);
-    Table* customers = group ? group->get("customers").table() : nullptr;
+    Table* customers = group ? group->get("customers"_key).table() : nullptr;
     if (!customers) return {};
     Value name = vm::arg(a, 1), cycles = vm::arg(a, 2);
     Value frameTime = vm::arg(a, 3).isNil() ? Value(150) : vm::arg(a, 3);
     Value mode = vm::arg(a, 4).isNil() ? S.str("Default") : vm::arg(a, 4);
     for (size_t i = 1; i <= customers->length(); ++i) {
         if (Table* c = alive(customers->rawgeti(static_cast<int64_t>(i))))
-            c->call("playAnimation", name, cycles, frameTime, Value(), Value(), Value(), mode);
+            c->call("playAnimation"_key, name, cycles, frameTime, Value(), Value(), Value(), mode);
     }
     return {};
 }
 
 Values stationModule(State& S, Args) {
     engine::runModule(S, "script/objects/Table");
-    Table* cls = engine::getClass(S, "SpecialStationTable");
+    Table* cls = engine::getClass(S, "SpecialStationTable"_key);
     check(S, cls != nullptr, "The engine has no SpecialStationTable class");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onLevelInitialized", onLevelInitialized);

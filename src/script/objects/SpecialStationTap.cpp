@@ -58,8 +58,8 @@ double state(Table* self) {
 
 void setScale(Table* node, double scale) {
     if (!node || gone(node)) return;
-    node->set("scaleX", Value(scale));
-    node->set("scaleY", Value(scale));
+    node->set("scaleX"_key, Value(scale));
+    node->set("scaleY"_key, Value(scale));
 }
 
 Values init(State& S, Args a) {
@@ -68,17 +68,17 @@ Values init(State& S, Args a) {
     fill(self, "totalTapSteps", Value(1));
     fill(self, "tapDuration", Value(500));
     fill(self, "playIdleAfter", Value(0));
-    self->set("STATE_CLICKABLE", Value(kClickable));
-    self->set("actualSteps", Value(0));
+    self->set("STATE_CLICKABLE"_key, Value(kClickable));
+    self->set("actualSteps"_key, Value(0));
     // So that the first tap of the gesture's life plays the active animations at once.
-    self->set("lastTapAnimation", self->get("tapDuration"));
-    self->set("playedTap", Value(true));
-    self->set("actualTime", Value(0));
-    self->set("originalTotalTapSteps", self->get("totalTapSteps"));
-    self->call("createGestureGraphic");
-    self->call("createActionLabel");
-    self->set("clickable", Value(true));
-    self->set("alpha", Value(0));
+    self->set("lastTapAnimation"_key, self->get("tapDuration"_key));
+    self->set("playedTap"_key, Value(true));
+    self->set("actualTime"_key, Value(0));
+    self->set("originalTotalTapSteps"_key, self->get("totalTapSteps"_key));
+    self->call("createGestureGraphic"_key);
+    self->call("createActionLabel"_key);
+    self->set("clickable"_key, Value(true));
+    self->set("alpha"_key, Value(0));
     return {};
 }
 
@@ -87,28 +87,29 @@ Values createGestureGraphic(State& S, Args a) {
     const Look& look = lookOf(self);
     Table* fillDesc = vm::tableOf(
         S, {{"class", "Sprite"}, {"name", "fill"}, {"image", look.fill}, {"anchor", "center"}});
-    fillDesc->rawset("scaleX", Value(0));
-    fillDesc->rawset("scaleY", Value(0));
-    self->set("fillSprite", self->call("newChild", Value(fillDesc)).first());
+    fillDesc->rawset("scaleX"_key, Value(0));
+    fillDesc->rawset("scaleY"_key, Value(0));
+    self->set("fillSprite"_key, self->call("newChild"_key, Value(fillDesc)).first());
     Table* borderDesc = vm::tableOf(
         S, {{"class", "Sprite"}, {"name", "border"}, {"image", look.border}, {"anchor", "center"}});
-    self->set("borderSprite", self->call("newChild", Value(borderDesc)).first());
+    self->set("borderSprite"_key, self->call("newChild"_key, Value(borderDesc)).first());
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", a);
-    self->call("hideGraphic", Value(false));
+    self->call("hideGraphic"_key, Value(false));
     Table* level = script::levelOf(S);
-    Value next = self->get("nextMechanic");
+    Value next = self->get("nextMechanic"_key);
     if (level && next.isString())
-        self->set("nextMechanicObject", level->call("getObject", next).first());
+        self->set("nextMechanicObject"_key, level->call("getObject"_key, next).first());
     // A tap on the highlight button counts as a tap on the gesture.
-    if (Table* button = self->get("highlightButtonObject").table(); button && !gone(button)) {
-        button->set("clickable", Value(true));
-        button->set("onClick", S.fn("SpecialStationTap.buttonClick",
-                                    [self](State&, Args) { return self->call("onClick"); }));
+    if (Table* button = self->get("highlightButtonObject"_key).table(); button && !gone(button)) {
+        button->set("clickable"_key, Value(true));
+        button->set("onClick"_key, S.fn("SpecialStationTap.buttonClick", [self](State&, Args) {
+            return self->call("onClick"_key);
+        }));
     }
     return {};
 }
@@ -117,60 +118,60 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick", ms);
-    self->set("lastTapAnimation", Value(number(self, "lastTapAnimation") + dt));
+    self->hook("tick"_key, ms);
+    self->set("lastTapAnimation"_key, Value(number(self, "lastTapAnimation") + dt));
     double now = state(self);
     if (now == number(self, "STATE_APPEARING")) {
         double t = number(self, "actualTime") + dt;
-        self->set("actualTime", Value(t));
+        self->set("actualTime"_key, Value(t));
         if (t >= number(self, "appearAlphaDuration")) {
-            self->call("setState", Value(kClickable));
-            self->set("actualTime", Value(0));
-            self->set("showHintTime", Value(0));
+            self->call("setState"_key, Value(kClickable));
+            self->set("actualTime"_key, Value(0));
+            self->set("showHintTime"_key, Value(0));
         }
     } else if (now == kClickable) {
         double after = number(self, "playIdleAfter");
-        if (after > 0 && self->get("playedTap").isFalse() &&
+        if (after > 0 && self->get("playedTap"_key).isFalse() &&
             number(self, "lastTapAnimation") > after) {
-            self->set("playedTap", Value(true));
-            self->call("playIdleAnimations");
+            self->set("playedTap"_key, Value(true));
+            self->call("playIdleAnimations"_key);
         }
     } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
-        self->call("completeAnimationState", ms);
+        self->call("completeAnimationState"_key, ms);
     } else if (now == number(self, "STATE_LAST_ANIMATION")) {
-        self->call("lastAnimationState", ms);
+        self->call("lastAnimationState"_key, ms);
     }
-    if (state(self) == kClickable) self->call("hintControl", ms);
-    self->call("controlCompleteGraphicAnimation", ms);
+    if (state(self) == kClickable) self->call("hintControl"_key, ms);
+    self->call("controlCompleteGraphicAnimation"_key, ms);
     return {};
 }
 
 Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     if (state(self) != kClickable) return {};
-    self->call("hideHintAnimation");
-    self->call("hideHighlight", Value(false));
+    self->call("hideHintAnimation"_key);
+    self->call("hideHighlight"_key, Value(false));
     double steps = number(self, "actualSteps") + 1;
-    self->set("actualSteps", Value(steps));
+    self->set("actualSteps"_key, Value(steps));
     double total = number(self, "totalTapSteps");
-    Table* fillSprite = self->get("fillSprite").table();
+    Table* fillSprite = self->get("fillSprite"_key).table();
     if (steps < total) {
         setScale(fillSprite, steps / total);
-        self->call("playTapAnimations");
-        self->set("playedTap", Value(false));
+        self->call("playTapAnimations"_key);
+        self->set("playedTap"_key, Value(false));
         return {};
     }
     // The last tap solves the gesture without the active animations.
     setScale(fillSprite, 1);
-    self->call("goalAchieved");
+    self->call("goalAchieved"_key);
     return {};
 }
 
 Values playTapAnimations(State& S, Args a) {
     Table* self = selfOf(S, a, "playTapAnimations");
     if (number(self, "lastTapAnimation") < number(self, "tapDuration")) return {};
-    self->set("lastTapAnimation", Value(0));
-    self->call("playActiveAnimations");
+    self->set("lastTapAnimation"_key, Value(0));
+    self->call("playActiveAnimations"_key);
     return {};
 }
 
@@ -178,45 +179,45 @@ Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
     if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation");
+        self->call("playShowGraphicAnimation"_key);
     } else {
         setScale(self, 1);
-        self->set("alpha", Value(1));
-        self->call("setState", Value(kClickable));
+        self->set("alpha"_key, Value(1));
+        self->call("setState"_key, Value(kClickable));
     }
-    self->set("actualTime", Value(0));
+    self->set("actualTime"_key, Value(0));
     return {};
 }
 
 Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
-    self->set("actualSteps", Value(0));
+    self->set("actualSteps"_key, Value(0));
     setScale(self, 1);
-    setScale(self->get("fillSprite").table(), 0);
-    self->set("doHighlight", Value(true));
-    self->set("clickable", Value(true));
+    setScale(self->get("fillSprite"_key).table(), 0);
+    self->set("doHighlight"_key, Value(true));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
 Values modifyPropertiesfromProduct(State& S, Args a) {
     Table* self = selfOf(S, a, "modifyPropertiesfromProduct");
     Table* props = vm::arg(a, 1).table();
-    Value steps = props ? props->get("totalTapSteps") : Value();
-    if (!steps.isNil()) self->set("totalTapSteps", steps);
+    Value steps = props ? props->get("totalTapSteps"_key) : Value();
+    if (!steps.isNil()) self->set("totalTapSteps"_key, steps);
     return {};
 }
 
 Values resetProperties(State& S, Args a) {
     Table* self = selfOf(S, a, "resetProperties");
-    self->set("totalTapSteps", self->get("originalTotalTapSteps"));
+    self->set("totalTapSteps"_key, self->get("originalTotalTapSteps"_key));
     return {};
 }
 
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     base(S, "completeGraphicAnimation", a);
-    self->set("doHighlight", Value(false));
-    self->set("clickable", Value(false));
+    self->set("doHighlight"_key, Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 

@@ -63,7 +63,7 @@ bool soundGiven(Value v) {
 Values shouldShowState(State& S, Args a) {
     Table* self = selfOf(S, a, "shouldShowState");
     Value state = vm::arg(a, 1);
-    Table* enabled = self->get("statusTable").table();
+    Table* enabled = self->get("statusTable"_key).table();
     if (enabled && !state.isNil() && enabled->rawget(state) == Value(true))
         return Values(Value(true));
     return {};
@@ -87,60 +87,62 @@ Values statusUpdate(State& S, Args a) {
     Table* source = vm::arg(a, 3).table();
     Value duration = vm::arg(a, 4);
 
-    if (!init && !self->call("shouldShowState", S.str(st)).first().truthy()) return {};
+    if (!init && !self->call("shouldShowState"_key, S.str(st)).first().truthy()) return {};
 
-    self->set("curStatus", S.str(st));
-    self->call("cancelAnimations");
-    self->set("visible", Value(!key(self, st, "Visible").isFalse()));
+    self->set("curStatus"_key, S.str(st));
+    self->call("cancelAnimations"_key);
+    self->set("visible"_key, Value(!key(self, st, "Visible").isFalse()));
 
     Value alpha = key(self, st, "Alpha");
     if (!alpha.isNumber()) alpha = Value(1);
     if (init) {
-        self->set("alpha", alpha);
+        self->set("alpha"_key, alpha);
     } else {
         double fade = key(self, st, "FadeTime").numberOr(120);
         Table* step = vm::tableOf(S, {{"alpha", alpha}, {"duration", fade}});
-        self->call("animate", Value(step));
+        self->call("animate"_key, Value(step));
     }
 
     // The base comes from the product of the source; a cause without a product name (the start,
     // the end of day, a table) keeps the base animation as it is.
     if (key(self, st, "BaseFromIngredient").truthy()) {
-        Value prefix = self->get("baseAnimationPrefix");
+        Value prefix = self->get("baseAnimationPrefix"_key);
         check(S, !prefix.isNil() && !prefix.isFalse(), "no baseAnimation Prefix set");
-        Value product = source ? source->get("ingredientName") : Value();
+        Value product = source ? source->get("ingredientName"_key) : Value();
         if (product.isString() || product.isNumber())
-            self->set("baseAnimation", S.str(S.concatText(prefix) + S.concatText(product)));
+            self->set("baseAnimation"_key, S.str(S.concatText(prefix) + S.concatText(product)));
     }
 
     Value frame = key(self, st, "Frame");
-    if (frame.isNumber() && frame.number() >= 0) self->set("frame", frame);
+    if (frame.isNumber() && frame.number() >= 0) self->set("frame"_key, frame);
 
     if (key(self, st, "DoAnimation").truthy()) {
-        self->call("playAnimation", key(self, st, "Animation"), key(self, st, "Cycles"),
+        self->call("playAnimation"_key, key(self, st, "Animation"), key(self, st, "Cycles"),
                    key(self, st, "FrameTime"), key(self, st, "WhenFinished"));
-        if (duration.isNumber() && duration.number() > 0) self->call("matchFrameTimeTo", duration);
+        if (duration.isNumber() && duration.number() > 0)
+            self->call("matchFrameTimeTo"_key, duration);
     }
 
     if (!init) {
         Table* soundObject = source ? source : self;
         Value sound = key(self, st, "Sound");
         if (soundGiven(sound) && key(self, st, "LoopSound").truthy()) {
-            soundObject->hook("loopSample", sound);
+            soundObject->hook("loopSample"_key, sound);
         } else if (soundGiven(sound)) {
-            soundObject->hook("playSample", sound);
-            soundObject->hook("stopLoopSample");
+            soundObject->hook("playSample"_key, sound);
+            soundObject->hook("stopLoopSample"_key);
         } else {
-            soundObject->hook("stopLoopSample");
+            soundObject->hook("stopLoopSample"_key);
         }
     }
 
     if (source) {
         for (int n = 1; n <= 5; ++n) {
             if (source->get("additionalClick" + std::to_string(n)) != Value(self)) continue;
-            bool clickable = source->get("clickable").truthy() && source->get("visible").truthy() &&
-                             source->get("alpha").numberOr(1) > 0;
-            self->set("clickable", Value(clickable));
+            bool clickable = source->get("clickable"_key).truthy() &&
+                             source->get("visible"_key).truthy() &&
+                             source->get("alpha"_key).numberOr(1) > 0;
+            self->set("clickable"_key, Value(clickable));
             break;
         }
     }
@@ -151,15 +153,15 @@ Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     superInit(S, kClass, a);
 
-    Value start = self->get("startState");
+    Value start = self->get("startState"_key);
     if (!start.isString()) start = S.str("inactive");
-    self->set("curStatus", start);
+    self->set("curStatus"_key, start);
 
     Table* enabled = S.newTable();
     for (const Group& g : kGroups) {
         bool holdsStart = false;
         for (const char* st : g.states) {
-            self->call("statusInit", S.str(st));
+            self->call("statusInit"_key, S.str(st));
             holdsStart = holdsStart || start.str() == st;
         }
         if (holdsStart || self->get(g.key).truthy()) {
@@ -167,8 +169,8 @@ Values init(State& S, Args a) {
                 enabled->rawset(S.str(st), Value(true));
         }
     }
-    self->set("statusTable", Value(enabled));
-    self->call("statusUpdate", start, Value(true), Value());
+    self->set("statusTable"_key, Value(enabled));
+    self->call("statusUpdate"_key, start, Value(true), Value());
     return {};
 }
 
@@ -178,9 +180,9 @@ vm::Native shows(const char* state, bool withSource, bool withDuration) {
         Table* self = selfOf(S, a, state);
         Value source = withSource ? vm::arg(a, 1) : Value();
         if (withDuration) {
-            self->call("statusUpdate", S.str(state), Value(false), source, vm::arg(a, 2));
+            self->call("statusUpdate"_key, S.str(state), Value(false), source, vm::arg(a, 2));
         } else {
-            self->call("statusUpdate", S.str(state), Value(false), source);
+            self->call("statusUpdate"_key, S.str(state), Value(false), source);
         }
         return Values();
     };
@@ -190,19 +192,20 @@ vm::Native shows(const char* state, bool withSource, bool withDuration) {
 Values onDisplayStockChange(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onDisplayStockChange");
     Table* holder = vm::arg(a, 1).table();
-    if (!holder || !holder->get("usesStock").truthy()) return {};
+    if (!holder || !holder->get("usesStock"_key).truthy()) return {};
     const char* state = "stocked";
-    if (!holder->hook("checkStock").first().truthy()) {
+    if (!holder->hook("checkStock"_key).first().truthy()) {
         state = "stockEmpty";
-    } else if (holder->get("stock") == holder->get("maxStock")) {
+    } else if (holder->get("stock"_key) == holder->get("maxStock"_key)) {
         state = "maxStock";
     }
-    self->call("statusUpdate", S.str(state), Value(false), Value());
+    self->call("statusUpdate"_key, S.str(state), Value(false), Value());
     return {};
 }
 
 Values statusObjectModule(State& S, Args) {
-    check(S, engine::getClass(S, "Object") != nullptr, "The engine class Object is not registered");
+    check(S, engine::getClass(S, "Object"_key) != nullptr,
+          "The engine class Object is not registered");
     Table* cls = engine::deriveScriptClass(S, kClass, "Object");
 
     Table* tables = S.newTable();
@@ -212,7 +215,7 @@ Values statusObjectModule(State& S, Args) {
             list->append(S.str(st));
         tables->rawset(S.str(g.key), Value(list));
     }
-    cls->rawset("statusTables", Value(tables));
+    cls->rawset("statusTables"_key, Value(tables));
 
     defineMethod(cls, "init", init);
     defineMethod(cls, "shouldShowState", shouldShowState);

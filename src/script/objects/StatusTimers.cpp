@@ -28,7 +28,7 @@ Table* selfOf(State& S, Args a, const char* op) {
 }
 
 std::string curStatus(Table* self) {
-    Value v = self->get("curStatus");
+    Value v = self->get("curStatus"_key);
     return v.isString() ? std::string(v.str()) : std::string();
 }
 
@@ -37,13 +37,13 @@ std::string curStatus(Table* self) {
 vm::Native dialUpdate(Reset reset) {
     return [reset](State& S, Args a) {
         Table* self = selfOf(S, a, "statusUpdate");
-        Value base = engine::getClass(S, "StatusObject")->rawget("statusUpdate");
+        Value base = engine::getClass(S, "StatusObject"_key)->rawget("statusUpdate"_key);
         Value args[] = {Value(self), vm::arg(a, 1), vm::arg(a, 2), vm::arg(a, 3)};
         vm::callValue(S, base, Args(args, 4));
         Value state = vm::arg(a, 1);
         if (state.isString() && state.str() == "inactive") {
-            if (reset == Reset::Rotation) self->set("rotation", Value(0));
-            if (reset == Reset::Frame) self->set("frame", Value(0));
+            if (reset == Reset::Rotation) self->set("rotation"_key, Value(0));
+            if (reset == Reset::Frame) self->set("frame"_key, Value(0));
         }
         return Values();
     };
@@ -66,10 +66,10 @@ double fueledFraction(const std::string& st, double f) {
 // stages before it decays; without stages ready is a whole turn and decay stands at the end.
 double changerFraction(const std::string& st, double f, Value followed) {
     Table* src = followed.table();
-    bool staged = src && src->get("decayStage").truthy();
+    bool staged = src && src->get("decayStage"_key).truthy();
     if (st == "prepare") return 0;
     if (staged) {
-        Table* stages = src->get("stages").table();
+        Table* stages = src->get("stages"_key).table();
         double n = stages ? static_cast<double>(stages->length()) : 0;
         if (st == "ready") return n * f / (n + 1);
         if (st == "decay") return (n + f) / (n + 1);
@@ -91,21 +91,23 @@ bool fractionArg(Args a, double& f) {
 Values cookerFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
-    if (fractionArg(a, f)) self->set("rotation", Value(360 * cookerFraction(curStatus(self), f)));
+    if (fractionArg(a, f))
+        self->set("rotation"_key, Value(360 * cookerFraction(curStatus(self), f)));
     return {};
 }
 
 Values fueledFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
-    if (fractionArg(a, f)) self->set("rotation", Value(360 * fueledFraction(curStatus(self), f)));
+    if (fractionArg(a, f))
+        self->set("rotation"_key, Value(360 * fueledFraction(curStatus(self), f)));
     return {};
 }
 
 Values normalFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
-    if (fractionArg(a, f)) self->set("rotation", Value(360 * f));
+    if (fractionArg(a, f)) self->set("rotation"_key, Value(360 * f));
     return {};
 }
 
@@ -113,7 +115,7 @@ Values changerFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
     if (fractionArg(a, f))
-        self->set("rotation", Value(360 * changerFraction(curStatus(self), f, vm::arg(a, 1))));
+        self->set("rotation"_key, Value(360 * changerFraction(curStatus(self), f, vm::arg(a, 1))));
     return {};
 }
 
@@ -122,15 +124,15 @@ Values wheelFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
     if (!fractionArg(a, f)) return {};
-    double count = self->get("frameCount").numberOr(1);
+    double count = self->get("frameCount"_key).numberOr(1);
     double frame = std::min(count - 1, count * changerFraction(curStatus(self), f, vm::arg(a, 1)));
-    self->set("frame", Value(std::max(0.0, frame)));
+    self->set("frame"_key, Value(std::max(0.0, frame)));
     return {};
 }
 
 Values statusTimersModule(State& S, Args) {
     engine::runModule(S, "script/objects/StatusObject");
-    check(S, engine::getClass(S, "StatusObject") != nullptr, "StatusObject did not load");
+    check(S, engine::getClass(S, "StatusObject"_key) != nullptr, "StatusObject did not load");
 
     Table* cooker = engine::deriveScriptClass(S, "CookerTimer", "StatusObject");
     defineMethod(cooker, "statusUpdate", dialUpdate(Reset::Rotation));

@@ -36,31 +36,31 @@ Values tableStep(State& S, const char* name, Args a) {
 // `stepOverAnimations` of the level description (the level keeps a copy of its keys).
 Table* animationsOf(State& S) {
     if (Table* desc = S.global("levelDesc").table()) {
-        if (Table* t = desc->get("stepOverAnimations").table()) return t;
+        if (Table* t = desc->get("stepOverAnimations"_key).table()) return t;
     }
     Table* level = levelOf(S);
-    return level ? level->get("stepOverAnimations").table() : nullptr;
+    return level ? level->get("stepOverAnimations"_key).table() : nullptr;
 }
 
 Table* spriteOf(Table* self) {
-    Table* sprite = self->get("animationSprite").table();
+    Table* sprite = self->get("animationSprite"_key).table();
     return gone(sprite) ? nullptr : sprite;
 }
 
 void setHighlight(Table* group, bool overwrite, Value alpha) {
-    Table* customers = group->get("customers").table();
+    Table* customers = group->get("customers"_key).table();
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
         if (gone(c)) continue;
-        c->set("overwriteHighlightOnGameplay", Value(overwrite));
-        if (overwrite) c->set("highlightCurrentAlpha", alpha);
+        c->set("overwriteHighlightOnGameplay"_key, Value(overwrite));
+        if (overwrite) c->set("highlightCurrentAlpha"_key, alpha);
     }
 }
 
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     tableStep(S, "init", a);
-    self->set("overwriteCustomerHighlight", Value(false));
+    self->set("overwriteCustomerHighlight"_key, Value(false));
     return {};
 }
 
@@ -68,76 +68,76 @@ Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
-    Value name = self->get("animationSprite");
+    Value name = self->get("animationSprite"_key);
     Table* sprite = nullptr;
     if (name.isString() && hasMethod(level, "getSpriteExt"))
-        sprite = level->call("getSpriteExt", name).first().table();
+        sprite = level->call("getSpriteExt"_key, name).first().table();
     if (gone(sprite)) sprite = nullptr;
-    self->set("animationSprite", Value(sprite));
+    self->set("animationSprite"_key, Value(sprite));
     if (!sprite) return {};
-    sprite->set("visible", Value(false));
+    sprite->set("visible"_key, Value(false));
     if (Table* anims = animationsOf(S)) {
-        Value section = anims->get("section");
-        if (!section.isNil()) sprite->set("defaultSection", section);
+        Value section = anims->get("section"_key);
+        if (!section.isNil()) sprite->set("defaultSection"_key, section);
     }
     return {};
 }
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
-    self->set("overwriteCustomerHighlight", Value(false));
+    self->set("overwriteCustomerHighlight"_key, Value(false));
     Table* sprite = spriteOf(self);
     if (!sprite) return {};
-    sprite->set("visible", Value(true));
-    Table* group = self->get("group").table();
-    Table* order = group ? group->get("order").table() : nullptr;
-    Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+    sprite->set("visible"_key, Value(true));
+    Table* group = self->get("group"_key).table();
+    Table* order = group ? group->get("order"_key).table() : nullptr;
+    Table* names = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
     Value first = names ? names->rawgeti(1) : Value();
     Table* anims = animationsOf(S);
     if (!first.isString() || first.str().empty() || !anims) return {};
     Value anim = anims->get(first.str().substr(1));
     if (!anim.isString()) return {};
-    sprite->set("baseAnimation", anim);
-    Table* timer = group->get("stateTimer").table();
-    double eating = timer ? timer->get("duration").numberOr(0) : 0;
+    sprite->set("baseAnimation"_key, anim);
+    Table* timer = group->get("stateTimer"_key).table();
+    double eating = timer ? timer->get("duration"_key).numberOr(0) : 0;
     int frames = platform::frameCountOf(S, sprite, anim.str());
     // One cycle that lasts exactly the eating time; without a time the sprite's own frame time.
     double frameTime = eating > 0 ? eating / frames : -1;
-    sprite->call("playAnimation", anim, Value(1), Value(frameTime));
+    sprite->call("playAnimation"_key, anim, Value(1), Value(frameTime));
     return {};
 }
 
 Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     if (isText(plate, "empty") || isText(plate, "dirty")) {
-        if (Table* sprite = spriteOf(self)) sprite->set("visible", Value(false));
+        if (Table* sprite = spriteOf(self)) sprite->set("visible"_key, Value(false));
     } else if (isText(plate, "occupied")) {
-        self->set("overwriteCustomerHighlight", Value(true));
-        self->set("oldGroup", self->get("group"));
+        self->set("overwriteCustomerHighlight"_key, Value(true));
+        self->set("oldGroup"_key, self->get("group"_key));
     }
     return {};
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick", vm::arg(a, 1));
-    Table* group = self->get("group").table();
-    if (!gone(group) && self->get("overwriteCustomerHighlight").truthy()) {
-        setHighlight(group, true, self->get("highlightCurrentAlpha"));
+    self->hook("tick"_key, vm::arg(a, 1));
+    Table* group = self->get("group"_key).table();
+    if (!gone(group) && self->get("overwriteCustomerHighlight"_key).truthy()) {
+        setHighlight(group, true, self->get("highlightCurrentAlpha"_key));
         return {};
     }
-    self->set("overwriteCustomerHighlight", Value(false));
-    if (Table* old = self->get("oldGroup").table()) {
+    self->set("overwriteCustomerHighlight"_key, Value(false));
+    if (Table* old = self->get("oldGroup"_key).table()) {
         setHighlight(old, false, Value());
-        self->set("oldGroup", Value());
+        self->set("oldGroup"_key, Value());
     }
     return {};
 }
 
 Values stepOverModule(State& S, Args) {
-    check(S, engine::getClass(S, "Table") != nullptr, "The engine has no Table class");
+    check(S, engine::getClass(S, "Table"_key) != nullptr, "The engine has no Table class");
     Table* cls = engine::deriveScriptClass(S, "StepOver", "Table");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onLevelInitialized", onLevelInitialized);

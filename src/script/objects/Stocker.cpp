@@ -45,13 +45,13 @@ bool nonEmptyText(Value v) {
 
 Value topLayer(State& S) {
     Table* level = script::levelOf(S);
-    return level ? level->get("topLayer") : Value();
+    return level ? level->get("topLayer"_key) : Value();
 }
 
 void tellChallenge(State& S, Value name, double amount) {
     Table* level = script::levelOf(S);
-    Table* cm = level ? level->get("challengeManager").table() : nullptr;
-    if (has(cm, "onRestock")) cm->call("onRestock", name, Value(amount));
+    Table* cm = level ? level->get("challengeManager"_key).table() : nullptr;
+    if (has(cm, "onRestock")) cm->call("onRestock"_key, name, Value(amount));
 }
 
 // ---- stocker ----
@@ -104,7 +104,7 @@ Values stockerInit(State& S, Args a) {
     }
     fill(self, "throwDuration", Value(0));
     fill(self, "dummyProducts", Value(false));
-    self->set("doThrowJump", Value(!self->get("doThrowJump").isFalse()));
+    self->set("doThrowJump"_key, Value(!self->get("doThrowJump"_key).isFalse()));
     return {};
 }
 
@@ -126,12 +126,12 @@ Values stockerLevelInitialized(State& S, Args a) {
         Table* btn = spriteNamed(S, button);
         if (!btn) continue;
         Table* item = S.newTable();
-        item->rawset("ing", product);
-        item->rawset("btn", Value(btn));
-        item->rawset("ings", Value(partsOf(S, product.str())));
+        item->rawset("ing"_key, product);
+        item->rawset("btn"_key, Value(btn));
+        item->rawset("ings"_key, Value(partsOf(S, product.str())));
         items->append(Value(item));
     }
-    self->set("stockIngredientButtons", Value(items));
+    self->set("stockIngredientButtons"_key, Value(items));
     return {};
 }
 
@@ -139,37 +139,38 @@ Values stockerWorkStart(State& S, Args a) {
     Table* self = stockerOf(S, a, "notify_onWorkStart");
     Table* source = vm::arg(a, 1).table();
     Table* task = taskArg(S, a, 2, "notify_onWorkStart");
-    if (self->get("usedInGameplay").isFalse() || !source) return Values(Value(false));
+    if (self->get("usedInGameplay"_key).isFalse() || !source) return Values(Value(false));
     Value actor = actorOf(S, task);
     Table* tray = trayOf(S, actor);
-    Value name = self->call("getNewProductName", source->get("ingredientName")).first();
-    if (!self->get("dummyProducts").truthy() &&
-        !tray->call("makesValidProductOrStart", actor, name).first().truthy())
+    Value name = self->call("getNewProductName"_key, source->get("ingredientName"_key)).first();
+    if (!self->get("dummyProducts"_key).truthy() &&
+        !tray->call("makesValidProductOrStart"_key, actor, name).first().truthy())
         return {};
-    source->call("defaultOnWorkStart", Value(task));
-    tray->call("startIngredient", actor, task->get("duration"), source->get("compoundPosition"),
-               source->get("compoundTipType"), Value(true), Value(source));
+    source->call("defaultOnWorkStart"_key, Value(task));
+    tray->call("startIngredient"_key, actor, task->get("duration"_key),
+               source->get("compoundPosition"_key), source->get("compoundTipType"_key), Value(true),
+               Value(source));
     return Values(Value(true));
 }
 
 // The shown stock rises `throwDuration` after the throw starts, the stock at once.
 void throwIntoStock(State& S, Table* self, Table* btn, Table* source) {
-    double x = source->get("left").numberOr(0) + source->get("width").numberOr(0) / 2;
-    double y = source->get("top").numberOr(0) + source->get("height").numberOr(0) / 2;
+    double x = source->get("left"_key).numberOr(0) + source->get("width"_key).numberOr(0) / 2;
+    double y = source->get("top"_key).numberOr(0) + source->get("height"_key).numberOr(0) / 2;
     Value layer = topLayer(S);
     Table* throwStep = S.newTable();
-    throwStep->rawset("call", S.fn("Stocker.throw", [btn, x, y, layer](State&, Args) {
-        if (!gone(btn)) btn->call("throwCopy", Value(x), Value(y), layer, Value(true));
+    throwStep->rawset("call"_key, S.fn("Stocker.throw", [btn, x, y, layer](State&, Args) {
+        if (!gone(btn)) btn->call("throwCopy"_key, Value(x), Value(y), layer, Value(true));
         return Values();
     }));
-    Table* wait = vm::tableOf(S, {{"delay", self->get("throwDuration").numberOr(0)}});
+    Table* wait = vm::tableOf(S, {{"delay", self->get("throwDuration"_key).numberOr(0)}});
     Table* show = S.newTable();
-    show->rawset("call", S.fn("Stocker.show", [btn](State&, Args) {
-        if (!gone(btn)) btn->call("incDisplayStock");
+    show->rawset("call"_key, S.fn("Stocker.show", [btn](State&, Args) {
+        if (!gone(btn)) btn->call("incDisplayStock"_key);
         return Values();
     }));
-    btn->call("animate", Value(throwStep), Value(wait), Value(show));
-    btn->call("incStock");
+    btn->call("animate"_key, Value(throwStep), Value(wait), Value(show));
+    btn->call("incStock"_key);
 }
 
 Values stockerCommit(State& S, Args a) {
@@ -182,22 +183,22 @@ Values stockerCommit(State& S, Args a) {
     if (name.isString() && source) {
         std::string product = withoutDashes(name.str());
         for (Table* item : itemsOf(self, "stockIngredientButtons")) {
-            Value ing = item->get("ing");
+            Value ing = item->get("ing"_key);
             if (!ing.isString() || !containsText(product, withoutDashes(ing.str()))) continue;
-            Table* btn = item->get("btn").table();
+            Table* btn = item->get("btn"_key).table();
             if (!gone(btn)) throwIntoStock(S, self, btn, source);
             break;
         }
     }
     // Whether or not a stock took it, the product is used up.
-    if (Table* list = tray->call("getCurrentIngredientList", actor).first().table()) {
+    if (Table* list = tray->call("getCurrentIngredientList"_key, actor).first().table()) {
         std::vector<Table*> sources;
         for (size_t i = 1; i <= list->length(); ++i)
             if (Table* s = list->rawgeti(static_cast<int64_t>(i)).table()) sources.push_back(s);
         for (Table* s : sources)
-            if (!gone(s)) s->call("defaultOnCommit", name, x, y);
+            if (!gone(s)) s->call("defaultOnCommit"_key, name, x, y);
     }
-    tray->call("clearCurrentIngredients", actor);
+    tray->call("clearCurrentIngredients"_key, actor);
     return Values(Value(true));
 }
 
@@ -221,7 +222,7 @@ vm::Native passOn(const char* hookName) {
 
 Values stockerHintName(State&, Args a) {
     Table* source = vm::arg(a, 1).table();
-    Value n = source ? source->get("ingredientName") : Value();
+    Value n = source ? source->get("ingredientName"_key) : Value();
     return n.isNil() ? Values() : Values(n);
 }
 
@@ -244,22 +245,22 @@ Values stockerMakerSearch(State& S, Args a) {
         return {};
     SearchMark mark(self);
     for (Table* item : itemsOf(self, "stockIngredientButtons")) {
-        Table* btn = item->get("btn").table();
-        Value made = btn ? btn->get("ingredientName") : Value();
+        Table* btn = item->get("btn"_key).table();
+        Value made = btn ? btn->get("ingredientName"_key) : Value();
         if (!made.isString() || !containsText(name.str(), made.str())) continue;
-        Table* parts = item->get("ings").table();
+        Table* parts = item->get("ings"_key).table();
         for (size_t i = 1; parts && i <= parts->length(); ++i) {
             Value part = parts->rawgeti(static_cast<int64_t>(i));
             Table* found = level
-                               ->call("getObjectInLevelThatCanMakeIngredient", part,
-                                      item->get("ing"), unfinished)
+                               ->call("getObjectInLevelThatCanMakeIngredient"_key, part,
+                                      item->get("ing"_key), unfinished)
                                .first()
                                .table();
             if (!found) continue;
             bool blocks =
-                has(found, "blocksUseChain") && found->call("blocksUseChain").first().truthy();
+                has(found, "blocksUseChain") && found->call("blocksUseChain"_key).first().truthy();
             if (blocks || unfinished.isNil() ||
-                !engine::contains(unfinished, found->get("ingredientName")))
+                !engine::contains(unfinished, found->get("ingredientName"_key)))
                 return Values(Value(found));
         }
     }
@@ -268,7 +269,7 @@ Values stockerMakerSearch(State& S, Args a) {
 
 Values stockerModule(State& S, Args) {
     engine::runModule(S, "script/objects/StatusObject");
-    check(S, engine::getClass(S, "StatusObject") != nullptr, "StatusObject did not load");
+    check(S, engine::getClass(S, "StatusObject"_key) != nullptr, "StatusObject did not load");
     Table* cls = engine::deriveScriptClass(S, "Stocker", "StatusObject");
     defineMethod(cls, "init", stockerInit);
     defineMethod(cls, "onLevelInitialized", stockerLevelInitialized);
@@ -292,19 +293,19 @@ Table* shelfOf(State& S, Args a, const char* op) {
 }
 
 double stockOf(Table* t) {
-    return t->get("stock").numberOr(0);
+    return t->get("stock"_key).numberOr(0);
 }
 
 double maxOf(Table* t) {
-    return t->get("maxStock").numberOr(0);
+    return t->get("maxStock"_key).numberOr(0);
 }
 
 bool usesStock(Table* t) {
-    return t->get("usesStock").truthy();
+    return t->get("usesStock"_key).truthy();
 }
 
 bool stockOk(Table* self) {
-    return self->call("checkStock").first().truthy();
+    return self->call("checkStock"_key).first().truthy();
 }
 
 Values shelfInit(State& S, Args a) {
@@ -315,11 +316,12 @@ Values shelfInit(State& S, Args a) {
     fill(self, "restockAllSimultaneously", Value(false));
     fill(self, "alwaysCompleteOne", Value(true));
     fill(self, "onlyRestockOnce", Value(false));
-    if (!self->get("throwPos").isTable()) {
-        self->set("throwPos", Value(vm::tableOf(S, {{"x", self->get("width").numberOr(0) / 2},
-                                                    {"y", self->get("height").numberOr(0) / 2}})));
+    if (!self->get("throwPos"_key).isTable()) {
+        self->set("throwPos"_key,
+                  Value(vm::tableOf(S, {{"x", self->get("width"_key).numberOr(0) / 2},
+                                        {"y", self->get("height"_key).numberOr(0) / 2}})));
     }
-    self->set("clickable", Value(true));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
@@ -331,20 +333,20 @@ Values shelfLevelInitialized(State& S, Args a) {
     for (int n = 1; n <= 20 && level; ++n) {
         Value name = self->get("item" + std::to_string(n));
         if (name.isNil()) continue;
-        Table* item = level->call("resolveSprite", name).first().table();
+        Table* item = level->call("resolveSprite"_key, name).first().table();
         if (gone(item)) continue;
-        check(S, item->get("stock").isNumber(), kNoMessage);
-        check(S, item->get("maxStock").isNumber(), kNoMessage);
+        check(S, item->get("stock"_key).isNumber(), kNoMessage);
+        check(S, item->get("maxStock"_key).isNumber(), kNoMessage);
         check(S, usesStock(item), kNoMessage);
         items->append(Value(item));
     }
-    self->set("items", Value(items));
+    self->set("items"_key, Value(items));
     return {};
 }
 
 // Items filled above their maximum (overload) miss nothing; they do not cut another's need.
 double missingLevels(Table* self) {
-    bool onlyEmpty = self->get("onlyWhenEmpty").truthy();
+    bool onlyEmpty = self->get("onlyWhenEmpty"_key).truthy();
     double sum = 0;
     for (Table* item : itemsOf(self, "items")) {
         if (!usesStock(item)) continue;
@@ -360,7 +362,7 @@ Values shelfLevelsToRestock(State& S, Args a) {
 
 Values shelfHasWorkTodo(State& S, Args a) {
     Table* self = shelfOf(S, a, "hasWorkTodo");
-    return Values(Value(self->call("getLevelsToRestock").first().numberOr(0) > 0));
+    return Values(Value(self->call("getLevelsToRestock"_key).first().numberOr(0) > 0));
 }
 
 Values shelfStockEmpty(State& S, Args a) {
@@ -376,26 +378,26 @@ Values shelfWorkDuration(State& S, Args a) {
         baseCall(S, "Object", "getWorkDurationWith", {Value(self), vm::arg(a, 1), vm::arg(a, 2)})
             .first()
             .numberOr(0);
-    self->set("levelDuration", Value(one));
-    return Values(Value(one * self->call("getLevelsToRestock").first().numberOr(0)));
+    self->set("levelDuration"_key, Value(one));
+    return Values(Value(one * self->call("getLevelsToRestock"_key).first().numberOr(0)));
 }
 
 Values shelfWorkStart(State& S, Args a) {
     Table* self = shelfOf(S, a, "onWorkStart");
     Table* task = taskArg(S, a, 1, "onWorkStart");
     if (!stockOk(self)) return Values(Value(false));
-    double levels = self->call("getLevelsToRestock").first().numberOr(0);
-    self->set("levelsToRestock", Value(levels));
+    double levels = self->call("getLevelsToRestock"_key).first().numberOr(0);
+    self->set("levelsToRestock"_key, Value(levels));
     if (levels <= 0) {
-        self->call("doWrongAnimation", Value(task));
+        self->call("doWrongAnimation"_key, Value(task));
         return Values(Value(false));
     }
     // A fitted work animation plays one cycle per level.
-    Value frameTime = self->get("workFrameTime");
-    if (frameTime.isNumber() && frameTime.number() < 0) self->set("workCycles", Value(levels));
-    Value duration = self->call("getWorkDurationWith", actorOf(S, task), S.str("work")).first();
-    self->call("defaultOnWorkStart", Value(task), Value(), duration);
-    self->set("currentLevel", Value(1));
+    Value frameTime = self->get("workFrameTime"_key);
+    if (frameTime.isNumber() && frameTime.number() < 0) self->set("workCycles"_key, Value(levels));
+    Value duration = self->call("getWorkDurationWith"_key, actorOf(S, task), S.str("work")).first();
+    self->call("defaultOnWorkStart"_key, Value(task), Value(), duration);
+    self->set("currentLevel"_key, Value(1));
     return Values(Value(true));
 }
 
@@ -407,14 +409,15 @@ Values shelfSmallestStock(State& S, Args a) {
     for (size_t i = 0; i < items.size(); ++i) {
         Table* item = items[i];
         if (!usesStock(item)) continue;
-        if (!(stockOf(item) < maxOf(item) || item->get("allowRestockOverload").truthy())) continue;
+        if (!(stockOf(item) < maxOf(item) || item->get("allowRestockOverload"_key).truthy()))
+            continue;
         if (!best || stockOf(item) < stockOf(best)) {
             best = item;
             bestIndex = i + 1;
         }
     }
     if (!best) return {};
-    self->set("currentResourceIndex", Value(static_cast<double>(bestIndex)));
+    self->set("currentResourceIndex"_key, Value(static_cast<double>(bestIndex)));
     return Values(Value(best));
 }
 
@@ -422,10 +425,10 @@ Values shelfIncRestockLevel(State& S, Args a) {
     Table* self = shelfOf(S, a, "incRestockLevel");
     double duration = vm::arg(a, 1).numberOr(0), time = vm::arg(a, 2).numberOr(0);
     if (!stockOk(self)) return Values(Value(false));
-    double levels = self->get("levelsToRestock").numberOr(0);
-    bool together = self->get("restockAllSimultaneously").truthy();
-    auto level = [&] { return self->get("currentLevel").numberOr(1); };
-    auto raise = [&] { self->set("currentLevel", Value(level() + 1)); };
+    double levels = self->get("levelsToRestock"_key).numberOr(0);
+    bool together = self->get("restockAllSimultaneously"_key).truthy();
+    auto level = [&] { return self->get("currentLevel"_key).numberOr(1); };
+    auto raise = [&] { self->set("currentLevel"_key, Value(level() + 1)); };
     // Each level of the work is done once: with a work of no length every level is due at once,
     // and items that may overflow would otherwise be refilled without end.
     while (levels > 0 && level() <= levels && duration * level() / levels <= time) {
@@ -434,19 +437,19 @@ Values shelfIncRestockLevel(State& S, Args a) {
             for (Table* item : itemsOf(self, "items")) {
                 if (!usesStock(item) || stockOf(item) >= maxOf(item)) continue;
                 raise();
-                self->call("doIncStockOf", Value(item));
+                self->call("doIncStockOf"_key, Value(item));
                 refilled = true;
             }
             if (!refilled) return Values(Value(false));
         } else {
-            Table* item = self->call("getSmallestStock").first().table();
+            Table* item = self->call("getSmallestStock"_key).first().table();
             if (!item) return Values(Value(false));
             raise();
-            self->call("doIncStockOf", Value(item));
+            self->call("doIncStockOf"_key, Value(item));
             refilled = true;
         }
         if (refilled && usesStock(self)) {
-            self->call("decStock", Value(1), Value(true));
+            self->call("decStock"_key, Value(1), Value(true));
             if (!stockOk(self)) return Values(Value(false));
         }
     }
@@ -457,26 +460,27 @@ Values shelfIncStockOf(State& S, Args a) {
     Table* self = shelfOf(S, a, "doIncStockOf");
     Table* item = vm::arg(a, 1).table();
     if (gone(item)) return Values(Value(false));
-    Table* at = self->get("throwPos").table();
-    double x = self->get("left").numberOr(0) + (at ? at->get("x").numberOr(0) : 0);
-    double y = self->get("top").numberOr(0) + (at ? at->get("y").numberOr(0) : 0);
-    Value worth = item->get("worth");
+    Table* at = self->get("throwPos"_key).table();
+    double x = self->get("left"_key).numberOr(0) + (at ? at->get("x"_key).numberOr(0) : 0);
+    double y = self->get("top"_key).numberOr(0) + (at ? at->get("y"_key).numberOr(0) : 0);
+    Value worth = item->get("worth"_key);
     if (!worth.isNumber()) worth = Value(1);
-    Value flight = item->call("throwCopy", Value(x), Value(y), topLayer(S), Value(true)).first();
-    Table* mod = flight.table() ? flight.table()->get("mod").table() : nullptr;
+    Value flight =
+        item->call("throwCopy"_key, Value(x), Value(y), topLayer(S), Value(true)).first();
+    Table* mod = flight.table() ? flight.table()->get("mod"_key).table() : nullptr;
     Value show = S.fn("Shelf.show", [item, worth](State&, Args) {
-        if (!gone(item)) item->call("incDisplayStock", worth);
+        if (!gone(item)) item->call("incDisplayStock"_key, worth);
         return Values();
     });
     if (has(mod, "add")) {
         Table* call = vm::tableOf(S, {{"class", "CallTask"}});
-        call->rawset("func", show);
-        mod->call("add", Value(call));
+        call->rawset("func"_key, show);
+        mod->call("add"_key, Value(call));
     } else {
         S.call(show, {});  // nothing flies: the stock shows at once
     }
-    item->call("incStock", worth);
-    tellChallenge(S, self->get("name"), 1);
+    item->call("incStock"_key, worth);
+    tellChallenge(S, self->get("name"_key), 1);
     return Values(Value(true));
 }
 
@@ -490,14 +494,16 @@ bool furtherTasksFor(State& S, Value actor, Table* task) {
 Values shelfWorkUpdate(State& S, Args a) {
     Table* self = shelfOf(S, a, "onWorkUpdate");
     Table* task = taskArg(S, a, 1, "onWorkUpdate");
-    Table* timer = task->get("timer").table();
-    Value duration = timer ? timer->get("duration") : Value(0);
-    Value time = timer ? timer->get("time") : Value(0);
-    if (!self->call("incRestockLevel", duration, time).first().truthy()) return Values(Value(true));
+    Table* timer = task->get("timer"_key).table();
+    Value duration = timer ? timer->get("duration"_key) : Value(0);
+    Value time = timer ? timer->get("time"_key) : Value(0);
+    if (!self->call("incRestockLevel"_key, duration, time).first().truthy())
+        return Values(Value(true));
     if (!stockOk(self)) return Values(Value(true));
-    if (self->get("allowBreak").truthy() &&
-        (self->get("onlyRestockOnce").truthy() || furtherTasksFor(S, actorOf(S, task), task)) &&
-        (!self->get("alwaysCompleteOne").truthy() || self->get("currentLevel").numberOr(1) > 1))
+    if (self->get("allowBreak"_key).truthy() &&
+        (self->get("onlyRestockOnce"_key).truthy() || furtherTasksFor(S, actorOf(S, task), task)) &&
+        (!self->get("alwaysCompleteOne"_key).truthy() ||
+         self->get("currentLevel"_key).numberOr(1) > 1))
         return Values(Value(true));
     return {};
 }
@@ -506,19 +512,19 @@ Values shelfWorkUpdate(State& S, Args a) {
 Values shelfWorkFinish(State& S, Args a) {
     Table* self = shelfOf(S, a, "onWorkFinish");
     Table* task = taskArg(S, a, 1, "onWorkFinish");
-    self->call("defaultOnWorkFinish", Value(task), Value(true));
-    Table* timer = task->get("timer").table();
-    Value duration = timer ? timer->get("duration") : Value(0);
-    double time = timer ? timer->get("time").numberOr(0) : 0;
-    self->call("incRestockLevel", duration, Value(time + 1));
+    self->call("defaultOnWorkFinish"_key, Value(task), Value(true));
+    Table* timer = task->get("timer"_key).table();
+    Value duration = timer ? timer->get("duration"_key) : Value(0);
+    double time = timer ? timer->get("time"_key).numberOr(0) : 0;
+    self->call("incRestockLevel"_key, duration, Value(time + 1));
     return {};
 }
 
 // The product source's game-layer methods, when no level loaded them yet.
 void needSourceModule(State& S) {
-    Table* ib = engine::getClass(S, "IngredientButton");
+    Table* ib = engine::getClass(S, "IngredientButton"_key);
     check(S, ib != nullptr, "The engine class IngredientButton must be registered");
-    if (!callable(ib->rawget("defaultOnWorkFinish")))
+    if (!callable(ib->rawget("defaultOnWorkFinish"_key)))
         engine::runModule(S, "script/objects/IngredientButton");
 }
 
@@ -553,9 +559,9 @@ Table* portionOf(State& S, Args a, const char* op) {
 Values portionInit(State& S, Args a) {
     Table* self = portionOf(S, a, "init");
     superInit(S, "PortionIngredient", a);
-    self->set("old_isDown", Value(false));
-    self->rawset("old_selected", Value());
-    self->set("selectedCount", Value(0));
+    self->set("old_isDown"_key, Value(false));
+    self->rawset("old_selected"_key, Value());
+    self->set("selectedCount"_key, Value(0));
     return {};
 }
 
@@ -567,22 +573,22 @@ Values portionLevelInitialized(State& S, Args a) {
     for (int n = 1; n <= 20; ++n) {
         Value name = self->get("ingredients" + std::to_string(n));
         if (name.isNil()) continue;
-        Table* obj = level ? level->call("getObject", name).first().table() : nullptr;
+        Table* obj = level ? level->call("getObject"_key, name).first().table() : nullptr;
         check(S, obj != nullptr, "ingredient does not exist: " + S.toString(name));
         linked->append(Value(obj));
     }
-    self->set("ingredients", Value(linked));
+    self->set("ingredients"_key, Value(linked));
     return {};
 }
 
 // The pointer position from `WM.getMouseCursorPos`: a point {x, y} or the two numbers.
 bool pointerAt(State& S, double& x, double& y) {
-    Value f = engine::wm(S)->get("getMouseCursorPos");
+    Value f = engine::wm(S)->get("getMouseCursorPos"_key);
     if (!callable(f)) return false;
     Values r = callWith(S, f, {});
     if (Table* p = r.first().table()) {
-        x = p->get("x").numberOr(0);
-        y = p->get("y").numberOr(0);
+        x = p->get("x"_key).numberOr(0);
+        y = p->get("y"_key).numberOr(0);
         return true;
     }
     if (!r[0].isNumber() || !r[1].isNumber()) return false;
@@ -592,45 +598,46 @@ bool pointerAt(State& S, double& x, double& y) {
 }
 
 void setTooltipAlpha(Table* obj, double alpha) {
-    if (Table* tip = obj->get("magnifyTooltipSprite").table()) tip->set("alpha", Value(alpha));
+    if (Table* tip = obj->get("magnifyTooltipSprite"_key).table())
+        tip->set("alpha"_key, Value(alpha));
 }
 
 // One mirror a frame: a change of selection, else of press, else the highlight.
 Values portionTick(State& S, Args a) {
     Table* self = portionOf(S, a, "onTick");
-    self->call("tick", vm::arg(a, 1));
+    self->call("tick"_key, vm::arg(a, 1));
     std::vector<Table*> linked;
     for (Table* t : itemsOf(self, "ingredients"))
         if (!gone(t)) linked.push_back(t);
-    bool highlighted = self->get("highlighted").truthy();
-    bool down = self->get("isDown").truthy();
-    bool selected = !highlighted && !down && self->get("highlightTargetAlpha").numberOr(0) > 0;
+    bool highlighted = self->get("highlighted"_key).truthy();
+    bool down = self->get("isDown"_key).truthy();
+    bool selected = !highlighted && !down && self->get("highlightTargetAlpha"_key).numberOr(0) > 0;
 
-    Value old = self->get("old_selected");
+    Value old = self->get("old_selected"_key);
     if (old.isNil() || old.truthy() != selected) {
-        self->set("old_selected", Value(selected));
+        self->set("old_selected"_key, Value(selected));
         for (Table* t : linked) {
-            double count = t->get("selectedCount").numberOr(0);
+            double count = t->get("selectedCount"_key).numberOr(0);
             count = selected ? count + 1 : std::max(0.0, count - 1);
-            t->set("selectedCount", Value(count));
-            t->set("selected", Value(count > 0));
+            t->set("selectedCount"_key, Value(count));
+            t->set("selected"_key, Value(count > 0));
         }
         return {};
     }
 
-    if (down != self->get("old_isDown").truthy()) {
-        self->set("old_isDown", Value(down));
+    if (down != self->get("old_isDown"_key).truthy()) {
+        self->set("old_isDown"_key, Value(down));
         for (Table* t : linked)
-            t->set("isDown", Value(down));
+            t->set("isDown"_key, Value(down));
         double x = 0, y = 0;
         if (!down && pointerAt(S, x, y)) {
             for (Table* t : linked) {
                 if (!has(t, "isInside") ||
-                    !t->call("isInside", Value(x), Value(y)).first().truthy())
+                    !t->call("isInside"_key, Value(x), Value(y)).first().truthy())
                     continue;
-                t->set("isDown", Value(true));
-                t->set("old_isDown", Value(false));
-                t->hook("onTick", Value(0));
+                t->set("isDown"_key, Value(true));
+                t->set("old_isDown"_key, Value(false));
+                t->hook("onTick"_key, Value(0));
                 break;
             }
         }
@@ -638,18 +645,18 @@ Values portionTick(State& S, Args a) {
     }
 
     for (Table* t : linked) {
-        t->set("highlighted", Value(highlighted));
+        t->set("highlighted"_key, Value(highlighted));
         setTooltipAlpha(t, 0);
     }
     if (!highlighted) {
         Table* level = script::levelOf(S);
-        Table* over = level ? level->get("mouseOverObject").table() : nullptr;
-        Value overName = over ? over->get("name") : Value();
+        Table* over = level ? level->get("mouseOverObject"_key).table() : nullptr;
+        Value overName = over ? over->get("name"_key) : Value();
         for (Table* t : linked) {
-            if (overName.isNil() || t->get("name") != overName) continue;
-            t->set("highlighted", Value(true));
+            if (overName.isNil() || t->get("name"_key) != overName) continue;
+            t->set("highlighted"_key, Value(true));
             setTooltipAlpha(t, 1);
-            t->hook("onTick", Value(0));
+            t->hook("onTick"_key, Value(0));
             break;
         }
     }

@@ -46,26 +46,26 @@ Table* point(State& S, double x, double y) {
 }
 
 void pointOf(Table* p, double& x, double& y) {
-    x = p ? p->get("x").numberOr(0) : 0;
-    y = p ? p->get("y").numberOr(0) : 0;
+    x = p ? p->get("x"_key).numberOr(0) : 0;
+    y = p ? p->get("y"_key).numberOr(0) : 0;
 }
 
 void place(State& S, Table* self, const char* from, const char* to, double f) {
     double x0, y0, x1, y1;
     pointOf(self->get(from).table(), x0, y0);
     pointOf(self->get(to).table(), x1, y1);
-    self->set("location", Value(point(S, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f)));
+    self->set("location"_key, Value(point(S, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f)));
 }
 
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     classMethod(S, "Grow", "init", self, {vm::arg(a, 1)});
     double x, y;
-    pointOf(self->get("location").table(), x, y);
-    self->set("endPosition", Value(point(S, x, y)));
-    self->set("startPosition", Value(point(S, x + kStartOffsetX, y + kStartOffsetY)));
-    self->set("endRotation", Value(self->get("rotation").numberOr(0)));
-    self->set("startRotation", Value(kStartRotation));
+    pointOf(self->get("location"_key).table(), x, y);
+    self->set("endPosition"_key, Value(point(S, x, y)));
+    self->set("startPosition"_key, Value(point(S, x + kStartOffsetX, y + kStartOffsetY)));
+    self->set("endRotation"_key, Value(self->get("rotation"_key).numberOr(0)));
+    self->set("startRotation"_key, Value(kStartRotation));
     return {};
 }
 
@@ -75,22 +75,22 @@ Values onStartPreparing(State& S, Args a) {
     Values r = classMethod(S, "IngredientButton", "onStartPreparing", self, {});
     if (gone(self)) return r;
     place(S, self, "startPosition", "endPosition", 0);
-    self->set("rotation", self->get("startRotation"));
+    self->set("rotation"_key, self->get("startRotation"_key));
     return r;
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->call("tick", vm::arg(a, 1));
-    Value st = self->get("state");
+    self->call("tick"_key, vm::arg(a, 1));
+    Value st = self->get("state"_key);
     if (gone(self) || !(st.isString() && st.str() == "prepare")) return {};
-    Table* timer = self->get("timer").table();
-    double f = timer ? timer->get("clampedFraction").numberOr(0) : 0;
+    Table* timer = self->get("timer"_key).table();
+    double f = timer ? timer->get("clampedFraction"_key).numberOr(0) : 0;
     place(S, self, "startPosition", "endPosition", f * f);
     if (f > kTurnFrom) {
-        double r0 = self->get("startRotation").numberOr(kStartRotation);
-        double r1 = self->get("endRotation").numberOr(0);
-        self->set("rotation", Value(r0 + (r1 - r0) * (f - kTurnFrom) / (1 - kTurnFrom)));
+        double r0 = self->get("startRotation"_key).numberOr(kStartRotation);
+        double r1 = self->get("endRotation"_key).numberOr(0);
+        self->set("rotation"_key, Value(r0 + (r1 - r0) * (f - kTurnFrom) / (1 - kTurnFrom)));
     }
     return {};
 }
@@ -99,15 +99,15 @@ Values onBecomeAvailable(State& S, Args a) {
     Table* self = selfOf(S, a, "onBecomeAvailable");
     Values r = classMethod(S, "IngredientButton", "onBecomeAvailable", self, {vm::arg(a, 1)});
     if (gone(self)) return r;
-    self->set("scaleStartTime", Value(0));
+    self->set("scaleStartTime"_key, Value(0));
     place(S, self, "startPosition", "endPosition", 1);
-    self->set("rotation", self->get("endRotation"));
+    self->set("rotation"_key, self->get("endRotation"_key));
     return r;
 }
 
 Values timberModule(State& S, Args) {
     engine::runModule(S, "script/objects/Grow");
-    check(S, engine::getClass(S, "Grow") != nullptr, "Grow did not load");
+    check(S, engine::getClass(S, "Grow"_key) != nullptr, "Grow did not load");
     Table* cls = engine::deriveScriptClass(S, kClass, "Grow");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onStartPreparing", onStartPreparing);

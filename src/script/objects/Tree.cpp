@@ -58,11 +58,11 @@ std::vector<Table*> fruitsOf(Table* self) {
 
 void setClickable(const std::vector<Table*>& fruits, bool on) {
     for (Table* f : fruits)
-        f->set("clickable", Value(on));
+        f->set("clickable"_key, Value(on));
 }
 
 Table* notifyFor(State& S, Table* self, Value actor) {
-    Table* n = self->call("getNotifyObject", actor).first().table();
+    Table* n = self->call("getNotifyObject"_key, actor).first().table();
     return gone(n) ? nullptr : n;
 }
 
@@ -72,10 +72,10 @@ double draw(State& S, Table* self, const char* lo, const char* hi) {
 
 // A spot of `growPositions`; the list must hold points.
 bool spotOf(State& S, Table* self, int64_t idx, double& x, double& y) {
-    Table* spots = self->get("growPositions").table();
+    Table* spots = self->get("growPositions"_key).table();
     Table* p = spots ? spots->rawgeti(idx).table() : nullptr;
     if (!p) return false;
-    Value px = p->get("x"), py = p->get("y");
+    Value px = p->get("x"_key), py = p->get("y"_key);
     check(S, px.isNumber() && py.isNumber(),
           "Spot " + std::to_string(idx) + " of the tree's 'growPositions' must be a point {x, y}");
     x = px.number();
@@ -98,12 +98,12 @@ Values init(State& S, Args a) {
     fill(self, "relativeToTree", Value(true));
     fill(self, "allowSimultaneous", Value(false));
     fill(self, "allowFlipFruit", Value(false));
-    Value spots = self->get("growPositions");
+    Value spots = self->get("growPositions"_key);
     check(S, spots.isNil() || spots.isTable(),
           "The tree's 'growPositions' must be a list of points");
-    self->set("regrowDelay", Value(0));
-    self->set("useLargeClickArea", Value(false));
-    self->set("clickable", Value(true));
+    self->set("regrowDelay"_key, Value(0));
+    self->set("useLargeClickArea"_key, Value(false));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
@@ -115,35 +115,35 @@ Values onLevelInitialized(State& S, Args a) {
     for (int n = 1; n <= kMaxFruits; ++n) {
         Value name = self->get("fruit" + std::to_string(n));
         if (!name.isString() || !level) continue;
-        Table* fruit = level->call("getSpriteExt", name).first().table();
+        Table* fruit = level->call("getSpriteExt"_key, name).first().table();
         if (gone(fruit) || fruit == self) continue;
-        fruit->call("setIngredientState", S.str("inactive"), Value(false));
+        fruit->call("setIngredientState"_key, S.str("inactive"), Value(false));
         fruits->append(Value(fruit));
     }
-    self->set("fruits", Value(fruits));
+    self->set("fruits"_key, Value(fruits));
     std::vector<Table*> list = fruitsOf(self);
 
-    Table* spots = self->get("growPositions").table();
+    Table* spots = self->get("growPositions"_key).table();
     if (!spots || spots->length() < list.size()) {
         if (!spots) {
             spots = S.newTable();
-            self->set("growPositions", Value(spots));
+            self->set("growPositions"_key, Value(spots));
         }
         for (Table* f : list)
-            spots->append(f->get("location"));
+            spots->append(f->get("location"_key));
     }
-    if (self->get("relativeToTree").truthy()) {
+    if (self->get("relativeToTree"_key).truthy()) {
         for (Table* f : list)
-            f->call("becomeChildOf", Value(self));
+            f->call("becomeChildOf"_key, Value(self));
     }
-    if (list.empty()) self->set("clickable", Value(false));
-    if (self->get("startFruitAvailable").truthy()) {
+    if (list.empty()) self->set("clickable"_key, Value(false));
+    if (self->get("startFruitAvailable"_key).truthy()) {
         for (Table* f : list) {
-            self->call("showFruit", Value(f));
-            f->call("setIngredientState", S.str("available"), Value(false));
+            self->call("showFruit"_key, Value(f));
+            f->call("setIngredientState"_key, S.str("available"), Value(false));
         }
     }
-    self->call("resetRegrowDelay");
+    self->call("resetRegrowDelay"_key);
     return {};
 }
 
@@ -151,7 +151,7 @@ Values onLevelInitialized(State& S, Args a) {
 
 Values resetRegrowDelay(State& S, Args a) {
     Table* self = selfOf(S, a, "resetRegrowDelay");
-    self->set("regrowDelay", Value(draw(S, self, "regrowDelayMin", "regrowDelayMax")));
+    self->set("regrowDelay"_key, Value(draw(S, self, "regrowDelayMin", "regrowDelayMax")));
     return {};
 }
 
@@ -164,7 +164,7 @@ Values hasActiveFruit(State& S, Args a) {
 
 Values getNewFruitPosIdx(State& S, Args a) {
     Table* self = selfOf(S, a, "getNewFruitPosIdx");
-    Table* spots = self->get("growPositions").table();
+    Table* spots = self->get("growPositions"_key).table();
     int64_t n = spots ? static_cast<int64_t>(spots->length()) : 0;
     if (n == 0) return Values(Value(-1));
     std::vector<Table*> fruits = fruitsOf(self);
@@ -174,7 +174,7 @@ Values getNewFruitPosIdx(State& S, Args a) {
         bool taken = false;
         for (Table* f : fruits) {
             if (stateIs(f, "inactive")) continue;
-            Value held = f->get("treeIdx");
+            Value held = f->get("treeIdx"_key);
             if (held.isNumber() && held.number() == static_cast<double>(idx)) taken = true;
         }
         if (!taken) return Values(Value(static_cast<double>(idx)));
@@ -186,33 +186,33 @@ Values showFruit(State& S, Args a) {
     Table* self = selfOf(S, a, "showFruit");
     Table* fruit = vm::arg(a, 1).table();
     check(S, fruit != nullptr, "showFruit needs a fruit");
-    if (self->get("doRepositionFruits").truthy()) {
-        double idx = self->call("getNewFruitPosIdx").first().numberOr(-1);
+    if (self->get("doRepositionFruits"_key).truthy()) {
+        double idx = self->call("getNewFruitPosIdx"_key).first().numberOr(-1);
         double sx = 0, sy = 0;
         // Every spot taken: the fruit stays as it was.
         if (idx < 1 || !spotOf(S, self, static_cast<int64_t>(idx), sx, sy)) return {};
-        fruit->set("treeIdx", Value(idx));
-        if (self->get("relativeToTree").truthy()) {
-            sx -= self->get("worldX").numberOr(0);
-            sy -= self->get("worldY").numberOr(0);
+        fruit->set("treeIdx"_key, Value(idx));
+        if (self->get("relativeToTree"_key).truthy()) {
+            sx -= self->get("worldX"_key).numberOr(0);
+            sy -= self->get("worldY"_key).numberOr(0);
         }
-        Table* old = fruit->get("location").table();
-        Table* work = fruit->get("workPos").table();
+        Table* old = fruit->get("location"_key).table();
+        Table* work = fruit->get("workPos"_key).table();
         double dx = 0, dy = 0;
         if (old && work) {
-            dx = work->get("x").numberOr(0) - old->get("x").numberOr(0);
-            dy = work->get("y").numberOr(0) - old->get("y").numberOr(0);
+            dx = work->get("x"_key).numberOr(0) - old->get("x"_key).numberOr(0);
+            dy = work->get("y"_key).numberOr(0) - old->get("y"_key).numberOr(0);
         }
-        fruit->set("location", Value(vm::tableOf(S, {{"x", sx}, {"y", sy}})));
-        fruit->set("workPos", Value(vm::tableOf(S, {{"x", sx + dx}, {"y", sy + dy}})));
+        fruit->set("location"_key, Value(vm::tableOf(S, {{"x", sx}, {"y", sy}})));
+        fruit->set("workPos"_key, Value(vm::tableOf(S, {{"x", sx + dx}, {"y", sy + dy}})));
     }
-    fruit->set("rotation", Value(draw(S, self, "rotationMin", "rotationMax")));
-    if (self->get("allowFlipFruit").truthy()) {
+    fruit->set("rotation"_key, Value(draw(S, self, "rotationMin", "rotationMax")));
+    if (self->get("allowFlipFruit"_key).truthy()) {
         bool flip = engine::random(S, 1, 1000) < 500;
-        fruit->set("flipGrowth", Value(flip));
-        fruit->set("scaleX", Value(flip ? -1 : 1));
+        fruit->set("flipGrowth"_key, Value(flip));
+        fruit->set("scaleX"_key, Value(flip ? -1 : 1));
     } else {
-        fruit->set("flipGrowth", Value(false));
+        fruit->set("flipGrowth"_key, Value(false));
     }
     return {};
 }
@@ -221,12 +221,12 @@ Values growFruit(State& S, Args a) {
     Table* self = selfOf(S, a, "growFruit");
     Table* fruit = vm::arg(a, 1).table();
     check(S, fruit != nullptr, "growFruit needs a fruit");
-    self->call("showFruit", Value(fruit));
-    fruit->set("state", S.str("prepare"));
-    self->call("resetRegrowDelay");
-    if (!self->get("allowSimultaneous").truthy()) {
-        double prep = fruit->get("prepareDuration").numberOr(0);
-        self->set("regrowDelay", Value(self->get("regrowDelay").numberOr(0) + prep));
+    self->call("showFruit"_key, Value(fruit));
+    fruit->set("state"_key, S.str("prepare"));
+    self->call("resetRegrowDelay"_key);
+    if (!self->get("allowSimultaneous"_key).truthy()) {
+        double prep = fruit->get("prepareDuration"_key).numberOr(0);
+        self->set("regrowDelay"_key, Value(self->get("regrowDelay"_key).numberOr(0) + prep));
     }
     return {};
 }
@@ -234,10 +234,10 @@ Values growFruit(State& S, Args a) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->call("tick", Value(ms));
+    self->call("tick"_key, Value(ms));
     Table* level = script::levelOf(S);
-    if (gone(self) || !level || !level->get("needsToAddLevelTime").truthy()) return {};
-    if (!self->get("fruits").isTable()) return {};
+    if (gone(self) || !level || !level->get("needsToAddLevelTime"_key).truthy()) return {};
+    if (!self->get("fruits"_key).isTable()) return {};
     std::vector<Table*> fruits = fruitsOf(self);
     size_t m = fruits.size();
     if (m == 0) return {};
@@ -246,11 +246,11 @@ Values onTick(State& S, Args a) {
     for (size_t i = 1; i <= m; ++i) {
         Table* f = fruits[(i + k) % m];
         if (stateIs(f, "available")) {
-            if (++ripe == m) self->call("resetRegrowDelay");
+            if (++ripe == m) self->call("resetRegrowDelay"_key);
         } else if (stateIs(f, "inactive")) {
-            double left = self->get("regrowDelay").numberOr(0) - ms;
-            self->set("regrowDelay", Value(left));
-            if (left <= 0) self->call("growFruit", Value(f));
+            double left = self->get("regrowDelay"_key).numberOr(0) - ms;
+            self->set("regrowDelay"_key, Value(left));
+            if (left <= 0) self->call("growFruit"_key, Value(f));
             break;
         }
     }
@@ -262,8 +262,8 @@ Values onTick(State& S, Args a) {
 Values notifyOnClick(State& S, Args a) {
     Table* self = selfOf(S, a, "notify_onClick");
     setClickable(fruitsOf(self), false);
-    if (self->get("pickIndividual").truthy()) return {};
-    self->call("onClick");
+    if (self->get("pickIndividual"_key).truthy()) return {};
+    self->call("onClick"_key);
     return Values(Value(true));
 }
 
@@ -279,15 +279,15 @@ Values onWorkStart(State& S, Args a) {
     Table* todo = S.newTable();
     for (Table* f : fruits)
         if (stateIs(f, "available")) todo->append(Value(f));
-    self->set("todoFruits", Value(todo));
+    self->set("todoFruits"_key, Value(todo));
     self->rawset(kSentKey, Value(S.newTable()));
     Table* level = script::levelOf(S);
-    if (Table* cm = level ? level->get("challengeManager").table() : nullptr) {
-        cm->hook("onGrowProductsPicked", Value(static_cast<double>(todo->length())),
+    if (Table* cm = level ? level->get("challengeManager"_key).table() : nullptr) {
+        cm->hook("onGrowProductsPicked"_key, Value(static_cast<double>(todo->length())),
                  Value(static_cast<double>(fruits.size())));
     }
     if (todo->length() == 0) {
-        self->call("defaultOnWorkFinish", Value(task), Value(false));
+        self->call("defaultOnWorkFinish"_key, Value(task), Value(false));
         setClickable(fruits, true);
         return Values(Value(false));
     }
@@ -300,21 +300,21 @@ Values onWorkStart(State& S, Args a) {
 Values defaultOnWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "defaultOnWorkStart");
     Table* task = taskArg(S, a, 1, "defaultOnWorkStart");
-    Table* object = engine::getClass(S, "Object");
-    Value base = object ? object->get("defaultOnWorkStart") : Value();
+    Table* object = engine::getClass(S, "Object"_key);
+    Value base = object ? object->get("defaultOnWorkStart"_key) : Value();
     check(S, engine::isCallable(base), "The level object's defaultOnWorkStart is missing");
     Value args[] = {Value(self), Value(task), S.str("work")};
     vm::callValue(S, base, Args(args, 3));
-    Table* todo = self->get("todoFruits").table();
+    Table* todo = self->get("todoFruits"_key).table();
     double n = todo ? static_cast<double>(todo->length()) : 0;
-    task->set("duration", Value(task->get("duration").numberOr(0) * n));
+    task->set("duration"_key, Value(task->get("duration"_key).numberOr(0) * n));
     return {};
 }
 
 Values commitFruits(State& S, Args a) {
     Table* self = selfOf(S, a, "commitFruits");
     Table* task = taskArg(S, a, 1, "commitFruits");
-    Table* todo = self->get("todoFruits").table();
+    Table* todo = self->get("todoFruits"_key).table();
     Table* notify = notifyFor(S, self, actorOf(S, task));
     if (!todo || !notify) return {};
     Table* sent = self->rawget(kSentKey).table();
@@ -329,15 +329,15 @@ Values commitFruits(State& S, Args a) {
         if (gone(fruit) || !stateIs(fruit, "available") || sent->rawget(Value(fruit)).truthy())
             continue;
         sent->rawset(Value(fruit), Value(true));
-        Value sound = fruit->get("workSoundId");
-        if (!sound.isNil()) fruit->call("playSample", sound);
-        fruit->set("flipGrowth", Value(false));
-        fruit->set("scaleX", Value(std::abs(fruit->get("scaleX").numberOr(1))));
-        Table* at = fruit->get("screenCenter").table();
-        Value x = at ? at->get("x") : fruit->get("x");
-        Value y = at ? at->get("y") : fruit->get("y");
-        notify->hook("notify_onCommit", Value(task), Value(fruit), fruit->get("ingredientName"), x,
-                     y);
+        Value sound = fruit->get("workSoundId"_key);
+        if (!sound.isNil()) fruit->call("playSample"_key, sound);
+        fruit->set("flipGrowth"_key, Value(false));
+        fruit->set("scaleX"_key, Value(std::abs(fruit->get("scaleX"_key).numberOr(1))));
+        Table* at = fruit->get("screenCenter"_key).table();
+        Value x = at ? at->get("x"_key) : fruit->get("x"_key);
+        Value y = at ? at->get("y"_key) : fruit->get("y"_key);
+        notify->hook("notify_onCommit"_key, Value(task), Value(fruit),
+                     fruit->get("ingredientName"_key), x, y);
         if (gone(self)) break;
     }
     return {};
@@ -346,20 +346,20 @@ Values commitFruits(State& S, Args a) {
 Values onWorkUpdate(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkUpdate");
     Table* task = taskArg(S, a, 1, "onWorkUpdate");
-    Table* todo = self->get("todoFruits").table();
-    Table* timer = task->get("timer").table();
+    Table* todo = self->get("todoFruits"_key).table();
+    Table* timer = task->get("timer"_key).table();
     double n = todo ? static_cast<double>(todo->length()) : 0;
-    double fraction = timer ? timer->get("fraction").numberOr(0) : 0;
-    self->call("commitFruits", Value(task), Value(n * fraction));
+    double fraction = timer ? timer->get("fraction"_key).numberOr(0) : 0;
+    self->call("commitFruits"_key, Value(task), Value(n * fraction));
     return plain(S, "onWorkUpdate", self, {Value(task), vm::arg(a, 2)});
 }
 
 Values onCommit(State& S, Args a) {
     Table* self = selfOf(S, a, "onCommit");
     Table* task = taskArg(S, a, 1, "onCommit");
-    Table* todo = self->get("todoFruits").table();
+    Table* todo = self->get("todoFruits"_key).table();
     double n = todo ? static_cast<double>(todo->length()) : 0;
-    self->call("commitFruits", Value(task), Value(n));
+    self->call("commitFruits"_key, Value(task), Value(n));
     return {};
 }
 
@@ -369,7 +369,7 @@ Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     Table* task = taskArg(S, a, 1, "onWorkFinish");
     Value success = a.size() > 2 ? a[2] : Value();
-    self->call("defaultOnWorkFinish", Value(task), success);
+    self->call("defaultOnWorkFinish"_key, Value(task), success);
     setClickable(fruitsOf(self), true);
     self->rawset(kSentKey, Value());
     return {};
@@ -384,11 +384,11 @@ Values onWorkCancel(State& S, Args a) {
 
 Values getObjectThatCanMakeIngredient(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectThatCanMakeIngredient");
-    if (!self->get("pickIndividual").truthy()) return {};
+    if (!self->get("pickIndividual"_key).truthy()) return {};
     Value name = vm::arg(a, 1);
     Table* preparing = nullptr;
     for (Table* f : fruitsOf(self)) {
-        if (f->get("ingredientName") != name) continue;
+        if (f->get("ingredientName"_key) != name) continue;
         if (stateIs(f, "available")) return Values(Value(f));
         if (stateIs(f, "prepare")) preparing = f;
     }
@@ -397,7 +397,8 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
 
 Values treeModule(State& S, Args) {
     engine::runModule(S, "script/objects/IngredientButton");
-    check(S, engine::getClass(S, "IngredientButton") != nullptr, "IngredientButton did not load");
+    check(S, engine::getClass(S, "IngredientButton"_key) != nullptr,
+          "IngredientButton did not load");
     Table* cls = engine::deriveScriptClass(S, kClass, "IngredientButton");
     defineMethod(cls, "init", init);
     defineMethod(cls, "onLevelInitialized", onLevelInitialized);

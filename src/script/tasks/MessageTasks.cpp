@@ -36,9 +36,9 @@ bool isInputType(Value type) {
 
 Values requireUserInput(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("needsUserInput", Value(true));
-    task->set("skippable", Value(false));
-    task->set("duration", Value(-1));
+    task->set("needsUserInput"_key, Value(true));
+    task->set("skippable"_key, Value(false));
+    task->set("duration"_key, Value(-1));
     return {};
 }
 
@@ -46,8 +46,8 @@ Values messageInit(State& S, Args a) {
     script::superInit(S, "MessageTask", a);
     Table* task = taskOf(S, a);
     fill(task, "msgType", S.str("message"));
-    task->set("needsClick", Value(!task->get("needsClick").isFalse()));
-    task->set("keepOpen", Value(task->get("keepOpen").truthy()));
+    task->set("needsClick"_key, Value(!task->get("needsClick"_key).isFalse()));
+    task->set("keepOpen"_key, Value(task->get("keepOpen"_key).truthy()));
     fill(task, "duration", Value(0));
     fill(task, "tipType", S.str("point"));
     fill(task, "tipSide", S.str("center"));
@@ -56,12 +56,12 @@ Values messageInit(State& S, Args a) {
          Value(S.global("defaultMessageBalloonWidth").numberOr(kDefaultBalloonWidth)));
     fill(task, "portraitSection", S.str(""));
     fill(task, "portraitAnimation", S.str(""));
-    task->set("task", Value(task));
-    task->set("skipped", Value(false));
-    task->set("needsUserInput", Value(false));
-    if (isInputType(task->get("msgType"))) task->call("requireUserInput");
+    task->set("task"_key, Value(task));
+    task->set("skipped"_key, Value(false));
+    task->set("needsUserInput"_key, Value(false));
+    if (isInputType(task->get("msgType"_key))) task->call("requireUserInput"_key);
     // A balloon left open never holds a skip.
-    if (task->get("keepOpen").truthy()) task->set("skippable", Value(true));
+    if (task->get("keepOpen"_key).truthy()) task->set("skippable"_key, Value(true));
     return {};
 }
 
@@ -73,16 +73,18 @@ Values messageStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     if (!actor) return Values(Value(false));
-    bool keepOpen = task->get("keepOpen").truthy(), needsClick = task->get("needsClick").truthy();
+    bool keepOpen = task->get("keepOpen"_key).truthy(),
+         needsClick = task->get("needsClick"_key).truthy();
     // While a cutscene is skipped, a message that would close by itself is not shown at all.
-    if (!keepOpen && !needsClick && !task->get("skippable").isFalse() && script::tasks::skipping(S))
+    if (!keepOpen && !needsClick && !task->get("skippable"_key).isFalse() &&
+        script::tasks::skipping(S))
         return Values(Value(false));
-    Value type = task->get("msgType");
+    Value type = task->get("msgType"_key);
     const char* open = isText(type, "ok")      ? "showOkMessage"
                        : isText(type, "yesno") ? "showYesNoMessage"
                        : isText(type, "input") ? "showInputMessage"
                                                : "showMessageDialog";
-    task->set("dlg", actor->call(open, Value(task)).first());
+    task->set("dlg"_key, actor->call(open, Value(task)).first());
     if (needsClick) script::hook(S, levelOf(S), "showClickToContinue", {Value(kClickPromptDelay)});
     if (keepOpen) return Values(Value(true));
     return {};
@@ -90,12 +92,13 @@ Values messageStart(State& S, Args a) {
 
 // The balloon as the actor knows it: the one opened, else the one registered under `textId`.
 Value balloonKey(Table* task) {
-    Value dlg = task->get("dlg");
-    return dlg.isTable() ? dlg : task->get("textId");
+    Value dlg = task->get("dlg"_key);
+    return dlg.isTable() ? dlg : task->get("textId"_key);
 }
 
 void hideBalloon(State& S, Table* actor, Table* task) {
-    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", balloonKey(task));
+    if (hasMethod(actor, "hideMessageDialog"))
+        actor->call("hideMessageDialog"_key, balloonKey(task));
 }
 
 Values messageUpdate(State& S, Args a) {
@@ -103,10 +106,11 @@ Values messageUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     bool open = actor && hasMethod(actor, "findMessageDialog") &&
-                actor->call("findMessageDialog", balloonKey(task)).first().isTable();
-    bool keepOpen = task->get("keepOpen").truthy();
-    if (task->get("needsClick").truthy() || task->get("needsUserInput").truthy()) timeUp = false;
-    if (open && task->get("skipped").truthy()) hideBalloon(S, actor, task);
+                actor->call("findMessageDialog"_key, balloonKey(task)).first().isTable();
+    bool keepOpen = task->get("keepOpen"_key).truthy();
+    if (task->get("needsClick"_key).truthy() || task->get("needsUserInput"_key).truthy())
+        timeUp = false;
+    if (open && task->get("skipped"_key).truthy()) hideBalloon(S, actor, task);
     bool hiddenByTime = open && timeUp && !keepOpen;
     if (hiddenByTime) hideBalloon(S, actor, task);
     bool ended = !open || keepOpen;
@@ -116,17 +120,17 @@ Values messageUpdate(State& S, Args a) {
 
 Values messageSkip(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("skipped", Value(true));
-    Table* dlg = task->get("dlg").table();
+    task->set("skipped"_key, Value(true));
+    Table* dlg = task->get("dlg"_key).table();
     Value answer;
     if (dlg && !script::gone(dlg)) {
         // An ok balloon presses "ok" and a yes/no balloon "no".
-        Value onSkip = dlg->get("onTaskSkip");
+        Value onSkip = dlg->get("onTaskSkip"_key);
         if (script::callable(onSkip)) answer = script::callWith(S, onSkip, {Value(dlg)}).first();
     }
     Table* actor = liveActor(task);
     if (hasMethod(actor, "removeMessageDialog"))
-        actor->call("removeMessageDialog", balloonKey(task));
+        actor->call("removeMessageDialog"_key, balloonKey(task));
     hideClickPrompt(S);
     return Values(Value(!answer.isFalse()));
 }
@@ -134,11 +138,11 @@ Values messageSkip(State& S, Args a) {
 // A click-to-continue message takes the click and starts closing; other messages let it pass.
 Values messageClick(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (!task->get("needsClick").truthy()) return Values(Value(false));
-    script::hook(S, levelOf(S), "BM_onMessageDialogClicked", {task->get("dlg")});
+    if (!task->get("needsClick"_key).truthy()) return Values(Value(false));
+    script::hook(S, levelOf(S), "BM_onMessageDialogClicked", {task->get("dlg"_key)});
     Table* actor = liveActor(task);
     if (hasMethod(actor, "hideMessageDialog"))
-        actor->call("hideMessageDialog", task->get("textId"));
+        actor->call("hideMessageDialog"_key, task->get("textId"_key));
     return Values(Value(true));
 }
 
@@ -146,33 +150,33 @@ Values messageClick(State& S, Args a) {
 
 Values removeMessageStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value id = task->get("textId");
+    Value id = task->get("textId"_key);
     check(S, id.isString(), "A RemoveMessageTask needs a text ID to remove that message");
     Table* actor = liveActor(task);
-    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", id);
-    if (task->get("wait").isNil()) return Values(Value(false));
+    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog"_key, id);
+    if (task->get("wait"_key).isNil()) return Values(Value(false));
     return {};
 }
 
 Values removeMessageUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value id = task->get("textId");
+    Value id = task->get("textId"_key);
     Table* actor = liveActor(task);
     if (!id.isString() || !hasMethod(actor, "findMessageDialog")) return Values(Value(true));
-    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog", id);
-    return Values(Value(!actor->call("findMessageDialog", id).first().isTable()));
+    if (hasMethod(actor, "hideMessageDialog")) actor->call("hideMessageDialog"_key, id);
+    return Values(Value(!actor->call("findMessageDialog"_key, id).first().isTable()));
 }
 
 Values removeMessageSkip(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     if (hasMethod(actor, "removeMessageDialog"))
-        actor->call("removeMessageDialog", task->get("textId"));
+        actor->call("removeMessageDialog"_key, task->get("textId"_key));
     return {};
 }
 
 Values messageTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
           "The engine class ScriptTask is not registered");
     Table* message = engine::deriveScriptClass(S, "MessageTask", "ScriptTask");
     defineMethod(message, "init", messageInit);

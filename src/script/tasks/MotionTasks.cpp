@@ -39,7 +39,7 @@ struct Point {
 bool pointOf(Value v, Point& p) {
     Table* t = v.table();
     if (!t) return false;
-    Value x = t->get("x"), y = t->get("y");
+    Value x = t->get("x"_key), y = t->get("y"_key);
     if (x.isNil()) x = t->rawgeti(1);
     if (y.isNil()) y = t->rawgeti(2);
     if (!x.isNumber() || !y.isNumber()) return false;
@@ -56,14 +56,14 @@ Point mix(Point a, Point b, double f) {
 }
 
 double easedFraction(State& S, Table* task) {
-    return ease(S, task->get("ease"), timerFraction(task));
+    return ease(S, task->get("ease"_key), timerFraction(task));
 }
 
 // `target`, else `position`, else the point (500, 500).
 void targetDefault(State& S, Table* task) {
-    if (!task->get("target").isNil()) return;
-    Value position = task->get("position");
-    task->set("target", position.isNil() ? Value(pointTable(S, {500, 500})) : position);
+    if (!task->get("target"_key).isNil()) return;
+    Value position = task->get("position"_key);
+    task->set("target"_key, position.isNil() ? Value(pointTable(S, {500, 500})) : position);
 }
 
 // ---- PositionTask ----
@@ -80,13 +80,14 @@ Values positionStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     check(S, actor != nullptr, kAssertion);
-    check(S, !task->get("target").isNil(), kAssertion);
-    if (task->get("duration").numberOr(0) <= 0) {
-        task->call("finish");
+    check(S, !task->get("target"_key).isNil(), kAssertion);
+    if (task->get("duration"_key).numberOr(0) <= 0) {
+        task->call("finish"_key);
         return Values(Value(false));
     }
-    task->set("startLocation",
-              Value(pointTable(S, {actor->get("x").numberOr(0), actor->get("y").numberOr(0)})));
+    task->set(
+        "startLocation"_key,
+        Value(pointTable(S, {actor->get("x"_key).numberOr(0), actor->get("y"_key).numberOr(0)})));
     return {};
 }
 
@@ -95,37 +96,37 @@ Values positionUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     Point from, to;
-    Value world = script::callWith(S, engine::getClass(S, "Level")->get("targetToWorldPos"),
-                                   {task->get("target")})
+    Value world = script::callWith(S, engine::getClass(S, "Level"_key)->get("targetToWorldPos"_key),
+                                   {task->get("target"_key)})
                       .first();
-    if (actor && pointOf(task->get("startLocation"), from) && pointOf(world, to))
-        actor->set("location", Value(pointTable(S, mix(from, to, easedFraction(S, task)))));
+    if (actor && pointOf(task->get("startLocation"_key), from) && pointOf(world, to))
+        actor->set("location"_key, Value(pointTable(S, mix(from, to, easedFraction(S, task)))));
     return Values(Value(done));
 }
 
 Values positionFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (Table* actor = liveActor(task)) actor->set("locationByTarget", task->get("target"));
+    if (Table* actor = liveActor(task)) actor->set("locationByTarget"_key, task->get("target"_key));
     return {};
 }
 
 // ---- ViewPositionTask ----
 
 void setView(State& S, Point p) {
-    if (Table* level = levelOf(S)) level->call("setViewPosition", Value(p.x), Value(p.y));
+    if (Table* level = levelOf(S)) level->call("setViewPosition"_key, Value(p.x), Value(p.y));
 }
 
 Values viewStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    check(S, !task->get("target").isNil(), kAssertion);
-    if (task->get("duration").numberOr(0) <= 0) {
-        task->call("finish");
+    check(S, !task->get("target"_key).isNil(), kAssertion);
+    if (task->get("duration"_key).numberOr(0) <= 0) {
+        task->call("finish"_key);
         return Values(Value(false));
     }
     Table* level = levelOf(S);
     Point from;
-    if (level) pointOf(level->get("viewPosition"), from);
-    task->set("startLocation", Value(pointTable(S, from)));
+    if (level) pointOf(level->get("viewPosition"_key), from);
+    task->set("startLocation"_key, Value(pointTable(S, from)));
     return {};
 }
 
@@ -133,14 +134,14 @@ Values viewUpdate(State& S, Args a) {
     bool done = baseUpdate(S, a);
     Table* task = taskOf(S, a);
     Point from, to;
-    if (pointOf(task->get("startLocation"), from) && pointOf(task->get("target"), to))
+    if (pointOf(task->get("startLocation"_key), from) && pointOf(task->get("target"_key), to))
         setView(S, mix(from, to, easedFraction(S, task)));
     return Values(Value(done));
 }
 
 Values viewFinish(State& S, Args a) {
     Point to;
-    if (pointOf(taskOf(S, a)->get("target"), to)) setView(S, to);
+    if (pointOf(taskOf(S, a)->get("target"_key), to)) setView(S, to);
     return {};
 }
 
@@ -159,25 +160,25 @@ Values interpolateInit(State& S, Args a) {
 
 Table* interpolatedActor(State& S, Table* task) {
     Table* actor = liveActor(task);
-    check(
-        S, actor != nullptr,
-        "InterpolateTask needs an actor to change '" + S.toString(task->get("interpolate")) + "'");
+    check(S, actor != nullptr,
+          "InterpolateTask needs an actor to change '" + S.toString(task->get("interpolate"_key)) +
+              "'");
     return actor;
 }
 
 // The property's value, or what the setter gives for no value.
 Values interpolateGet(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value how = task->get("interpolate");
-    if (script::callable(how)) return script::callWith(S, how, {task->get("actor")});
+    Value how = task->get("interpolate"_key);
+    if (script::callable(how)) return script::callWith(S, how, {task->get("actor"_key)});
     return Values(interpolatedActor(S, task)->index(how));
 }
 
 Values interpolateSet(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value how = task->get("interpolate");
+    Value how = task->get("interpolate"_key);
     Value value = vm::arg(a, 1);
-    if (script::callable(how)) return script::callWith(S, how, {task->get("actor"), value});
+    if (script::callable(how)) return script::callWith(S, how, {task->get("actor"_key), value});
     interpolatedActor(S, task)->setIndex(how, value);
     return {};
 }
@@ -185,35 +186,35 @@ Values interpolateSet(State& S, Args a) {
 void repositionShadow(State& S, Table* task) {
     Table* actor = liveActor(task);
     if (!actor) return;
-    script::hook(S, script::spriteNamed(S, actor->get("name")), "repositionShadow", {});
+    script::hook(S, script::spriteNamed(S, actor->get("name"_key)), "repositionShadow", {});
 }
 
 Values interpolateStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value how = task->get("interpolate");
+    Value how = task->get("interpolate"_key);
     if (how.isString()) {
         // A statement text is a setter; a plain property name does not compile and stays a name.
         vm::Function* chunk = vm::compileChunk(
             S, "return function(actor, value)\n" + std::string(how.str()) + "\nend");
-        if (chunk) task->set("interpolate", chunk->call({}).first());
+        if (chunk) task->set("interpolate"_key, chunk->call({}).first());
     }
-    if (task->get("duration").numberOr(0) == 0) {
-        task->call("finish");
+    if (task->get("duration"_key).numberOr(0) == 0) {
+        task->call("finish"_key);
         return Values(Value(false));
     }
-    if (task->get("useStartValue").truthy()) {
-        task->call("set", task->get("startValue"));
+    if (task->get("useStartValue"_key).truthy()) {
+        task->call("set"_key, task->get("startValue"_key));
     } else {
-        Value v = task->call("get").first();
-        if (Table* t = v.table()) v = t->get("x").isNil() ? t->rawgeti(1) : t->get("x");
-        task->set("startValue", v);
+        Value v = task->call("get"_key).first();
+        if (Table* t = v.table()) v = t->get("x"_key).isNil() ? t->rawgeti(1) : t->get("x"_key);
+        task->set("startValue"_key, v);
     }
-    check(S, task->get("startValue").isNumber(), kAssertion);
+    check(S, task->get("startValue"_key).isNumber(), kAssertion);
     Table* level = levelOf(S);
-    if (level && task->get("resetOnEndStory").truthy()) {
+    if (level && task->get("resetOnEndStory"_key).truthy()) {
         Table* actor = liveActor(task);
-        level->call("addResetElement", actor ? actor->get("name") : Value(),
-                    task->get("interpolate"), task->get("startValue"));
+        level->call("addResetElement"_key, actor ? actor->get("name"_key) : Value(),
+                    task->get("interpolate"_key), task->get("startValue"_key));
     }
     return {};
 }
@@ -222,8 +223,9 @@ Values interpolateUpdate(State& S, Args a) {
     bool done = baseUpdate(S, a);
     Table* task = taskOf(S, a);
     double f = easedFraction(S, task);
-    double from = task->get("startValue").numberOr(0), to = task->get("endValue").numberOr(0);
-    Value answer = task->call("set", Value(from * (1 - f) + to * f)).first();
+    double from = task->get("startValue"_key).numberOr(0),
+           to = task->get("endValue"_key).numberOr(0);
+    Value answer = task->call("set"_key, Value(from * (1 - f) + to * f)).first();
     repositionShadow(S, task);
     // A setter's answer decides the end: true ends early, false runs past the duration.
     if (!answer.isNil()) return Values(Value(answer.truthy()));
@@ -232,8 +234,8 @@ Values interpolateUpdate(State& S, Args a) {
 
 Values interpolateFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->call("set", task->get("endValue"));
-    if (script::isText(task->get("interpolate"), "floor")) repositionShadow(S, task);
+    task->call("set"_key, task->get("endValue"_key));
+    if (script::isText(task->get("interpolate"_key), "floor")) repositionShadow(S, task);
     return {};
 }
 
@@ -242,14 +244,14 @@ Values interpolateFinish(State& S, Args a) {
 Values shakeInit(State& S, Args a) {
     script::superInit(S, "ScreenShakeTask", a);
     Table* task = taskOf(S, a);
-    Value sprite = task->get("sprite");
+    Value sprite = task->get("sprite"_key);
     Table* level = levelOf(S);
     if (sprite.isString() && script::hasMethod(level, "resolveActor"))
-        sprite = level->call("resolveActor", sprite).first();
-    if (sprite.isNil()) sprite = task->get("actor");
+        sprite = level->call("resolveActor"_key, sprite).first();
+    if (sprite.isNil()) sprite = task->get("actor"_key);
     if (sprite.isNil() && level) sprite = Value(level);
     check(S, sprite.isTable(), "No sprite set to shake?");
-    task->set("sprite", sprite);
+    task->set("sprite"_key, sprite);
     fill(task, "strengthX", Value(20));
     fill(task, "strengthY", Value(20));
     return {};
@@ -257,10 +259,10 @@ Values shakeInit(State& S, Args a) {
 
 Values shakeStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* sprite = task->get("sprite").table();
+    Table* sprite = task->get("sprite"_key).table();
     Point origin;
-    if (sprite && pointOf(sprite->get("location"), origin))
-        task->set("origin", Value(pointTable(S, origin)));
+    if (sprite && pointOf(sprite->get("location"_key), origin))
+        task->set("origin"_key, Value(pointTable(S, origin)));
     return {};
 }
 
@@ -275,29 +277,30 @@ double course(Value how, double f) {
 Values shakeUpdate(State& S, Args a) {
     bool done = baseUpdate(S, a);
     Table* task = taskOf(S, a);
-    Table* sprite = task->get("sprite").table();
+    Table* sprite = task->get("sprite"_key).table();
     Point origin;
-    if (script::gone(sprite) || !pointOf(task->get("origin"), origin)) return Values(Value(done));
-    double s = ease(S, task->get("ease"), course(task->get("course"), timerFraction(task)));
+    if (script::gone(sprite) || !pointOf(task->get("origin"_key), origin))
+        return Values(Value(done));
+    double s = ease(S, task->get("ease"_key), course(task->get("course"_key), timerFraction(task)));
     for (auto [axis, strength, from] :
          {std::tuple{"x", "strengthX", origin.x}, std::tuple{"y", "strengthY", origin.y}}) {
         double reach = s * task->get(strength).numberOr(0);
         if (reach > 0) sprite->set(axis, Value(from + engine::random(S, -reach, reach)));
     }
-    if (sprite->get("stopScreenShake").truthy()) return Values(Value(true));
+    if (sprite->get("stopScreenShake"_key).truthy()) return Values(Value(true));
     return Values(Value(done));
 }
 
 Values shakeFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* sprite = task->get("sprite").table();
-    Value origin = task->get("origin");
-    if (!script::gone(sprite) && origin.isTable()) sprite->set("location", origin);
+    Table* sprite = task->get("sprite"_key).table();
+    Value origin = task->get("origin"_key);
+    if (!script::gone(sprite) && origin.isTable()) sprite->set("location"_key, origin);
     return {};
 }
 
 Values motionTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
           "The engine class ScriptTask is not registered");
     auto derive = [&](const char* name) {
         return engine::deriveScriptClass(S, name, "ScriptTask");

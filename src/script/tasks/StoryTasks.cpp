@@ -48,11 +48,11 @@ Values startStoryInit(State& S, Args a) {
 Values startStoryStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* level = levelOf(S)) {
-        level->call("startStory", task->get("barsAnimated"), task->get("showBars"),
-                    task->get("playSound"));
-        level->call("startStoryTaskStart", task->get("animName"));
+        level->call("startStory"_key, task->get("barsAnimated"_key), task->get("showBars"_key),
+                    task->get("playSound"_key));
+        level->call("startStoryTaskStart"_key, task->get("animName"_key));
     }
-    return Values(task->get("wait"));
+    return Values(task->get("wait"_key));
 }
 
 Values endStoryInit(State& S, Args a) {
@@ -64,10 +64,11 @@ Values endStoryInit(State& S, Args a) {
 Values endStoryStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* level = levelOf(S)) {
-        level->call("endStory", task->get("barsAnimated"), task->get("showBars"));
-        level->call("endStoryTaskStart", task->get("animName"), task->get("sendCompleteEvent"));
+        level->call("endStory"_key, task->get("barsAnimated"_key), task->get("showBars"_key));
+        level->call("endStoryTaskStart"_key, task->get("animName"_key),
+                    task->get("sendCompleteEvent"_key));
     }
-    return Values(task->get("wait"));
+    return Values(task->get("wait"_key));
 }
 
 // ---- PlayMovieTask ----
@@ -80,9 +81,9 @@ Value wmCall(State& S, const char* name) {
 Values movieInit(State& S, Args a) {
     script::superInit(S, "PlayMovieTask", a);
     Table* task = taskOf(S, a);
-    task->set("videoEnded", Value(false));
-    task->set("clickTimes", Value(0));
-    task->set("maxClickTimes", Value(kMaxMovieClicks));
+    task->set("videoEnded"_key, Value(false));
+    task->set("clickTimes"_key, Value(0));
+    task->set("maxClickTimes"_key, Value(kMaxMovieClicks));
     return {};
 }
 
@@ -91,19 +92,20 @@ Values layoutVideo(State& S, Args a) {
     Table* video = vm::arg(a, 0).table();
     if (script::gone(video)) return {};
     double scale = wmCall(S, "getUnitWidth").numberOr(kMovieWidth) / kMovieWidth;
-    video->set("scale", Value(scale));
-    double height = video->get("height").numberOr(0);
+    video->set("scale"_key, Value(scale));
+    double height = video->get("height"_key).numberOr(0);
     double unitHeight = wmCall(S, "getUnitHeight").numberOr(height * scale);
-    video->set("y", Value((unitHeight - height * video->get("scaleY").numberOr(scale)) / 2));
+    video->set("y"_key,
+               Value((unitHeight - height * video->get("scaleY"_key).numberOr(scale)) / 2));
     return {};
 }
 
 Values movieStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value movie = task->get("movie");
+    Value movie = task->get("movie"_key);
     check(S, !movie.isNil(), "Need to add movie");
     if (script::isText(wmCall(S, "getBundleQuality"), "low")) {
-        task->set("videoEnded", Value(true));
+        task->set("videoEnded"_key, Value(true));
         return Values(Value(false));
     }
     Table* scene = S.global("scene").table();
@@ -113,56 +115,58 @@ Values movieStart(State& S, Args a) {
                                   {"autoSize", false},
                                   {"width", kMovieWidth},
                                   {"height", std::ceil(kMovieWidth * 9 / 16)}});
-    desc->rawset("file", movie);
-    if (Value audio = task->get("audio"); !audio.isNil()) desc->rawset("customStream", audio);
-    Table* video = scene->call("newChild", Value(desc)).first().table();
+    desc->rawset("file"_key, movie);
+    if (Value audio = task->get("audio"_key); !audio.isNil())
+        desc->rawset("customStream"_key, audio);
+    Table* video = scene->call("newChild"_key, Value(desc)).first().table();
     check(S, video != nullptr, "The scene made no video node");
-    task->set("video", Value(video));
-    video->set("onEndReached", S.fn("PlayMovieTask.onEndReached", [task](State& S, Args a) {
+    task->set("video"_key, Value(video));
+    video->set("onEndReached"_key, S.fn("PlayMovieTask.onEndReached", [task](State& S, Args a) {
         Table* node = vm::arg(a, 0).table();
-        task->set("videoEnded", Value(true));
-        if (task->get("video") == Value(node)) task->set("video", Value());
+        task->set("videoEnded"_key, Value(true));
+        if (task->get("video"_key) == Value(node)) task->set("video"_key, Value());
         if (!script::gone(node)) {
-            node->call("animate",
+            node->call("animate"_key,
                        Value(vm::tableOf(S, {{"alpha", 0}, {"duration", kMovieFadeOut}})),
                        Value(vm::tableOf(S, {{"remove", true}})));
         }
         return Values();
     }));
-    video->set("onLayout", S.fn("PlayMovieTask.layout", layoutVideo));
-    video->call("onLayout");
-    video->call("play");
+    video->set("onLayout"_key, S.fn("PlayMovieTask.layout", layoutVideo));
+    video->call("onLayout"_key);
+    video->call("play"_key);
     return Values(Value(true));
 }
 
 Values movieUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (!task->get("videoEnded").truthy() &&
-        task->get("clickTimes").numberOr(0) >= task->get("maxClickTimes").numberOr(kMaxMovieClicks))
-        task->call("skip");
-    return Values(Value(task->get("videoEnded").truthy()));
+    if (!task->get("videoEnded"_key).truthy() &&
+        task->get("clickTimes"_key).numberOr(0) >=
+            task->get("maxClickTimes"_key).numberOr(kMaxMovieClicks))
+        task->call("skip"_key);
+    return Values(Value(task->get("videoEnded"_key).truthy()));
 }
 
 Values movieClick(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("clickTimes", Value(task->get("clickTimes").numberOr(0) + 1));
+    task->set("clickTimes"_key, Value(task->get("clickTimes"_key).numberOr(0) + 1));
     return Values(Value(false));
 }
 
 Values movieSkip(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (Table* video = task->get("video").table()) {
-        video->set("obsolete", Value(true));
-        task->set("video", Value());
+    if (Table* video = task->get("video"_key).table()) {
+        video->set("obsolete"_key, Value(true));
+        task->set("video"_key, Value());
     }
-    task->set("videoEnded", Value(true));
+    task->set("videoEnded"_key, Value(true));
     return {};
 }
 
 // ---- HaltTask ----
 
 void haltDiagnostic(State& S, Table* task, const std::string& why) {
-    Value cutscene = task->get("animName");
+    Value cutscene = task->get("animName"_key);
     std::string where = cutscene.isString() ? " of " + std::string(cutscene.str()) : "";
     Value print = S.global("print");
     if (script::callable(print))
@@ -171,8 +175,8 @@ void haltDiagnostic(State& S, Table* task, const std::string& why) {
 
 Values haltStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("skippable", Value(false));
-    Value condition = task->get("haltCondition");
+    task->set("skippable"_key, Value(false));
+    Value condition = task->get("haltCondition"_key);
     Value holds;
     if (condition.isString()) {
         vm::Function* f =
@@ -186,15 +190,15 @@ Values haltStart(State& S, Args a) {
         haltDiagnostic(S, task, "no valid haltCondition (" + S.toString(condition) + ")");
         return Values(Value(false));
     }
-    task->set("haltCheck", holds);
+    task->set("haltCheck"_key, holds);
     return {};
 }
 
 Values haltUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value holds = task->get("haltCheck");
+    Value holds = task->get("haltCheck"_key);
     if (!script::callable(holds)) return Values(Value(true));
-    Value args[] = {Value(task), task->get("actor")};
+    Value args[] = {Value(task), task->get("actor"_key)};
     State::Protected r = S.pcall(holds, Args(args, 2));
     if (!r.ok) {
         haltDiagnostic(S, task, "haltCondition failed: " + r.error);
@@ -208,7 +212,8 @@ Values haltUpdate(State& S, Args a) {
 Values skipButtonStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* level = levelOf(S)) {
-        level->hook(task->get("hideSkipButton").truthy() ? "hideSkipFromTask" : "showSkipFromTask");
+        level->hook(task->get("hideSkipButton"_key).truthy() ? "hideSkipFromTask"
+                                                             : "showSkipFromTask");
     }
     return {};
 }
@@ -216,15 +221,15 @@ Values skipButtonStart(State& S, Args a) {
 // ---- sounds ----
 
 Values spriteExtStatic(State& S, const char* name, Table* task, bool withTask) {
-    Value f = engine::getClass(S, "SpriteExt")->get(name);
+    Value f = engine::getClass(S, "SpriteExt"_key)->get(name);
     check(S, script::callable(f), std::string("SpriteExt has no ") + name);
-    if (withTask) return script::callWith(S, f, {task->get("actor"), Value(task)});
-    return script::callWith(S, f, {task->get("actor")});
+    if (withTask) return script::callWith(S, f, {task->get("actor"_key), Value(task)});
+    return script::callWith(S, f, {task->get("actor"_key)});
 }
 
 Values playSoundStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    check(S, !task->get("sound").isNil(), "Need to add sound");
+    check(S, !task->get("sound"_key).isNil(), "Need to add sound");
     if (!script::tasks::skipping(S)) spriteExtStatic(S, "playSample", task, true);
     return Values(Value(false));
 }
@@ -232,7 +237,7 @@ Values playSoundStart(State& S, Args a) {
 // The loop outlives the task, and starts while a cutscene is skipped too.
 Values loopSoundStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    check(S, !task->get("sound").isNil(), "Need to add sound");
+    check(S, !task->get("sound"_key).isNil(), "Need to add sound");
     fill(task, "volume", Value(1.0));
     spriteExtStatic(S, "loopSample", task, true);
     return Values(Value(false));
@@ -244,7 +249,7 @@ Values stopLoopSoundStart(State& S, Args a) {
 }
 
 Values storyTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
+    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
           "The engine class ScriptTask is not registered");
     auto derive = [&](const char* name) {
         return engine::deriveScriptClass(S, name, "ScriptTask");
