@@ -15,14 +15,28 @@ namespace {
 
 uint64_t placements = 0;
 
-// Puts the child at its place by floor, then by when it was added.
+void renumber(Node& p, size_t from) {
+    for (size_t i = from; i < p.children.size(); ++i)
+        nodeOf(p.children[i])->slot = i;
+}
+
+// Puts the child at its place by floor, then by when it was added. The children are kept in
+// that order, so the place is found by halving; a new child of the top floor goes at the end.
 void insertByFloor(Node& p, Table* child) {
     Node* c = nodeOf(child);
-    auto pos = std::find_if(p.children.begin(), p.children.end(), [&](Table* t) {
+    auto pos = std::partition_point(p.children.begin(), p.children.end(), [&](Table* t) {
         Node* o = nodeOf(t);
-        return o->floor > c->floor || (o->floor == c->floor && o->placed > c->placed);
+        return !(o->floor > c->floor || (o->floor == c->floor && o->placed > c->placed));
     });
+    size_t at = static_cast<size_t>(pos - p.children.begin());
     p.children.insert(pos, child);
+    renumber(p, at);
+}
+
+void removeChild(Node& p, Table* child) {
+    size_t at = nodeOf(child)->slot;
+    p.children.erase(p.children.begin() + static_cast<std::ptrdiff_t>(at));
+    renumber(p, at);
 }
 
 }  // namespace
@@ -43,15 +57,14 @@ void setFloor(Table* node, double floor) {
     n->floor = floor;
     Node* p = nodeOf(n->parent);
     if (!p) return;
-    p->children.erase(std::remove(p->children.begin(), p->children.end(), node), p->children.end());
+    removeChild(*p, node);
     insertByFloor(*p, node);
 }
 
 void detach(Table* node) {
     Node* n = nodeOf(node);
     if (!n || !n->parent) return;
-    auto& siblings = nodeOf(n->parent)->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    removeChild(*nodeOf(n->parent), node);
     n->parent = nullptr;
 }
 
@@ -65,8 +78,7 @@ Table* getNext(Table* current, Table* root) {
         Table* parent = tn->parent;
         if (!parent) return nullptr;
         auto& sib = nodeOf(parent)->children;
-        auto it = std::find(sib.begin(), sib.end(), t);
-        if (it != sib.end() && ++it != sib.end()) return *it;
+        if (tn->slot + 1 < sib.size()) return sib[tn->slot + 1];
         t = parent;
     }
     return nullptr;

@@ -49,6 +49,7 @@ struct Node : vm::NativeObject {
     std::string textId;
     double floor = 0;     // draw order among siblings: higher floors draw in front
     uint64_t placed = 0;  // when it was last added to a parent, for ties of floor
+    size_t slot = 0;      // its index among its parent's children, so sibling steps need no scan
     // The anchor: fractions of the node's box while set by name (the centre without one), else a
     // point in the node's own pixels.
     double anchorX = 0.5, anchorY = 0.5;
