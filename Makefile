@@ -26,6 +26,7 @@ sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-asan TYPE=RelWithDebInfo SANITIZE=ON
 
 bench: build
+	@VELLAMORE_BENCH_DEPS=1 ./tools/install-deps.sh
 	./$(BUILD)/bench_object_model
 	./$(BUILD)/bench_shift
 

@@ -1,6 +1,8 @@
 // Object-model micro benchmark: five reads and writes through the class rules (own field,
 // inherited constant, getter, setter, method call), timed next to the same five operations
-// written with Lua 5.4 metatables (bench/object_model.lua, run through `lua5.4` when present).
+// written with Lua 5.4 metatables (bench/object_model.lua, run through `lua5.4` and `luajit` when
+// present). Each operation runs twice on our side: with keys interned up front, and in the game's
+// own idiom (`"own"_key`, see vm::Key), which is what the game code pays.
 //
 // Usage: bench_object_model [benchmark flags] [--lua-n=N] [--lua-runs=R]
 // Each side keeps its best run: five repetitions of ours by default, three Lua runs of N=5e6.
@@ -74,9 +76,8 @@ struct World {
         });
         // A static: the key comes first, no self.
         A->callStatic("setAccessors", Value(pxKey), getter, setter);
-        engine::defineMethod(A, "work", [](State&, Args a) {
-            return Values(Value(vm::arg(a, 1).number() + 1));
-        });
+        engine::defineMethod(
+            A, "work", [](State&, Args a) { return Values(Value(vm::arg(a, 1).number() + 1)); });
         A->rawset("K", Value(7));
 
         o = S.newTable();
@@ -137,6 +138,47 @@ void BM_SetterWrite(benchmark::State& st) {
     benchmark::DoNotOptimize(i);
 }
 
+// The same five in the game's idiom.
+void BM_OwnFieldReadKeyed(benchmark::State& st) {
+    Table* o = world().o;
+    double sum = 0;
+    for (auto _ : st)
+        sum += o->get("own"_key).number();
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_InheritedConstReadKeyed(benchmark::State& st) {
+    Table* o = world().o;
+    double sum = 0;
+    for (auto _ : st)
+        sum += o->get("K"_key).number();
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_GetterReadKeyed(benchmark::State& st) {
+    Table* o = world().o;
+    double sum = 0;
+    for (auto _ : st)
+        sum += o->get("px"_key).number();
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_SetterWriteKeyed(benchmark::State& st) {
+    Table* o = world().o;
+    double i = 0;
+    for (auto _ : st)
+        o->set("px"_key, Value(++i));
+    benchmark::DoNotOptimize(i);
+}
+
+void BM_MethodCallKeyed(benchmark::State& st) {
+    Table* o = world().o;
+    double s = 0;
+    for (auto _ : st)
+        s = o->call("work"_key, s).first().number();
+    benchmark::DoNotOptimize(s);
+}
+
 void BM_MethodCall(benchmark::State& st) {
     World& w = world();
     Table* o = w.o;
@@ -158,15 +200,19 @@ struct Op {
     const char* bench;  // benchmark name
     const char* label;  // label printed by the Lua reference
     void (*fn)(benchmark::State&);
-    double goal;  // wanted lua/ours ratio
+    void (*keyed)(benchmark::State&);  // the same in the game's idiom
+    double goal;                       // wanted lua/ours ratio, pre-interned
+    double keyedGoal;                  // wanted lua/ours ratio in the game's idiom
+    double jitGoal;                    // wanted luajit/ours ratio in the game's idiom (0: none)
 };
 
 const Op kOps[] = {
-    {"own_field_read", "own field read", BM_OwnFieldRead, 3},
-    {"inherited_const_read", "inherited const read", BM_InheritedConstRead, 10},
-    {"getter_read", "getter read", BM_GetterRead, 10},
-    {"setter_write", "setter write", BM_SetterWrite, 10},
-    {"method_call", "method call", BM_MethodCall, 5},
+    {"own_field_read", "own field read", BM_OwnFieldRead, BM_OwnFieldReadKeyed, 3, 3, 0},
+    {"inherited_const_read", "inherited const read", BM_InheritedConstRead,
+     BM_InheritedConstReadKeyed, 10, 10, 0},
+    {"getter_read", "getter read", BM_GetterRead, BM_GetterReadKeyed, 10, 10, 0},
+    {"setter_write", "setter write", BM_SetterWrite, BM_SetterWriteKeyed, 10, 0, 3},
+    {"method_call", "method call", BM_MethodCall, BM_MethodCallKeyed, 5, 5, 3},
 };
 
 // ---- results ----
@@ -192,10 +238,14 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   private:
     static double toNs(benchmark::TimeUnit u) {
         switch (u) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1;
+            case benchmark::kSecond:
+                return 1e9;
+            case benchmark::kMillisecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            default:
+                return 1;
         }
     }
     std::map<std::string, double> best_;
@@ -241,7 +291,7 @@ std::map<std::string, double> runLuaOnce(const std::string& cmd) {
         if (!label.empty()) out[label] = ns;
     }
     int rc = ::pclose(p);
-    if (rc != 0) std::printf("  lua5.4 exited with status %d\n", rc);
+    if (rc != 0) std::printf("  the reference exited with status %d\n", rc);
     std::fflush(stdout);
     return out;
 }
@@ -252,7 +302,7 @@ std::map<std::string, double> runLua(const std::string& lua, long n, int runs) {
     std::string cmd = "'" + lua + "' '" + script + "' " + std::to_string(n) + " 2>&1";
     std::map<std::string, double> best;
     for (int r = 1; r <= runs; ++r) {
-        std::printf("Lua reference, run %d of %d: %s\n", r, runs, cmd.c_str());
+        std::printf("reference, run %d of %d: %s\n", r, runs, cmd.c_str());
         std::fflush(stdout);
         for (const auto& [label, ns] : runLuaOnce(cmd)) {
             auto [it, fresh] = best.emplace(label, ns);
@@ -298,13 +348,24 @@ int main(int argc, char** argv) {
         std::printf("lua5.4 is not installed (not found in PATH): the Lua comparison is skipped\n");
     } else {
         lua = runLua(luaExe, luaN, luaRuns);
-        if (lua.empty()) std::printf("no ns/op figures from lua5.4: the Lua comparison is skipped\n");
+        if (lua.empty())
+            std::printf("no ns/op figures from lua5.4: the Lua comparison is skipped\n");
+    }
+    std::map<std::string, double> jit;
+    std::string jitExe = findInPath("luajit");
+    if (jitExe.empty()) {
+        std::printf("luajit is not installed: the LuaJIT comparison is skipped\n");
+    } else {
+        jit = runLua(jitExe, luaN, luaRuns);
     }
     std::fflush(stdout);
 
     world();  // build the classes outside the timed runs
-    for (const Op& op : kOps)
+    for (const Op& op : kOps) {
         benchmark::RegisterBenchmark(op.bench, op.fn)->Unit(benchmark::kNanosecond);
+        std::string keyed = std::string(op.bench) + "_game_idiom";
+        benchmark::RegisterBenchmark(keyed.c_str(), op.keyed)->Unit(benchmark::kNanosecond);
+    }
 
     CollectingReporter reporter(::isatty(STDOUT_FILENO)
                                     ? benchmark::ConsoleReporter::OO_ColorTabular
@@ -316,9 +377,10 @@ int main(int argc, char** argv) {
     if (lua.empty()) {
         std::printf("\nBest CPU ns/op over the repetitions (no Lua reference).\n");
     } else {
-        std::printf("\nBest CPU ns/op of each side (ours over its repetitions, Lua over %d run%s "
-                    "of N=%ld).\n",
-                    luaRuns, luaRuns == 1 ? "" : "s", luaN);
+        std::printf(
+            "\nBest CPU ns/op of each side (ours over its repetitions, Lua over %d run%s "
+            "of N=%ld).\n",
+            luaRuns, luaRuns == 1 ? "" : "s", luaN);
     }
     std::printf("%-22s %12s %12s %10s %8s  %s\n", "operation", "ours ns/op", "lua ns/op",
                 "lua/ours", "goal", "verdict");
@@ -334,6 +396,25 @@ int main(int argc, char** argv) {
         double ratio = ours > 0 ? it->second / ours : 0;
         std::printf("%-22s %12.2f %12.2f %9.1fx %7.0fx  %s\n", op.label, ours, it->second, ratio,
                     op.goal, ratio >= op.goal ? "ok" : "below goal");
+    }
+
+    // The game's idiom against both references.
+    std::printf("\nIn the game's idiom (keys named as the game code names them):\n");
+    std::printf("%-22s %12s %10s %8s %10s %8s  %s\n", "operation", "ours ns/op", "lua/ours", "goal",
+                "jit/ours", "goal", "verdict");
+    for (const Op& op : kOps) {
+        std::string name = std::string(op.bench) + "_game_idiom";
+        if (!reporter.has(name)) continue;
+        double ours = reporter.nsPerOp(name);
+        auto ratioTo = [&](const std::map<std::string, double>& ref) {
+            auto it = ref.find(op.label);
+            return it == ref.end() || ours <= 0 ? -1.0 : it->second / ours;
+        };
+        double l = ratioTo(lua), j = ratioTo(jit);
+        bool ok = (op.keyedGoal == 0 || l < 0 || l >= op.keyedGoal) &&
+                  (op.jitGoal == 0 || j < 0 || j >= op.jitGoal);
+        std::printf("%-22s %12.2f %9.1fx %7.0fx %9.1fx %7.0fx  %s\n", op.label, ours, l,
+                    op.keyedGoal, j, op.jitGoal, ok ? "ok" : "below goal");
     }
     std::fflush(stdout);
     return 0;

@@ -1,7 +1,10 @@
-// The shipped shift played whole with the autoplayer: how much faster than real time the
-// simulated clock runs (goal: 1,000 times), and how long the level takes to load (goal: 50 ms).
+// The shipped shift played whole with the autoplayer. Goals: the game's own time (the run less
+// what the autoplayer spends choosing) at least 10,000 times faster than real time, and the level
+// loaded in under 20 ms. With --benchmark_repetitions the best run of each counts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -10,8 +13,8 @@
 namespace {
 
 constexpr const char* kLevel = "room1_shift";
-constexpr double kSpeedGoal = 1000;  // simulated ms per real ms
-constexpr double kLoadGoalMs = 50;
+constexpr double kSpeedGoal = 10000;  // simulated ms per real ms of the game's own time
+constexpr double kLoadGoalMs = 20;
 
 play::PlayOptions options() {
     play::PlayOptions o;
@@ -28,17 +31,25 @@ void BM_LevelLoad(benchmark::State& state) {
     }
 }
 
+// Counters per run: the speed-up with everything counted and with the game's own time only.
 void BM_ShiftAutoplay(benchmark::State& state) {
-    double simulated = 0;
+    double simulated = 0, totalMs = 0, playerMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         play::Session session(options());
         state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
         session.run([](const std::string&) {});
-        simulated += static_cast<double>(session.summary().simulatedMs);
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        play::Summary s = session.summary();
+        simulated += static_cast<double>(s.simulatedMs);
+        playerMs += s.playerMs;
     }
-    // Simulated seconds per real second: the same ratio as simulated ms per real ms.
-    state.counters["speedup"] = benchmark::Counter(simulated / 1000, benchmark::Counter::kIsRate);
+    state.counters["speedup"] = simulated / totalMs;
+    state.counters["game_speedup"] = simulated / std::max(totalMs - playerMs, 1e-9);
+    state.counters["player_share"] = totalMs > 0 ? playerMs / totalMs : 0;
 }
 
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
@@ -50,15 +61,24 @@ class Verdicts : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            // Aggregates (mean, median, deviation) are not runs: the best single run counts.
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
             std::string name = r.benchmark_name();
-            if (name.starts_with("BM_LevelLoad")) loadMs = r.GetAdjustedRealTime();
+            if (name.starts_with("BM_LevelLoad")) {
+                double ms = r.GetAdjustedRealTime();
+                loadMs = loadMs < 0 ? ms : std::min(loadMs, ms);
+            }
             if (name.starts_with("BM_ShiftAutoplay")) {
-                auto it = r.counters.find("speedup");
-                if (it != r.counters.end()) speedup = it->second.value;
+                speedup = std::max(speedup, counter(r, "speedup"));
+                gameSpeedup = std::max(gameSpeedup, counter(r, "game_speedup"));
             }
         }
     }
-    double loadMs = -1, speedup = -1;
+    static double counter(const Run& r, const char* name) {
+        auto it = r.counters.find(name);
+        return it == r.counters.end() ? -1 : it->second.value;
+    }
+    double loadMs = -1, speedup = -1, gameSpeedup = -1;
 };
 
 }  // namespace
@@ -68,9 +88,17 @@ int main(int argc, char** argv) {
     Verdicts reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.speedup >= 0)
-        std::printf("\nshift with --autoplay: %.0f simulated ms per real ms (goal %.0f): %s\n",
-                    reporter.speedup, kSpeedGoal, reporter.speedup >= kSpeedGoal ? "ok" : "below goal");
+    if (reporter.gameSpeedup >= 0) {
+        std::printf(
+            "\nshift with --autoplay, the game's own time: %.0f simulated ms per real ms "
+            "(goal %.0f): %s\n",
+            reporter.gameSpeedup, kSpeedGoal,
+            reporter.gameSpeedup >= kSpeedGoal ? "ok" : "below goal");
+        std::printf(
+            "shift with --autoplay, the autoplayer counted too: %.0f simulated ms per real "
+            "ms\n",
+            reporter.speedup);
+    }
     if (reporter.loadMs >= 0)
         std::printf("level load: %.2f ms (goal under %.0f ms): %s\n", reporter.loadMs, kLoadGoalMs,
                     reporter.loadMs < kLoadGoalMs ? "ok" : "above goal");

@@ -2,6 +2,8 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build make libgtest-dev libgmock-dev libbenchmark-dev lua5.4 clang)
+# The benchmarks' second reference, for `make bench` only.
+[ "${VELLAMORE_BENCH_DEPS:-}" = 1 ] && packages+=(luajit)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "play/Play.h"
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -88,7 +89,11 @@ void Session::run(const std::function<void(const std::string&)>& out) {
     int64_t sinceLook = kLookEveryMs;
     while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && game_->now() < limit) {
         if (player_ && sinceLook >= kLookEveryMs) {
+            auto start = std::chrono::steady_clock::now();
             player_->step();
+            summary_.playerMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             sinceLook = 0;
         }
         game_->advance(kTickMs, kTickMs);
