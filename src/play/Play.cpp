@@ -1,7 +1,7 @@
 #include "play/Play.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <sstream>
 #include <string>
@@ -89,11 +89,9 @@ void Session::run(const std::function<void(const std::string&)>& out) {
     int64_t sinceLook = kLookEveryMs;
     while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && game_->now() < limit) {
         if (player_ && sinceLook >= kLookEveryMs) {
-            auto start = std::chrono::steady_clock::now();
+            std::clock_t start = std::clock();
             player_->step();
-            summary_.playerMs +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            summary_.playerMs += 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
             sinceLook = 0;
         }
         game_->advance(kTickMs, kTickMs);

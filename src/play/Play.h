@@ -34,7 +34,7 @@ struct Summary {
     std::optional<double> star1Score;
     bool won = false;
     int64_t simulatedMs = 0;
-    double playerMs = 0;  // real time the autoplayer spent choosing, apart from the game's own
+    double playerMs = 0;  // processor time the autoplayer spent choosing, apart from the game's
 };
 
 // A playable level: its script under script/levels, with the game layer and the tuning.
