@@ -262,22 +262,6 @@ void registerProductSourceClass(Engine& e) {
     ib->callStatic("setGetter", S.str("usesStock"), S.fn("usesStock.get", [](State& S, Args a) {
         return Values(Value(usesStock(sourceArg(S, a, "usesStock"))));
     }));
-    // Work tasks queued on or running at the source, over every character of the scene.
-    ib->callStatic("setGetter", S.str("workTaskCount"),
-                   S.fn("workTaskCount.get", [](State& S, Args a) {
-                       Table* self = sourceArg(S, a, "workTaskCount");
-                       Engine& e = engineOf(S);
-                       double count = 0;
-                       for (Table* t = getNext(e.root(), e.root()); t; t = getNext(t, e.root())) {
-                           if (!engine::derivesFrom(Value(t), "Character"_key)) continue;
-                           for (Table* task : e.scheduler.tasksOf(Value(t))) {
-                               bool work = engine::derivesFrom(Value(task), "WorkTask"_key) ||
-                                           engine::derivesFrom(Value(task), "EntertainTask"_key);
-                               if (work && task->get("target"_key).table() == self) ++count;
-                           }
-                       }
-                       return Values(Value(count));
-                   }));
     defineMethod(ib, "checkStock", [](State& S, Args a) {
         Table* self = sourceArg(S, a, "checkStock");
         return Values(Value(!usesStock(self) || stockOf(self) >= 1));

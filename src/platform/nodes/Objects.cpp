@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/animation/Animation.h"
 #include "platform/level/CustomerGroups.h"
+#include "platform/level/Orders.h"
 #include "platform/level/ProductSources.h"
 #include "platform/nodes/Sprites.h"
 #include "platform/profile/Player.h"
@@ -153,6 +154,23 @@ void registerObject(Engine& e) {
                         return Values(Value(pendingWorkCount(engineOf(S), vm::arg(a, 0))));
                     }));
 
+    // Work tasks queued on or running at the object, over every character of the scene.
+    obj->callStatic("setGetter", S.str("workTaskCount"),
+                    S.fn("workTaskCount.get", [](State& S, Args a) {
+                        Table* self = selfArg(S, a, "workTaskCount");
+                        Engine& e = engineOf(S);
+                        double count = 0;
+                        for (Table* t = getNext(e.root(), e.root()); t; t = getNext(t, e.root())) {
+                            if (!engine::derivesFrom(Value(t), "Character"_key)) continue;
+                            for (Table* task : e.scheduler.tasksOf(Value(t))) {
+                                bool work = engine::derivesFrom(Value(task), "WorkTask"_key) ||
+                                            engine::derivesFrom(Value(task), "EntertainTask"_key);
+                                if (work && task->get("target"_key).table() == self) ++count;
+                            }
+                        }
+                        return Values(Value(count));
+                    }));
+
     defineMethod(obj, "calcValue", [](State& S, Args a) {
         Table* self = selfArg(S, a, "calcValue");
         return Values(calcValue(S, self, vm::arg(a, 1), vm::arg(a, 2)));
@@ -164,6 +182,7 @@ void registerObject(Engine& e) {
 
     registerProductSourceClass(e);
     registerEngineClass(e, "Table", "Object");
+    registerObjectOrders(e);
 }
 
 void registerCharacters(Engine& e) {
