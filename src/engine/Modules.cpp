@@ -1,10 +1,11 @@
 #include "engine/Modules.h"
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "engine/ClassSystem.h"
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "vm/Evaluator.h"
 #include "vm/Literal.h"
@@ -54,32 +55,16 @@ std::string stripExtension(std::string_view p) {
     return std::string(p);
 }
 
-bool readFile(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
-std::vector<std::string> dataRoots(vm::State& S) {
-    std::vector<std::string> roots;
-    if (vm::Table* list = wm(S)->rawget("dataRoots").table()) {
-        for (size_t i = 1; i <= list->length(); ++i) {
-            vm::Value v = list->rawgeti(static_cast<int64_t>(i));
-            if (v.isString()) roots.emplace_back(v.str());
-        }
-    }
-    return roots;
-}
-
-// The data file of a module path, or "" when no data root has it.
+// The data file of a module path, or "" when no data root has it. A file that a link leads out
+// of its root is refused, not read.
 std::string findDataFile(vm::State& S, const std::string& path) {
-    for (const std::string& root : dataRoots(S)) {
+    for (const std::string& root : dataRootsOf(S)) {
         std::string file = root + "/" + path + ".lua";
-        std::ifstream probe(file);
-        if (probe) return file;
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::string error;
+        if (!pathInside(root, file, &error)) S.error(error);
+        return file;
     }
     return "";
 }
@@ -190,13 +175,14 @@ bool hasCodeModule(std::string_view path) {
 }
 
 void setDataRoots(vm::State& S, const std::vector<std::string>& roots) {
+    std::vector<std::string>& kept = S.fileRoots.data;
+    kept = roots;
+    if (std::find(kept.begin(), kept.end(), VELLAMORE_DATA_DIR) == kept.end())
+        kept.push_back(VELLAMORE_DATA_DIR);
+    // Scripts see a copy; the loader reads only the state's own list.
     vm::Table* list = S.newTable();
-    bool shipped = false;
-    for (const std::string& r : roots) {
+    for (const std::string& r : kept)
         list->append(S.str(r));
-        shipped = shipped || r == VELLAMORE_DATA_DIR;
-    }
-    if (!shipped) list->append(S.str(VELLAMORE_DATA_DIR));
     wm(S)->rawset("dataRoots", vm::Value(list));
 }
 
@@ -242,8 +228,10 @@ vm::Value loadModule(vm::State& S, vm::Value pathValue, vm::Value mandatory) {
     // The file is read when the module runs, so each run builds its tables anew.
     bool script = isLevelScript(path);
     return S.fn(path, [file, script](vm::State& S, vm::Args) {
-        std::string text;
-        if (!readFile(file, text)) S.error("Cannot read " + file);
+        std::string error;
+        std::optional<std::string> read = readBoundedFile(file, kMaxFileBytes, &error);
+        if (!read) S.error(error);
+        const std::string& text = *read;
         if (script) return runLevelScript(S, text, file);
         applyDataFile(S, text, file);
         return vm::Values();
@@ -257,7 +245,7 @@ vm::Value runModule(vm::State& S, std::string_view path) {
 
 void openModules(vm::State& S) {
     vm::Table* W = wm(S);
-    if (!W->rawget("dataRoots").isTable()) setDataRoots(S, {VELLAMORE_DATA_DIR});
+    if (S.fileRoots.data.empty()) setDataRoots(S, {VELLAMORE_DATA_DIR});
     W->rawset("loadfile", S.fn("WM.loadfile", [](vm::State& S, vm::Args a) {
         return vm::Values(loadModule(S, vm::arg(a, 0), vm::arg(a, 1)));
     }));

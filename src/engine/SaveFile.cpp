@@ -1,6 +1,7 @@
 #include "engine/SaveFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +14,11 @@
 #include <fstream>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/ClassSystem.h"
+#include "engine/Files.h"
 #include "engine/Print.h"
 #include "engine/Runtime.h"
 #include "engine/Utilities.h"
@@ -348,68 +351,123 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Replaces the file at `path` whole with `head` and `body`: they go to a temporary file in the
-// same folder, which is renamed over the target only once it is complete on disk.
-std::optional<std::string> replaceFile(std::string path, std::string_view head,
-                                       std::string_view body) {
-    const std::string shown = path;
+// Temporaries of saves that a crash cut short: "<name>.tmp-<pid>" of a process that is gone.
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid()) continue;                      // ours is handled where it is made
+        if (::kill(pid, 0) == 0 || errno == EPERM) continue;  // a live save of another process
+        if (it->is_regular_file(ec)) ::unlink(it->path().c_str());
+    }
+}
+
+// A complete new content, on disk beside its target, not yet in its place.
+struct PendingFile {
+    std::string tmp;
+    std::string target;
+    std::string shown;
+    std::optional<std::string> error;
+
+    PendingFile() = default;
+    PendingFile(PendingFile&& o) noexcept
+        : tmp(std::exchange(o.tmp, {})),
+          target(std::move(o.target)),
+          shown(std::move(o.shown)),
+          error(std::move(o.error)) {}
+    PendingFile& operator=(PendingFile&&) = delete;
+
+    // Puts the content in place of the target, whole; afterwards the pending file is gone.
+    std::optional<std::string> commit() {
+        if (error) return error;
+        if (::rename(tmp.c_str(), target.c_str()) != 0) return abandon(errno);
+        tmp.clear();
+        return std::nullopt;
+    }
+    std::string abandon(int err) {
+        if (!tmp.empty()) ::unlink(tmp.c_str());
+        tmp.clear();
+        return failure(shown, err);
+    }
+    ~PendingFile() {
+        if (!tmp.empty()) ::unlink(tmp.c_str());
+    }
+};
+
+// Writes `head` and `body` to a temporary file in the target's folder and syncs it; `commit`
+// then renames it over the target, so no failure or crash ever leaves half a file.
+PendingFile prepareFile(std::string path, const std::string& shown, std::string_view head,
+                        std::string_view body) {
+    PendingFile pf;
+    pf.shown = shown;
+    auto fail = [&](int err) {
+        pf.error = pf.abandon(err);
+        return std::move(pf);
+    };
     std::error_code ec;
     // A link keeps pointing at the saved file, as when writing through it.
     if (std::filesystem::is_symlink(path, ec)) {
         auto target = std::filesystem::canonical(path, ec);
         if (!ec) path = target.string();
     }
+    pf.target = path;
     struct stat old {};
     bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists) {
-        if (S_ISDIR(old.st_mode)) return failure(shown, EISDIR);
+        if (S_ISDIR(old.st_mode)) return fail(EISDIR);
         // The rename would replace a file we may not write; refuse as opening it would.
-        if (::access(path.c_str(), W_OK) != 0) return failure(shown, errno);
+        if (::access(path.c_str(), W_OK) != 0) return fail(errno);
     }
+    removeStaleTemporaries(path);
     std::string tmp = path + ".tmp-" + std::to_string(::getpid());
     auto openTmp = [&] {
-        return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     };
     int fd = openTmp();
-    if (fd < 0 && errno == EEXIST) {  // left by a crash
+    if (fd < 0 && errno == EEXIST) {  // left by a crash of an earlier run with our pid
         if (::unlink(tmp.c_str()) == 0)
             fd = openTmp();
         else
             errno = EEXIST;
     }
-    if (fd < 0) return failure(shown, errno);
-
-    auto abandon = [&](int err) {
-        ::unlink(tmp.c_str());
-        return failure(shown, err);
-    };
+    if (fd < 0) return fail(errno);
+    pf.tmp = tmp;
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) {
         int err = errno;
         ::close(fd);
-        return abandon(err);
+        return fail(err);
     }
     if (!writeAll(fd, head) || !writeAll(fd, body) || ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
-        return abandon(err);
+        return fail(err);
     }
-    if (::close(fd) != 0) return abandon(errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon(errno);
-    return std::nullopt;
+    if (::close(fd) != 0) return fail(errno);
+    return pf;
 }
 
-// The whole file, or nothing when it cannot be read or holds more than `limit` bytes.
-std::optional<std::string> readFile(const std::string& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string out;
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        out.append(buf, static_cast<size_t>(in.gcount()));
-        if (out.size() > limit) return std::nullopt;
+// Where a save to `path` goes, or the error: inside the saved-data folder, and within the size
+// that the reader takes back.
+std::optional<std::string> saveTarget(vm::State& S, std::string_view path, size_t bytes,
+                                      std::string* error) {
+    std::optional<std::string> real = writablePath(S, path, error);
+    if (!real) return std::nullopt;
+    if (bytes > kMaxSaveFileBytes) {
+        *error = std::string(path) + ": a save may hold at most " +
+                 std::to_string(kMaxSaveFileBytes) + " bytes, this one " + std::to_string(bytes);
+        return std::nullopt;
     }
-    if (in.bad()) return std::nullopt;
-    return out;
+    return real;
 }
 
 void makeFolders(vm::State& S, std::string_view path) {
@@ -478,8 +536,11 @@ std::string serializeToJSON(vm::State& S, Value value, bool whitespace) {
 std::optional<std::string> saveStringToFile(vm::State& S, std::string_view text,
                                             std::string_view path) {
     if (path.empty()) return std::nullopt;
-    makeFolders(S, path);
-    return replaceFile(std::string(path), kBom, text);
+    std::string error;
+    std::optional<std::string> real = saveTarget(S, path, kBom.size() + text.size(), &error);
+    if (!real) return error;
+    makeFolders(S, *real);
+    return prepareFile(*real, std::string(path), kBom, text).commit();
 }
 
 SaveResult serializeTable(vm::State& S, Value rootName, Value table, std::string_view path,
@@ -488,16 +549,43 @@ SaveResult serializeTable(vm::State& S, Value rootName, Value table, std::string
     SaveResult r;
     r.text = serialize(S, rootName, table, compactLevel) + "\n";
     size_t at = path.rfind(".dtt");
-    if (!path.empty() && at != std::string_view::npos) {
-        if (auto old = readFile(std::string(path), SIZE_MAX)) {
-            std::string backup(path);
-            backup.replace(at, 4, "_backup.dtt");
-            makeFolders(S, backup);
-            // A backup that fails must not stop the save itself.
-            replaceFile(backup, "", *old);
+    if (path.empty() || at == std::string_view::npos) {
+        r.error = saveStringToFile(S, r.text, path);
+        return r;
+    }
+    std::string error;
+    std::optional<std::string> real = saveTarget(S, path, kBom.size() + r.text.size(), &error);
+    if (!real) {
+        r.error = error;
+        return r;
+    }
+    makeFolders(S, *real);
+    // The new content is complete on disk before the backup changes, so a save that fails
+    // leaves the older backup as it was; a backup that fails stops the save.
+    PendingFile next = prepareFile(*real, std::string(path), kBom, r.text);
+    if (next.error) {
+        r.error = next.error;
+        return r;
+    }
+    struct stat st {};
+    if (::stat(real->c_str(), &st) == 0) {
+        std::string backup(path);
+        backup.replace(at, 4, "_backup.dtt");
+        std::optional<std::string> old = readBoundedFile(*real, kMaxSaveFileBytes, &error);
+        std::optional<std::string> backupReal = old ? writablePath(S, backup, &error) : old;
+        if (backupReal) {
+            makeFolders(S, *backupReal);
+            if (auto failed = prepareFile(*backupReal, backup, "", *old).commit())
+                error = *failed;
+            else
+                error.clear();
+        }
+        if (!error.empty()) {
+            r.error = "the backup failed, so nothing was saved: " + error;
+            return r;
         }
     }
-    r.error = saveStringToFile(S, r.text, path);
+    r.error = next.commit();
     return r;
 }
 
@@ -508,7 +596,25 @@ SaveResult serializeTableReturnStyle(vm::State& S, Value table, std::string_view
     return r;
 }
 
-Value readSerializedText(vm::State& S, std::string_view text, std::string_view rootName) {
+namespace {
+
+// The writer ends every file with an empty line, or writes the whole table as one constructor;
+// a file cut short at a line break has neither end.
+bool endsAsWritten(std::string_view text, const vm::ReadResult& read) {
+    std::string_view t = text;
+    auto dropBreak = [&t] {
+        if (!t.ends_with('\n')) return false;
+        t.remove_suffix(1);
+        if (t.ends_with('\r')) t.remove_suffix(1);
+        return true;
+    };
+    if (!dropBreak()) return false;
+    if (t.ends_with('\n')) return true;
+    return read.statements.size() == 1 && read.statements[0].kind == vm::Assignment::Kind::Value;
+}
+
+Value readSerialized(vm::State& S, std::string_view text, std::string_view rootName,
+                     bool wholeFile) {
     if (text.size() > kMaxSaveFileBytes) return {};
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     vm::ReadLimits limits;
@@ -516,6 +622,7 @@ Value readSerializedText(vm::State& S, std::string_view text, std::string_view r
     limits.maxDepth = kMaxSaveNesting;
     vm::ReadResult read = vm::readAssignments(S, text, limits);
     if (!read.ok) return {};
+    if (wholeFile && !endsAsWritten(text, read)) return {};
 
     // Built aside and given only once every entry has read.
     Value root;
@@ -548,10 +655,29 @@ Value readSerializedText(vm::State& S, std::string_view text, std::string_view r
     return root;
 }
 
-Value readSerializedFile(vm::State& S, const std::string& path, std::string_view rootName) {
-    std::optional<std::string> text = readFile(path, kMaxSaveFileBytes);
+Value readSaveAt(vm::State& S, std::string_view path, std::string_view rootName) {
+    std::optional<std::string> real = readablePath(S, path, nullptr);
+    if (!real) return {};
+    std::optional<std::string> text = readBoundedFile(*real, kMaxSaveFileBytes, nullptr);
     if (!text) return {};
-    return readSerializedText(S, *text, rootName);
+    return readSerialized(S, *text, rootName, true);
+}
+
+}  // namespace
+
+Value readSerializedText(vm::State& S, std::string_view text, std::string_view rootName) {
+    return readSerialized(S, text, rootName, false);
+}
+
+Value readSerializedFile(vm::State& S, const std::string& path, std::string_view rootName) {
+    Value v = readSaveAt(S, path, rootName);
+    size_t at = path.rfind(".dtt");
+    if (v.isNil() && at != std::string::npos) {
+        std::string backup = path;
+        backup.replace(at, 4, "_backup.dtt");
+        v = readSaveAt(S, backup, rootName);
+    }
+    return v;
 }
 
 bool createFilePath(std::string_view filePath) {
@@ -561,20 +687,6 @@ bool createFilePath(std::string_view filePath) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return std::filesystem::is_directory(dir, ec);
-}
-
-std::string savedDataDir() {
-    std::string dir;
-    const char* env = std::getenv("VELLAMORE_SAVED_DATA");
-    if (env && *env) {
-        dir = env;
-    } else {
-        std::error_code ec;
-        std::filesystem::path cwd = std::filesystem::current_path(ec);
-        dir = ec ? "saved" : (cwd / "saved").string();
-    }
-    if (dir.back() != '/') dir += '/';
-    return dir;
 }
 
 void openSaveFile(vm::State& S) {
@@ -619,12 +731,15 @@ void openSaveFile(vm::State& S) {
         W->rawset("create_file_path", S.fn("WM.create_file_path", [](vm::State& S, vm::Args a) {
             Value p = vm::arg(a, 0);
             if (!p.isString()) S.error("WM.create_file_path: the file path must be a text");
-            return vm::Values(Value(createFilePath(p.str())));
+            std::string error;
+            std::optional<std::string> real = writablePath(S, p.str(), &error);
+            if (!real) return vm::Values{Value(false), S.str(error)};
+            return vm::Values(Value(createFilePath(*real)));
         }));
     }
     if (W->rawget("getSavedDataDir").isNil()) {
         W->rawset("getSavedDataDir", S.fn("WM.getSavedDataDir", [](vm::State& S, vm::Args) {
-            return vm::Values(S.str(savedDataDir()));
+            return vm::Values(S.str(savedDataDir(S)));
         }));
     }
 }

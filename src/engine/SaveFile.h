@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
 #include "vm/State.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ std::string serializeToJSON(vm::State& S, vm::Value value, bool whitespace = fal
 
 // Writes the byte-order mark and `text` to `path`, replacing the file whole: the bytes go to a
 // temporary file beside it that is then renamed over it, so a failed or interrupted write never
-// leaves half a file. Gives the error ("<path>: <reason>"), or nothing on success. An empty path
-// writes nothing and gives nothing.
+// leaves half a file (temporaries of crashed saves go at the next save beside them). The path
+// must lead into the saved-data folder and the bytes fit `kMaxSaveFileBytes`. Gives the error
+// ("<path>: <reason>"), or nothing on success. An empty path writes nothing and gives nothing.
 std::optional<std::string> saveStringToFile(vm::State& S, std::string_view text,
                                             std::string_view path);
 
@@ -32,7 +34,8 @@ struct SaveResult {
 };
 
 // Backs up the old content of a ".dtt" file to "_backup.dtt", then writes `serialize` of the
-// table (plus a line break) to `path`.
+// table (plus a line break) to `path`. The new content is on disk before the backup changes; a
+// backup that fails is the error and nothing is saved.
 SaveResult serializeTable(vm::State& S, vm::Value rootName, vm::Value table, std::string_view path,
                           vm::Value compactLevel = {});
 
@@ -40,20 +43,18 @@ SaveResult serializeTable(vm::State& S, vm::Value rootName, vm::Value table, std
 SaveResult serializeTableReturnStyle(vm::State& S, vm::Value table, std::string_view path);
 
 // Reads a `SerializedTable` file back without running anything: the value built under
-// `rootName`, or nil when the file is missing, too large or does not read (never half-built).
-// No global is touched.
+// `rootName`, or nil when the file is missing, outside the data and saved-data folders, too
+// large, cut short (it does not end as the writer ends a file) or does not read (never
+// half-built); for a ".dtt" file its "_backup.dtt" is tried then. No global is touched. The
+// text form takes any text the writer's `serialize` gives.
 vm::Value readSerializedFile(vm::State& S, const std::string& path, std::string_view rootName);
 vm::Value readSerializedText(vm::State& S, std::string_view text, std::string_view rootName);
 
-// The largest file the reader accepts, and the deepest nesting writer and reader handle.
-inline constexpr size_t kMaxSaveFileBytes = 4u << 20;
+// The largest save the writer makes and the reader takes, and the deepest nesting both handle.
+inline constexpr size_t kMaxSaveFileBytes = kMaxFileBytes;
 inline constexpr int kMaxSaveNesting = 200;
 
 // Makes the folders of a file path (everything before its last "/"). False when that fails.
 bool createFilePath(std::string_view filePath);
-
-// The saved-data folder: $VELLAMORE_SAVED_DATA when set, else "saved" under the current
-// directory; always ends with "/".
-std::string savedDataDir();
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "vm/Function.h"
 #include "vm/Table.h"
@@ -118,6 +119,13 @@ class State {
         uintptr_t stackBase = 0;         // where the outermost call began
     };
     EvalBudget evalBudget;
+
+    // ---- the folders scripts may reach (engine/Files), kept out of the scripts' own reach ----
+    struct FileRoots {
+        std::vector<std::string> data;  // data modules and data files are read below these
+        std::string savedData;          // saves are written below this; empty: the default
+    };
+    FileRoots fileRoots;
 
   private:
     static std::atomic<uint64_t> states_;

@@ -13,8 +13,8 @@
 #include "engine/ClassSystem.h"
 #include "engine/Runtime.h"
 #include "engine/SaveFile.h"
-#include "vm/Build.h"
 #include "support/Errors.h"
+#include "vm/Build.h"
 
 using namespace vm;
 namespace fs = std::filesystem;
@@ -74,6 +74,7 @@ struct SaveFile : ::testing::Test {
               ("vellamore-save-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        engine::setSavedDataDir(S, dir.string());
     }
     void TearDown() override {
         std::error_code ec;
@@ -519,6 +520,8 @@ TEST_F(SaveFile, GlobalsAndEngineHelpers) {
     EXPECT_TRUE(fs::is_directory(dir / "x/y"));
 
     Value getDir = engine::wm(S)->rawget("getSavedDataDir");
+    EXPECT_EQ(S.call(getDir, {}).first().str(), dir.string() + "/");
+    engine::setSavedDataDir(S, "");  // the default folder
     const char* before = std::getenv("VELLAMORE_SAVED_DATA");
     std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
     ::setenv("VELLAMORE_SAVED_DATA", "/tmp/somewhere", 1);
