@@ -27,6 +27,7 @@ constexpr double kDefaultThinkMs = 1000;
 constexpr double kDefaultEatMs = 3000;
 constexpr double kDefaultPayMs = 500;
 constexpr double kDefaultLeaveMs = 2000;
+constexpr double kDefaultCradleMs = 2000;  // the walk to the cradle after a carer's treatment
 constexpr double kDefaultWalkSpeed = 300;  // px/s
 constexpr double kDefaultHearts = 5;
 constexpr double kSeatSpacing = 60;
@@ -466,6 +467,10 @@ void enterState(State& S, Table* group, const char* state) {
     if (moodDrops(group, s)) group->rawset("__heartElapsed"_key, Value(0));
     if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
     if (!engineState(s)) duration = kEndlessMs;  // a station's state holds until it ends it
+    // A group that has paid at a carer's station carries the baby to the cradle, then leaves.
+    bool toCradle = s == "WalkToCradle" && !group->get("paid"_key).isNil();
+    group->rawset("__toCradle"_key, Value(toCradle));
+    if (toCradle) duration = setting(S, group, "cradleDuration", kDefaultCradleMs);
     group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table"_key).table();
@@ -480,6 +485,10 @@ void enterState(State& S, Table* group, const char* state) {
         if (group->get("paid"_key).isNil()) pay(S, group);  // a station may have charged already
     } else if (s == "Leaving") {
         startLeaving(S, group);
+    } else if (toCradle) {
+        // Up at once: the crib is free for the next patient.
+        leaveTable(S, group);
+        leaveQueue(S, group);
     }
     if (level && level->get("onCustomerGroupStateEnter"_key).isFunction())
         level->call("onCustomerGroupStateEnter"_key, Value(group), S.str(state));
@@ -680,7 +689,7 @@ Values groupTick(State& S, Args a) {
             }
         }
         tickMood(S, group, ms);
-    } else if (s == "Paying") {
+    } else if (s == "Paying" || group->rawget("__toCradle"_key).truthy()) {
         if (due) enterState(S, group, "Leaving");
     } else if (s == "Leaving") {
         if (due) {

@@ -36,7 +36,8 @@ std::string text(Value v) {
 
 Table* stationArg(State& S, Args a, const char* op) {
     Table* self = vm::arg(a, 0).table();
-    if (!nodeOf(self) || !engine::derivesFrom(Value(self), "SpecialStationTable"_key))
+    if (!nodeOf(self) || (!engine::derivesFrom(Value(self), "SpecialStationTable"_key) &&
+                          !engine::derivesFrom(Value(self), "CrimeSceneMarker"_key)))
         S.error(std::string(op) + " must be called on a gesture station");
     return self;
 }
@@ -139,10 +140,18 @@ void registerStationClasses(Engine& e) {
     defineMethod(wait, "update", waitUpdate);
     defineMethod(wait, "finish", waitFinish);
 
-    Table* station = registerEngineClass(e, "SpecialStationTable", "Table");
-    defineMethod(station, "onWorkFinish", stationWorkFinish);
-    station->rawset("native_onWorkFinish"_key, station->rawget("onWorkFinish"_key));
-    defineMethod(station, "removeWaitHeroTask", removeWaitHeroTask);
+    // The crime-scene marker is a gesture station of its own class, with the same engine part.
+    for (const char* name : {"SpecialStationTable", "CrimeSceneMarker"}) {
+        Table* station = registerEngineClass(e, name, "Table");
+        defineMethod(station, "onWorkFinish", stationWorkFinish);
+        station->rawset("native_onWorkFinish"_key, station->rawget("onWorkFinish"_key));
+        defineMethod(station, "removeWaitHeroTask", removeWaitHeroTask);
+    }
+
+    // A wait station stands in a chain of gesture objects where the player only waits: the
+    // engine has nothing to set up for it when the level starts.
+    Table* waitStation = registerEngineClass(e, "SpecialStationWait", "Object");
+    defineMethod(waitStation, "native_onLevelInitialized", [](State&, Args) { return Values(); });
 
     // A bed: its group may ask to be cleaned before it orders or before it pays (the group's
     // or the bed's `askCleanToOrder` and `askCleanToPay`); the bed's own script answers.

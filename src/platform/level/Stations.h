@@ -6,8 +6,9 @@ namespace platform {
 
 class Engine;
 
-// Registers `SpecialStationTable` (over `Table`) and its wait task `WaitHeroTask` (over `Task`),
-// `Bed` and `FishingBoat` (over `Table`). Runs after the object and task classes.
+// Registers `SpecialStationTable` and `CrimeSceneMarker` (over `Table`, the same engine part) and
+// their wait task `WaitHeroTask` (over `Task`), `SpecialStationWait` (over `Object`), `Bed` and
+// `FishingBoat` (over `Table`). Runs after the object and task classes.
 void registerStationClasses(Engine& e);
 
 }  // namespace platform

@@ -67,8 +67,17 @@ void registerObject(Engine& e) {
                             return Values(Value(isClickable(selfArg(S, a, "clickable"))));
                         }),
                    S.fn("clickable.set", [](State& S, Args a) {
-                       nodeOf(selfArg(S, a, "clickable"))->clickable =
-                           vm::arg(a, 1).truthy() ? 1 : 0;
+                       Node* n = nodeOf(selfArg(S, a, "clickable"));
+                       signed char on = vm::arg(a, 1).truthy() ? 1 : 0;
+                       n->clickable = on;
+                       // An extra click area shares its clickability with its object and the
+                       // object's other areas, so one of them made unclickable while still in
+                       // the controller takes the whole controller with it.
+                       if (Node* owner = nodeOf(n->controller); owner && !owner->removed) {
+                           owner->clickable = on;
+                           for (Table* other : owner->controlled)
+                               if (Node* o = nodeOf(other)) o->clickable = on;
+                       }
                        return Values();
                    }));
     // A child anywhere below the node, by name.
@@ -122,13 +131,18 @@ void registerObject(Engine& e) {
         Table* self = selfArg(S, a, "addObjectToController");
         Node* other = nodeOf(vm::arg(a, 1));
         if (!other) S.error("addObjectToController needs an engine node");
-        if (a[1].table() != self) other->controller = self;
+        if (a[1].table() == self || other->controller == self) return Values();
+        if (Node* before = nodeOf(other->controller)) std::erase(before->controlled, a[1].table());
+        other->controller = self;
+        nodeOf(self)->controlled.push_back(a[1].table());
         return Values();
     });
     defineMethod(obj, "removeObjectFromController", [](State& S, Args a) {
         Table* self = selfArg(S, a, "removeObjectFromController");
         Node* other = nodeOf(vm::arg(a, 1));
-        if (other && other->controller == self) other->controller = nullptr;
+        if (!other || other->controller != self) return Values();
+        other->controller = nullptr;
+        std::erase(nodeOf(self)->controlled, a[1].table());
         return Values();
     });
     defineMethod(obj, "getWorkPos", [](State& S, Args a) {

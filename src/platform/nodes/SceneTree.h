@@ -74,10 +74,11 @@ struct Node : vm::NativeObject {
     FrameAnimation anim;
     std::string direction = "down";
     std::string emotion;
-    std::string loopSound;        // the sound this sprite loops, "" for none
-    signed char clickable = -1;   // -1: the class default (see isClickable)
-    double idleTime = 0;          // stationary characters: ms without a task
-    Table* controller = nullptr;  // the object this node is an extra click area of
+    std::string loopSound;           // the sound this sprite loops, "" for none
+    signed char clickable = -1;      // -1: the class default (see isClickable)
+    double idleTime = 0;             // stationary characters: ms without a task
+    Table* controller = nullptr;     // the object this node is an extra click area of
+    std::vector<Table*> controlled;  // the extra click areas of this object, in order added
 
     // Threshold sprites: the image shows through the mask up to `progress` (0 to 1).
     std::string thresholdMask;

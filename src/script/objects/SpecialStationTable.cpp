@@ -46,7 +46,10 @@ Table* groupOf(Table* self) {
     return alive(self->get("group"_key));
 }
 
+// The dressing-room look belongs to the gesture station table; the crime-scene marker, which
+// shares its steps, never changes its look.
 bool dressroom(Table* self) {
+    if (!engine::derivesFrom(Value(self), "SpecialStationTable"_key)) return false;
     Value look = self->get("baseAnimation"_key);
     return look.isString() && look.str().starts_with(kDressroom);
 }
@@ -185,16 +188,19 @@ Values playCustomersAnimation(State& S, Args a) {
 
 Values stationModule(State& S, Args) {
     engine::runModule(S, "script/objects/Table");
-    Table* cls = engine::getClass(S, "SpecialStationTable"_key);
-    check(S, cls != nullptr, "The engine has no SpecialStationTable class");
-    defineMethod(cls, "init", init);
-    defineMethod(cls, "onLevelInitialized", onLevelInitialized);
-    defineMethod(cls, "SetMechanicFromProduct", setMechanicFromProduct);
-    defineMethod(cls, "CalculateNumberOfMechanics", calculateNumberOfMechanics);
-    defineMethod(cls, "onStartEating", onStartEating);
-    defineMethod(cls, "onTableStateChanged", onTableStateChanged);
-    defineMethod(cls, "doneEating", doneEating);
-    defineMethod(cls, "playCustomersAnimation", playCustomersAnimation);
+    // The crime-scene marker is an engine class of its own with the station's steps.
+    for (const char* name : {"SpecialStationTable", "CrimeSceneMarker"}) {
+        Table* cls = engine::getClass(S, name);
+        check(S, cls != nullptr, std::string("The engine has no ") + name + " class");
+        defineMethod(cls, "init", init);
+        defineMethod(cls, "onLevelInitialized", onLevelInitialized);
+        defineMethod(cls, "SetMechanicFromProduct", setMechanicFromProduct);
+        defineMethod(cls, "CalculateNumberOfMechanics", calculateNumberOfMechanics);
+        defineMethod(cls, "onStartEating", onStartEating);
+        defineMethod(cls, "onTableStateChanged", onTableStateChanged);
+        defineMethod(cls, "doneEating", doneEating);
+        defineMethod(cls, "playCustomersAnimation", playCustomersAnimation);
+    }
     return {};
 }
 
