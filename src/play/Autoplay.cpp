@@ -48,8 +48,7 @@ std::vector<std::string> missingOf(Table* order) {
     int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
     Table* steps = order->get("steps").table();
     Table* delivered = order->get("delivered").table();
-    std::vector<std::string> missing =
-        namesIn(steps ? steps->rawgeti(cur) : Value());
+    std::vector<std::string> missing = namesIn(steps ? steps->rawgeti(cur) : Value());
     for (const std::string& d : namesIn(delivered ? delivered->rawgeti(cur) : Value())) {
         auto it = std::find(missing.begin(), missing.end(), d);
         if (it != missing.end()) missing.erase(it);
@@ -57,12 +56,66 @@ std::vector<std::string> missingOf(Table* order) {
     return missing;
 }
 
-struct Waiting {
+// The first ingredient of a product after the part `done` already mixed: "#s1-6" of
+// "#s1-4#s1-6#s1-2" after "#s1-4".
+std::string nextIngredient(const std::string& product, size_t done) {
+    size_t end = product.find('#', done + 1);
+    return product.substr(done, end == std::string::npos ? std::string::npos : end - done);
+}
+
+bool continues(const std::string& product, const std::string& compound) {
+    return product.size() > compound.size() && product.starts_with(compound) &&
+           product[compound.size()] == '#';
+}
+
+bool isCompound(const std::string& product) {
+    return product.find('#', 1) != std::string::npos;
+}
+
+constexpr const char* kCooked = ".ready";
+
+// One wanted product: which patients want it and how impatient they are.
+struct Need {
+    std::string product;
     Table* group;
     Table* table;
     double mood;
-    std::vector<std::string> missing;
+    bool carried = false;  // already on the tray for them
 };
+
+// The room as the screen shows it at one look.
+struct Room {
+    std::map<std::string, std::vector<Table*>> sources;  // by the product they give
+    std::vector<Table*> cookers;
+    std::vector<Table*> shelves;
+    Table* dirty = nullptr;
+};
+
+bool ready(State& S, Table* source) {
+    return text(source->get("state")) == "available" && source->get("clickable").truthy() &&
+           source->call("checkStock").first().truthy() && S.global("hero").isTable();
+}
+
+Room look(Table* level) {
+    Room room;
+    Table* layer = level->get("gameLayer").table();
+    for (Table* n = layer ? platform::getNext(layer, layer) : nullptr; n;
+         n = platform::getNext(n, layer)) {
+        if (gone(n)) continue;
+        Value v(n);
+        if (engine::derivesFrom(v, "Shelf")) {
+            room.shelves.push_back(n);
+        } else if (engine::derivesFrom(v, "IngredientButton")) {
+            std::string name = text(n->get("ingredientName"));
+            if (!name.empty()) room.sources[name].push_back(n);
+        } else if (engine::derivesFrom(v, "Cooker")) {
+            room.cookers.push_back(n);
+        }
+        if (!room.dirty && engine::derivesFrom(v, "Table") && text(n->get("plateState")) == "dirty")
+            room.dirty = n;
+    }
+    return room;
+}
 
 }  // namespace
 
@@ -70,77 +123,157 @@ void Autoplayer::step() {
     State& S = game_.state();
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
-    Table* hero = S.global("hero").table();
-    if (gone(hero) || !game_.engine().scheduler.tasksOf(Value(hero)).empty()) return;
+    Value heroV = S.global("hero");
+    Table* hero = heroV.table();
+    if (gone(hero) || !game_.engine().scheduler.tasksOf(heroV).empty()) return;
     // A payment chain goes on only while she stays at the register.
     Table* reg = level->call("getObject", S.str("register")).first().table();
     if (reg && (reg->get("processCustomer").truthy() || reg->get("doCombo").truthy())) return;
 
-    Table* tray = level->call("getTray", Value(hero)).first().table();
-    std::vector<std::string> carried = tray ? namesIn(tray->get("products")) : std::vector<std::string>{};
+    Table* tray = level->call("getTray", heroV).first().table();
+    if (!tray) return;
+    std::vector<std::string> carried = namesIn(tray->get("products"));
+    std::string compound = text(tray->call("getCurrentIngredients", heroV).first());
+    Table* values = level->get("values").table();
+    size_t traySize = static_cast<size_t>(values ? values->get("maxTraySize").numberOr(3) : 3);
+    size_t room = carried.size() < traySize ? traySize - carried.size() : 0;
 
-    std::vector<Waiting> waiting;
+    std::vector<Need> needs;
     int lookingForTable = 0;
     Table* front = nullptr;
     size_t queued = 0;
+    double queueMood = 99;  // the most impatient in the counter's queue
     for (Table* g : tablesIn(level->get("customerGroups"))) {
         if (gone(g)) continue;
         std::string state = text(g->get("state"));
         if (state == "Lookout") ++lookingForTable;
         if (state == "Paying" && g->get("counter").isTable()) front = g;
-        if (state == "Paying" || state == "InQueueAtCounter") ++queued;
+        if (state == "Paying" || state == "InQueueAtCounter") {
+            ++queued;
+            queueMood = std::min(queueMood, g->get("mood").numberOr(0));
+        }
         Table* table = g->get("table").table();
         Table* order = g->get("order").table();
-        if (state == "Ordering" && table && order)
-            waiting.push_back({g, table, g->get("mood").numberOr(0), missingOf(order)});
+        if (state != "Ordering" || !table || !order) continue;
+        double mood = g->get("mood").numberOr(0);
+        for (const std::string& p : missingOf(order))
+            needs.push_back({p, g, table, mood});
     }
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const Waiting& a, const Waiting& b) { return a.mood < b.mood; });
+    // The most impatient first.
+    std::stable_sort(needs.begin(), needs.end(),
+                     [](const Need& a, const Need& b) { return a.mood < b.mood; });
+    std::vector<std::string> spare = carried;
+    for (Need& n : needs) {
+        auto it = std::find(spare.begin(), spare.end(), n.product);
+        if (it == spare.end()) continue;
+        n.carried = true;
+        spare.erase(it);
+    }
 
-    // Sources by what they make, and the tables that need cleaning, as the room shows them.
-    std::map<std::string, Table*> sources;
-    Table* dirty = nullptr;
-    Table* layer = level->get("gameLayer").table();
-    for (Table* n = layer ? platform::getNext(layer, layer) : nullptr; n;
-         n = platform::getNext(n, layer)) {
-        if (gone(n)) continue;
-        if (engine::derivesFrom(Value(n), "IngredientButton") &&
-            text(n->get("state")) == "available")
-            sources.emplace(text(n->get("ingredientName")), n);
-        if (!dirty && engine::derivesFrom(Value(n), "Table") &&
-            text(n->get("plateState")) == "dirty")
-            dirty = n;
-    }
+    Room seen = look(level);
     auto click = [&](Table* node) { game_.clickOn(text(node->get("name"))); };
+    auto readySource = [&](const std::string& product) -> Table* {
+        auto it = seen.sources.find(product);
+        if (it == seen.sources.end()) return nullptr;
+        for (Table* s : it->second)
+            if (ready(S, s)) return s;
+        return nullptr;
+    };
 
-    // What she carries goes to whoever waits for it, the most impatient first.
-    for (const Waiting& w : waiting) {
-        for (const std::string& p : w.missing) {
-            if (std::find(carried.begin(), carried.end(), p) != carried.end()) return click(w.table);
+    // A compound on the tray is finished in the order of its recipe before anything else.
+    if (!compound.empty()) {
+        std::string target;
+        for (const Need& n : needs)
+            if (!n.carried && continues(n.product, compound)) {
+                target = n.product;
+                break;
+            }
+        if (target.empty()) {
+            Table* possible = level->get("possibleProducts").table();
+            for (const std::string& p : namesIn(possible ? Value(possible) : Value()))
+                if (continues(p, compound)) {
+                    target = p;
+                    break;
+                }
+        }
+        if (!target.empty())
+            if (Table* s = readySource(nextIngredient(target, compound.size()))) return click(s);
+    }
+
+    // Cooked products: dishes that hold one or grow one count as on their way.
+    std::map<std::string, int> growing;
+    std::vector<std::pair<Table*, Table*>> feeders;  // a source and the cooker it feeds
+    for (Table* cooker : seen.cookers) {
+        for (Table* b : tablesIn(cooker->get("buttons"))) {
+            std::string st = text(b->get("state"));
+            if (st == "prepare" || st == "available") ++growing[text(b->get("ingredientName"))];
         }
     }
-    if (dirty && lookingForTable > 0) return click(dirty);
-    // Payments wait a little so that they come in chains (combos), but not until patience ends.
-    double frontMood = front ? front->get("mood").numberOr(0) : 0;
-    if (reg && front && (queued >= 3 || frontMood <= 2)) return click(reg);
+    auto freeButton = [](Table* cooker) {
+        for (Table* b : tablesIn(cooker->get("buttons")))
+            if (text(b->get("state")) == "inactive" && !b->get("isQueued").truthy()) return true;
+        return false;
+    };
+    auto feederOf = [&](const std::string& cooked) -> Table* {
+        std::string raw = cooked.substr(0, cooked.size() - std::string(kCooked).size());
+        Table* s = readySource(raw);
+        Table* cooker = s ? s->get("notifyObject").table() : nullptr;
+        return cooker && engine::derivesFrom(Value(cooker), "Cooker") && freeButton(cooker)
+                   ? s
+                   : nullptr;
+    };
 
-    // Fetch the next product somebody waits for and nobody carries yet.
-    if (tray && !tray->get("full").truthy()) {
-        std::map<std::string, int> spare;
-        for (const std::string& p : carried) ++spare[p];
-        for (const Waiting& w : waiting) {
-            for (const std::string& p : w.missing) {
-                if (spare[p] > 0) {
-                    --spare[p];
-                    continue;
-                }
-                auto it = sources.find(p);
-                if (it != sources.end()) return click(it->second);
+    // Who waits for what she carries, the most impatient first; she goes once her hands are
+    // full, nothing more is to be fetched, or somebody is close to leaving.
+    const Need* deliverTo = nullptr;
+    bool urgent = false;
+    for (const Need& n : needs)
+        if (n.carried) {
+            if (!deliverTo) deliverTo = &n;
+            if (n.mood <= 2) {
+                urgent = true;
+                deliverTo = &n;
+                break;
             }
         }
+
+    // What she could fetch next, for the most impatient patient first.
+    Table* fetch = nullptr;
+    Table* feed = nullptr;
+    if (compound.empty()) {
+        std::map<std::string, int> onTheWay = growing;
+        for (const Need& n : needs) {
+            if (n.carried) continue;
+            const std::string& p = n.product;
+            if (p.ends_with(kCooked)) {
+                if (onTheWay[p] > 0) {
+                    --onTheWay[p];
+                    if (!fetch && room > 0) fetch = readySource(p);
+                    continue;
+                }
+                if (!feed) feed = feederOf(p);
+                if (feed) ++onTheWay[p];
+                continue;
+            }
+            if (fetch || room == 0) continue;
+            std::string first = isCompound(p) ? nextIngredient(p, 0) : p;
+            fetch = readySource(first);
+            // An empty rack is refilled from its shelf.
+            if (!fetch && !isCompound(p) && !seen.shelves.empty() && seen.sources.count(p))
+                for (Table* shelf : seen.shelves)
+                    if (shelf->call("getLevelsToRestock").first().numberOr(0) > 0) fetch = shelf;
+        }
     }
-    if (dirty) return click(dirty);
-    if (reg && front && (queued >= 2 || frontMood <= 3)) return click(reg);
+
+    if (reg && front && queueMood <= 1) return click(reg);
+    if (deliverTo && (urgent || room == 0 || !fetch)) return click(deliverTo->table);
+    if (seen.dirty && lookingForTable > 0) return click(seen.dirty);
+    if (reg && front && (queued >= 4 || queueMood <= 2)) return click(reg);
+    if (feed) return click(feed);
+    if (fetch) return click(fetch);
+    if (deliverTo) return click(deliverTo->table);
+    if (seen.dirty) return click(seen.dirty);
+    if (reg && front && (queued >= 2 || queueMood <= 3)) return click(reg);
 }
 
 }  // namespace play

@@ -152,6 +152,34 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             line = "checkout chain of " + groups + ": combo " + combo + ", bonus " + bonus +
                    " (score " + total + ")";
             brief = std::atof(combo.c_str()) >= 2;
+        } else if (r.kind == "mood") {
+            auto [name, hearts] = splitLast(r.text);
+            line = shown(name) + " hearts " + hearts;
+        } else if (r.kind == "tray") {
+            // "remove <product> to <receiver>" is a delivery; "product <actor> <name>" a
+            // finished product on the tray; "commit <actor> [<compound>]" a compound growing.
+            auto [verb, rest] = splitAt(r.text, " ");
+            if (verb == "remove") {
+                auto [product, to] = splitAt(rest, " to ");
+                line = shown(to) + " gets " + product;
+            } else if (verb == "product") {
+                auto [actor, product] = splitAt(rest, " ");
+                line = actor + " carries " + product;
+            } else if (verb == "commit") {
+                auto [actor, compound] = splitAt(rest, " [");
+                std::string mixed = compound.substr(0, compound.size() - 1);
+                if (options_.trace && mixed.find('#', 1) != std::string::npos && !finished(mixed))
+                    line = actor + " mixes " + mixed;
+            }
+        } else if (r.kind == "work") {
+            auto [actor, object] = splitAt(r.text, " ");
+            line = actor + " works at " + object + (options_.trace ? productOf(object) : "");
+        } else if (r.kind == "state" && r.time > 0) {
+            auto [object, state] = splitLast(r.text);
+            line = object + " " + state;
+        } else if (r.kind == "stock" && r.time > 0) {
+            auto [object, rest] = splitAt(r.text, " stock=");
+            line = object + " stock " + rest.substr(0, rest.find(' '));
         } else if (r.kind == "shift") {
             if (r.text == "won") summary_.won = true;
             line = "shift " + r.text;
@@ -160,6 +188,19 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         if (line.empty() || (!brief && !options_.trace)) continue;
         out(clock(r.time) + "  " + line);
     }
+}
+
+// " (#s1-4)" for a source of the room that gives a product, "" for anything else.
+std::string Session::productOf(const std::string& object) {
+    vm::Table* level = game_->level();
+    vm::Table* o = level ? level->call("getObject", object).first().table() : nullptr;
+    vm::Value name = o ? o->get("ingredientName") : vm::Value();
+    return name.isString() && !name.str().empty() ? " (" + std::string(name.str()) + ")" : "";
+}
+
+bool Session::finished(const std::string& product) {
+    vm::Table* level = game_->level();
+    return level && level->call("isValidProduct", product, true).first().truthy();
 }
 
 Summary Session::summary() const {

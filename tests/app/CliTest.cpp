@@ -43,9 +43,9 @@ TEST(Cli, HelpVersionAndUnknownCommands) {
 TEST(Cli, PlayCommand) {
     CliRun played = run("play room1_shift --autoplay --seed 5");
     EXPECT_EQ(played.status, 0) << played.out;
-    EXPECT_NE(played.out.find("patients: 20, served"), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("patients: 29, served"), std::string::npos) << played.out;
     // No shift of the episodes plays the ward's plain shift: it keeps its own one-star score.
-    EXPECT_NE(played.out.find("one-star score: 900 (reached)"), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("one-star score: 1000 (reached)"), std::string::npos) << played.out;
 
     struct Case {
         const char* args;

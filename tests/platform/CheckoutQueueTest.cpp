@@ -58,6 +58,30 @@ TEST_F(CheckoutWard, SevenGroupsQueueAtTheCounterAndPayInOneChain) {
     EXPECT_EQ(str("counter.hasCustomers"), "false");
 }
 
+TEST_F(CheckoutWard, AGroupReachingTheEmptyQueueDuringAChainJoinsIt) {
+    spawnServed("g1");
+    run("g2 = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+        "thinkingDuration = 100, eatingDuration = 300, heartDuration = 60000 })");
+    until("g1.state == 'Paying' and g2.state == 'Ordering'");
+    game.clickOn("register");
+    until("g1.paid ~= nil");
+    // Served now, g2 reaches the queue that g1 has just left, while the chain still runs.
+    run("g2:deliverProductsFromTray(nil, '#s1-1') g2:deliverProductsFromTray(nil, '#s1-1')");
+    until("g2.counter ~= nil");
+    EXPECT_EQ(str("#counter.queue.characters"), "1");
+    EXPECT_EQ(str("g2.state"), "InQueueAtCounter");
+    until("level.combos == 1");
+    EXPECT_EQ(str("g2.paid ~= nil"), "true");
+    ASSERT_EQ(game.recordsOf("combo").size(), 1u);
+    EXPECT_EQ(game.recordsOf("combo")[0].substr(0, 16), "2 from 2 groups,");
+
+    // Long after the last payment, a group at the empty queue pays at once.
+    game.advance(1600);
+    spawnServed("g3");
+    until("g3.counter ~= nil");
+    EXPECT_EQ(str("g3.state"), "Paying");
+}
+
 TEST_F(CheckoutWard, ChairsHoldTheSeatedPatientAndAStepGivesAHeartBack) {
     run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
         "thinkingDuration = 100, heartDuration = 1000, startMood = 3 })");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,26 +33,49 @@ Played playShipped(uint64_t seed, bool autoplay, bool trace = false) {
     return p;
 }
 
+// The shipped shift played once per seed by the autoplayer, kept for the tests that read its
+// records.
+platform::Game& autoplayed(uint64_t seed) {
+    static std::map<uint64_t, std::unique_ptr<play::Session>> runs;
+    auto& run = runs[seed];
+    if (!run) {
+        play::PlayOptions o;
+        o.level = "room1_shift";
+        o.seed = seed;
+        o.autoplay = true;
+        run = std::make_unique<play::Session>(o);
+        run->run([](const std::string&) {});
+    }
+    return run->game();
+}
+
+std::vector<platform::Record> recordsOf(platform::Game& game, const std::string& kind) {
+    std::vector<platform::Record> out;
+    for (const platform::Record& r : game.records())
+        if (r.kind == kind) out.push_back(r);
+    return out;
+}
+
 }  // namespace
 
 TEST(Play, TheAutoplayerServesTheShippedShiftAndReachesOneStar) {
     Played p = playShipped(1, true);
     const play::Summary& s = p.summary;
-    EXPECT_EQ(s.patients, 20);
-    EXPECT_GE(s.served, 16);
+    EXPECT_EQ(s.patients, 29);
+    EXPECT_GE(s.served, 25);
     EXPECT_LE(s.lost + s.unpaid, 4);
     ASSERT_TRUE(s.star1Score.has_value());
     EXPECT_GE(s.score, *s.star1Score);
     EXPECT_TRUE(s.won);
     EXPECT_GT(s.combos, 0);
-    EXPECT_EQ(p.timeline.back(), "04:00.0  shift end");
+    EXPECT_EQ(p.timeline.back(), "04:30.0  shift end");
 }
 
 TEST(Play, UnattendedEveryPatientLeavesUnserved) {
     play::Summary s = playShipped(1, false).summary;
-    EXPECT_EQ(s.patients, 20);
+    EXPECT_EQ(s.patients, 29);
     EXPECT_EQ(s.served, 0);
-    EXPECT_EQ(s.lost, 20);
+    EXPECT_EQ(s.lost, 29);
     EXPECT_EQ(s.score, 0);
     EXPECT_FALSE(s.won);
 }
@@ -134,4 +161,113 @@ TEST(Play, ARoomWithACookerAndATreeNeedsNoListOfModules) {
     session.run([&](const std::string& line) { timeline.push_back(line); });
     EXPECT_EQ(session.summary().patients, 2);
     EXPECT_EQ(timeline.back(), "00:20.0  shift end");
+}
+
+TEST(ResearchWard, ACompoundIsMixedOnTheTrayInTheOrderOfItsRecipeAndDelivered) {
+    platform::Game& game = autoplayed(1);
+    // The three-part recipe: reagent, serum, then the remedy, each added to what the tray holds.
+    std::vector<std::string> tray = game.recordsOf("tray");
+    auto at = [&](const std::string& text) {
+        return std::find(tray.begin(), tray.end(), text) - tray.begin();
+    };
+    auto mixed = at("product merevinn #s1-4#s1-6#s1-2");
+    ASSERT_LT(mixed, static_cast<long>(tray.size()));
+    EXPECT_EQ(tray[mixed - 1], "commit merevinn [#s1-4#s1-6#s1-2]");
+    EXPECT_TRUE(tray[mixed - 2].starts_with("start merevinn #s1-2 ")) << tray[mixed - 2];
+    EXPECT_EQ(tray[mixed - 3], "commit merevinn [#s1-4#s1-6]");
+    EXPECT_EQ(tray[mixed - 5], "commit merevinn [#s1-4]");
+    // It went to the patients who ordered it.
+    auto given = std::find_if(tray.begin() + mixed, tray.end(), [](const std::string& t) {
+        return t.starts_with("remove #s1-4#s1-6#s1-2 to CustomerGroup ");
+    });
+    EXPECT_NE(given, tray.end());
+    // Neither part alone is a product: nothing else was carried between them.
+    EXPECT_EQ(std::count(tray.begin(), tray.end(), "product merevinn #s1-4"), 0);
+}
+
+TEST(ResearchWard, TheIncubatorsDishesAreWorkedOnlyWhenTheirCultureIsReady) {
+    platform::Game& game = autoplayed(1);
+    std::map<std::string, std::string> state;  // of each dish, as the records tell it
+    int takes = 0;
+    for (const platform::Record& r : game.records()) {
+        if (r.kind == "state" && r.text.starts_with("dish")) {
+            std::string dish = r.text.substr(0, r.text.find(' '));
+            state[dish] = r.text.substr(dish.size() + 1);
+        }
+        if (r.kind == "work" && r.text.starts_with("merevinn dish")) {
+            std::string dish = r.text.substr(9);
+            EXPECT_EQ(state[dish], "available") << r.time << " " << dish;
+            ++takes;
+        }
+    }
+    EXPECT_GE(takes, 6);  // every couch patient wants two cultures
+    // A take frees the dish; fed again, it grows for its preparation time before it is ready.
+    std::vector<std::string> dish1;
+    for (const platform::Record& r : recordsOf(game, "state"))
+        if (r.text.starts_with("dish1 ")) dish1.push_back(r.text.substr(6));
+    ASSERT_GE(dish1.size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(dish1.begin(), dish1.begin() + 4)),
+              (std::vector<std::string>{"inactive", "prepare", "available", "inactive"}));
+}
+
+TEST(ResearchWard, TheAssistantRefillsTheSampleRackDuringTheShift) {
+    platform::Game& game = autoplayed(1);
+    // The rack's stock falls with each take and rises again, one sample at a time, without
+    // the protagonist going to the shelf.
+    int refills = 0;
+    double last = 3;
+    for (const platform::Record& r : recordsOf(game, "stock")) {
+        if (!r.text.starts_with("source7 ")) continue;
+        double now = std::atof(r.text.substr(r.text.find("stock=") + 6).c_str());
+        if (now == last + 1) ++refills;
+        last = now;
+    }
+    EXPECT_GE(refills, 4);
+    for (const std::string& w : game.recordsOf("work"))
+        EXPECT_NE(w, "merevinn supplyShelf");
+}
+
+TEST(ResearchWard, APaymentChainTakesFourPatientsAndEarnsItsComboBonus) {
+    platform::Game& game = autoplayed(1);
+    std::vector<platform::Record> combos = recordsOf(game, "combo");
+    auto four = std::find_if(combos.begin(), combos.end(), [](const platform::Record& r) {
+        return r.text.starts_with("4 from 4 groups, +40 = ");
+    });
+    ASSERT_NE(four, combos.end());
+    // Four payments, one every 1200 ms while she stays at the register.
+    std::vector<int64_t> paid;
+    for (const platform::Record& r : recordsOf(game, "score"))
+        if (r.text.find(" pays ") != std::string::npos && r.time <= four->time &&
+            r.time > four->time - 5000)
+            paid.push_back(r.time);
+    ASSERT_EQ(paid.size(), 4u);
+    for (size_t i = 1; i < paid.size(); ++i)
+        EXPECT_NEAR(paid[i] - paid[i - 1], 1200, 32);
+}
+
+TEST(ResearchWard, EverySeedFromOneToTwentyReachesTheOneStarScore) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        play::Summary s = playShipped(seed, true).summary;
+        ASSERT_TRUE(s.star1Score.has_value());
+        EXPECT_GE(s.score, *s.star1Score) << "seed " << seed;
+        EXPECT_EQ(s.patients, 29) << "seed " << seed;
+    }
+}
+
+TEST(ResearchWard, TheTraceShowsHeartsDeliveriesAndWhatTheProtagonistWorkedAt) {
+    Played traced = playShipped(1, true, true), plain = playShipped(1, true);
+    auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    for (const char* part : {"group 1 orders ", "group 1 hearts 4", "group 1 gets #s1-",
+                             "merevinn works at source4 (#s1-4)", "merevinn mixes #s1-4#s1-6",
+                             "merevinn carries #s1-4#s1-6#s1-2", "merevinn works at table",
+                             "dish1 available", "source7 stock 2"}) {
+        EXPECT_TRUE(has(traced.timeline, part)) << part;
+        EXPECT_FALSE(has(plain.timeline, part)) << part;
+    }
+    // The plain timeline keeps to the milestones.
+    EXPECT_LT(plain.timeline.size(), 100u);
+    EXPECT_GT(traced.timeline.size(), 5 * plain.timeline.size());
 }

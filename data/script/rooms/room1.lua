@@ -1,8 +1,12 @@
--- The first hospital room, the research ward: four research tables with two chairs each, the
--- seven treatment sources "#s1-1" to "#s1-7" along the back wall, the checkout register with its
--- counter, a waiting zone by the door, and the door itself (entrance and exit).
+-- The first hospital room, the research ward. Along the back wall: the three remedies that are
+-- always at hand ("#s1-1" to "#s1-3"), the reagent and the serum that are mixed into compounds on
+-- the tray ("#s1-4", "#s1-6"), the sample rack "#s1-7" that runs out (the lab assistant and the
+-- supply shelf "#r1" fill it again), and the culture "#s1-5", which is set to grow in one of the
+-- incubator's two dishes and fetched when ready, before it spoils. Four research tables with two
+-- chairs each stand on the left, two observation couches on the right; the checkout register
+-- with its counter and the waiting zone are by the door (entrance and exit).
 levelDesc = levelDesc or {}
-levelDesc.values = { maxTraySize = 3, shiftDuration = 240000, heartDuration = 7000 }
+levelDesc.values = { maxTraySize = 3, shiftDuration = 270000, heartDuration = 8000 }
 levelDesc.initPos = { x = 2250, y = 1250 }
 levelDesc.tipClasses = {
     [1] = { tipMultiplier = 1 },
@@ -18,30 +22,74 @@ levelDesc.areaId = 0
 levelDesc.entrances = { { x = 2300, y = 1300 } }
 levelDesc.exits = { { x = 2300, y = 1300 } }
 levelDesc.waitingZone = { x = 2050, y = 1150, spacing = 80 }
-levelDesc.possibleProducts = { "#s1-1", "#s1-2", "#s1-3", "#s1-4", "#s1-5", "#s1-6", "#s1-7" }
+levelDesc.possibleProducts = {
+    "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
+}
 levelDesc.objects = {
-    { class = "Table", name = "table1", place = "table", x = 650, y = 700, workDuration = 300,
-      workPos = { x = 650, y = 820 }, chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table2", place = "table", x = 1100, y = 700, workDuration = 300,
-      workPos = { x = 1100, y = 820 }, chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table3", place = "table", x = 650, y = 1100, workDuration = 300,
-      workPos = { x = 650, y = 1220 }, chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table4", place = "table", x = 1100, y = 1100, workDuration = 300,
-      workPos = { x = 1100, y = 1220 }, chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    { class = "Table", name = "table1", place = "table", tablePlace = "table", x = 650, y = 700,
+      workDuration = 300, workPos = { x = 650, y = 820 },
+      chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    { class = "Table", name = "table2", place = "table", tablePlace = "table", x = 1100, y = 700,
+      workDuration = 300, workPos = { x = 1100, y = 820 },
+      chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    { class = "Table", name = "table3", place = "table", tablePlace = "table", x = 650, y = 1100,
+      workDuration = 300, workPos = { x = 650, y = 1220 },
+      chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    { class = "Table", name = "table4", place = "table", tablePlace = "table", x = 1100, y = 1100,
+      workDuration = 300, workPos = { x = 1100, y = 1220 },
+      chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    { class = "Table", name = "couch1", place = "couch", tablePlace = "couch", x = 1550, y = 700,
+      workDuration = 300, workPos = { x = 1550, y = 820 }, chairs = { { x = 0, y = 0 } } },
+    { class = "Table", name = "couch2", place = "couch", tablePlace = "couch", x = 1550, y = 1100,
+      workDuration = 300, workPos = { x = 1550, y = 1220 }, chairs = { { x = 0, y = 0 } } },
+
     { class = "IngredientButton", name = "source1", ingredientName = "#s1-1", x = 300, y = 250,
-      workDuration = 900, initialState = "available", workPos = { x = 300, y = 380 } },
-    { class = "IngredientButton", name = "source2", ingredientName = "#s1-2", x = 520, y = 250,
-      workDuration = 900, initialState = "available", workPos = { x = 520, y = 380 } },
-    { class = "IngredientButton", name = "source3", ingredientName = "#s1-3", x = 740, y = 250,
-      workDuration = 1100, initialState = "available", workPos = { x = 740, y = 380 } },
-    { class = "IngredientButton", name = "source4", ingredientName = "#s1-4", x = 960, y = 250,
-      workDuration = 1300, initialState = "available", workPos = { x = 960, y = 380 } },
-    { class = "IngredientButton", name = "source5", ingredientName = "#s1-5", x = 1180, y = 250,
-      workDuration = 1300, initialState = "available", workPos = { x = 1180, y = 380 } },
-    { class = "IngredientButton", name = "source6", ingredientName = "#s1-6", x = 1400, y = 250,
-      workDuration = 1600, initialState = "available", workPos = { x = 1400, y = 380 } },
-    { class = "IngredientButton", name = "source7", ingredientName = "#s1-7", x = 1620, y = 250,
-      workDuration = 1600, initialState = "available", workPos = { x = 1620, y = 380 } },
+      workDuration = 900, initialState = "available", productGroup = "pg_single1",
+      workPos = { x = 300, y = 380 } },
+    { class = "IngredientButton", name = "source2", ingredientName = "#s1-2", x = 500, y = 250,
+      workDuration = 900, initialState = "available", productGroup = "pg_single2",
+      workPos = { x = 500, y = 380 } },
+    { class = "IngredientButton", name = "source3", ingredientName = "#s1-3", x = 700, y = 250,
+      workDuration = 1100, initialState = "available", productGroup = "pg_single3",
+      workPos = { x = 700, y = 380 } },
+    -- The reagent and the serum give nothing alone: only mixed, in the order of a recipe.
+    { class = "IngredientButton", name = "source4", ingredientName = "#s1-4", x = 900, y = 250,
+      workDuration = 700, initialState = "available", productGroup = "pg_compound1",
+      workPos = { x = 900, y = 380 } },
+    { class = "IngredientButton", name = "source6", ingredientName = "#s1-6", x = 1100, y = 250,
+      workDuration = 700, initialState = "available", productGroup = "pg_compound1",
+      workPos = { x = 1100, y = 380 } },
+    -- The sample rack holds three; the assistant refills it when one is left, the shelf at once.
+    { class = "IngredientButton", name = "source7", ingredientName = "#s1-7", x = 1300, y = 250,
+      workDuration = 800, initialState = "available", productGroup = "pg_restocker1",
+      stock = 3, maxStock = 3, restockInterval = 1500, restockPos = { x = 1300, y = 160 },
+      workPos = { x = 1300, y = 380 }, statusObject1 = "rackLamp" },
+    { class = "StatusObject", name = "rackLamp", x = 1300, y = 150, startState = "stocked",
+      reactToStockState = true, stockEmptyAnimation = "empty", stockEmptyDoAnimation = true,
+      maxStockAnimation = "full", maxStockDoAnimation = true },
+    { class = "Shelf", name = "supplyShelf", baseAnimation = "button#r1", x = 1480, y = 250,
+      workDuration = 600, productGroup = "pg_restocker1", item1 = "source7",
+      workPos = { x = 1480, y = 380 } },
+    { class = "CleanerEntertainerRestocker", name = "assistant", helperType = "restocker",
+      x = 1300, y = 560, waitPosition = { x = 1300, y = 560 }, walkSpeed = 500,
+      objects = { "source7" } },
+    -- The culture is set in a free dish of the incubator; it grows, waits, then spoils.
+    { class = "IngredientButton", name = "source5", ingredientName = "#s1-5", x = 1700, y = 250,
+      workDuration = 800, initialState = "available", productGroup = "pg_single5",
+      notifyObjectId = "incubator", workPos = { x = 1700, y = 380 } },
+    { class = "Cooker", name = "incubator", x = 1900, y = 220, button1 = "dish1",
+      button2 = "dish2" },
+    { class = "IngredientButton", name = "dish1", x = 1850, y = 330, workDuration = 500,
+      prepareDuration = 6000, decayDelay = 14000, decayDuration = 2500,
+      deactivateOnWorkFinish = true, statusObject1 = "incubator", statusObject2 = "dial1",
+      workPos = { x = 1850, y = 420 } },
+    { class = "IngredientButton", name = "dish2", x = 1970, y = 330, workDuration = 500,
+      prepareDuration = 6000, decayDelay = 14000, decayDuration = 2500,
+      deactivateOnWorkFinish = true, statusObject1 = "incubator", statusObject2 = "dial2",
+      workPos = { x = 1970, y = 420 } },
+    { class = "CookerTimer", name = "dial1", x = 1850, y = 280 },
+    { class = "CookerTimer", name = "dial2", x = 1970, y = 280 },
+
     { class = "CashRegister", name = "register", x = 1850, y = 500, workDuration = 400,
       workPos = { x = 1850, y = 620 } },
     { class = "Counter", name = "counter", x = 1900, y = 750, queueOffset = { x = 0, y = 80 },

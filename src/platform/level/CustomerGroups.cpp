@@ -395,7 +395,17 @@ void joinQueue(State& S, Table* group, Table* counter) {
     list->append(main.isTable() ? main : Value(group));
     counter->set("hasCustomers"_key, Value(true));
     group->set("counter"_key, Value(counter));
-    enterState(S, group, front ? "Paying" : "InQueueAtCounter");
+    // Reaching an empty queue just after a payment, the group waits its turn like one that
+    // stepped up, so a payment chain still running at the register takes it next.
+    Value paidAt = counter->rawget("__paidAt"_key);
+    double since =
+        paidAt.isNumber() ? static_cast<double>(engineOf(S).now) - paidAt.number() : kStepUpMs;
+    if (front && since >= kStepUpMs) {
+        enterState(S, group, "Paying");
+        return;
+    }
+    if (front) group->rawset("__frontMs"_key, Value(since));
+    enterState(S, group, "InQueueAtCounter");
 }
 
 // The group steps out of the queue; the next one steps up to pay a moment later (a payment chain
@@ -1172,6 +1182,8 @@ void registerCustomerGroupClass(Engine& e) {
         if (gone(group) || (!waiting && !eatingPhase(s) && !askingState(s)))
             return Values(Value(false));
         if (group->get("paid"_key).isNil()) pay(S, group);
+        if (Table* counter = group->get("counter"_key).table(); waiting && counter)
+            counter->rawset("__paidAt"_key, Value(static_cast<double>(engineOf(S).now)));
         if (Value bonus = vm::arg(a, 1); bonus.isNumber() && bonus.number() != 0) {
             if (Table* level = levelOf(S)) {
                 level->set("score"_key,

@@ -189,6 +189,8 @@ bool beginWork(State& S, Item& it) {
         return false;
     }
     it.work = WorkPhase::Working;
+    if (it.actor != target)
+        engineOf(S).record("work", recordName(Value(it.actor)) + " " + recordName(Value(target)));
     it.workStarted = true;
     it.workTime = 0;
     return true;

@@ -1,21 +1,25 @@
 -- What every shift of the research ward shares unless its level says otherwise: the products'
--- complexities, the order sizes and their complexity weights, the group sizes and the kinds of
--- patients who come.
+-- complexities and the places where they are ordered, the order sizes and their complexity
+-- weights, the group sizes and the kinds of patients who come.
 levelDesc = levelDesc or {}
 levelDesc.productSettings = {
     ["#s1-1"] = { complexity = "simple" },
     ["#s1-2"] = { complexity = "simple" },
-    ["#s1-3"] = { complexity = "simple" },
-    ["#s1-4"] = { complexity = "medium" },
-    ["#s1-5"] = { complexity = "medium" },
-    ["#s1-6"] = { complexity = "hard", kid = 50 },
-    ["#s1-7"] = { complexity = "hard", kid = 50 },
+    ["#s1-3"] = { complexity = "simple", kid = 50 },
+    ["#s1-7"] = { complexity = "medium" },
+    ["#s1-6#s1-4"] = { complexity = "medium" },
+    -- The full recipe needs a research table to lay it out; a patient on an observation couch
+    -- is there for the culture.
+    ["#s1-4#s1-6#s1-2"] = { complexity = "hard", kid = 50, canOrderPlaces = { "table" } },
+    ["#s1-5.ready"] = { complexity = "hard", mustOrderPlaces = { "couch" },
+                        canOrderPlaces = { "couch" } },
 }
 levelDesc.tableOrderSize = 2
 levelDesc.orderSteps = 2
 levelDesc.startMood = 5
 levelDesc.groupSizeChances = {
     table = { [1] = 3, [2] = 1 },
+    couch = { [1] = 1 },
     counter = { [1] = 1 },
 }
 levelDesc.customerChances = { patient_1 = 3, patient_2 = 2, children_1 = 1, pregnant_1 = 1 }
