@@ -1,6 +1,7 @@
 // vellamore: runs the game layer headless on the simulated clock.
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,10 +94,7 @@ int playCommand(const std::vector<std::string_view>& args) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+int run(const std::vector<std::string_view>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printHelp();
         return 0;
@@ -114,4 +112,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vellamore: unknown command '%.*s' (see 'vellamore --help')\n",
                  static_cast<int>(args[0].size()), args[0].data());
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        return run(args);
+    } catch (const std::bad_alloc&) {
+        // Nothing is allocated from here on: the message is a constant.
+        std::fputs("vellamore: out of memory\n", stderr);
+        return 3;
+    }
 }

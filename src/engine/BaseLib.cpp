@@ -11,6 +11,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Utilities.h"
+#include "vm/Evaluator.h"
 #include "vm/Pattern.h"
 
 namespace engine {
@@ -552,8 +553,6 @@ int64_t posRelative(int64_t pos, size_t len) {
     return static_cast<int64_t>(len) + pos + 1;
 }
 
-constexpr size_t kMaxText = size_t(1) << 28;
-
 template <class T>
 void appendFormatted(std::string& out, const std::string& directive, T v) {
     int n = std::snprintf(nullptr, 0, directive.c_str(), v);
@@ -642,7 +641,7 @@ std::string formatText(State& S, Args a) {
                 S.error(std::string("invalid option '%") + conv + "' to 'format'");
         }
         ++argi;
-        if (out.size() > kMaxText) S.error("resulting string too large");
+        vm::checkTextSize(S, out.size());
     }
     return out;
 }
@@ -674,7 +673,7 @@ Values findAux(State& S, Args a, bool find) {
     int64_t init = posRelative(optInteger(S, a, 2, fname, 1), s.size());
     if (init < 1) init = 1;
     if (static_cast<uint64_t>(init) > s.size() + 1) return Values(Value());
-    vm::Match m = vm::find(s, p, static_cast<size_t>(init - 1), find && vm::arg(a, 3).truthy());
+    vm::Match m = vm::find(s, p, static_cast<size_t>(init - 1), find && vm::arg(a, 3).truthy(), &S);
     if (!m.found) return Values(Value());
     if (!find) return capturesOf(S, s, m);
     Values out{Value(static_cast<double>(m.start + 1)), Value(static_cast<double>(m.end))};
@@ -735,7 +734,7 @@ Values gsub(State& S, Args a) {
     if (!(repl.isString() || repl.isNumber() || repl.isTable() || repl.isFunction()))
         typeError(S, a, 2, "gsub", "string/function/table");
     int64_t maxN = optInteger(S, a, 3, "gsub", static_cast<int64_t>(s.size()) + 1);
-    vm::Pattern matcher(s, p);
+    vm::Pattern matcher(s, p, &S);
     bool anchor = matcher.anchored();
     size_t p0 = anchor ? 1 : 0;
     size_t src = 0, lastEnd = vm::Pattern::npos;
@@ -754,11 +753,11 @@ Values gsub(State& S, Args a) {
         } else {
             break;
         }
-        if (out.size() > kMaxText) S.error("resulting string too large");
+        vm::checkTextSize(S, out.size());
         if (anchor) break;
     }
     out.append(s.substr(src));
-    return Values{S.str(out), Value(static_cast<double>(n))};
+    return Values{vm::builtText(S, out), Value(static_cast<double>(n))};
 }
 
 Values gmatch(State& S, Args a) {
@@ -771,7 +770,7 @@ Values gmatch(State& S, Args a) {
     auto cur = std::make_shared<Cursor>();
     return Values(S.fn("gmatch.step", [s, p, cur](State& S, Args) {
         std::string_view subject = s->view();
-        vm::Pattern matcher(subject, p->view());
+        vm::Pattern matcher(subject, p->view(), &S);
         vm::Match m;
         for (size_t src = cur->pos; src <= subject.size(); ++src) {
             if (matcher.matchAt(src, m) && m.end != cur->lastEnd) {
@@ -802,13 +801,13 @@ void openString(State& S) {
         std::string s(checkString(S, a, 0, "upper"));
         for (char& c : s)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return Values(S.str(s));
+        return Values(vm::builtText(S, s));
     });
     setFn(S, T, "string", "lower", [](State& S, Args a) {
         std::string s(checkString(S, a, 0, "lower"));
         for (char& c : s)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return Values(S.str(s));
+        return Values(vm::builtText(S, s));
     });
     setFn(S, T, "string", "rep", [](State& S, Args a) {
         std::string_view s = checkString(S, a, 0, "rep");
@@ -817,7 +816,7 @@ void openString(State& S) {
             vm::arg(a, 2).isNil() ? std::string_view() : checkString(S, a, 2, "rep");
         if (n <= 0 || (s.empty() && sep.empty())) return Values(S.str(""));
         uint64_t unit = s.size() + sep.size();
-        if (unit && static_cast<uint64_t>(n) > kMaxText / unit)
+        if (unit && static_cast<uint64_t>(n) > vm::kMaxTextBytes / unit)
             S.error("resulting string too large");
         std::string out;
         out.reserve(static_cast<size_t>(unit * static_cast<uint64_t>(n)));
@@ -825,12 +824,12 @@ void openString(State& S) {
             if (i) out += sep;
             out += s;
         }
-        return Values(S.str(out));
+        return Values(vm::builtText(S, out));
     });
     setFn(S, T, "string", "reverse", [](State& S, Args a) {
         std::string s(checkString(S, a, 0, "reverse"));
         std::reverse(s.begin(), s.end());
-        return Values(S.str(s));
+        return Values(vm::builtText(S, s));
     });
     setFn(S, T, "string", "byte", [](State& S, Args a) {
         std::string_view s = checkString(S, a, 0, "byte");
@@ -853,7 +852,7 @@ void openString(State& S) {
         return Values(S.str(out));
     });
     setFn(S, T, "string", "format",
-          [](State& S, Args a) { return Values(S.str(formatText(S, a))); });
+          [](State& S, Args a) { return Values(vm::builtText(S, formatText(S, a))); });
     setFn(S, T, "string", "find", [](State& S, Args a) { return findAux(S, a, true); });
     setFn(S, T, "string", "match", [](State& S, Args a) { return findAux(S, a, false); });
     setFn(S, T, "string", "gmatch", gmatch);
@@ -899,9 +898,9 @@ void openTable(State& S) {
                 S.error("invalid value (at index " + std::to_string(k) + ") in table for 'concat'");
             out += S.concatText(v);
             if (k < j) out += sep;
-            if (out.size() > kMaxText) S.error("resulting string too large");
+            vm::checkTextSize(S, out.size());
         }
-        return Values(S.str(out));
+        return Values(vm::builtText(S, out));
     });
     setFn(S, T, "table", "sort", [](State& S, Args a) {
         Table* t = checkTable(S, a, 0, "sort");

@@ -1,4 +1,5 @@
 #include <exception>
+#include <new>
 
 #include "engine/Runtime.h"
 #include "vm/Evaluator.h"
@@ -16,6 +17,8 @@ vm::Values parseText(vm::State& S, const std::string& text, vm::Args extra) {
         vm::Values r = f->call(extra);
         if (r.empty()) return {};
         return vm::Values(r.first());
+    } catch (const std::bad_alloc&) {
+        throw;  // running out of memory ends the program, never one text
     } catch (const std::exception&) {
         return {};  // a protected run: whatever went wrong, the text gives nothing
     }
@@ -32,6 +35,8 @@ void openParsing(vm::State& S) {
         std::string text;
         try {
             text = S.toString(vm::arg(a, 0));
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             return vm::Values();  // a failing __tostring
         }

@@ -57,12 +57,12 @@ int naturalCompare(std::string_view a, std::string_view b) {
     return 0;
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
+std::vector<std::string> split(std::string_view text, std::string_view delimiter, State* S) {
     std::vector<std::string> parts;
-    if (vm::find("", delimiter).found) return parts;
+    if (vm::find("", delimiter, 0, false, S).found) return parts;
     size_t pos = 0;
     for (;;) {
-        vm::Match m = vm::find(text, delimiter, pos);
+        vm::Match m = vm::find(text, delimiter, pos, false, S);
         if (!m.found) break;
         if (m.start != 0) parts.emplace_back(text.substr(pos, m.start - pos));
         pos = m.end;
@@ -90,7 +90,7 @@ void openStringLib(State& S) {
         std::string_view text = checkString(S, a, 0, "split");
         std::string_view delimiter = checkString(S, a, 1, "split");
         Table* list = S.newTable();
-        for (const std::string& part : split(text, delimiter))
+        for (const std::string& part : split(text, delimiter, &S))
             list->append(S.str(part));
         return Values(Value(list));
     });

@@ -78,6 +78,7 @@ std::string oneLineText(State& S, Value v);
 // Natural order: digit runs compare by their value. Gives -1, 0 or 1.
 int naturalCompare(std::string_view a, std::string_view b);
 // The parts of `text` between matches of the delimiter pattern; none when it matches "".
-std::vector<std::string> split(std::string_view text, std::string_view delimiter);
+std::vector<std::string> split(std::string_view text, std::string_view delimiter,
+                               vm::State* S = nullptr);
 
 }  // namespace engine

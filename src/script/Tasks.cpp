@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -57,6 +58,8 @@ Values evaluateActorSetting(State& S, Args a) {
         // A data text that fails while it runs gives nothing, as one that does not compile.
         try {
             r = vm::callValue(S, setting, Args(args));
+        } catch (const std::bad_alloc&) {
+            throw;  // running out of memory ends the program
         } catch (const std::exception&) {
             return {};
         }

@@ -366,8 +366,7 @@ class Interp {
             else
                 typeError(S, "concatenate", part, v);
         }
-        charge(S, out.size() / kBytesPerStep);
-        return S.str(out);
+        return builtText(S, out);
     }
 
     [[gnu::noinline]] static Value table(const TableExpr* t, Frame& f) {
@@ -658,6 +657,20 @@ Function* compileChunk(State& S, std::string_view source, std::string* error) {
     }
     S.chunkCache.insert_or_assign(std::string(source), fn);
     return fn;
+}
+
+void chargeSteps(State& S, uint64_t steps) {
+    if (S.evalBudget.depth > 0) charge(S, steps);
+}
+
+void checkTextSize(State& S, size_t bytes) {
+    if (bytes > kMaxTextBytes) raise(S, "resulting string too large");
+}
+
+Value builtText(State& S, std::string_view text) {
+    checkTextSize(S, text.size());
+    chargeSteps(S, text.size() / kBytesPerStep);
+    return S.str(text);
 }
 
 Values callValue(State& S, Value f, Args args) {

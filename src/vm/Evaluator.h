@@ -19,6 +19,19 @@ namespace vm {
 // outermost call (`State::evalBudget.maxSteps`: "script ran too long").
 Function* compileChunk(State& S, std::string_view source, std::string* error = nullptr);
 
+// The longest text a script may build, by `..` or by the text functions.
+inline constexpr size_t kMaxTextBytes = 16u << 20;
+
+// Charges `steps` to the budget of the script call under way ("script ran too long" past it);
+// outside a script call, C++ code is not counted.
+void chargeSteps(State& S, uint64_t steps);
+
+// A text a script built, interned: refused past kMaxTextBytes ("resulting string too large"),
+// and charged to the budget by its length, so what a loop can build stays bounded.
+Value builtText(State& S, std::string_view text);
+// Raises the same error when a text of `bytes` would be too large, before it is built.
+void checkTextSize(State& S, size_t bytes);
+
 // Calls a value as the evaluator does: a function, or a table whose class link has a `__call`
 // function of its own (called with the table first).
 Values callValue(State& S, Value f, Args args);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "vm/Evaluator.h"
+#include "vm/State.h"
 #include "vm/Value.h"
 
 namespace vm {
@@ -152,19 +154,35 @@ bool Pattern::singleMatch(size_t s, size_t p, size_t ep) const {
     }
 }
 
-size_t Pattern::matchBalance(size_t s, size_t p) const {
+size_t Pattern::matchBalance(size_t s, size_t p) {
     if (p + 1 >= pat_.size()) fail("malformed pattern (missing arguments to '%b')");
     if (s >= src_.size() || src_[s] != pat_[p]) return npos;
     char open = pat_[p], close = pat_[p + 1];
     int depth = 1;
     for (size_t i = s + 1; i < src_.size(); ++i) {
         if (src_[i] == close) {
-            if (--depth == 0) return i + 1;
+            if (--depth == 0) {
+                step(i - s);
+                return i + 1;
+            }
         } else if (src_[i] == open) {
             ++depth;
         }
     }
+    step(src_.size() - s);
     return npos;
+}
+
+void Pattern::flush() {
+    uint64_t n = pending_;
+    pending_ = 0;
+    if (S_ && S_->evalBudget.depth > 0) {
+        chargeSteps(*S_, n);
+        return;
+    }
+    ownSteps_ += n;
+    if (ownSteps_ > (S_ ? S_->evalBudget.maxSteps : State::EvalBudget{}.maxSteps))
+        fail("script ran too long");
 }
 
 size_t Pattern::matchBackReference(size_t s, char digit) const {
@@ -182,6 +200,7 @@ size_t Pattern::maxExpand(size_t s, size_t p, size_t ep) {
     size_t i = 0;
     while (singleMatch(s + i, p, ep))
         ++i;
+    step(i);
     // Longest first, giving back one character at a time.
     for (;;) {
         size_t r = match(s + i, ep + 1);
@@ -237,6 +256,7 @@ size_t Pattern::match(size_t s, size_t p) {
 
     const size_t n = pat_.size();
     for (;;) {
+        step();
         if (p == n) return s;
         char c = pat_[p];
         if (c == '(') {
@@ -301,6 +321,7 @@ bool Pattern::matchAt(size_t pos, Match& m, size_t patStart) {
     level_ = 0;
     depth_ = 0;
     size_t e = match(pos, patStart);
+    if (pending_) flush();
     if (e == npos) {
         m.found = false;
         return false;
@@ -325,7 +346,7 @@ bool isPlainPattern(std::string_view pat) {
     return pat.find_first_of("^$*+?.([%-") == std::string_view::npos;
 }
 
-Match find(std::string_view subject, std::string_view pat, size_t init, bool plain) {
+Match find(std::string_view subject, std::string_view pat, size_t init, bool plain, State* S) {
     Match m;
     if (init > subject.size()) return m;
     if (plain || isPlainPattern(pat)) {
@@ -337,7 +358,7 @@ Match find(std::string_view subject, std::string_view pat, size_t init, bool pla
         }
         return m;
     }
-    Pattern matcher(subject, pat);
+    Pattern matcher(subject, pat, S);
     bool anchor = matcher.anchored();
     size_t p0 = anchor ? 1 : 0;
     for (size_t s = init;; ++s) {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vm {
+
+class State;
 
 // What one "(...)" took: a part of the subject, or for "()" the position alone.
 struct Capture {
@@ -31,7 +34,10 @@ class Pattern {
     static constexpr int kMaxCaptures = 32;
     static constexpr int kMaxDepth = 200;
 
-    Pattern(std::string_view subject, std::string_view pattern) : src_(subject), pat_(pattern) {}
+    // Every step of matching, backtracking included, counts against the budget of the script
+    // call under way in `S`; outside one (or without a state) against a budget of its own.
+    Pattern(std::string_view subject, std::string_view pattern, State* S = nullptr)
+        : src_(subject), pat_(pattern), S_(S) {}
 
     // A leading "^" anchors a search at its start position.
     bool anchored() const { return !pat_.empty() && pat_[0] == '^'; }
@@ -54,11 +60,19 @@ class Pattern {
     size_t minExpand(size_t s, size_t p, size_t ep);
     size_t startCapture(size_t s, size_t p, ptrdiff_t what);
     size_t endCapture(size_t s, size_t p);
-    size_t matchBalance(size_t s, size_t p) const;
+    size_t matchBalance(size_t s, size_t p);
     size_t matchBackReference(size_t s, char digit) const;
+    void step(uint64_t n = 1) {
+        pending_ += n;
+        if (pending_ >= 4096) flush();
+    }
+    void flush();
 
     std::string_view src_;
     std::string_view pat_;
+    State* S_;
+    uint64_t pending_ = 0;
+    uint64_t ownSteps_ = 0;
     int level_ = 0;
     int depth_ = 0;
     Cap caps_[kMaxCaptures];
@@ -69,7 +83,8 @@ bool isPlainPattern(std::string_view pat);
 
 // The first match of `pat` in `subject` at or after byte `init`; `plain` looks for the text
 // itself. An `init` past the end finds nothing.
-Match find(std::string_view subject, std::string_view pat, size_t init = 0, bool plain = false);
+Match find(std::string_view subject, std::string_view pat, size_t init = 0, bool plain = false,
+           State* S = nullptr);
 
 // The text a capture took (empty for a position capture).
 inline std::string_view captureText(std::string_view subject, const Capture& c) {

@@ -6,7 +6,10 @@
 
 #include "engine/Runtime.h"
 #include "engine/Utilities.h"
+#include "support/Errors.h"
 #include "vm/Build.h"
+#include "vm/Evaluator.h"
+#include "vm/Pattern.h"
 
 using namespace vm;
 
@@ -464,4 +467,46 @@ TEST_F(BaseLib, TableSort) {
     EXPECT_EQ(sum, expected);
     Value failing = S.fn("failing", [](State& S, Args) -> Values { S.error("no order"); });
     EXPECT_EQ(errorOf(sort, {Value(nums), failing}), "no order");
+}
+
+// Scripts from data reach the library through the evaluator: whatever they ask of it, the
+// step budget and the text cap end them with an error.
+TEST_F(BaseLib, HostileScriptsEndWithTheBudgetOrTheTextCap) {
+    struct Case {
+        const char* src;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"return ('a'):rep(2000):find('a*a*a*b')", "script ran too long"},
+        {"return ('a'):rep(2000):match('a-a-a-b')", "script ran too long"},
+        {"return ('a'):rep(2000):gsub('a*a*a*b', '')", "script ran too long"},
+        {"for m in ('a'):rep(2000):gmatch('a*a*a*b') do end", "script ran too long"},
+        {"return string.split(('a'):rep(2000), 'a*a*a*b')", "script ran too long"},
+        {"return ('(('):rep(5000):find('%b()')", "script ran too long"},
+        {"return ('x'):rep(17 * 1024 * 1024)", "resulting string too large"},
+        {"local s = ('x'):rep(9 * 1024 * 1024) return s .. s", "resulting string too large"},
+        {"local s = ('x'):rep(9 * 1024 * 1024) return string.format('%s%s', s, s)",
+         "resulting string too large"},
+        {"local s = ('x'):rep(9 * 1024 * 1024) return table.concat({s, s})",
+         "resulting string too large"},
+        {"local s = ('x'):rep(6 * 1024 * 1024) return s:gsub('x+', '%0%0%0')",
+         "resulting string too large"},
+        {"while true do local s = ('x'):rep(1024 * 1024) end", "script ran too long"},
+        {"while true do local s = ('x'):rep(1024 * 1024):upper() end", "script ran too long"},
+        {"while true do pcall(string.find, ('a'):rep(2000), 'a*a*a*b') end", "script ran too long"},
+    };
+    for (const Case& c : cases) {
+        Function* f = compileChunk(S, c.src);
+        ASSERT_NE(f, nullptr) << c.src;
+        State::Protected p = S.pcall(Value(f), {});
+        EXPECT_FALSE(p.ok) << c.src;
+        EXPECT_EQ(p.error, c.error) << c.src;
+        // The budget's error comes at the budget, not long after it.
+        EXPECT_LE(S.evalBudget.steps, S.evalBudget.maxSteps + (1u << 21)) << c.src;
+    }
+    // Outside a script call the matcher has a budget of its own.
+    EXPECT_EQ(
+        testsupport::errorOf([&] { vm::find(std::string(2000, 'a'), "a*a*a*b", 0, false, &S); }),
+        "script ran too long");
+    EXPECT_FALSE(vm::find(std::string(50, 'a'), "a*a*a*b").found);
 }
