@@ -34,20 +34,20 @@ std::vector<std::string> namesIn(Value list) {
     Table* t = list.table();
     for (size_t i = 1; t && i <= t->length(); ++i) {
         Value v = t->rawgeti(static_cast<int64_t>(i));
-        out.push_back(v.isTable() ? text(v.table()->get("name")) : text(v));
+        out.push_back(v.isTable() ? text(v.table()->get("name"_key)) : text(v));
     }
     return out;
 }
 
 bool gone(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 // What a waiting patient's order bubble shows: the products of the current step not yet given.
 std::vector<std::string> missingOf(Table* order) {
-    int64_t cur = static_cast<int64_t>(order->get("currentStep").numberOr(1));
-    Table* steps = order->get("steps").table();
-    Table* delivered = order->get("delivered").table();
+    int64_t cur = static_cast<int64_t>(order->get("currentStep"_key).numberOr(1));
+    Table* steps = order->get("steps"_key).table();
+    Table* delivered = order->get("delivered"_key).table();
     std::vector<std::string> missing = namesIn(steps ? steps->rawgeti(cur) : Value());
     for (const std::string& d : namesIn(delivered ? delivered->rawgeti(cur) : Value())) {
         auto it = std::find(missing.begin(), missing.end(), d);
@@ -92,13 +92,13 @@ struct Room {
 };
 
 bool ready(State& S, Table* source) {
-    return text(source->get("state")) == "available" && source->get("clickable").truthy() &&
-           source->call("checkStock").first().truthy() && S.global("hero").isTable();
+    return text(source->get("state"_key)) == "available" && source->get("clickable"_key).truthy() &&
+           source->call("checkStock"_key).first().truthy() && S.global("hero").isTable();
 }
 
 Room look(Table* level) {
     Room room;
-    Table* layer = level->get("gameLayer").table();
+    Table* layer = level->get("gameLayer"_key).table();
     for (Table* n = layer ? platform::getNext(layer, layer) : nullptr; n;
          n = platform::getNext(n, layer)) {
         if (gone(n)) continue;
@@ -106,12 +106,13 @@ Room look(Table* level) {
         if (engine::derivesFrom(v, "Shelf")) {
             room.shelves.push_back(n);
         } else if (engine::derivesFrom(v, "IngredientButton")) {
-            std::string name = text(n->get("ingredientName"));
+            std::string name = text(n->get("ingredientName"_key));
             if (!name.empty()) room.sources[name].push_back(n);
         } else if (engine::derivesFrom(v, "Cooker")) {
             room.cookers.push_back(n);
         }
-        if (!room.dirty && engine::derivesFrom(v, "Table") && text(n->get("plateState")) == "dirty")
+        if (!room.dirty && engine::derivesFrom(v, "Table") &&
+            text(n->get("plateState"_key)) == "dirty")
             room.dirty = n;
     }
     return room;
@@ -127,15 +128,16 @@ void Autoplayer::step() {
     Table* hero = heroV.table();
     if (gone(hero) || !game_.engine().scheduler.tasksOf(heroV).empty()) return;
     // A payment chain goes on only while she stays at the register.
-    Table* reg = level->call("getObject", S.str("register")).first().table();
-    if (reg && (reg->get("processCustomer").truthy() || reg->get("doCombo").truthy())) return;
+    Table* reg = level->call("getObject"_key, S.str("register")).first().table();
+    if (reg && (reg->get("processCustomer"_key).truthy() || reg->get("doCombo"_key).truthy()))
+        return;
 
-    Table* tray = level->call("getTray", heroV).first().table();
+    Table* tray = level->call("getTray"_key, heroV).first().table();
     if (!tray) return;
-    std::vector<std::string> carried = namesIn(tray->get("products"));
-    std::string compound = text(tray->call("getCurrentIngredients", heroV).first());
-    Table* values = level->get("values").table();
-    size_t traySize = static_cast<size_t>(values ? values->get("maxTraySize").numberOr(3) : 3);
+    std::vector<std::string> carried = namesIn(tray->get("products"_key));
+    std::string compound = text(tray->call("getCurrentIngredients"_key, heroV).first());
+    Table* values = level->get("values"_key).table();
+    size_t traySize = static_cast<size_t>(values ? values->get("maxTraySize"_key).numberOr(3) : 3);
     size_t room = carried.size() < traySize ? traySize - carried.size() : 0;
 
     std::vector<Need> needs;
@@ -143,19 +145,19 @@ void Autoplayer::step() {
     Table* front = nullptr;
     size_t queued = 0;
     double queueMood = 99;  // the most impatient in the counter's queue
-    for (Table* g : tablesIn(level->get("customerGroups"))) {
+    for (Table* g : tablesIn(level->get("customerGroups"_key))) {
         if (gone(g)) continue;
-        std::string state = text(g->get("state"));
+        std::string state = text(g->get("state"_key));
         if (state == "Lookout") ++lookingForTable;
-        if (state == "Paying" && g->get("counter").isTable()) front = g;
+        if (state == "Paying" && g->get("counter"_key).isTable()) front = g;
         if (state == "Paying" || state == "InQueueAtCounter") {
             ++queued;
-            queueMood = std::min(queueMood, g->get("mood").numberOr(0));
+            queueMood = std::min(queueMood, g->get("mood"_key).numberOr(0));
         }
-        Table* table = g->get("table").table();
-        Table* order = g->get("order").table();
+        Table* table = g->get("table"_key).table();
+        Table* order = g->get("order"_key).table();
         if (state != "Ordering" || !table || !order) continue;
-        double mood = g->get("mood").numberOr(0);
+        double mood = g->get("mood"_key).numberOr(0);
         for (const std::string& p : missingOf(order))
             needs.push_back({p, g, table, mood});
     }
@@ -171,7 +173,7 @@ void Autoplayer::step() {
     }
 
     Room seen = look(level);
-    auto click = [&](Table* node) { game_.clickOn(text(node->get("name"))); };
+    auto click = [&](Table* node) { game_.clickOn(text(node->get("name"_key))); };
     auto readySource = [&](const std::string& product) -> Table* {
         auto it = seen.sources.find(product);
         if (it == seen.sources.end()) return nullptr;
@@ -189,7 +191,7 @@ void Autoplayer::step() {
                 break;
             }
         if (target.empty()) {
-            Table* possible = level->get("possibleProducts").table();
+            Table* possible = level->get("possibleProducts"_key).table();
             for (const std::string& p : namesIn(possible ? Value(possible) : Value()))
                 if (continues(p, compound)) {
                     target = p;
@@ -204,20 +206,21 @@ void Autoplayer::step() {
     std::map<std::string, int> growing;
     std::vector<std::pair<Table*, Table*>> feeders;  // a source and the cooker it feeds
     for (Table* cooker : seen.cookers) {
-        for (Table* b : tablesIn(cooker->get("buttons"))) {
-            std::string st = text(b->get("state"));
-            if (st == "prepare" || st == "available") ++growing[text(b->get("ingredientName"))];
+        for (Table* b : tablesIn(cooker->get("buttons"_key))) {
+            std::string st = text(b->get("state"_key));
+            if (st == "prepare" || st == "available") ++growing[text(b->get("ingredientName"_key))];
         }
     }
     auto freeButton = [](Table* cooker) {
-        for (Table* b : tablesIn(cooker->get("buttons")))
-            if (text(b->get("state")) == "inactive" && !b->get("isQueued").truthy()) return true;
+        for (Table* b : tablesIn(cooker->get("buttons"_key)))
+            if (text(b->get("state"_key)) == "inactive" && !b->get("isQueued"_key).truthy())
+                return true;
         return false;
     };
     auto feederOf = [&](const std::string& cooked) -> Table* {
         std::string raw = cooked.substr(0, cooked.size() - std::string(kCooked).size());
         Table* s = readySource(raw);
-        Table* cooker = s ? s->get("notifyObject").table() : nullptr;
+        Table* cooker = s ? s->get("notifyObject"_key).table() : nullptr;
         return cooker && engine::derivesFrom(Value(cooker), "Cooker") && freeButton(cooker)
                    ? s
                    : nullptr;
@@ -261,7 +264,8 @@ void Autoplayer::step() {
             // An empty rack is refilled from its shelf.
             if (!fetch && !isCompound(p) && !seen.shelves.empty() && seen.sources.count(p))
                 for (Table* shelf : seen.shelves)
-                    if (shelf->call("getLevelsToRestock").first().numberOr(0) > 0) fetch = shelf;
+                    if (shelf->call("getLevelsToRestock"_key).first().numberOr(0) > 0)
+                        fetch = shelf;
         }
     }
 

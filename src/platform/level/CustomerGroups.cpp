@@ -59,7 +59,7 @@ Table* levelOf(State& S) {
 }
 
 // A number of the group, else of the level's `values`, else the default.
-double setting(State& S, Table* group, const char* field, double dflt) {
+double setting(State& S, Table* group, const vm::Key& field, double dflt) {
     Value own = group->get(field);
     if (own.isNumber()) return own.number();
     Table* level = levelOf(S);
@@ -370,8 +370,8 @@ void pay(State& S, Table* group) {
         amount = fixed.number();
     } else {
         double products = all ? static_cast<double>(all->length()) : 0;
-        amount = products * setting(S, group, "productPrice", 10) +
-                 group->get("mood"_key).numberOr(0) * setting(S, group, "moodBonus", 5);
+        amount = products * setting(S, group, "productPrice"_key, 10) +
+                 group->get("mood"_key).numberOr(0) * setting(S, group, "moodBonus"_key, 5);
     }
     group->set("paid"_key, Value(amount));
     if (!level) return;
@@ -470,17 +470,17 @@ void enterState(State& S, Table* group, const char* state) {
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
     std::string s = state;
     double duration = 0;
-    if (s == "Thinking") duration = setting(S, group, "thinkingDuration", kDefaultThinkMs);
-    if (s == "Eating") duration = setting(S, group, "eatingDuration", kDefaultEatMs);
-    if (s == "Paying") duration = setting(S, group, "payingDuration", kDefaultPayMs);
+    if (s == "Thinking") duration = setting(S, group, "thinkingDuration"_key, kDefaultThinkMs);
+    if (s == "Eating") duration = setting(S, group, "eatingDuration"_key, kDefaultEatMs);
+    if (s == "Paying") duration = setting(S, group, "payingDuration"_key, kDefaultPayMs);
     // A state whose hearts drain starts a fresh heart.
     if (moodDrops(group, s)) group->rawset("__heartElapsed"_key, Value(0));
-    if (s == "Leaving") duration = setting(S, group, "leavingDuration", kDefaultLeaveMs);
+    if (s == "Leaving") duration = setting(S, group, "leavingDuration"_key, kDefaultLeaveMs);
     if (!engineState(s)) duration = kEndlessMs;  // a station's state holds until it ends it
     // A group that has paid at a carer's station carries the baby to the cradle, then leaves.
     bool toCradle = s == "WalkToCradle" && !group->get("paid"_key).isNil();
     group->rawset("__toCradle"_key, Value(toCradle));
-    if (toCradle) duration = setting(S, group, "cradleDuration", kDefaultCradleMs);
+    if (toCradle) duration = setting(S, group, "cradleDuration"_key, kDefaultCradleMs);
     group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table"_key).table();
@@ -571,8 +571,9 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
 // one gone it leaves, unserved or without paying.
 void tickMood(State& S, Table* group, double ms) {
-    double heartMs = setting(S, group, "heartDuration",
-                             S.global("HeartBreakDelayTime").numberOr(kDefaultHeartMs));
+    double heartMs =
+        setting(S, group, "heartDuration"_key,
+                S.globals()->rawget("HeartBreakDelayTime"_key).numberOr(kDefaultHeartMs));
     if (heartMs <= 0) heartMs = kDefaultHeartMs;
     // The main patient's patience (from the tuning's patience classes) stretches or shortens it.
     Table* main = group->get("main"_key).table();

@@ -655,7 +655,7 @@ void tickHintArrow(Engine& e, LevelRuntime& rt) {
     Table* wanted = nullptr;
     for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t && !wanted;
          t = getNext(t, rt.gameLayer)) {
-        Value q = t->get("needsHintArrow"), self(t);
+        Value q = t->get("needsHintArrow"_key), self(t);
         if (engine::isCallable(q) && vm::callValue(e.state, q, Args(&self, 1)).first().truthy())
             wanted = t;
     }
@@ -667,8 +667,9 @@ void tickHintArrow(Engine& e, LevelRuntime& rt) {
 // A player who has not pressed for a while: the event hears it once per quiet spell, with the
 // share of the shift that has run.
 void tickInactivity(Engine& e, LevelRuntime& rt) {
-    Table* values = rt.level->get("values").table();
-    double wait = values ? values->get("inactivityTime").numberOr(kInactivityMs) : kInactivityMs;
+    Table* values = rt.level->get("values"_key).table();
+    double wait =
+        values ? values->get("inactivityTime"_key).numberOr(kInactivityMs) : kInactivityMs;
     if (rt.inactivityFrom == e.lastInput || static_cast<double>(e.now - e.lastInput) < wait) return;
     rt.inactivityFrom = e.lastInput;
     if (Table* ev = eventOf(e.state, rt.level))

@@ -50,14 +50,12 @@ struct SourceState : vm::NativeObject {
     double restockTime = 0;   // ms toward the next unit while a restock runs
 };
 
-constexpr const char* kSourceKey = "__sourceState";
-
 SourceState& sourceOf(State& S, Table* self) {
-    Table* holder = self->rawget(kSourceKey).table();
+    Table* holder = self->rawget("__sourceState"_key).table();
     if (!holder) {
         holder = S.newTable();
         holder->setNative(std::make_unique<SourceState>());
-        self->rawset(kSourceKey, Value(holder));
+        self->rawset("__sourceState"_key, Value(holder));
     }
     return *holder->nativeAs<SourceState>();
 }

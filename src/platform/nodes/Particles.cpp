@@ -22,7 +22,6 @@ using vm::Values;
 
 // An effect without a `duration` emits for this long.
 constexpr double kDefaultDuration = 1000;
-constexpr const char* kStateKey = "__particleState";
 
 // The run of one effect. It plays from `play` (or `start`) until its emission ends: after
 // `duration` ms (never with `loop`), or when the emitter is switched off; the particles in
@@ -41,7 +40,7 @@ struct ParticleState : vm::NativeObject {
 };
 
 ParticleState* stateOf(Table* t) {
-    Table* holder = t ? t->rawget(kStateKey).table() : nullptr;
+    Table* holder = t ? t->rawget("__particleState"_key).table() : nullptr;
     return holder ? holder->nativeAs<ParticleState>() : nullptr;
 }
 
@@ -124,7 +123,7 @@ void registerParticleEffect(Engine& e) {
         if (!nodeOf(self)) S.error("a particle effect must be an engine node");
         Table* holder = S.newTable();
         holder->setNative(std::make_unique<ParticleState>());
-        self->rawset(kStateKey, Value(holder));
+        self->rawset("__particleState"_key, Value(holder));
         S.call(engine::getClass(S, "Sprite"_key)->get("init"_key), {Value(self), vm::arg(a, 1)});
         ParticleState& st = *stateOf(self);
         st.initialised = true;
