@@ -13,6 +13,7 @@
 #include "platform/nodes/Styles.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Cinematic.h"
+#include "platform/scenes/Minigame.h"
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/Video.h"
 
@@ -50,6 +51,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerPlayerClasses(*this);
     registerPointerFunctions(*this);
     registerSceneClasses(*this);
+    registerMinigame(*this);
     engine::openObjectExtensions(S);
     // The engine's own data: the text and button styles and the blueprints of screen covers.
     engine::runModule(S, "script/Setups");
