@@ -110,6 +110,8 @@ TEST_F(ObjectOrders, TheBalloonFollowsTheStep) {
     EXPECT_EQ(text("lamp.overhead.slots"), "3");
     carry("#a");
     run("order:deliver('owner', tray); lamp:updateOrderOverhead()");
+    EXPECT_EQ(text("lamp.overhead.delivered[1]"), "true");  // ticked in the balloon
+    EXPECT_EQ(text("lamp.overhead.delivered[2]"), "false");
     run("lamp:createOverhead('star:ui'); lamp:updateOrderOverhead()");  // a custom image yields
     EXPECT_EQ(text("lamp.overhead.name"), "lamp_order");
     carry("#b");

@@ -214,6 +214,10 @@ Values updateOrderOverhead(State& S, Args a) {
         self->rawset("overhead"_key, Value(shown));
     }
     shown->set("products"_key, order->call("productNames"_key).first());
+    Table* ticks = S.newTable();
+    for (const Wanted& w : o->step)
+        ticks->append(Value(w.delivered));
+    shown->set("delivered"_key, Value(ticks));
     shown->set("slots"_key, Value(self->get("orderMaxSlotCount"_key).numberOr(kDefaultSlots)));
     engineOf(S).record("overhead", recordName(Value(self)) + " order" + stepText(*o));
     return Values();
