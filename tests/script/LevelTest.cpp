@@ -651,12 +651,12 @@ TEST_F(LevelScript, CreateCharacterLayersDescriptionKindAndDefault) {
 
 TEST_F(LevelScript, SpritesByExactTypeLeaveOutSubclassesAndObsoleteOnes) {
     load();
-    engine::deriveScriptClass(S, "DeliverButton", "Sprite");
-    engine::deriveScriptClass(S, "FancyDeliverButton", "DeliverButton");
-    Table* a = sprite("DeliverButton", "d1");
-    sprite("FancyDeliverButton", "d2");
-    sprite("DeliverButton", "d3")->set("obsolete", Value(true));
-    Table* list = level->call("getSpritesByExactType", "DeliverButton").first().table();
+    engine::deriveScriptClass(S, "WardProbe", "Sprite");
+    engine::deriveScriptClass(S, "FancyWardProbe", "WardProbe");
+    Table* a = sprite("WardProbe", "d1");
+    sprite("FancyWardProbe", "d2");
+    sprite("WardProbe", "d3")->set("obsolete", Value(true));
+    Table* list = level->call("getSpritesByExactType", "WardProbe").first().table();
     ASSERT_EQ(list->length(), 1u);
     EXPECT_EQ(list->rawgeti(1).table(), a);
     EXPECT_EQ(countOf("HookNode"), 1u);  // oldBed is obsolete
