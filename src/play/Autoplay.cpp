@@ -243,6 +243,7 @@ void Autoplayer::step() {
     // What she could fetch next, for the most impatient patient first.
     Table* fetch = nullptr;
     Table* feed = nullptr;
+    Table* spoiling = nullptr;  // a ready dish somebody wants: it will not keep
     if (compound.empty()) {
         std::map<std::string, int> onTheWay = growing;
         for (const Need& n : needs) {
@@ -251,7 +252,7 @@ void Autoplayer::step() {
             if (p.ends_with(kCooked)) {
                 if (onTheWay[p] > 0) {
                     --onTheWay[p];
-                    if (!fetch && room > 0) fetch = readySource(p);
+                    if (!spoiling && room > 0) spoiling = readySource(p);
                     continue;
                 }
                 if (!feed) feed = feederOf(p);
@@ -270,9 +271,10 @@ void Autoplayer::step() {
     }
 
     if (reg && front && queueMood <= 1) return click(reg);
-    if (deliverTo && (urgent || room == 0 || !fetch)) return click(deliverTo->table);
+    if (deliverTo && (urgent || room == 0 || (!fetch && !spoiling))) return click(deliverTo->table);
     if (seen.dirty && lookingForTable > 0) return click(seen.dirty);
     if (reg && front && (queued >= 4 || queueMood <= 2)) return click(reg);
+    if (spoiling) return click(spoiling);
     if (feed) return click(feed);
     if (fetch) return click(fetch);
     if (deliverTo) return click(deliverTo->table);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/level/Level.h"
 
@@ -173,7 +174,7 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             }
         } else if (r.kind == "work") {
             auto [actor, object] = splitAt(r.text, " ");
-            line = actor + " works at " + object + (options_.trace ? productOf(object) : "");
+            if (options_.trace) line = actor + " " + workedAt(object);
         } else if (r.kind == "state" && r.time > 0) {
             auto [object, state] = splitLast(r.text);
             line = object + " " + state;
@@ -190,12 +191,17 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
     }
 }
 
-// " (#s1-4)" for a source of the room that gives a product, "" for anything else.
-std::string Session::productOf(const std::string& object) {
+// What a work on the object is, as the room shows it: "cleans table2" at a dirty table, "serves
+// couch1" at another, "works at source4 (#s1-4)" at a source that gives a product.
+std::string Session::workedAt(const std::string& object) {
     vm::Table* level = game_->level();
     vm::Table* o = level ? level->call("getObject", object).first().table() : nullptr;
+    if (o && engine::derivesFrom(vm::Value(o), "Table"))
+        return (o->get("plateState").str() == "dirty" ? "cleans " : "serves ") + object;
     vm::Value name = o ? o->get("ingredientName") : vm::Value();
-    return name.isString() && !name.str().empty() ? " (" + std::string(name.str()) + ")" : "";
+    if (name.isString() && !name.str().empty())
+        return "works at " + object + " (" + std::string(name.str()) + ")";
+    return "works at " + object;
 }
 
 bool Session::finished(const std::string& product) {

@@ -61,8 +61,8 @@ class Session {
     Summary summary_;
 
     void timeline(const std::function<void(const std::string&)>& out);
-    std::string productOf(const std::string& object);  // " (#s1-4)" of a source, else ""
-    bool finished(const std::string& product);         // a product, not a compound in progress
+    std::string workedAt(const std::string& object);
+    bool finished(const std::string& product);  // a product, not a compound in progress
 };
 
 // The summary as printed after the timeline.

@@ -260,10 +260,11 @@ TEST(ResearchWard, TheTraceShowsHeartsDeliveriesAndWhatTheProtagonistWorkedAt) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
-    for (const char* part : {"group 1 orders ", "group 1 hearts 4", "group 1 gets #s1-",
-                             "merevinn works at source4 (#s1-4)", "merevinn mixes #s1-4#s1-6",
-                             "merevinn carries #s1-4#s1-6#s1-2", "merevinn works at table",
-                             "dish1 available", "source7 stock 2"}) {
+    for (const char* part :
+         {"group 1 orders ", "group 1 hearts 4", "group 1 gets #s1-",
+          "merevinn works at source4 (#s1-4)", "merevinn mixes #s1-4#s1-6",
+          "merevinn carries #s1-4#s1-6#s1-2", "merevinn serves table", "merevinn cleans table",
+          "merevinn serves couch", "dish1 available", "source7 stock 2"}) {
         EXPECT_TRUE(has(traced.timeline, part)) << part;
         EXPECT_FALSE(has(plain.timeline, part)) << part;
     }
