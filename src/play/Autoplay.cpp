@@ -279,6 +279,10 @@ void Autoplayer::step() {
     if (fetch) return click(fetch);
     if (deliverTo) return click(deliverTo->table);
     if (seen.dirty) return click(seen.dirty);
+    // With a moment to spare, an empty rack is filled before anybody asks for it.
+    for (Table* shelf : seen.shelves)
+        for (Table* item : tablesIn(shelf->get("items"_key)))
+            if (!item->call("checkStock"_key).first().truthy()) return click(shelf);
     if (reg && front && (queued >= 2 || queueMood <= 3)) return click(reg);
 }
 

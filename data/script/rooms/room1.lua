@@ -62,7 +62,7 @@ levelDesc.objects = {
     -- The sample rack holds three; the assistant refills it when one is left, the shelf at once.
     { class = "IngredientButton", name = "source7", ingredientName = "#s1-7", x = 1300, y = 250,
       workDuration = 800, initialState = "available", productGroup = "pg_restocker1",
-      stock = 3, maxStock = 3, restockInterval = 1500, restockPos = { x = 1300, y = 160 },
+      stock = 3, maxStock = 3, restockInterval = 3000, restockPos = { x = 1300, y = 160 },
       workPos = { x = 1300, y = 380 }, statusObject1 = "rackLamp" },
     { class = "StatusObject", name = "rackLamp", x = 1300, y = 150, startState = "stocked",
       reactToStockState = true, stockEmptyAnimation = "empty", stockEmptyDoAnimation = true,
@@ -71,7 +71,7 @@ levelDesc.objects = {
       workDuration = 600, productGroup = "pg_restocker1", item1 = "source7",
       workPos = { x = 1480, y = 380 } },
     { class = "CleanerEntertainerRestocker", name = "assistant", helperType = "restocker",
-      x = 1300, y = 560, waitPosition = { x = 1300, y = 560 }, walkSpeed = 500,
+      x = 1300, y = 560, waitPosition = { x = 1300, y = 560 }, walkSpeed = 300,
       objects = { "source7" } },
     -- The culture is set in a free dish of the incubator; it grows, waits, then spoils.
     { class = "IngredientButton", name = "source5", ingredientName = "#s1-5", x = 1700, y = 250,
