@@ -14,6 +14,7 @@
 #include "platform/level/Presentation.h"
 #include "platform/level/ProductSources.h"
 #include "platform/level/Progression.h"
+#include "platform/level/RoomObjects.h"
 #include "platform/level/StarScores.h"
 #include "platform/level/Stations.h"
 #include "platform/level/Story.h"
@@ -58,6 +59,7 @@ struct LevelRuntime : vm::NativeObject {
     };
     std::vector<Later> later;
     int reservations = 0;
+    bool initialised = false;     // the level's init hooks have run
     Table* hintArrow = nullptr;   // what the hint arrow points at
     int64_t inactivityFrom = -1;  // the press the last inactivity report followed
 };
@@ -331,6 +333,13 @@ void registerLevel(Engine& e) {
             if (Table* tables = a[0].table()->get("tables"_key).table())
                 tables->append(Value(made));
         }
+        // A source that comes into an initialised level takes its `initialState` at once, as
+        // the level's own took theirs when the products were initialised.
+        if (Value initial = made->get("initialState"_key);
+            rt.initialised && initial.isString() &&
+            engine::derivesFrom(Value(made), "IngredientButton"_key) &&
+            made->get("state"_key).isNil())
+            made->call("setIngredientState"_key, initial, Value(false));
         return Values(Value(made));
     });
     defineMethod(lv, "getSpriteExt", [](State& S, Args a) {
@@ -492,6 +501,7 @@ void registerLevel(Engine& e) {
         return Values();
     });
     pim->rawset("native_onInitialized"_key, pim->rawget("onInitialized"_key));
+    registerRoomObjects(e, lv, pim);
 }
 
 void registerLevelHelpers(Engine& e) {
@@ -545,6 +555,8 @@ Table* buildLevel(Engine& e, Table* desc) {
 
     // The description itself is copied onto the level; only the class and name are the
     // engine's.
+    // The level values the player bought in the shop stand in the description itself.
+    writeLevelValueUpgrades(S, desc);
     Table* base = engine::getClass(S, "PimLevel"_key);
     Table* shallow = S.newTable();
     desc->forEach([&](Value k, Value v) { shallow->rawset(k, v); });
@@ -605,6 +617,7 @@ Table* buildLevel(Engine& e, Table* desc) {
         }
     }
 
+    addMouseIcon(e, level);
     buildEvent(e, level, desc);
 
     // The checkout counters of the room, unless the description lists its own.
@@ -639,6 +652,7 @@ void startLevel(Engine& e, Table* level) {
     for (const char* hook :
          {"preInitializeLevel", "initializeLevel", "onLevelInitialized", "onProductsInitialized"})
         driveHook(e, level, hook);
+    rt->initialised = true;
     updateShiftFlags(*rt);
     if (Table* ev = eventOf(e.state, level)) {
         ev->hook("onInitialized"_key);

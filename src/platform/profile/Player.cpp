@@ -117,6 +117,27 @@ double upgradeMultiplier(State& S, Table* obj, Value field) {
     return mul;
 }
 
+void writeLevelValueUpgrades(State& S, Table* desc) {
+    Table* player = S.global("player").table();
+    Table* bought = player ? player->rawget("boughtUpgrades").table() : nullptr;
+    for (size_t i = 1; bought && i <= bought->length(); ++i) {
+        Table* group = groupOf(S, bought->rawgeti(static_cast<int64_t>(i)));
+        Table* entries = group ? group->get("values").table() : nullptr;
+        for (size_t k = 1; entries && k <= entries->length(); ++k) {
+            Table* u = entries->rawgeti(static_cast<int64_t>(k)).table();
+            if (!u || !u->get("object").isNil() || !u->get("id").isString() ||
+                u->get("value").isNil())
+                continue;
+            Table* values = desc->rawget("values").table();
+            if (!values) {
+                values = S.newTable();
+                desc->rawset("values", Value(values));
+            }
+            values->setIndex(u->get("id"), u->get("value"));
+        }
+    }
+}
+
 void registerPlayerClasses(Engine& e) {
     Table* pc = registerEngineClass(e, "Player", "ScriptObject");
     // A bought shop group: its id (found in `shopDesc` when the values are used) or the group

@@ -27,4 +27,8 @@ Table* newPlayer(Engine& e);
 Value replaceByUpgrades(vm::State& S, Table* obj, Value field, Value value);
 double upgradeMultiplier(vm::State& S, Table* obj, Value field);
 
+// Writes the level values that the bought groups set (entries of `values` without an `object`)
+// into the level description's `values`, so what reads them there sees the purchase.
+void writeLevelValueUpgrades(vm::State& S, Table* desc);
+
 }  // namespace platform

@@ -50,6 +50,11 @@ std::optional<ImageSize> ImageSizes::find(State& S, std::string_view reference) 
     return it->second;
 }
 
+bool ImageSizes::has(State& S, std::string_view reference) {
+    if (find(S, reference)) return true;
+    return listed_.find(reference) != listed_.end();
+}
+
 void ImageSizes::readManifest(State& S) {
     read_ = true;
     Value run = engine::loadModule(S, S.str("script/CompiledResources"), Value(false));
@@ -59,6 +64,7 @@ void ImageSizes::readManifest(State& S) {
     S.call(run, {});
     ResourceIndex index = ResourceIndex::read(S);
     for (const Resource& r : index.all()) {
+        if (!r.id.empty()) listed_.insert(r.id + ":" + r.sections);
         if (r.cls != "Image") continue;
         ImageSize s{static_cast<double>(r.w), static_cast<double>(r.h),
                     std::max(1, static_cast<int>(r.frames.size()))};

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,15 @@ struct ImageSize {
 class ImageSizes {
   public:
     std::optional<ImageSize> find(vm::State& S, std::string_view reference);
+    // Whether a resource of any kind answers to the reference: the size table's, else one the
+    // manifest lists.
+    bool has(vm::State& S, std::string_view reference);
 
   private:
     void readManifest(vm::State& S);
     bool read_ = false;
     std::map<std::string, ImageSize, std::less<>> manifest_;
+    std::set<std::string, std::less<>> listed_;
 };
 
 // The reference an image name stands for on a node: a name with a section as it is, else the
