@@ -593,13 +593,14 @@ Values createGenericFloater(State& S, Args a) {
     return Values(self->call("createFloater"_key, Value(req)).first());
 }
 
+// The running level's value is its player's: the profile holds the one lookup.
 Values getMetaDifficultyValue(State& S, Args a) {
     Value t = vm::arg(a, 1);
     if (t.isNumber()) return Values(t);
     Table* player = S.global("player").table();
-    Value frac = player ? player->get("metaDifficultyFrac"_key) : Value();
-    Value fractions[] = {Value(0.5), Value(frac.numberOr(0.5))};
-    return Values(Value(engine::getInterpolatedEmbedValue(S, t, Args(fractions, 2))));
+    check(S, script::has(player, "getMetaDifficultyValue"),
+          "getMetaDifficultyValue needs the player profile");
+    return Values(player->call("getMetaDifficultyValue"_key, t).first());
 }
 
 // ---- end of shift ----
