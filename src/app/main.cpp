@@ -1,4 +1,6 @@
 // vellamore: runs the game layer headless on the simulated clock.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -44,11 +46,12 @@ void printHelp() {
         "The game layer of Vellamore, run over a headless engine on a simulated clock.\n"
         "\n"
         "commands:\n"
-        "  play LEVEL [--seed N] [--autoplay] [--trace]\n"
+        "  play LEVEL [--seed N] [--autoplay] [--trace] [--data DIR]\n"
         "                   play the shift of a level of script/levels (such as room1_shift)\n"
         "                   on the simulated clock and print its timeline and a summary;\n"
         "                   --autoplay serves the patients as a player would, --trace shows\n"
-        "                   every patient's road; the same seed gives the same run\n"
+        "                   every patient's road; the same seed gives the same run;\n"
+        "                   --data reads data from DIR before the game's own (repeatable)\n"
         "  --help, -h       show this help\n"
         "  --version        show the game and text versions\n");
 }
@@ -61,11 +64,19 @@ int playCommand(const std::vector<std::string_view>& args) {
             options.autoplay = true;
         } else if (a == "--trace") {
             options.trace = true;
+        } else if (a == "--data" && i + 1 < args.size()) {
+            options.dataRoots.emplace_back(args[++i]);
         } else if (a == "--seed" && i + 1 < args.size()) {
             std::string n(args[++i]);
             char* end = nullptr;
+            errno = 0;
             unsigned long long seed = std::strtoull(n.c_str(), &end, 10);
-            if (n.empty() || *end != '\0' || n[0] == '-') {
+            if (errno == ERANGE) {
+                std::fprintf(stderr, "vellamore: --seed %s is out of range (at most %llu)\n",
+                             n.c_str(), static_cast<unsigned long long>(UINT64_MAX));
+                return 2;
+            }
+            if (n.empty() || *end != '\0' || n[0] < '0' || n[0] > '9') {
                 std::fprintf(stderr, "vellamore: --seed needs a whole number, not '%s'\n",
                              n.c_str());
                 return 2;

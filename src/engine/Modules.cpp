@@ -132,7 +132,9 @@ bool isLevelScript(std::string_view path) {
     return path.starts_with("script/levels/");
 }
 
-vm::Values runLevelScript(vm::State& S, const std::string& text, const std::string& file) {
+vm::Values runLevelScript(vm::State& S, std::string_view text, const std::string& file) {
+    // The game's own writer starts its files with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::string error;
     vm::Function* f = vm::compileChunk(S, text, &error);
     if (!f) {
@@ -146,7 +148,8 @@ vm::Values runLevelScript(vm::State& S, const std::string& text, const std::stri
         // An error from a data file the script loaded names that file already.
         std::string message = e.what();
         if (message.find(".lua:") != std::string::npos) throw;
-        S.error(file + ": " + message);
+        int line = e.outermostLine();
+        S.error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Modules.h"
+#include "platform/level/Description.h"
 #include "platform/level/Progression.h"
 #include "platform/scenes/Scene.h"
 
@@ -91,8 +92,12 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     S.setGlobal("levelDesc", Value());
     S.setGlobal("animationsDesc", Value());
     engine::runModule(S, setup.script);
-    if (setup.tuning) engine::runModule(S, "script/Tuning");
     Table* desc = S.global("levelDesc").table();
+    if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
+    // Checked as the level's own files left it, before the tuning reads it.
+    checkLevelDescription(S, desc, setup.script + ".lua");
+    if (setup.tuning) engine::runModule(S, "script/Tuning");
+    desc = S.global("levelDesc").table();
     if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
     if (!setup.cutscenes.empty()) engine::runModule(S, setup.cutscenes);
     if (setup.asItsShift) {

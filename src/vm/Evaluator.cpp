@@ -461,7 +461,13 @@ class Interp {
 
     static Flow block(const Block& b, Frame& f) {
         for (const Stmt* s : b) {
-            Flow fl = exec(s, f);
+            Flow fl;
+            try {
+                fl = exec(s, f);
+            } catch (ScriptError& e) {
+                e.passedThrough(f.cl.chunk.get(), s->line);
+                throw;
+            }
             if (fl != Flow::Normal) return fl;
         }
         return Flow::Normal;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vm {
 
@@ -204,8 +206,17 @@ class ScriptError : public std::runtime_error {
     ScriptError(const std::string& msg, Value value) : std::runtime_error(msg), value_(value) {}
     Value value() const { return value_; }
 
+    // Where the error passed on its way out: for each compiled chunk it left, the line of the
+    // innermost statement of that chunk it came through, innermost chunk first.
+    void passedThrough(const void* chunk, int line) {
+        if (where_.empty() || where_.back().first != chunk) where_.emplace_back(chunk, line);
+    }
+    // The line of the outermost chunk it left (0: none), the chunk a caller ran.
+    int outermostLine() const { return where_.empty() ? 0 : where_.back().second; }
+
   private:
     Value value_;
+    std::vector<std::pair<const void*, int>> where_;
 };
 
 }  // namespace vm

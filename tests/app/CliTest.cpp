@@ -12,8 +12,7 @@ struct CliRun {
     std::string out;
 };
 
-CliRun run(const std::string& args) {
-    std::string cmd = std::string(VELLAMORE_BINARY) + " " + args + " 2>&1";
+CliRun shell(const std::string& cmd) {
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 256> buf;
@@ -21,6 +20,10 @@ CliRun run(const std::string& args) {
         out.append(buf.data(), n);
     int status = pclose(p);
     return {WEXITSTATUS(status), out};
+}
+
+CliRun run(const std::string& args) {
+    return shell(std::string(VELLAMORE_BINARY) + " " + args + " 2>&1");
 }
 
 }  // namespace
@@ -61,4 +64,29 @@ TEST(Cli, PlayCommand) {
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
     }
+}
+
+TEST(Cli, HostilePlayArguments) {
+    CliRun seed = run("play room1_shift --seed 99999999999999999999999");
+    EXPECT_EQ(seed.status, 2) << seed.out;
+    EXPECT_NE(seed.out.find("--seed 99999999999999999999999 is out of range"), std::string::npos)
+        << seed.out;
+    CliRun data =
+        run(std::string("play play_broken_script --data ") + VELLAMORE_FIXTURES + "/data");
+    EXPECT_EQ(data.status, 1) << data.out;
+    EXPECT_NE(data.out.find("script/levels/play_broken_script.lua:3:"), std::string::npos)
+        << data.out;
+}
+
+TEST(Cli, RunningOutOfMemoryEndsWithAClearError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    // The level keeps ever more text; 30 MB of address space is far more than a shift needs and
+    // far less than it asks for.
+    CliRun r = shell(std::string("sh -c 'ulimit -v 30000; exec ") + VELLAMORE_BINARY +
+                     " play play_memory_hog --data " + VELLAMORE_FIXTURES + "/data' 2>&1");
+    EXPECT_EQ(r.status, 3) << r.out;
+    EXPECT_EQ(r.out, "vellamore: out of memory\n");
+#endif
 }
