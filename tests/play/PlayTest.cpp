@@ -272,3 +272,17 @@ TEST(ResearchWard, TheTraceShowsHeartsDeliveriesAndWhatTheProtagonistWorkedAt) {
     EXPECT_LT(plain.timeline.size(), 100u);
     EXPECT_GT(traced.timeline.size(), 5 * plain.timeline.size());
 }
+
+TEST(ResearchWard, TheProtagonistFillsHerTrayBeforeSheGoesRound) {
+    platform::Game& game = autoplayed(1);
+    int held = 0, most = 0, fullRounds = 0;
+    for (const std::string& t : game.recordsOf("tray")) {
+        if (t.starts_with("product merevinn ")) most = std::max(most, ++held);
+        if (t.starts_with("remove ")) {
+            if (held == 3) ++fullRounds;
+            --held;
+        }
+    }
+    EXPECT_EQ(most, 3);  // the ward's tray size
+    EXPECT_GE(fullRounds, 5);
+}
