@@ -91,9 +91,10 @@ struct Room {
     Table* dirty = nullptr;
 };
 
-bool ready(State& S, Table* source) {
+// A source she can take from now: ready, clickable, with stock to give.
+bool ready(Table* source) {
     return text(source->get("state"_key)) == "available" && source->get("clickable"_key).truthy() &&
-           source->call("checkStock"_key).first().truthy() && S.global("hero").isTable();
+           source->call("checkStock"_key).first().truthy();
 }
 
 Room look(Table* level) {
@@ -178,7 +179,7 @@ void Autoplayer::step() {
         auto it = seen.sources.find(product);
         if (it == seen.sources.end()) return nullptr;
         for (Table* s : it->second)
-            if (ready(S, s)) return s;
+            if (ready(s)) return s;
         return nullptr;
     };
 
