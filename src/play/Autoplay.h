@@ -1,5 +1,6 @@
 // A player for unattended runs: it looks at what the screen shows (orders over the patients, the
-// tray, the plates, the queue at the counter) and clicks as a person would.
+// tray and the compound being mixed on it, the sources' looks and stock, the cookers' dishes,
+// the plates, the queue at the counter) and clicks as a person would.
 #pragma once
 
 #include "platform/Game.h"
