@@ -13,8 +13,10 @@
 #include "platform/nodes/Styles.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Cinematic.h"
+#include "platform/scenes/MetaScenes.h"
 #include "platform/scenes/Minigame.h"
 #include "platform/scenes/Scene.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/scenes/Video.h"
 
 namespace platform {
@@ -52,6 +54,8 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerPointerFunctions(*this);
     registerSceneClasses(*this);
     registerMinigame(*this);
+    registerSceneManager(*this);
+    registerMetaScenes(*this);
     engine::openObjectExtensions(S);
     // The engine's own data: the text and button styles and the blueprints of screen covers.
     engine::runModule(S, "script/Setups");
@@ -95,7 +99,10 @@ Table* Engine::create(Table* desc, Table* parent) {
     obj->rawset("__native", Value::native(obj->native()));
     applyStyles(S, obj, desc);
     obj->call("init", Value(desc));
-    if (isNodeClass(top)) buildEffectChild(*this, obj);
+    if (isNodeClass(top)) {
+        sizeFromBaseAnimation(*this, obj);
+        buildEffectChild(*this, obj);
+    }
     return obj;
 }
 

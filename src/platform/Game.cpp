@@ -6,6 +6,7 @@
 #include "platform/level/Description.h"
 #include "platform/level/Progression.h"
 #include "platform/scenes/Scene.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 
@@ -22,6 +23,13 @@ void Game::advance(int64_t ms, int64_t tickMs) {
         engine_->removeObsolete();
         ms -= dt;
     }
+}
+
+void Game::resizeScreen(double unitWidth, double unitHeight) {
+    engine_->options.screen.unitWidth = unitWidth;
+    engine_->options.screen.unitHeight = unitHeight;
+    registerScreenServices(*state_, engine_->options.screen);
+    if (engine_->scene) layoutTree(*engine_, engine_->scene);
 }
 
 std::pair<double, double> Game::pointOn(std::string_view name) {

@@ -40,6 +40,10 @@ class Game {
     // The first node of that name in the scene tree, or null.
     Table* find(std::string_view name) const { return findByName(engine_->root(), name); }
 
+    // The screen turns to a new size in layout units (a window resized, a device turned): the
+    // engine answers it from now on and lays the scene on screen out again.
+    void resizeScreen(double unitWidth, double unitHeight);
+
     // Advances the simulated clock by `ms`, in ticks of at most `tickMs`.
     void advance(int64_t ms, int64_t tickMs = 16);
     int64_t now() const { return engine_->now; }

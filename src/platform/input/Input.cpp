@@ -26,8 +26,9 @@ struct Hit {
 
 void collect(Table* t, double x, double y, Hit& hit) {
     Node* n = nodeOf(t);
-    if (!n || !n->visible || n->alpha <= 0 || !alive(t)) return;
-    if (n->enabled && isClickable(t)) {
+    // A disabled node takes no clicks, and neither does anything under it.
+    if (!n || !n->visible || n->alpha <= 0 || !n->enabled || !alive(t)) return;
+    if (isClickable(t)) {
         Box b = screenBox(t);
         double m = t->get("useLargeClickArea").truthy() ? kLargeClickMargin : 0;
         double priority = t->get("isInsidePriority").numberOr(0);
@@ -121,6 +122,7 @@ void Pointer::press(double x, double y) {
     if (pressed_) pressed_->hook("onMouseDown", Value(x), Value(y));
     if (Table* level = levelOf(e_)) level->hook("onMouseDown", Value(x), Value(y));
     if (Table* ev = eventOf(e_)) ev->hook("onMouseDown", Value(x), Value(y));
+    if (Table* sc = e_.scene) sc->hook("onMouseLeftDown", Value(x), Value(y));
 }
 
 void Pointer::move(double x, double y) {
@@ -158,6 +160,7 @@ void Pointer::release(double x, double y) {
     }
     if (Table* level = levelOf(e_)) level->hook("onMouseUp", Value(x), Value(y));
     if (Table* ev = eventOf(e_)) ev->hook("onMouseUp", Value(x), Value(y));
+    if (Table* sc = e_.scene) sc->hook("onMouseLeftUp", Value(x), Value(y));
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/Particles.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/nodes/Widgets.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -141,6 +142,7 @@ void gameNodeProperties(State& S, Table* gn) {
     numberProp(S, gn, "scaleX", &Node::scaleX);
     numberProp(S, gn, "scaleY", &Node::scaleY);
     boolProp(S, gn, "visible", &Node::visible);
+    boolProp(S, gn, "enabled", &Node::enabled);
     gn->callStatic(
         "setAccessors", S.str("scale"),
         S.fn("scale.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).scaleX)); }),
@@ -281,9 +283,17 @@ void gameNodeTree(State& S, Table* gn) {
         addChild(a[0].table(), a[1].table());
         return Values();
     });
+    // Given a text, the descriptor is the `blueprints` entry of that name.
     defineMethod(gn, "newChild", [](State& S, Args a) {
         nodeArg(S, a);
-        Table* desc = vm::arg(a, 1).table();
+        Value given = vm::arg(a, 1);
+        Table* desc = given.table();
+        if (given.isString()) {
+            Table* blueprints = S.global("blueprints").table();
+            desc = blueprints ? blueprints->rawget(given).table() : nullptr;
+            if (!desc)
+                S.error("Unknown blueprint '" + std::string(given.str()) + "' in blueprints");
+        }
         if (!desc) S.error("newChild needs a descriptor");
         return Values(Value(engineOf(S).create(desc, a[0].table())));
     });
@@ -389,8 +399,7 @@ void registerSprite(Engine& e) {
 }
 
 void registerButton(Engine& e) {
-    Table* bt = registerEngineClass(e, "Button", "Sprite");
-    boolProp(e.state, bt, "enabled", &Node::enabled);
+    registerEngineClass(e, "Button", "Sprite");
 }
 
 void registerLabel(Engine& e) {
@@ -416,6 +425,7 @@ void registerNodeClasses(Engine& e) {
     registerButton(e);
     registerLabel(e);
     registerThresholdSprite(e);
+    registerWidgetClasses(e);
     registerEngineClass(e, "Dialog", "Sprite");
     registerParticleEffect(e);
 }

@@ -570,6 +570,20 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     });
 }
 
+void sizeFromBaseAnimation(Engine& e, Table* sprite) {
+    Node* n = nodeOf(sprite);
+    if (!n || !n->image.empty() || n->width > 0 ||
+        !engine::derivesFrom(Value(sprite), "Sprite"_key))
+        return;
+    Value base = sprite->get("baseAnimation"_key);
+    if (!base.isString() || base.str().empty()) return;
+    if (auto size = e.images.find(e.state, imageReference(sprite, base.str()))) {
+        n->width = size->width;
+        n->height = size->height;
+        n->frameCount = size->frames;
+    }
+}
+
 void registerLabelMeasure(Engine& e, Table* lb) {
     State& S = e.state;
     // The text shown: `text`, else the registry's text for `textId`, else the key itself. Its

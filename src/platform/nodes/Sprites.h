@@ -57,6 +57,10 @@ Playback playbackOf(vm::State& S, Value v);
 // `animationFrameCounts[baseAnimation]`, else 8.
 int frameCountOf(vm::State& S, Table* sprite, std::string_view name);
 
+// A sprite built with a `baseAnimation` and no `image` takes its size and frame count from the
+// base animation's image, as it would from an image.
+void sizeFromBaseAnimation(Engine& e, Table* sprite);
+
 // A label's `width` and `height` from its text, measured by the engine's text measure.
 void registerLabelMeasure(Engine& e, Table* label);
 

@@ -195,6 +195,15 @@ void registerPlayerClasses(Engine& e) {
         engineOf(S).record("player", "mouse found " + State::numberToString(n));
         return Values();
     });
+    // The map's page the strip last rested on (from 0); the map opens there next time.
+    defineMethod(pc, "setLastMapSpot", [](State& S, Args a) {
+        Table* self = playerArg(S, a, "setLastMapSpot");
+        Value page = vm::arg(a, 1);
+        if (!page.isNumber()) S.error("setLastMapSpot needs a page number");
+        self->set("lastMapSpot", page);
+        engineOf(S).record("player", "last map spot " + S.toString(page));
+        return Values();
+    });
     registerEngineClass(e, "PimPlayer", "Player");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/SceneManager.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -61,6 +62,9 @@ void registerSceneClasses(Engine& e) {
         Table* desc = dialogDescriptor(S, vm::arg(a, 1));
         Engine& eng = engineOf(S);
         Table* dialog = eng.create(desc, dialogLayerOf(S, self));
+        if (Node* n = nodeOf(dialog); n->name.empty() && vm::arg(a, 1).isString())
+            n->name = std::string(a[1].str());
+        settleDialog(eng, dialog);
         eng.record("dialog", "open " + recordName(Value(dialog)));
         return Values(Value(dialog));
     });
@@ -73,16 +77,22 @@ void registerSceneClasses(Engine& e) {
     registerEngineClass(e, "GameScene", "Scene");
 }
 
-Table* newScene(Engine& e) {
+void addDialogLayer(Engine& e, Table* scene) {
     State& S = e.state;
-    if (e.scene) e.removeNode(e.scene);
-    e.scene = nullptr;
-    Table* scene = e.create(vm::tableOf(S, {{"class", "GameScene"}, {"name", "scene"}}), nullptr);
+    if (nodeOf(scene->get("dialogLayer"_key).table())) return;
     Table* layer = e.create(
         vm::tableOf(S,
                     {{"class", "GameNode"}, {"name", "dialogLayer"}, {"floor", kDialogLayerFloor}}),
         scene);
     scene->set("dialogLayer"_key, Value(layer));
+}
+
+Table* newScene(Engine& e) {
+    State& S = e.state;
+    if (e.scene) e.removeNode(e.scene);
+    e.scene = nullptr;
+    Table* scene = e.create(vm::tableOf(S, {{"class", "GameScene"}, {"name", "scene"}}), nullptr);
+    addDialogLayer(e, scene);
     e.scene = scene;
     S.setGlobal("scene", Value(scene));
     return scene;

@@ -20,6 +20,9 @@ void registerSceneClasses(Engine& e);
 // leaves the tree with everything under it. Sets the global `scene` and answers it.
 vm::Table* newScene(Engine& e);
 
+// Gives a scene its dialog layer, unless it has one.
+void addDialogLayer(Engine& e, vm::Table* scene);
+
 // The scene's frame: its own `onTick`, then every node under it outside the level, which ticks
 // its own nodes (a node's `onTick`, else its class's per-frame `tick`).
 void tickScene(Engine& e, double ms);

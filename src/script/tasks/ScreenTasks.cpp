@@ -168,8 +168,6 @@ Values moveStart(State& S, Args a) {
                                                          {"floor", task->get("floor")}})))
                      .first()
                      .table();
-        // A sprite given only its base animation takes its size from that image.
-        if (sprite->get("width").numberOr(0) == 0) sprite->set("image", image);
         double size = num(sprite, horizontal ? "width" : "height");
         // The far sides sit at the screen's design edge, not the room's.
         sprite->set(axis, Value(fromStart ? -size : (horizontal ? 1024.0 : 768.0)));
