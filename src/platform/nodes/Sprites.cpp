@@ -150,7 +150,10 @@ Values playSample(State& S, Args a) {
     Value sprite = vm::arg(a, 0);
     std::string sound = soundName(S, vm::arg(a, 1));
     if (sound.empty()) return {};
-    engineOf(S).record("sound", sound + " " + recordName(sprite));
+    // A volume given with the sound is heard in the record.
+    Value volume = vm::arg(a, 2);
+    engineOf(S).record("sound", sound + " " + recordName(sprite) +
+                                    (volume.isNumber() ? " volume " + S.toString(volume) : ""));
     return {};
 }
 
