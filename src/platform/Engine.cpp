@@ -56,6 +56,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     registerMinigame(*this);
     registerSceneManager(*this);
     registerMetaScenes(*this);
+    registerOptionChoose(*this);
     engine::openObjectExtensions(S);
     // The engine's own data: the text and button styles and the blueprints of screen covers.
     engine::runModule(S, "script/Setups");
@@ -113,11 +114,17 @@ void Engine::removeNode(Table* node) {
     for (Table* t = getNext(node, node); t; t = getNext(t, node))
         subtree.push_back(t);
     detach(node);
+    std::vector<Table*> companions;
     for (Table* t : subtree) {
-        nodeOf(t)->removed = true;
+        Node* n = nodeOf(t);
+        n->removed = true;
         animator.cancelAllOf(t);
         t->rawset("__deleted", Value(true));
+        companions.insert(companions.end(), n->companions.begin(), n->companions.end());
     }
+    // What was made beside a node for it (a table's chairs) goes with it.
+    for (Table* c : companions)
+        removeNode(c);
 }
 
 void Engine::markObsolete(Table* node) {

@@ -64,7 +64,7 @@ class Engine {
     // its initialiser (which copies the descriptor), then attaches it under `parent`.
     Table* create(Table* desc, Table* parent);
     // Takes a node and its subtree out of the scene tree, ends their animations and marks them
-    // `__deleted`.
+    // `__deleted`; the companions of those nodes (Node::companions) go with them.
     void removeNode(Table* node);
 
     // Hands a node to the end of the tick, when `removeObsolete` removes it.

@@ -560,8 +560,9 @@ TEST_F(HammockStay, AFreeHammockShowsItsGoodsAndDeliveryCostsNoWork) {
     EXPECT_EQ(num("bar.alpha"), 0);
     EXPECT_EQ(num("bar.y"), 1080);
     lieDown();
-    EXPECT_EQ(num("g.customers[1].x"), 800 - num("hammock:getChair(1).x") + 10);
-    EXPECT_EQ(num("g.customers[1].y"), 1200 - num("hammock:getChair(1).y") - 30);
+    // She lies at layPosition from the hammock (800, 1200), whatever its chair's offset.
+    EXPECT_EQ(num("g.customers[1].x"), 810);
+    EXPECT_EQ(num("g.customers[1].y"), 1170);
     EXPECT_EQ(num("hammock.workDuration"), 300);
     EXPECT_FALSE(eval("hammock.visible or goods.visible").truthy());
     EXPECT_TRUE(eval("level:getSpriteExt('ropeL').visible and "

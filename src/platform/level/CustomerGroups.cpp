@@ -193,6 +193,7 @@ Table* chairsOf(State& S, Table* table) {
         chair->rawset("table"_key, Value(table));
         chair->rawset("index"_key, Value(static_cast<double>(i)));
         chairs->append(Value(chair));
+        if (tn) tn->companions.push_back(chair);
     }
     table->set("numChairs"_key, Value(static_cast<double>(n)));
     return chairs;
@@ -206,6 +207,24 @@ void seatOn(Table* chair, Value who) {
     Node* n = nodeOf(chair);
     chair->rawset("__seenX"_key, Value(n ? n->x : 0));
     chair->rawset("__seenY"_key, Value(n ? n->y : 0));
+}
+
+// Frees the chair of the character's station that it sits on and clears its `station`; true
+// when it sat there.
+bool unseat(State& S, Table* who) {
+    Table* station = who ? who->get("station"_key).table() : nullptr;
+    if (!nodeOf(station)) return false;
+    who->set("station"_key, Value());
+    Table* chairs = chairsOf(S, station);
+    bool sat = false;
+    for (size_t i = 1; i <= chairs->length(); ++i) {
+        Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
+        if (chair && chair->rawget("occupant"_key).table() == who) {
+            seatOn(chair, Value());
+            sat = true;
+        }
+    }
+    return sat;
 }
 
 // Where the index-th customer (0-based) of a group sits: its chair, or beside the last one.
@@ -812,15 +831,22 @@ void registerChairsAndCounter(Engine& e) {
         Value who = chairArg(S, a, "getOccupant")->rawget("occupant"_key);
         return Values(gone(who.table()) ? Value() : who);
     });
-    // Puts the character on the chair, at the chair's place; nil frees the chair.
+    // Puts the character on the chair, at the chair's place, and makes the chair's table its
+    // `station` (it leaves any chair it sat on before); nil frees the chair.
     defineMethod(chair, "place", [chairArg](State& S, Args a) {
         Table* self = chairArg(S, a, "place");
         Value who = vm::arg(a, 1);
         if (!who.isNil() && !nodeOf(who)) S.error("place needs a character");
+        Table* table = self->rawget("table"_key).table();
         if (Node* n = nodeOf(who)) {
+            unseat(S, who.table());
             Node* at = nodeOf(self);
             n->x = at->x;
             n->y = at->y;
+            if (table) who.table()->set("station"_key, Value(table));
+            engineOf(S).record("station", recordName(who) + " sits on " + recordName(Value(self)));
+        } else if (Table* was = self->rawget("occupant"_key).table()) {
+            if (table && was->get("station"_key).table() == table) was->set("station"_key, Value());
         }
         seatOn(self, who);
         return Values();
@@ -908,6 +934,47 @@ void registerTableOperations(Engine& e) {
         Value i = vm::arg(a, 1);
         if (!i.isNumber()) S.error("getChair needs a chair number");
         return Values(chairsOf(S, table)->rawgeti(static_cast<int64_t>(i.number())));
+    });
+    // A character set down on the table takes its first free chair; false when every chair
+    // is taken.
+    defineMethod(tc, "onObjectDrop", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        Table* who = vm::arg(a, 1).table();
+        if (!nodeOf(table) || !nodeOf(who)) S.error("onObjectDrop needs a table and a character");
+        Table* chairs = chairsOf(S, table);
+        for (size_t i = 1; i <= chairs->length(); ++i) {
+            Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
+            if (!chair || !chair->call("getOccupant"_key).first().isNil()) continue;
+            chair->call("place"_key, Value(who));
+            return Values(Value(true));
+        }
+        return Values(Value(false));
+    });
+    // The character gets up from its chair here and is no longer at the station.
+    defineMethod(tc, "leave", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        Table* who = vm::arg(a, 1).table();
+        if (!nodeOf(table)) S.error("leave must be called on a table");
+        if (who && who->get("station"_key).table() == table && unseat(S, who))
+            engineOf(S).record("station",
+                               recordName(Value(who)) + " leaves " + recordName(Value(table)));
+        return Values();
+    });
+    // Everyone seated at the table gets up where they sit.
+    defineMethod(tc, "standUp", [](State& S, Args a) {
+        Table* table = vm::arg(a, 0).table();
+        if (!nodeOf(table)) S.error("standUp must be called on a table");
+        Table* chairs = chairsOf(S, table);
+        for (size_t i = 1; i <= chairs->length(); ++i) {
+            Table* chair = chairs->rawgeti(static_cast<int64_t>(i)).table();
+            Table* who = chair ? chair->rawget("occupant"_key).table() : nullptr;
+            if (!who) continue;
+            seatOn(chair, Value());
+            if (who->get("station"_key).table() == table) who->set("station"_key, Value());
+            engineOf(S).record(
+                "station", recordName(Value(who)) + " stands up from " + recordName(Value(table)));
+        }
+        return Values();
     });
     defineMethod(tc, "setPlateState", [](State& S, Args a) {
         Table* table = vm::arg(a, 0).table();

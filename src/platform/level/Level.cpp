@@ -354,6 +354,18 @@ void registerLevel(Engine& e) {
         if (!name.isString()) return Values();
         return Values(Value(findByName(rt.gameLayer, name.str())));
     });
+    // A character by itself or by name (names the level resolves, "hero" among them), none for
+    // anything else.
+    defineMethod(lv, "getCharacter", [](State& S, Args a) {
+        runtimeArg(S, a, "getCharacter");
+        Value who = vm::arg(a, 1);
+        if (who.isString()) who = engineOf(S).resolveSprite(who);
+        Table* t = who.table();
+        if (!nodeOf(t) || t->rawget("__deleted"_key).truthy() ||
+            !engine::derivesFrom(who, "Character"_key))
+            return Values();
+        return Values(who);
+    });
     defineMethod(lv, "getTray", [](State& S, Args a) {
         LevelRuntime& rt = runtimeArg(S, a, "getTray");
         Table* actor = vm::arg(a, 1).table();
@@ -527,6 +539,7 @@ void registerLevelClasses(Engine& e) {
     registerLevel(e);
     registerLevelHelpers(e);
     registerStationClasses(e);
+    registerFerrisWheel(e);
 }
 
 // The level's event from the description's `eventDesc`, once the objects exist so that its

@@ -11,4 +11,8 @@ class Engine;
 // `FishingBoat` (over `Table`). Runs after the object and task classes.
 void registerStationClasses(Engine& e);
 
+// Registers `FerrisWheel` (over `Object`): `r`, `rSpeed`, `rTarget`, `wheelState`, its carts,
+// `stopAtNearest` and `updateCartPositions`.
+void registerFerrisWheel(Engine& e);
+
 }  // namespace platform

@@ -201,7 +201,17 @@ void registerObject(Engine& e) {
 
 void registerCharacters(Engine& e) {
     // A character's `location` is the node's own (GameNode).
-    registerEngineClass(e, "Character", "Object");
+    Table* ch = registerEngineClass(e, "Character", "Object");
+    // What the character is doing, as stations and cutscenes name it; read back as
+    // `characterState`.
+    defineMethod(ch, "setState", [](State& S, Args a) {
+        Table* self = selfArg(S, a, "setState");
+        Value state = vm::arg(a, 1);
+        if (!state.isString()) S.error("setState needs the name of a state");
+        self->rawset("characterState", state);
+        engineOf(S).record("character", recordName(Value(self)) + " " + std::string(state.str()));
+        return Values();
+    });
     registerEngineClass(e, "PimCharacter", "Character");
     registerEngineClass(e, "Customer", "PimCharacter");
 

@@ -79,6 +79,9 @@ struct Node : vm::NativeObject {
     double idleTime = 0;             // stationary characters: ms without a task
     Table* controller = nullptr;     // the object this node is an extra click area of
     std::vector<Table*> controlled;  // the extra click areas of this object, in order added
+    bool overheadPending = false;    // an overhead icon not shown yet
+    // Nodes made beside this one that belong to it (a table's chairs): they leave with it.
+    std::vector<Table*> companions;
 
     // Threshold sprites: the image shows through the mask up to `progress` (0 to 1).
     std::string thresholdMask;

@@ -176,17 +176,6 @@ Values loopSample(State& S, Args a) {
     return {};
 }
 
-Values removeOverhead(State& S, Args a) {
-    spriteArg(S, a, "removeOverhead");
-    Table* self = a[0].table();
-    Table* node = self->rawget("overhead"_key).table();
-    if (!node) return {};
-    self->rawset("overhead"_key, Value());
-    engineOf(S).removeNode(node);
-    engineOf(S).record("overhead", recordName(Value(self)) + " off");
-    return {};
-}
-
 Values removeClip(State& S, Args a) {
     Node& n = spriteArg(S, a, "removeClipShape");
     if (!n.clipped) return {};
@@ -195,12 +184,13 @@ Values removeClip(State& S, Args a) {
     return {};
 }
 
-void collectAnimating(Table* t, std::vector<Table*>& out) {
+void collectAnimating(Table* t, std::vector<Table*>& out, std::vector<Table*>& icons) {
     Node* n = nodeOf(t);
     if (!n) return;
     if (n->anim.running) out.push_back(t);
+    if (n->overheadPending) icons.push_back(t);
     for (Table* c : n->children)
-        collectAnimating(c, out);
+        collectAnimating(c, out, icons);
 }
 
 }  // namespace
@@ -318,8 +308,8 @@ void playDefault(Engine& e, Table* sprite) {
 }
 
 void tickSprites(Engine& e, double ms) {
-    std::vector<Table*> animating;
-    collectAnimating(e.root(), animating);
+    std::vector<Table*> animating, icons;
+    collectAnimating(e.root(), animating, icons);
     bool story = storyRunning(e);
     for (Table* t : animating) {
         Node* n = nodeOf(t);
@@ -337,6 +327,9 @@ void tickSprites(Engine& e, double ms) {
         }
         n->frame = frameAt(a, a.time);
     }
+    // Icons made since the last frame come up now.
+    for (Table* t : icons)
+        showOverhead(e, t);
 }
 
 void registerSpriteOperations(Engine& e, Table* sp) {
@@ -552,25 +545,7 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     defineMethod(sp, "loopSample", loopSample);
     defineMethod(sp, "stopLoopSample", stopLoop);
 
-    // One overhead image per sprite, a child node kept in `overhead`; a new one replaces it.
-    defineMethod(sp, "removeOverhead", removeOverhead);
-    defineMethod(sp, "createOverhead", [](State& S, Args a) {
-        spriteArg(S, a, "createOverhead");
-        Table* self = a[0].table();
-        removeOverhead(S, a);
-        Table* desc = vm::tableOf(S, {{"class", "Sprite"}});
-        desc->rawset("name"_key, S.str(recordName(Value(self)) + "_overhead"));
-        desc->rawset("baseAnimation"_key, vm::arg(a, 1));
-        Table* node = engineOf(S).create(desc, self);
-        self->rawset("overhead"_key, Value(node));
-        engineOf(S).record("overhead", recordName(Value(self)) + " " + S.toString(vm::arg(a, 1)));
-        Value sound = vm::arg(a, 2);
-        if (!soundName(S, sound).empty()) {
-            Value args[] = {Value(self), sound};
-            playSample(S, Args(args, 2));
-        }
-        return Values(Value(node));
-    });
+    registerOverheads(e, sp);
 }
 
 void sizeFromBaseAnimation(Engine& e, Table* sprite) {

@@ -20,6 +20,11 @@ class Engine;
 // Defines the sprite operations and properties on the `Sprite` class.
 void registerSpriteOperations(Engine& e, Table* sprite);
 
+// The overhead icon operations (`createOverhead`, `removeOverhead`) on the `Sprite` class.
+void registerOverheads(Engine& e, Table* sprite);
+// Shows an icon that `createOverhead` made, unless it waits for the story to end.
+void showOverhead(Engine& e, Table* icon);
+
 // Advances every running frame animation of the scene tree by `ms`, in tree order.
 void tickSprites(Engine& e, double ms);
 

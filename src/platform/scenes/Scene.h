@@ -16,6 +16,13 @@ class Engine;
 // "command <command> from <from>".
 void registerSceneClasses(Engine& e);
 
+// Registers `OptionChooseDialog` (over `Dialog`): from its `options` (records {value, textId,
+// image, name} or bare values) it makes one button each, "option<i>" unless named; a click on
+// one (or `choose(i)`) records "option" "<dialog> <value>", keeps the value under the dialog's
+// `selectionId` in the player's upgrade selections, calls its `onChosen(dialog, value)` and
+// removes the dialog.
+void registerOptionChoose(Engine& e);
+
 // Replaces the scene on screen by a new `GameScene` with an empty dialog layer: the old scene
 // leaves the tree with everything under it. Sets the global `scene` and answers it.
 vm::Table* newScene(Engine& e);

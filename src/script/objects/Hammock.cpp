@@ -195,10 +195,11 @@ Values onStartEating(State& S, Args a) {
                   .first());
     Table* group = groupOf(self);
     setEatingTime(group, kHeldOpenMs);
-    Table* chair = self->call("getChair", Value(1)).first().table();
+    // The patient lies at `layPosition` from the hammock; chairs stand in the hammock's own
+    // space, so the point is the hammock's place plus the offset.
     Table* lay = self->get("layPosition").table();
-    double x = num(self, "x") - (chair ? num(chair, "x") : 0) + num(lay, "x");
-    double y = num(self, "y") - (chair ? num(chair, "y") : 0) + num(lay, "y");
+    double x = num(self, "x") + num(lay, "x");
+    double y = num(self, "y") + num(lay, "y");
     eachCustomer(group, [&](Table* c) {
         setNum(c, "x", x);
         setNum(c, "y", y);
