@@ -60,10 +60,12 @@ Values resetWalkSpeedStart(State& S, Args a) {
         actor->set("animationWalkSpeed"_key, saved);
         return Values(Value(false));
     }
+    // An empty text names no kind either (an unnamed node's name reads "").
+    auto none = [](Value v) { return v.isNil() || (v.isString() && v.str().empty()); };
     Value traits = task->get("traits"_key);
-    if (traits.isNil()) traits = actor->get("traits"_key);
-    if (traits.isNil()) traits = actor->get("name"_key);
-    check(S, !traits.isNil(),
+    if (none(traits)) traits = actor->get("traits"_key);
+    if (none(traits)) traits = actor->get("name"_key);
+    check(S, !none(traits),
           "Could not find 'traits' for '" + S.toString(actor->get("name"_key)) + "'");
     Value speed = kindSpeed(S, traits);
     if (!speed.isNil()) actor->set("animationWalkSpeed"_key, speed);
