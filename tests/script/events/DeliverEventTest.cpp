@@ -245,4 +245,31 @@ TEST_F(DeliverWard, AnItemWhoseObjectIsMissingStopsTheSetUp) {
         << error;
 }
 
+TEST_F(DeliverWard, AnEmptiedBalloonWithMoreToAskForPlaysItsOwnCutscene) {
+    load(
+        "wardEvent = { class = 'DeliverEvent', autoStart = true, randomProducts = false, "
+        "timeBeforeFirstOrder = 500, minTimeBetweenOrders = 1000, maxTimeBetweenOrders = 1000, "
+        "scoreOneDone = 10, items = { { obj = 'bedA' } } }; "
+        "wardObjects = { { class = 'DeliverButton', name = 'linen', ingredientName = '#s1-1', "
+        "x = 300, y = 800, workDuration = 200, stock = 2, initialState = 'available' }, "
+        "{ class = 'Object', name = 'bedA', x = 800, y = 600, workDuration = 500, "
+        "acceptedProducts = { '#s1-1', '#s1-1' } } }");
+    run("asked, scored = {}, {}; event.onNextOrder = function(e, item, p) "
+        "asked[#asked + 1] = p end; level.BM_eventScore = function(l, n) "
+        "scored[#scored + 1] = n end");
+    EXPECT_EQ(text("linen.deactivateOnWorkFinish"), "true");
+    EXPECT_EQ(text("linen.removeTrayHandler == linen"), "true");
+    EXPECT_EQ(text("linen.introductionTextId"), "none");
+    game().advance(1000);
+    EXPECT_EQ(text("table.concat(asked, ' ')"), "#s1-1");
+    fetch("linen");
+    log.clear();
+    game().clickOn("bedA");
+    game().advance(700);
+    EXPECT_EQ(log, (Strings{"deliverOrderDelivered"}));
+    EXPECT_EQ(text("table.concat(scored, ' ')"), "10");
+    EXPECT_EQ(text("event.items[1].done"), "false");  // one more to ask for
+    EXPECT_EQ(text("event.newCustomer"), "true");
+}
+
 }  // namespace
