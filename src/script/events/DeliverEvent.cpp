@@ -163,6 +163,7 @@ Values onInitialized(State& S, Args a) {
     eachItem(self, [&](Table* item) {
         script::events::requireObject(S, item);
         Table* target = objOf(item);
+        if (!target) return;
         item->set("nextOrderTimerActive", Value(true));
         if (!slots.isNil()) target->set("orderMaxSlotCount", slots);
         target->set("onWorkStart", onStart);

@@ -231,6 +231,14 @@ TEST_F(DeliverWard, LooksChangeFromTheTargetsListsWhenAProductIsAsked) {
     EXPECT_EQ(text("event.newCustomer"), "false");
 }
 
+TEST_F(DeliverWard, AnItemWithoutAnyObjectIsLeftAsItIs) {
+    load("wardEvent = { class = 'DeliverEvent', items = { { name = 'loose' } } }");
+    EXPECT_EQ(text("#event.items"), "3");
+    EXPECT_EQ(text("event.totalDeliverTargets"), "3");
+    EXPECT_EQ(text("event.totalItemsToFind"), "4");
+    EXPECT_EQ(text("event.items[1].nextOrderTimerActive"), "nil");
+}
+
 TEST_F(DeliverWard, AnItemWhoseObjectIsMissingStopsTheSetUp) {
     newGame();
     run("wardEvent = { class = 'DeliverEvent', items = { { obj = 'nobody' } } }");
