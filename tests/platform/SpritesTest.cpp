@@ -251,3 +251,16 @@ TEST_F(Sprites, AThresholdSpriteKeepsItsImageMaskAndProgress) {
     EXPECT_EQ(fill->get("progress").number(), 0.75);
     EXPECT_TRUE(engine::derivesFrom(Value(fill), "Sprite"));
 }
+
+TEST_F(Sprites, AFrameIsKeptAsWrittenAndTheLastFrameHolds) {
+    nurse->set("frameCount", Value(5));
+    nurse->set("frame", Value(2.5));
+    EXPECT_EQ(nurse->get("frame").number(), 2.5);
+    nurse->call("playAnimation", "wave", -1, 100);
+    game.advance(150, 50);
+    nurse->call("showLastFrame");
+    EXPECT_FALSE(nurse->get("isAnimating").truthy());
+    EXPECT_EQ(nurse->get("frame").number(), 7);  // the wave's eight frames
+    game.advance(500, 50);
+    EXPECT_EQ(nurse->get("frame").number(), 7);
+}

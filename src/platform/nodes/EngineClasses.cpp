@@ -385,7 +385,7 @@ void registerSprite(Engine& e) {
         "setAccessors", S.str("frame"),
         S.fn("frame.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).frame)); }),
         S.fn("frame.set", [](State& S, Args a) {
-            nodeArg(S, a).frame = static_cast<int>(numberArg(S, vm::arg(a, 1), "frame"));
+            nodeArg(S, a).frame = numberArg(S, vm::arg(a, 1), "frame");
             return Values();
         }));
     sp->callStatic("setAccessors", S.str("frameCount"),

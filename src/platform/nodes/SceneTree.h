@@ -59,7 +59,7 @@ struct Node : vm::NativeObject {
     double rotation = 0;  // degrees
     double alpha = 1;
     double width = 0, height = 0;
-    int frame = 0;
+    double frame = 0;  // kept as written: a look may stand between two frames
     int frameCount = 1;
     bool visible = true;
     bool enabled = true;

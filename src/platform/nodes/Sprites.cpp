@@ -431,6 +431,13 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         spriteArg(S, a, "stopAnimation").anim.running = false;
         return Values();
     });
+    // The strip's last frame, held: a running animation stops there.
+    defineMethod(sp, "showLastFrame", [](State& S, Args a) {
+        Node& n = spriteArg(S, a, "showLastFrame");
+        n.anim.running = false;
+        n.frame = std::max(0, n.frameCount - 1);
+        return Values();
+    });
 
     getter(S, sp, "currentAnimation", [](State& S, Args a) {
         return Values(S.str(spriteArg(S, a, "currentAnimation").anim.name));

@@ -125,7 +125,8 @@ Values wheelFractionHook(State& S, Args a) {
     double f = 0;
     if (!fractionArg(a, f)) return {};
     double count = self->get("frameCount"_key).numberOr(1);
-    double frame = std::min(count - 1, count * changerFraction(curStatus(self), f, vm::arg(a, 1)));
+    double frame =
+        std::min(count - 1, std::floor(count * changerFraction(curStatus(self), f, vm::arg(a, 1))));
     self->set("frame"_key, Value(std::max(0.0, frame)));
     return {};
 }
