@@ -9,6 +9,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
 namespace {
@@ -20,6 +21,10 @@ using script::fill;
 using script::has;
 using script::hook;
 using script::levelOf;
+using script::events::challengeManager;
+using script::events::eachItem;
+using script::events::isObject;
+using script::events::objOf;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -37,27 +42,8 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "an event");
 }
 
-// An engine object (a node of the level), as against a plain record.
-bool isObject(Value v) {
-    return v.isTable() && v.table()->native() != nullptr;
-}
-
-Table* objOf(Table* item) {
-    Value o = item ? item->get("obj") : Value();
-    return isObject(o) ? o.table() : nullptr;
-}
-
 Table* itemsOf(Table* self) {
-    Table* items = self->get("items").table();
-    return items;
-}
-
-template <typename F>
-void eachItem(Table* self, F f) {
-    Table* items = itemsOf(self);
-    if (!items) return;
-    for (size_t i = 1; i <= items->length(); ++i)
-        if (Table* item = items->rawgeti(static_cast<int64_t>(i)).table()) f(item);
+    return self->get("items").table();
 }
 
 Table* taskSystem(State& S) {
@@ -72,18 +58,11 @@ Value createCutscene(State& S, const char* id, Value params) {
 }
 
 void playSound(State& S, const char* id) {
-    if (Table* se = engine::getClass(S, "SpriteExt"))
-        if (callable(se->get("playSample")))
-            callWith(S, se->get("playSample"), {Value(), S.str(id)});
+    script::events::playEventSound(S, id);
 }
 
 void levelHook(State& S, const char* name, std::initializer_list<Value> args) {
     hook(S, levelOf(S), name, args);
-}
-
-Table* challengeManager(State& S) {
-    Table* level = levelOf(S);
-    return level ? level->get("challengeManager").table() : nullptr;
 }
 
 bool canAnimate(Table* t) {

@@ -1,5 +1,5 @@
 // What the level event and its event types share: items and their objects, the challenge
-// manager and the event's sounds.
+// manager, the event's sounds and the per-object level hooks.
 #pragma once
 
 #include <algorithm>
@@ -47,5 +47,47 @@ inline void playEventSound(vm::State& S, std::string_view id) {
         if (callable(se->get("playSample"_key)))
             callWith(S, se->get("playSample"_key), {vm::Value(), S.str(id)});
 }
+
+// The level's optional hook about an object; `answered` tells whether it gave a value (false
+// counts), which then stands for the caller's own answer.
+inline vm::Values levelObjectHook(vm::State& S, std::string_view name, vm::Table* obj,
+                                  std::initializer_list<vm::Value> more, bool& answered) {
+    vm::Table* level = levelOf(S);
+    vm::Values r;
+    answered = false;
+    if (!level || !callable(level->get(name))) return r;
+    std::vector<vm::Value> args{vm::Value(level), vm::Value(obj)};
+    args.insert(args.end(), more.begin(), more.end());
+    r = vm::callValue(S, level->get(name), vm::Args(args.data(), args.size()));
+    answered = !r.first().isNil();
+    return r;
+}
+
+// The work time or rub amount an item's look follows: done over needed, at most 1.
+inline double fractionOf(double done, double needed) {
+    return needed > 0 ? std::min(1.0, done / needed) : 1.0;
+}
+
+// The look of an object at a fraction of its work: the base animation from a list of looks,
+// else a frame of its strip (a real frame, not rounded); a linked object shows the same frame.
+// The item's bar follows the fraction.
+void updateLook(vm::State& S, vm::Table* event, vm::Table* obj, vm::Table* item, double fraction);
+
+// The settings an event type's item takes from the item, else its object, else the event.
+inline vm::Value itemSetting(vm::Table* event, vm::Table* item, vm::Table* obj,
+                             std::string_view key) {
+    vm::Value v = item->get(key);
+    if (v.isNil() && obj) v = obj->get(key);
+    if (v.isNil()) v = event->get(key);
+    return v;
+}
+
+// What the fix and rub events do for an item on every show: its bar's blueprint name, the
+// mark over the object and the floater that announces it.
+void dressShownItem(vm::State& S, vm::Table* event, vm::Table* item, vm::Table* obj);
+
+// The continuous progress of the fix and rub events: the mean share of the first n items'
+// work (`progress` over the item's `needKey`), n being the steps to do (at most the items).
+double meanItemProgress(vm::Table* event, std::string_view needKey);
 
 }  // namespace script::events
