@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the literal-reader and evaluator fuzz targets with libFuzzer and the address and
+# Builds the literal-reader, evaluator and runtime-library fuzz targets with libFuzzer and the address and
 # undefined-behaviour sanitizers (into build-fuzz/), then runs each for a bounded time.
 # Exits non-zero on a crash, a leak, a time-out or running out of memory.
 #   FUZZ_SECONDS  seconds per target (default 30)
@@ -22,7 +22,7 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undef
 
 # The vm sources once, as objects: -fsanitize=fuzzer-no-link instruments without a main.
 objs=()
-for src in src/vm/*.cpp src/engine/Parsing.cpp; do
+for src in src/vm/*.cpp src/engine/*.cpp; do
     obj="$out/obj/$(echo "${src%.cpp}" | tr / _).o"
     objs+=("$obj")
     "$cxx" "${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}" \
@@ -31,10 +31,11 @@ done
 wait
 vm_objs=()
 for o in "${objs[@]}"; do
-    [[ "$o" == *engine_Parsing.o ]] || vm_objs+=("$o")
+    [[ "$o" == *src_engine_* ]] || vm_objs+=("$o")
 done
 "$cxx" "${flags[@]}" fuzz/literal_fuzz.cpp "${vm_objs[@]}" -o "$out/literal_fuzz"
 "$cxx" "${flags[@]}" fuzz/evaluator_fuzz.cpp "${objs[@]}" -o "$out/evaluator_fuzz"
+"$cxx" "${flags[@]}" fuzz/library_fuzz.cpp "${objs[@]}" -o "$out/library_fuzz"
 
 run() {
     local name=$1
@@ -55,4 +56,5 @@ run() {
 
 run literal
 run evaluator
+run library
 echo "fuzz: no crash, leak or time-out"

@@ -55,6 +55,8 @@ class State {
         return Value(newFunction(std::move(name), std::move(f)));
     }
     size_t tableCount() const { return tables_.size(); }
+    size_t functionCount() const { return functions_.size(); }
+    size_t stringCount() const { return strings_.size(); }
 
     // ---- globals ----
     Table* globals() const { return globals_; }
