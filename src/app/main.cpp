@@ -50,7 +50,8 @@ void printHelp() {
         "                   play the shift of a level of script/levels (such as room1_shift)\n"
         "                   on the simulated clock and print its timeline and a summary;\n"
         "                   --autoplay serves the patients as a player would, --trace shows\n"
-        "                   every patient's road; the same seed gives the same run;\n"
+        "                   every patient's road, hearts and deliveries, and what the\n"
+        "                   protagonist works at; the same seed gives the same run;\n"
         "                   --data reads data from DIR before the game's own (repeatable)\n"
         "  --help, -h       show this help\n"
         "  --version        show the game and text versions\n");
