@@ -286,3 +286,29 @@ TEST(ResearchWard, TheProtagonistFillsHerTrayBeforeSheGoesRound) {
     EXPECT_EQ(most, 3);  // the ward's tray size
     EXPECT_GE(fullRounds, 5);
 }
+
+TEST(ResearchWard, CouchPatientsComeForTheCultureAndTheFullRecipeIsLaidOutAtTables) {
+    platform::Game& game = autoplayed(1);
+    std::map<std::string, std::string> place;  // group name -> where it was sent
+    for (const std::string& s : game.recordsOf("spawn"))
+        place[s.substr(0, s.find(" place="))] = s.substr(s.find(" place=") + 7, 5);
+    int couches = 0, tables = 0, recipes = 0;
+    for (const std::string& o : game.recordsOf("order")) {
+        size_t cut = o.find(" #");
+        std::string group = o.substr(0, cut), steps = o.substr(cut);
+        bool culture = steps.find("#s1-5.ready") != std::string::npos;
+        bool recipe = steps.find("#s1-4#s1-6#s1-2") != std::string::npos;
+        if (place[group] == "couch") {
+            ++couches;
+            EXPECT_EQ(steps, " #s1-5.ready | #s1-5.ready") << group;
+            EXPECT_FALSE(recipe) << group;
+        } else {
+            ++tables;
+            EXPECT_FALSE(culture) << group;
+            recipes += recipe;
+        }
+    }
+    EXPECT_EQ(couches, 7);
+    EXPECT_EQ(tables, 16);
+    EXPECT_GT(recipes, 0);
+}
