@@ -37,8 +37,11 @@ int main(int argc, char** argv) {
         platform::Game game(platform::EngineOptions{.seed = 1});
         for (int i = 1; i <= loads; ++i) {
             vm::Table* level = game.loadLevel(play::levelSetup("room1_shift"));
-            while (platform::shiftPhase(level) != platform::ShiftPhase::Closed)
+            // Played as the play command plays it: the records shown are dropped.
+            while (platform::shiftPhase(level) != platform::ShiftPhase::Closed) {
                 game.advance(1000, 16);
+                game.dropRecords();
+            }
             if (i % 20 == 0 || i == 1) report("loads", i, game);
         }
     }
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
         level->get("values").table()->set("shiftDuration", vm::Value(minutes * 60000));
         for (int m = 1; m <= minutes; ++m) {
             game.advance(60000, 16);
+            game.dropRecords();
             if (m % 100 == 0 || m == 1) report("minutes", m, game);
         }
     }

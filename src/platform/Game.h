@@ -81,6 +81,8 @@ class Game {
     Table* hitAt(double x, double y) { return hitTest(*engine_, x, y); }
 
     const std::vector<Record>& records() const { return engine_->records; }
+    // Forgets the records so far (a played shift drops those it has shown).
+    void dropRecords() { engine_->records.clear(); }
     // The texts of every record of one kind, in order.
     std::vector<std::string> recordsOf(std::string_view kind) const;
     // Every record of the given kinds, in order, as "<kind>: <text>".

@@ -98,6 +98,11 @@ void Session::run(const std::function<void(const std::string&)>& out) {
         game_->advance(kTickMs, kTickMs);
         sinceLook += kTickMs;
         timeline(out);
+        // What the timeline has shown is dropped, so a long shift keeps a tick's records only.
+        if (!options_.keepRecords) {
+            game_->dropRecords();
+            seen_ = 0;
+        }
     }
     summary_.simulatedMs = game_->now();
     summary_.score = level->get("score").numberOr(0);

@@ -43,6 +43,7 @@ platform::Game& autoplayed(uint64_t seed) {
         o.level = "room1_shift";
         o.seed = seed;
         o.autoplay = true;
+        o.keepRecords = true;
         run = std::make_unique<play::Session>(o);
         run->run([](const std::string&) {});
     }
@@ -311,4 +312,16 @@ TEST(ResearchWard, CouchPatientsComeForTheCultureAndTheFullRecipeIsLaidOutAtTabl
     EXPECT_EQ(couches, 7);
     EXPECT_EQ(tables, 16);
     EXPECT_GT(recipes, 0);
+}
+
+TEST(Play, APlayedShiftDropsTheRecordsItHasShown) {
+    play::PlayOptions o;
+    o.level = "room1_shift";
+    o.autoplay = true;
+    play::Session session(o);
+    std::vector<std::string> timeline;
+    session.run([&](const std::string& line) { timeline.push_back(line); });
+    EXPECT_EQ(timeline.back(), "04:30.0  shift end");
+    // Every record became a line or was passed over; none is kept for later.
+    EXPECT_TRUE(session.game().records().empty());
 }
