@@ -312,3 +312,23 @@ TEST_F(DragWard, ADragWithoutAPathIsRefusedWhenTheLevelIsBuilt) {
         EXPECT_NE(err.find("The drag 'loose' " + std::string(c.message)), std::string::npos) << err;
     }
 }
+
+TEST_F(DragWard, TheFilledEdgeGrowsBehindTheKnobOnEverySide) {
+    treatWith("line");
+    grab();
+    struct Case {
+        double x, y;       // where the pointer goes
+        int step;          // the segment whose edge is read
+        const char* clip;  // x,y width x height
+    };
+    const Case cases[] = {
+        {100, 0, 1, "0,-10 100x20"},      {200, 0, 1, "0,-10 200x20"},
+        {200, 150, 2, "188,0 24x150"},    {200, 400, 2, "188,0 24x399"},
+        {130.5, 400, 3, "130,390 69x20"}, {0, 400, 3, "0,390 199x20"},
+        {0, 300, 4, "-10,300 20x100"},
+    };
+    for (const Case& c : cases) {
+        dragTo(c.x, c.y);
+        EXPECT_EQ(clip(c.step), c.clip) << c.x << "," << c.y;
+    }
+}
