@@ -137,3 +137,16 @@ TEST_F(Input, AnExtraClickAreaActsForItsObject) {
     EXPECT_EQ(
         log, (Strings{"bed onMouseDown", "bed onMouseUp", "bed onClick", "level onMouseUp 300,0"}));
 }
+
+TEST_F(Input, TheObjectUnderThePointerIsHighlightedUnlessItSaysNot) {
+    Table* bed = pad("bed", 100, 100);
+    Table* desk = pad("desk", 400, 100, {{"doHighlight", false}});
+    game.move(100, 100);
+    EXPECT_TRUE(bed->get("highlighted").truthy());
+    game.move(400, 100);
+    EXPECT_FALSE(bed->get("highlighted").truthy());
+    EXPECT_TRUE(bed->get("highlighted").isBool());
+    EXPECT_TRUE(desk->get("highlighted").isNil());
+    game.move(100, 100);
+    EXPECT_TRUE(bed->get("highlighted").truthy());
+}

@@ -264,3 +264,16 @@ TEST_F(Sprites, AFrameIsKeptAsWrittenAndTheLastFrameHolds) {
     game.advance(500, 50);
     EXPECT_EQ(nurse->get("frame").number(), 7);
 }
+
+TEST_F(Sprites, AddChildTakesANodeOrBuildsOneFromADescriptor) {
+    Table* cap = game.build(tableOf(S, {{"class", "Sprite"}, {"name", "cap"}}));
+    EXPECT_EQ(nurse->call("addChild", Value(cap)).first().table(), cap);
+    EXPECT_EQ(cap->get("parent").table(), nurse);
+    Table* desc = tableOf(S, {{"class", "Sprite"}, {"name", "badge"}, {"y", -40}});
+    Table* badge = nurse->call("addChild", Value(desc)).first().table();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge, desc);
+    EXPECT_EQ(badge->get("parent").table(), nurse);
+    EXPECT_EQ(badge->get("y").number(), -40);
+    EXPECT_EQ(nurse->call("getChild", "badge").first().table(), badge);
+}

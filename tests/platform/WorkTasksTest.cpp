@@ -229,3 +229,12 @@ TEST_F(WorkTasks, TheExitTaskWalksOutAndRemovesTheCharacter) {
     game.advance(10, 10);
     EXPECT_TRUE(nurse->rawget("__deleted").truthy());
 }
+
+TEST_F(WorkTasks, ADirectionTaskTurnsItsActorAndEndsAtOnce) {
+    hero->set("direction", S.str("down"));
+    addTask({{"class", "DirectionTask"}, {"actor", Value(hero)}, {"direction", "left"}});
+    addTask({{"class", "DirectionTask"}, {"actor", Value(hero)}, {"direction", "up"}});
+    game.advance(0);
+    game.advance(16);
+    EXPECT_EQ(hero->getString("direction"), "up");
+}

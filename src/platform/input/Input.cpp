@@ -56,6 +56,12 @@ std::string where(double x, double y) {
     return vm::State::numberToString(x) + "," + vm::State::numberToString(y);
 }
 
+// A node lights up under the pointer unless its `doHighlight` is false.
+bool highlights(Table* t) {
+    Value v = t->get("doHighlight");
+    return !(v.isBool() && !v.truthy());
+}
+
 }  // namespace
 
 Table* hitNode(Engine& e, double x, double y) {
@@ -99,10 +105,16 @@ bool centreOf(Table* node, double& x, double& y) {
 
 void Pointer::hover(Table* now) {
     if (now == hover_) return;
-    if (alive(hover_)) hover_->hook("onMouseOut");
+    if (alive(hover_)) {
+        if (highlights(hover_)) hover_->set("highlighted", Value(false));
+        hover_->hook("onMouseOut");
+    }
     hover_ = now;
     if (Table* level = levelOf(e_)) level->set("mouseOverObject", Value(now));
-    if (now) now->hook("onMouseOver");
+    if (now) {
+        if (highlights(now)) now->set("highlighted", Value(true));
+        now->hook("onMouseOver");
+    }
 }
 
 void Pointer::press(double x, double y) {

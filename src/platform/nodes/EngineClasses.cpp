@@ -277,11 +277,15 @@ void gameNodeTree(State& S, Table* gn) {
         nodeArg(S, a);
         return Values(Value(getNext(a[0].table(), vm::arg(a, 1).table())));
     });
+    // Given a node, it moves under this one; given a descriptor (a blueprint entry, say), the
+    // node is built under this one. Either way the child is the answer.
     defineMethod(gn, "addChild", [](State& S, Args a) {
         nodeArg(S, a);
-        if (!nodeOf(vm::arg(a, 1))) S.error("addChild needs an engine node");
-        addChild(a[0].table(), a[1].table());
-        return Values();
+        Table* given = vm::arg(a, 1).table();
+        if (!given) S.error("addChild needs an engine node or a descriptor");
+        if (!nodeOf(given)) return Values(Value(engineOf(S).create(given, a[0].table())));
+        addChild(a[0].table(), given);
+        return Values(Value(given));
     });
     // Given a text, the descriptor is the `blueprints` entry of that name.
     defineMethod(gn, "newChild", [](State& S, Args a) {

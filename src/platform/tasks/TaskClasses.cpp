@@ -1,6 +1,7 @@
 // The engine's task classes, animation roots, groups and the task system object.
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/nodes/SceneTree.h"
 #include "platform/tasks/WorkTasks.h"
 
 namespace platform {
@@ -134,10 +135,18 @@ void registerTaskClasses(Engine& e) {
     defineMethod(task, "update", baseUpdate);
     task->rawset("native_update"_key, task->rawget("update"_key));
     definePlacements(e, task, false, true);
-    for (const char* name : {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask",
-                             "PlayAnimationTask", "DirectionTask"}) {
+    for (const char* name :
+         {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask", "PlayAnimationTask"}) {
         registerEngineClass(e, name, "Task");
     }
+    // Turns its actor to face `direction` and ends at once.
+    Table* direction = registerEngineClass(e, "DirectionTask", "Task");
+    defineMethod(direction, "start", [](State& S, Args a) {
+        Item& it = itemArg(S, a, "start");
+        Value dir = it.self->get("direction"_key);
+        if (nodeOf(it.actor) && dir.isString()) it.actor->set("direction"_key, dir);
+        return Values(Value(false));
+    });
 
     Table* root = registerEngineClass(e, "TasksAnimation", "ScriptObject");
     defineMethod(root, "init", noop);
