@@ -56,6 +56,37 @@ setups.silent_btn = {
     downScale = 0.95,
 }
 
+-- The minigame's goal over its header, and the patient's name and age beside the portrait.
+setups.outline50 = {
+    font = "main_stroke_font:fonts",
+    textSize = 50,
+    color0 = 0xffffff,
+    color1 = 0x2a4a6b,
+    outline = 4,
+    align = "center",
+}
+
+setups.outline30 = {
+    font = "main_stroke_font:fonts",
+    textSize = 30,
+    color0 = 0xffffff,
+    color1 = 0x2a4a6b,
+    outline = 2,
+}
+
+-- The minigame tutorial's OK: a small button with its text printed on it.
+setups.txt_btn = {
+    image = "txt_btn:minigames",
+    downImage = "txt_btn_down:minigames",
+    font = "main_stroke_font:fonts",
+    textSize = 44,
+    color0 = 0xffffff,
+    highlightAlpha = 0.3,
+    downScale = 0.95,
+    onSound = "button_click",
+    soundSection = "default",
+}
+
 -- The plain lettering of dialogs, letters and counters.
 setups.txt = {
     font = "main_font:fonts",

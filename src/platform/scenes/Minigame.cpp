@@ -58,6 +58,28 @@ Values endGame(State& S, Args a) {
     return {};
 }
 
+// The operations a game calls on its container: the tutorial ends (state 0), points are added
+// to the game's `score`, the resident says a line.
+Values tutorialFinished(State& S, Args a) {
+    Table* self = minigameArg(S, a, "onTutorialFinished");
+    self->set("tutorialState"_key, Value(0));
+    engineOf(S).record("minigame", gameName(S, self) + " tutorial finished");
+    return {};
+}
+
+Values incScore(State& S, Args a) {
+    Table* self = minigameArg(S, a, "incMinigameScore");
+    self->set("score"_key, Value(self->get("score"_key).numberOr(0) + vm::arg(a, 1).numberOr(0)));
+    return {};
+}
+
+Values residentMessage(State& S, Args a) {
+    Table* self = minigameArg(S, a, "showResidentMessage");
+    engineOf(S).record("minigame",
+                       gameName(S, self) + " resident says " + S.toString(vm::arg(a, 1)));
+    return {};
+}
+
 // The prompts of a story's mini-gameplay: nodes of the level made when first shown.
 Table* promptNode(Engine& e, Table* level, const char* name, const char* cls) {
     State& S = e.state;
@@ -141,6 +163,11 @@ Values showClickToContinue(State& S, Args a) {
 void registerMinigame(Engine& e) {
     Table* mg = registerEngineClass(e, "Minigame", "Dialog");
     defineMethod(mg, "endGame", endGame);
+    defineMethod(mg, "onTutorialFinished", tutorialFinished);
+    defineMethod(mg, "incMinigameScore", incScore);
+    defineMethod(mg, "showResidentMessage", residentMessage);
+    // The engine's own game classes that the game layer gives data to.
+    registerEngineClass(e, "Yoga", "Sprite");
 
     Table* lv = engine::getClass(e.state, "Level");
     if (!lv) e.state.error("Level must be registered before the minigame prompts");
