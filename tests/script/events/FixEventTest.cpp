@@ -118,3 +118,24 @@ TEST_F(FixWard, TheLookFollowsTheWorkByFrameOrByBaseAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A story shift's own initialiser in place of the event's: its fix time and its hidden glow.
+struct FixStoryWard : testsupport::FixtureLevel {};
+
+TEST_F(FixStoryWard, ALevelScriptReplacesTheEventsInitialiser) {
+    newGame();
+    loadLevel("script/levels/fix_story_ward", {"monitor", "monitorGlow"});
+    game().advance(kTick, kTick);
+    EXPECT_EQ(num("event.fixAmount"), 45000);
+    EXPECT_EQ(num("event.totalFixAmount"), 45000);
+    EXPECT_EQ(text("event.showFadeInDuration"), "1000");  // the base initialiser ran
+    EXPECT_EQ(text("monitorGlow.visible"), "false");
+    game().clickOn("monitor");
+    game().advance(46000, kTick);
+    EXPECT_EQ(text("event.won"), "true");
+    EXPECT_EQ(text("monitorGlow.visible"), "true");
+}
+
+}  // namespace
