@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/nodes/SceneTree.h"
 #include "script/Support.h"
+#include "script/tasks/TaskBase.h"
 #include "vm/Evaluator.h"
 
 namespace {
@@ -232,6 +233,7 @@ Values setTaskStart(State& S, Args a) {
                   "Must provide a target to put values table on: '" + S.toString(values) + "' " +
                       S.toString(Value(task)));
     Table* onto = target.table();
+    double fromAlpha = onto->get("alpha"_key).numberOr(1);
     // The task's own fields: its descriptor's keys and the tree builder's; the scheduler's clock
     // and deletion mark are the engine's, not the row's.
     copyFields(task, onto, {"class", "actor", "values", "tgt", "__native", "timer", "__deleted"});
@@ -240,7 +242,39 @@ Values setTaskStart(State& S, Args a) {
         values = parsed.isTable() ? parsed : Value();
     }
     if (Table* fields = values.table()) copyFields(fields, onto, {"class", "actor", "__native"});
-    return Values(Value(false));
+    // A change of `alpha` with a `duration` fades over that time and the task lasts as long;
+    // everything else is set at once.
+    Table* fields = values.table();
+    Value toAlpha = task->get("alpha"_key);
+    if (fields && !fields->get("alpha"_key).isNil()) toAlpha = fields->get("alpha"_key);
+    if (!toAlpha.isNumber() || task->get("duration"_key).numberOr(0) <= 0)
+        return Values(Value(false));
+    onto->set("alpha"_key, Value(fromAlpha));
+    task->set("fadeTarget"_key, Value(onto));
+    task->set("fadeFrom"_key, Value(fromAlpha));
+    task->set("fadeTo"_key, toAlpha);
+    return Values(Value(true));
+}
+
+void setFadedAlpha(Table* task, double fraction) {
+    Table* onto = task->get("fadeTarget"_key).table();
+    if (script::gone(onto)) return;
+    double from = task->get("fadeFrom"_key).numberOr(1), to = task->get("fadeTo"_key).numberOr(1);
+    onto->set("alpha"_key, Value(fraction >= 1 ? to : from + (to - from) * fraction));
+}
+
+Values setTaskUpdate(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    bool done = script::baseCall(S, "Task", "native_update", a).first().truthy();
+    if (!task->get("fadeTarget"_key).isNil())
+        setFadedAlpha(task, done ? 1 : script::tasks::timerFraction(task));
+    return Values(Value(done));
+}
+
+Values setTaskSkip(State& S, Args a) {
+    Table* task = taskOf(S, a);
+    if (!task->get("fadeTarget"_key).isNil()) setFadedAlpha(task, 1);
+    return {};
 }
 
 Values removeTaskStart(State& S, Args a) {
@@ -271,8 +305,10 @@ Values tasksModule(State& S, Args) {
     engineTaskClass(S, "ScriptTask");
     engine::defineMethod(engine::deriveScriptClass(S, "TriggerTask", "ScriptTask"), "start",
                          triggerTaskStart);
-    engine::defineMethod(engine::deriveScriptClass(S, "SetTask", "ScriptTask"), "start",
-                         setTaskStart);
+    Table* set = engine::deriveScriptClass(S, "SetTask", "ScriptTask");
+    engine::defineMethod(set, "start", setTaskStart);
+    engine::defineMethod(set, "update", setTaskUpdate);
+    engine::defineMethod(set, "skip", setTaskSkip);
     engine::defineMethod(engine::deriveScriptClass(S, "RemoveTask", "ScriptTask"), "start",
                          removeTaskStart);
     return {};

@@ -242,6 +242,29 @@ TEST_F(BaseTasks, SetTaskTargetsAndValues) {
     }
 }
 
+TEST_F(BaseTasks, SetTaskFadesAnAlphaOverItsDuration) {
+    struct Case {
+        const char* desc;
+        double midway;  // the alpha after 250 of 500 ms
+    };
+    for (Case c :
+         {Case{"{ class = 'SetTask', actor = nurse, alpha = 0, duration = 500, x = 9 }", 0.5},
+          Case{"{ class = 'SetTask', actor = nurse, duration = 500, values = { alpha = 0.2 } }",
+               0.6}}) {
+        SCOPED_TRACE(c.desc);
+        World w;
+        w.queueWithFollower(c.desc);
+        w.game.advance(250, 10);
+        EXPECT_NEAR(w.eval("nurse.alpha").number(), c.midway, 0.03);
+        EXPECT_TRUE(w.log.empty());
+        w.game.advance(260, 10);
+        ASSERT_FALSE(w.log.empty());
+        EXPECT_EQ(w.log[0], "after start@500");
+        EXPECT_TRUE(
+            w.eval("nurse.alpha == " + std::string(c.midway == 0.5 ? "0" : "0.2")).boolean());
+    }
+}
+
 TEST_F(BaseTasks, SetTaskWithoutATargetFails) {
     run("taskSystem:addTask({ class = 'SetTask', tgt = 'ghost', values = 'a=1' })");
     EXPECT_EQ(errorOf([&] { game.advance(10, 10); }),
