@@ -708,6 +708,13 @@ void tickLevel(Engine& e, Table* level, double ms) {
     // Nodes tick on after the end (what counts time past the shift still can) until the level
     // is removed.
     if (!rt || level->rawget("__deleted"_key).truthy()) return;
+    Table* values = level->get("values"_key).table();
+    Value duration = values ? values->get("shiftDuration"_key) : Value();
+    // The tick in which the clock runs out is still played, with the shift closed: what checks
+    // for the close each tick sees it before the shift's finish begins.
+    if (rt->phase == ShiftPhase::Running && duration.isNumber() &&
+        rt->elapsed + ms >= duration.number())
+        level->set("isShiftClosed"_key, Value(true));
     tickNodes(e.state, *rt, ms);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
@@ -715,8 +722,6 @@ void tickLevel(Engine& e, Table* level, double ms) {
     tickHintArrow(e, *rt);
     tickInactivity(e, *rt);
     tickTriggers(e, *rt, ms);
-    Table* values = level->get("values"_key).table();
-    Value duration = values ? values->get("shiftDuration"_key) : Value();
     if (rt->phase == ShiftPhase::Running && duration.isNumber() && rt->elapsed >= duration.number())
         finishShift(e, *rt);
 }
