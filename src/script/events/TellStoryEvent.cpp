@@ -9,6 +9,7 @@
 #include "engine/Utilities.h"
 #include "script/Support.h"
 #include "script/events/EventSupport.h"
+#include "script/events/StoryTarget.h"
 #include "vm/Build.h"
 
 namespace {
@@ -29,8 +30,7 @@ Table* selfOf(State& S, Args a, const char* op) {
 }
 
 Table* targetOf(Table* self) {
-    Value t = self->get("targetObject"_key);
-    return script::events::isObject(t) ? t.table() : nullptr;
+    return script::events::storyTargetOf(self);
 }
 
 Values init(State& S, Args a) {
@@ -57,25 +57,8 @@ Values setupChallenge(State& S, Args a) {
 Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
     script::baseCall(S, "Event", "onInitialized", a);
-    Table* level = levelOf(S);
-    Value byActor = self->get("targetCharacter"_key), byName = self->get("targetObject"_key);
-    Value target;
-    if (level && byActor.isString())
-        target = level->call("resolveActor"_key, byActor).first();
-    else if (level && byName.isString())
-        target = level->call("getObject"_key, byName).first();
-    bool found = script::events::isObject(target);
-    script::callWith(S, engine::wm(S)->get("assert"_key),
-                     {Value(found), S.str("Problem fetching target object")});
-    Table* t = target.table();
-    self->set("targetObject"_key, target);
-    t->set("onClick"_key, self->get("targetCharacter_onClick"_key));
-    t->set("isEventCharacter"_key, Value(true));
-    t->set("disableBlink"_key, S.fn("TellStoryEvent.disableBlink", [](State&, Args a) {
-        if (Table* who = vm::arg(a, 0).table()) who->set("blinkLikeProduct"_key, Value(false));
-        return Values();
-    }));
-    t->set("clickable"_key, Value(false));
+    // Clickable with its first request.
+    script::events::findStoryTarget(S, self)->set("clickable"_key, Value(false));
     return {};
 }
 
@@ -107,40 +90,15 @@ Values targetClick(State& S, Args a) {
     target->call("removeOverhead"_key, Value(true));
     self->call("itemDone"_key, Value(S.newTable()));
     target->set("blinkLikeProduct"_key, Value(true));
-    self->set("eventState"_key, S.str("Queued"));
-    Table* worker = target->call("getWorkCharacter"_key).first().table();
-    Table* tell = vm::tableOf(S, {{"class", "CallTask"}});
-    tell->set("func"_key, S.fn("TellStoryEvent.tell", [self](State& S, Args) {
-        self->set("eventState"_key, S.str("Telling"));
-        self->call("onStartTelling"_key);
-        return Values();
-    }));
-    if (worker)
-        worker->call("addTask"_key, Value(tell));
-    else
-        self->call("onStartTelling"_key);
+    script::events::queueStory(S, self, target);
     return Values(Value(true));
 }
 
 Values onStartTelling(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartTelling");
-    std::string id = "eventThanks" + S.toString(self->get("currentGoal"_key));
-    Table* ts = S.global("taskSystem").table();
-    bool known = ts && ts->hook("getAnimationDesc"_key, S.str(id)).first().isTable();
-    Value root =
-        known ? ts->hook("createAnimation"_key, S.str(id), self->get("sequenceThanksParams"_key))
-                    .first()
-              : Value();
-    if (!root.isTable() || !script::has(root.table(), "atEnd")) {
-        self->call("onTellingDone"_key);
-        return {};
-    }
-    Table* done = vm::tableOf(S, {{"class", "CallTask"}});
-    done->set("func"_key, S.fn("TellStoryEvent.told", [self](State&, Args) {
-        self->call("onTellingDone"_key);
-        return Values();
-    }));
-    root.table()->call("atEnd"_key, Value(done));
+    // The story has been counted already: the first is "eventThanks1".
+    script::events::tellStory(S, self, "eventThanks" + S.toString(self->get("currentGoal"_key)),
+                              self->get("sequenceThanksParams"_key));
     return {};
 }
 
@@ -176,11 +134,7 @@ Values getProgress(State& S, Args a) {
 }
 
 Values getFloaterPosition(State& S, Args a) {
-    Table* target = targetOf(selfOf(S, a, "getFloaterPosition"));
-    Table* fp = target ? target->get("floaterPosition"_key).table() : nullptr;
-    if (!fp) return script::baseCall(S, "Event", "getFloaterPosition", a);
-    double x = fp->get("x"_key).numberOr(0) - target->get("width"_key).numberOr(0) / 2;
-    return Values(Value(vm::tableOf(S, {{"x", x}, {"y", fp->get("y"_key).numberOr(0)}})));
+    return script::events::storyFloaterPosition(S, selfOf(S, a, "getFloaterPosition"), a);
 }
 
 Values tellStoryModule(State& S, Args) {
