@@ -238,3 +238,25 @@ TEST_F(WorkTasks, ADirectionTaskTurnsItsActorAndEndsAtOnce) {
     game.advance(16);
     EXPECT_EQ(hero->getString("direction"), "up");
 }
+
+TEST_F(WorkTasks, AWalkPlaysItsOwnWalkAnimationElseTheActors) {
+    struct Case {
+        const char* own;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"stroll", "stroll"}, Case{"", "shuffle"}}) {
+        Game g;
+        State& S = g.state();
+        Table* nurse = g.build(tableOf(S, {{"class", "PimCharacter"},
+                                           {"name", "nurse"},
+                                           {"walkSpeed", 100},
+                                           {"walkAnimation", "shuffle"}}));
+        Table* walk = tableOf(S, {{"class", "WalkToTask"},
+                                  {"actor", Value(nurse)},
+                                  {"target", Value(tableOf(S, {{"x", 100}, {"y", 0}}))}});
+        if (*c.own) walk->set("walkAnimation", S.str(c.own));
+        S.global("taskSystem").table()->call("addTask", walk);
+        g.advance(500, 10);
+        EXPECT_EQ(nurse->get("currentAnimation").str(), c.shown);
+    }
+}

@@ -28,6 +28,8 @@ struct Walk {
     int beforeCycles = -1;
     double beforeFrameTime = 0;
     std::string beforeWhenFinished;
+    // The walk animation played, the task's own `walkAnimation` or the actor's.
+    std::string animation;
 };
 
 // Where an engine work task (WorkTask, EntertainTask) stands.

@@ -359,7 +359,10 @@ bool startWalk(Engine& e, Item& it, Table* actor, double x, double y, bool cutsc
     double perFrame = across ? actor->get("walkFrameDistanceHor"_key).numberOr(40)
                              : actor->get("walkFrameDistanceVer"_key).numberOr(24);
     double frameTime = speed > 0 && perFrame > 0 ? perFrame / speed * 1000 : 0;
-    playFrameAnimation(e, actor, walkAnimationOf(actor), -1, frameTime, "stay");
+    Value own = it.self ? it.self->get("walkAnimation"_key) : Value();
+    w.animation =
+        own.isString() && !own.str().empty() ? std::string(own.str()) : walkAnimationOf(actor);
+    playFrameAnimation(e, actor, w.animation, -1, frameTime, "stay");
     return true;
 }
 
@@ -389,7 +392,7 @@ void stopWalk(Engine&, Item& it, Table* actor, bool arrive) {
         n->x = w.toX;
         n->y = w.toY;
     }
-    if (n->anim.name == walkAnimationOf(actor)) n->anim.running = false;
+    if (n->anim.name == w.animation) n->anim.running = false;
 }
 
 bool startPreWalk(Engine& e, Item& it) {
