@@ -60,6 +60,11 @@ inline bool isText(vm::Value v, std::string_view s) {
     return v.isString() && v.str() == s;
 }
 
+// A text that names something (not empty).
+inline bool named(vm::Value v) {
+    return v.isString() && !v.str().empty();
+}
+
 // Whether the `state` is `name`.
 inline bool stateIs(const vm::Table* t, std::string_view name) {
     return isText(t->get("state"), name);
@@ -148,6 +153,14 @@ inline vm::Table* spriteNamed(vm::State& S, vm::Value name) {
     vm::Table* level = levelOf(S);
     if (!level || !name.isString()) return nullptr;
     vm::Table* t = level->call("getSpriteExt", name).first().table();
+    return gone(t) ? nullptr : t;
+}
+
+// The level's object of that name, unless it is gone.
+inline vm::Table* objectNamed(vm::State& S, vm::Value name) {
+    vm::Table* level = levelOf(S);
+    if (!level || !named(name)) return nullptr;
+    vm::Table* t = level->call("getObject"_key, name).first().table();
     return gone(t) ? nullptr : t;
 }
 

@@ -22,6 +22,7 @@ using script::fill;
 using script::has;
 using script::hook;
 using script::levelOf;
+using script::named;
 using script::events::eachItem;
 using script::events::eventOf;
 using script::events::isObject;
@@ -58,10 +59,6 @@ Table* objArg(State& S, Args a, const char* op) {
 
 Table* itemOf(Table* obj) {
     return obj->get("item"_key).table();
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
 }
 
 double num(Table* t, vm::Key k) {

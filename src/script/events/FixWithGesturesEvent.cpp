@@ -17,6 +17,8 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::levelOf;
+using script::named;
+using script::objectNamed;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -27,17 +29,6 @@ constexpr const char* kClass = "FixWithGesturesEvent";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a fix-with-gestures event");
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
-Table* objectNamed(State& S, Value name) {
-    Table* level = levelOf(S);
-    if (!level || !named(name)) return nullptr;
-    Table* found = level->call("getObject"_key, name).first().table();
-    return script::gone(found) ? nullptr : found;
 }
 
 Values init(State& S, Args a) {

@@ -13,6 +13,8 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::levelOf;
+using script::named;
+using script::objectNamed;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -23,17 +25,6 @@ constexpr const char* kClass = "FixableWithGesturesObject";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a gesture-fixable object");
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
-Table* objectNamed(State& S, Value name) {
-    Table* level = levelOf(S);
-    if (!level || !named(name)) return nullptr;
-    Table* found = level->call("getObject"_key, name).first().table();
-    return script::gone(found) ? nullptr : found;
 }
 
 bool shiftFinished(State& S) {
