@@ -32,6 +32,16 @@ void eachItem(vm::Table* self, F f) {
         if (vm::Table* item = items->rawgeti(static_cast<int64_t>(i)).table()) f(item);
 }
 
+// A list the event keeps in a field, made empty on first use.
+inline vm::Table* listField(vm::State& S, vm::Table* self, const vm::Key& key) {
+    vm::Table* t = self->get(key).table();
+    if (!t) {
+        t = S.newTable();
+        self->set(key, vm::Value(t));
+    }
+    return t;
+}
+
 // The running event (hooks an event installs on an object reach it through the global).
 inline vm::Table* eventOf(vm::State& S) {
     return S.global("event").table();

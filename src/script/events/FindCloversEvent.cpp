@@ -16,6 +16,7 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::events::eventOf;
+using script::events::listField;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -34,15 +35,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 
 Table* cloverOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a clover");
-}
-
-Table* listField(State& S, Table* self, const char* key) {
-    Table* t = self->get(key).table();
-    if (!t) {
-        t = S.newTable();
-        self->set(key, Value(t));
-    }
-    return t;
 }
 
 double frameTimeOf(Table* clover) {
@@ -71,8 +63,8 @@ Values init(State& S, Args a) {
     fill(self, "cloverShowTime", Value(10000));
     fill(self, "prepareAnimation", S.str("prepare"));
     fill(self, "useCorrespondingPositions", Value(true));
-    listField(S, self, "availableClovers");
-    listField(S, self, "possiblePositions");
+    listField(S, self, "availableClovers"_key);
+    listField(S, self, "possiblePositions"_key);
     self->set("cloversAlreadyOnScreen"_key, Value(0));
     self->set("cloverPlucked"_key, Value(false));
     self->call("chooseNewSpawnDelay"_key, self->get("initialCloverDelay"_key));
@@ -100,13 +92,13 @@ Values addClover(State& S, Args a) {
     Table* self = selfOf(S, a, "addClover");
     Table* clover = vm::arg(a, 1).table();
     if (!clover) return {};
-    Table* available = listField(S, self, "availableClovers");
+    Table* available = listField(S, self, "availableClovers"_key);
     for (size_t i = 1; i <= available->length(); ++i)
         if (available->rawgeti(static_cast<int64_t>(i)).table() == clover) return {};
     available->append(Value(clover));
     Value spot = clover->get("cloverPosition"_key);
     if (spot.isTable()) {
-        listField(S, self, "possiblePositions")->append(spot);
+        listField(S, self, "possiblePositions"_key)->append(spot);
         clover->set("cloverPosition"_key, Value());
     }
     return {};
@@ -117,8 +109,8 @@ Table* task(State& S, const char* cls) {
 }
 
 void popUp(State& S, Table* self) {
-    Table* available = listField(S, self, "availableClovers");
-    Table* spots = listField(S, self, "possiblePositions");
+    Table* available = listField(S, self, "availableClovers"_key);
+    Table* spots = listField(S, self, "possiblePositions"_key);
     auto n = static_cast<double>(available->length());
     auto i = static_cast<size_t>(engine::random(S, 1, n));
     size_t at = i;
@@ -168,8 +160,8 @@ Values onTick(State& S, Args a) {
     self->call("chooseNewSpawnDelay"_key);
     bool room = self->get("cloversAlreadyOnScreen"_key).numberOr(0) <
                 self->get("maxAmountOnScreen"_key).numberOr(0);
-    if (room && listField(S, self, "possiblePositions")->length() > 0 &&
-        listField(S, self, "availableClovers")->length() > 0)
+    if (room && listField(S, self, "possiblePositions"_key)->length() > 0 &&
+        listField(S, self, "availableClovers"_key)->length() > 0)
         popUp(S, self);
     return {};
 }

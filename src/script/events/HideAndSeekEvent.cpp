@@ -20,6 +20,7 @@ using engine::defineMethod;
 using script::fill;
 using script::levelOf;
 using script::events::eventOf;
+using script::events::listField;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -45,15 +46,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 
 Table* objectOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a hide-and-seek object");
-}
-
-Table* list(State& S, Table* self, const char* key) {
-    Table* t = self->get(key).table();
-    if (!t) {
-        t = S.newTable();
-        self->set(key, Value(t));
-    }
-    return t;
 }
 
 double field(Table* t, const char* key) {
@@ -95,7 +87,7 @@ Values configInit(State& S, Args a) {
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     script::superInit(S, kClass, a);
-    list(S, self, "hiddenObjects");
+    listField(S, self, "hiddenObjects"_key);
     for (const char* key : {"currentHiddenObjects", "currentTimes", "currentShowDelays"})
         self->set(key, Value(S.newTable()));
     self->set("numObjectsInLevel"_key, Value(0));
@@ -141,15 +133,15 @@ Values setupChallenge(State& S, Args a) {
 Values addObject(State& S, Args a) {
     Table* self = selfOf(S, a, "AddObject");
     Table* obj = vm::arg(a, 1).table();
-    Table* pool = list(S, self, "hiddenObjects");
+    Table* pool = listField(S, self, "hiddenObjects"_key);
     if (obj && !listHas(pool, obj)) pool->append(Value(obj));
     return {};
 }
 
 Values chooseNext(State& S, Args a) {
     Table* self = selfOf(S, a, "ChooseNextHiddenObject");
-    Table* pool = list(S, self, "hiddenObjects");
-    Table* current = list(S, self, "currentHiddenObjects");
+    Table* pool = listField(S, self, "hiddenObjects"_key);
+    Table* current = listField(S, self, "currentHiddenObjects"_key);
     Table* picked = nullptr;
     while (!picked && pool->length() > 0) {
         auto n = static_cast<double>(pool->length());
@@ -168,8 +160,8 @@ Values chooseNext(State& S, Args a) {
     }
     if (!picked) return {};
     current->append(Value(picked));
-    list(S, self, "currentTimes")->append(Value(0));
-    list(S, self, "currentShowDelays")
+    listField(S, self, "currentTimes"_key)->append(Value(0));
+    listField(S, self, "currentShowDelays"_key)
         ->append(Value(wholeRandom(S, field(self, "minShowDelay"), field(self, "maxShowDelay"))));
     self->set("numObjectsInLevel"_key, Value(field(self, "numObjectsInLevel") + 1));
     return {};
@@ -177,7 +169,7 @@ Values chooseNext(State& S, Args a) {
 
 Values enableNext(State& S, Args a) {
     Table* self = selfOf(S, a, "EnableNextHiddenObject");
-    Table* current = list(S, self, "currentHiddenObjects");
+    Table* current = listField(S, self, "currentHiddenObjects"_key);
     Table* obj = current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"))).table();
     if (!obj) return {};
     obj->call("Show"_key);
@@ -202,9 +194,9 @@ Values onTick(State& S, Args a) {
     }
     if (self->get("initialized"_key).truthy()) {
         if (field(self, "numObjectsInLevel") < field(self, "objectsAmount")) bringOutNext(self);
-        Table* objs = list(S, self, "currentHiddenObjects");
-        Table* times = list(S, self, "currentTimes");
-        Table* waits = list(S, self, "currentShowDelays");
+        Table* objs = listField(S, self, "currentHiddenObjects"_key);
+        Table* times = listField(S, self, "currentTimes"_key);
+        Table* waits = listField(S, self, "currentShowDelays"_key);
         size_t i = 1;
         while (i <= objs->length()) {
             auto at = static_cast<int64_t>(i);
@@ -270,7 +262,7 @@ Values onShiftFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onShiftFinish");
     Values r = script::baseCall(S, "Event", "onShiftFinish", a);
     self->set("hasFinished"_key, Value(true));
-    Table* current = list(S, self, "currentHiddenObjects");
+    Table* current = listField(S, self, "currentHiddenObjects"_key);
     if (Table* last =
             current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"))).table())
         last->call("Hide"_key);
