@@ -48,7 +48,7 @@ Table* objectOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a hide-and-seek object");
 }
 
-double field(Table* t, const char* key) {
+double field(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
 }
 
@@ -162,15 +162,17 @@ Values chooseNext(State& S, Args a) {
     current->append(Value(picked));
     listField(S, self, "currentTimes"_key)->append(Value(0));
     listField(S, self, "currentShowDelays"_key)
-        ->append(Value(wholeRandom(S, field(self, "minShowDelay"), field(self, "maxShowDelay"))));
-    self->set("numObjectsInLevel"_key, Value(field(self, "numObjectsInLevel") + 1));
+        ->append(Value(
+            wholeRandom(S, field(self, "minShowDelay"_key), field(self, "maxShowDelay"_key))));
+    self->set("numObjectsInLevel"_key, Value(field(self, "numObjectsInLevel"_key) + 1));
     return {};
 }
 
 Values enableNext(State& S, Args a) {
     Table* self = selfOf(S, a, "EnableNextHiddenObject");
     Table* current = listField(S, self, "currentHiddenObjects"_key);
-    Table* obj = current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"))).table();
+    Table* obj =
+        current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"_key))).table();
     if (!obj) return {};
     obj->call("Show"_key);
     obj->call("Appear"_key);
@@ -187,13 +189,14 @@ Values onTick(State& S, Args a) {
     if (self->get("eventDone"_key).truthy() || self->get("hasFinished"_key).truthy()) return {};
     double ms = vm::arg(a, 1).numberOr(0);
     if (!self->get("initialized"_key).truthy() &&
-        field(self, "startTimePassed") >= field(self, "startDelay")) {
+        field(self, "startTimePassed"_key) >= field(self, "startDelay"_key)) {
         self->set("initialized"_key, Value(true));
         bringOutNext(self);
         self->set("startTimePassed"_key, Value(0));
     }
     if (self->get("initialized"_key).truthy()) {
-        if (field(self, "numObjectsInLevel") < field(self, "objectsAmount")) bringOutNext(self);
+        if (field(self, "numObjectsInLevel"_key) < field(self, "objectsAmount"_key))
+            bringOutNext(self);
         Table* objs = listField(S, self, "currentHiddenObjects"_key);
         Table* times = listField(S, self, "currentTimes"_key);
         Table* waits = listField(S, self, "currentShowDelays"_key);
@@ -204,7 +207,8 @@ Values onTick(State& S, Args a) {
             if (obj && !obj->get("showing"_key).truthy()) {
                 double hidden = times->rawgeti(at).numberOr(0);
                 if (hidden >= waits->rawgeti(at).numberOr(0)) {
-                    self->set("numObjectsInLevel"_key, Value(field(self, "numObjectsInLevel") - 1));
+                    self->set("numObjectsInLevel"_key,
+                              Value(field(self, "numObjectsInLevel"_key) - 1));
                     engine::removeAt(objs, at);
                     engine::removeAt(times, at);
                     engine::removeAt(waits, at);
@@ -215,7 +219,7 @@ Values onTick(State& S, Args a) {
             ++i;
         }
     } else {
-        self->set("startTimePassed"_key, Value(field(self, "startTimePassed") + ms));
+        self->set("startTimePassed"_key, Value(field(self, "startTimePassed"_key) + ms));
     }
     return {};
 }
@@ -223,10 +227,10 @@ Values onTick(State& S, Args a) {
 Values addStep(State& S, Args a) {
     Table* self = selfOf(S, a, "AddStep");
     Table* obj = vm::arg(a, 1).table();
-    self->set("numSteps"_key, Value(field(self, "numSteps") + 1));
+    self->set("numSteps"_key, Value(field(self, "numSteps"_key) + 1));
     self->call("scoreItemDone"_key, Value(S.newTable()));
     Table* level = levelOf(S);
-    if (obj && level && field(obj, "stepScore") > 0) {
+    if (obj && level && field(obj, "stepScore"_key) > 0) {
         Table* req = vm::tableOf(S, {{"id", "eventDone"}, {"textId", "EVENT_SCORE_ONE_DONE"}});
         req->rawset("x"_key, obj->get("x"_key));
         req->rawset("y"_key, obj->get("y"_key));
@@ -238,7 +242,7 @@ Values addStep(State& S, Args a) {
     self->call("onProgress"_key);
     script::events::playEventSound(S, "event_item_complete");
     // Equal, not at least: a click after the win counts but does not win again.
-    if (field(self, "numSteps") == field(self, "objectsGoal")) {
+    if (field(self, "numSteps"_key) == field(self, "objectsGoal"_key)) {
         self->call("eventWon"_key);
         self->set("eventDone"_key, Value(true));
     }
@@ -254,7 +258,7 @@ Values eventWon(State& S, Args a) {
 
 Values getProgress(State& S, Args a) {
     Table* self = selfOf(S, a, "getProgress");
-    double steps = field(self, "numSteps"), goal = field(self, "objectsGoal");
+    double steps = field(self, "numSteps"_key), goal = field(self, "objectsGoal"_key);
     return Values(Value(steps >= goal ? 1 : steps / goal));
 }
 
@@ -264,7 +268,7 @@ Values onShiftFinish(State& S, Args a) {
     self->set("hasFinished"_key, Value(true));
     Table* current = listField(S, self, "currentHiddenObjects"_key);
     if (Table* last =
-            current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"))).table())
+            current->rawgeti(static_cast<int64_t>(field(self, "numObjectsInLevel"_key))).table())
         last->call("Hide"_key);
     return r;
 }
@@ -387,8 +391,8 @@ Values idle(State& S, Args a) {
     Table* play = phase(S, self, "idleAnimationRecord", false);
     Table* times = self->get("clickTimes"_key).table();
     Table* stay = vm::tableOf(S, {{"class", "Task"}});
-    stay->rawset("duration"_key, Value(wholeRandom(S, times ? field(times, "min") : 0,
-                                                   times ? field(times, "max") : 0)));
+    stay->rawset("duration"_key, Value(wholeRandom(S, times ? field(times, "min"_key) : 0,
+                                                   times ? field(times, "max"_key) : 0)));
     self->call("addTasks"_key,
                Value(vm::listOf(S, {play, stay, callStep(S, "actor:Disappear()")})));
     return {};

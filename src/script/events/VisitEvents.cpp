@@ -33,7 +33,7 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a visit event");
 }
 
-double field(Table* t, const char* key) {
+double field(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
 }
 
@@ -46,7 +46,7 @@ Value cutscene(State& S, const std::string& id) {
 
 // The numbered cutscene of the visit, else the plain one.
 Value numberedCutscene(State& S, Table* self, const char* base) {
-    Value root = cutscene(S, base + State::numberToString(field(self, "currentCheckUpId")));
+    Value root = cutscene(S, base + State::numberToString(field(self, "currentCheckUpId"_key)));
     return root.isNil() ? cutscene(S, base) : root;
 }
 
@@ -59,7 +59,7 @@ Table* visitorOf(State& S, Table* self) {
 }
 
 void scoreStep(State& S, Table* self) {
-    self->set("currentCheckUpId"_key, Value(field(self, "currentCheckUpId") + 1));
+    self->set("currentCheckUpId"_key, Value(field(self, "currentCheckUpId"_key) + 1));
     Table* item = S.newTable();
     item->rawset("obj"_key, self->get("eventObject"_key));
     self->call("scoreItemDone"_key, Value(item));
@@ -69,13 +69,13 @@ void scoreStep(State& S, Table* self) {
 Values areAllItemsDone(State& S, Args a) {
     Table* self = selfOf(S, a, "areAllItemsDone");
     double visits = self->call("getNumItemsTodoTotal"_key).first().numberOr(0);
-    return Values(Value(field(self, "currentCheckUpId") > visits));
+    return Values(Value(field(self, "currentCheckUpId"_key) > visits));
 }
 
 Values getProgress(State& S, Args a) {
     Table* self = selfOf(S, a, "getProgress");
     double visits = self->call("getNumItemsTodoTotal"_key).first().numberOr(0);
-    return Values(Value(visits > 0 ? (field(self, "currentCheckUpId") - 1) / visits : 1));
+    return Values(Value(visits > 0 ? (field(self, "currentCheckUpId"_key) - 1) / visits : 1));
 }
 
 bool running(Table* self) {
@@ -110,7 +110,7 @@ Values animationsInit(State& S, Args a) {
     fill(self, "minNextAnimationDuration", Value(0));
     fill(self, "maxNextAnimationDuration", Value(0));
     fill(self, "walkOutOnEventWOn", Value(false));
-    self->set("noTimers"_key, Value(!(field(self, "maxNextAnimationDuration") > 0)));
+    self->set("noTimers"_key, Value(!(field(self, "maxNextAnimationDuration"_key) > 0)));
     return {};
 }
 
@@ -118,7 +118,7 @@ Values animationsInit(State& S, Args a) {
 void lookUpVisitor(State& S, Table* self) {
     Table* ids = self->get("eventObjectIds"_key).table();
     if (!ids || ids->length() == 0) return;
-    auto n = static_cast<int64_t>(field(self, "currentCheckUpId"));
+    auto n = static_cast<int64_t>(field(self, "currentCheckUpId"_key));
     if (n > static_cast<int64_t>(ids->length())) n = static_cast<int64_t>(ids->length());
     Table* level = levelOf(S);
     Value found = level ? level->call("getObject"_key, ids->rawgeti(n)).first() : Value();
@@ -126,13 +126,13 @@ void lookUpVisitor(State& S, Table* self) {
 }
 
 void newPause(State& S, Table* self) {
-    self->set("stateTimer"_key, Value(engine::random(S, field(self, "minNextAnimationDuration"),
-                                                     field(self, "maxNextAnimationDuration"))));
+    self->set("stateTimer"_key, Value(engine::random(S, field(self, "minNextAnimationDuration"_key),
+                                                     field(self, "maxNextAnimationDuration"_key))));
 }
 
 Values animationsSetupChallenge(State& S, Args a) {
     Table* self = selfOf(S, a, "setupChallenge");
-    setupChallengeFor(S, field(self, "nrOfAnimations"));
+    setupChallengeFor(S, field(self, "nrOfAnimations"_key));
     if (self->get("noTimers"_key).truthy())
         self->call("startWalkIn"_key);
     else
@@ -144,7 +144,7 @@ Values animationsTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     if (!running(self) || self->get("noTimers"_key).truthy()) return {};
     if (!script::isText(self->get("checkUpStatus"_key), "offscreen")) return {};
-    double left = field(self, "stateTimer") - vm::arg(a, 1).numberOr(0);
+    double left = field(self, "stateTimer"_key) - vm::arg(a, 1).numberOr(0);
     self->set("stateTimer"_key, Value(left));
     if (left > 0) return {};
     self->set("checkUpStatus"_key, S.str("checking up"));
@@ -254,7 +254,7 @@ Values checkUpTick(State& S, Args a) {
     if (!running(self) || !script::isText(self->get("checkUpStatus"_key), "offscreen") ||
         !self->get("stateTimer"_key).isNumber())
         return {};
-    double left = field(self, "stateTimer") - vm::arg(a, 1).numberOr(0);
+    double left = field(self, "stateTimer"_key) - vm::arg(a, 1).numberOr(0);
     self->set("stateTimer"_key, Value(left));
     if (left > 0) return {};
     self->set("checkUpStatus"_key, S.str("checking up"));
@@ -296,7 +296,7 @@ Values checkUpTrigger(State& S, Args a) {
     } else if (script::isText(name, "walkOutComplete")) {
         self->set("checkUpStatus"_key, S.str("offscreen"));
         self->set("stateTimer"_key, delaysOf(S, self)->rawgeti(
-                                        static_cast<int64_t>(field(self, "currentCheckUpId"))));
+                                        static_cast<int64_t>(field(self, "currentCheckUpId"_key))));
     }
     return {};
 }
