@@ -52,12 +52,6 @@ double field(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
 }
 
-bool listHas(Table* l, Table* obj) {
-    for (size_t i = 1; i <= l->length(); ++i)
-        if (l->rawgeti(static_cast<int64_t>(i)).table() == obj) return true;
-    return false;
-}
-
 void removeFrom(Table* l, Table* obj) {
     for (size_t i = 1; i <= l->length(); ++i)
         if (l->rawgeti(static_cast<int64_t>(i)).table() == obj) {
@@ -134,7 +128,7 @@ Values addObject(State& S, Args a) {
     Table* self = selfOf(S, a, "AddObject");
     Table* obj = vm::arg(a, 1).table();
     Table* pool = listField(S, self, "hiddenObjects"_key);
-    if (obj && !listHas(pool, obj)) pool->append(Value(obj));
+    if (obj && !engine::contains(Value(pool), Value(obj))) pool->append(Value(obj));
     return {};
 }
 
@@ -150,7 +144,7 @@ Values chooseNext(State& S, Args a) {
             if (picked->get("clickableOnce"_key).truthy() &&
                 picked->get("hasBeenClicked"_key).truthy())
                 break;
-            if (!listHas(current, picked)) break;
+            if (!engine::contains(Value(current), Value(picked))) break;
         }
         if (picked->get("clickableOnce"_key).truthy() &&
             picked->get("hasBeenClicked"_key).truthy()) {
