@@ -86,7 +86,7 @@ bool containsText(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-std::vector<Table*> itemsOf(Table* self, const char* key) {
+std::vector<Table*> itemsOf(Table* self, const vm::Key& key) {
     std::vector<Table*> out;
     if (Table* list = self->get(key).table()) {
         for (size_t i = 1; i <= list->length(); ++i)
@@ -182,7 +182,7 @@ Values stockerCommit(State& S, Args a) {
     Table* tray = trayOf(S, actor);
     if (name.isString() && source) {
         std::string product = withoutDashes(name.str());
-        for (Table* item : itemsOf(self, "stockIngredientButtons")) {
+        for (Table* item : itemsOf(self, "stockIngredientButtons"_key)) {
             Value ing = item->get("ing"_key);
             if (!ing.isString() || !containsText(product, withoutDashes(ing.str()))) continue;
             Table* btn = item->get("btn"_key).table();
@@ -244,7 +244,7 @@ Values stockerMakerSearch(State& S, Args a) {
         !has(level, "getObjectInLevelThatCanMakeIngredient"))
         return {};
     SearchMark mark(self);
-    for (Table* item : itemsOf(self, "stockIngredientButtons")) {
+    for (Table* item : itemsOf(self, "stockIngredientButtons"_key)) {
         Table* btn = item->get("btn"_key).table();
         Value made = btn ? btn->get("ingredientName"_key) : Value();
         if (!made.isString() || !containsText(name.str(), made.str())) continue;
@@ -348,7 +348,7 @@ Values shelfLevelInitialized(State& S, Args a) {
 double missingLevels(Table* self) {
     bool onlyEmpty = self->get("onlyWhenEmpty"_key).truthy();
     double sum = 0;
-    for (Table* item : itemsOf(self, "items")) {
+    for (Table* item : itemsOf(self, "items"_key)) {
         if (!usesStock(item)) continue;
         if (onlyEmpty && stockOf(item) > 0) continue;
         sum += std::max(0.0, maxOf(item) - stockOf(item));
@@ -367,7 +367,7 @@ Values shelfHasWorkTodo(State& S, Args a) {
 
 Values shelfStockEmpty(State& S, Args a) {
     Table* self = shelfOf(S, a, "isStockEmpty");
-    for (Table* item : itemsOf(self, "items"))
+    for (Table* item : itemsOf(self, "items"_key))
         if (usesStock(item) && stockOf(item) <= 0) return Values(Value(true));
     return Values(Value(false));
 }
@@ -403,7 +403,7 @@ Values shelfWorkStart(State& S, Args a) {
 
 Values shelfSmallestStock(State& S, Args a) {
     Table* self = shelfOf(S, a, "getSmallestStock");
-    std::vector<Table*> items = itemsOf(self, "items");
+    std::vector<Table*> items = itemsOf(self, "items"_key);
     Table* best = nullptr;
     size_t bestIndex = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -434,7 +434,7 @@ Values shelfIncRestockLevel(State& S, Args a) {
     while (levels > 0 && level() <= levels && duration * level() / levels <= time) {
         bool refilled = false;
         if (together) {
-            for (Table* item : itemsOf(self, "items")) {
+            for (Table* item : itemsOf(self, "items"_key)) {
                 if (!usesStock(item) || stockOf(item) >= maxOf(item)) continue;
                 raise();
                 self->call("doIncStockOf"_key, Value(item));
@@ -607,7 +607,7 @@ Values portionTick(State& S, Args a) {
     Table* self = portionOf(S, a, "onTick");
     self->call("tick"_key, vm::arg(a, 1));
     std::vector<Table*> linked;
-    for (Table* t : itemsOf(self, "ingredients"))
+    for (Table* t : itemsOf(self, "ingredients"_key))
         if (!gone(t)) linked.push_back(t);
     bool highlighted = self->get("highlighted"_key).truthy();
     bool down = self->get("isDown"_key).truthy();
