@@ -700,7 +700,7 @@ void tickInactivity(Engine& e, LevelRuntime& rt) {
     if (rt.inactivityFrom == e.lastInput || static_cast<double>(e.now - e.lastInput) < wait) return;
     rt.inactivityFrom = e.lastInput;
     if (Table* ev = eventOf(e.state, rt.level))
-        ev->hook("onInactivity", rt.level->get("elapsedTimeFraction"));
+        ev->hook("onInactivity"_key, rt.level->get("elapsedTimeFraction"_key));
 }
 
 void tickLevel(Engine& e, Table* level, double ms) {
