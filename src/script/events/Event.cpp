@@ -9,6 +9,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/EventOrders.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -22,6 +23,7 @@ using script::has;
 using script::hook;
 using script::levelOf;
 using script::events::challengeManager;
+using script::events::createCutscene;
 using script::events::eachItem;
 using script::events::isObject;
 using script::events::objOf;
@@ -48,13 +50,6 @@ Table* itemsOf(Table* self) {
 
 Table* taskSystem(State& S) {
     return S.global("taskSystem").table();
-}
-
-// Creating a cutscene plays it; an id the level's cutscenes lack gives nothing.
-Value createCutscene(State& S, const char* id, Value params) {
-    Table* ts = taskSystem(S);
-    Value root = ts ? ts->hook("createAnimation", S.str(id), params).first() : Value();
-    return root.isTable() ? root : Value();
 }
 
 void playSound(State& S, const char* id) {
