@@ -27,6 +27,7 @@ using script::events::createCutscene;
 using script::events::eachItem;
 using script::events::isObject;
 using script::events::objOf;
+using script::events::playEventSound;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -50,10 +51,6 @@ Table* itemsOf(Table* self) {
 
 Table* taskSystem(State& S) {
     return S.global("taskSystem").table();
-}
-
-void playSound(State& S, const char* id) {
-    script::events::playEventSound(S, id);
 }
 
 void levelHook(State& S, const char* name, std::initializer_list<Value> args) {
@@ -315,7 +312,7 @@ Values eventWon(State& S, Args a) {
     if (Table* cm = challengeManager(S)) cm->call("onEventCompleted");
     if (self->get("hideItemsOnWin").truthy() || self->get("hideItemsAtEnd").truthy())
         self->call("hideItems");
-    playSound(S, "event_complete");
+    playEventSound(S, "event_complete");
     levelHook(S, "updateTableGroupSize", {});
     return Values(createCutscene(S, "eventWon", Value()));
 }
@@ -580,7 +577,7 @@ Values stepDone(State& S, Args a) {
     if (steps >= obj->get("numSteps").numberOr(1)) return self->call("itemDone", Value(item));
     self->call("scoreItemDone", Value(item));
     self->call("onProgress");
-    playSound(S, "event_item_complete");
+    playEventSound(S, "event_item_complete");
     return self->call("onStepDone", Value(item));
 }
 
@@ -616,7 +613,7 @@ Values itemDone(State& S, Args a) {
     self->call("restoreItem", Value(item));
     self->call("removeDecals", Value(item));
     self->call("onProgress");
-    playSound(S, "event_item_complete");
+    playEventSound(S, "event_item_complete");
     return self->call("onItemDone", Value(item));
 }
 
