@@ -55,6 +55,12 @@ inline bool gone(const vm::Table* t) {
     return !t || t->rawget("__deleted").truthy();
 }
 
+// The object `v` holds, unless there is none or it is gone.
+inline vm::Table* alive(vm::Value v) {
+    vm::Table* t = v.table();
+    return gone(t) ? nullptr : t;
+}
+
 // Whether `v` is that very text (a number does not count).
 inline bool isText(vm::Value v, std::string_view s) {
     return v.isString() && v.str() == s;

@@ -18,8 +18,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::levelOf;
 using script::stations::countTime;
 using script::stations::groupOf;
@@ -49,11 +49,6 @@ int stateOf(Table* self) {
 
 double number(Table* t, const char* key) {
     return t->get(key).numberOr(0);
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 // ---- the boat ----

@@ -16,6 +16,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
 using script::gone;
 using script::isText;
@@ -64,11 +65,6 @@ bool lying(Table* self) {
     return s == STATE_CUSTOMER_NORMAL || s == STATE_CUSTOMER_LOW;
 }
 
-Table* live(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
-}
-
 void show(Table* t, bool visible) {
     if (t && !gone(t)) t->set("visible", Value(visible));
 }
@@ -95,13 +91,13 @@ void loop(Table* self, const char* key) {
 }
 
 void setBar(Table* self, double p) {
-    if (Table* bar = live(self->get("progressBar"))) bar->call("setProgress", Value(p));
+    if (Table* bar = alive(self->get("progressBar"))) bar->call("setProgress", Value(p));
 }
 
 void barShown(State& S, Table* self, bool shown) {
     if (self->get("showingBar").truthy() == shown) return;
     self->set("showingBar", Value(shown));
-    Table* bar = live(self->get("progressBar"));
+    Table* bar = alive(self->get("progressBar"));
     if (!bar) return;
     bar->call("animate", Value(vm::tableOf(S, {{"alpha", shown ? 1 : 0}, {"duration", 600}})));
     if (Table* back = bar->get("back").table()) back->set("clickable", Value(shown));
@@ -162,7 +158,7 @@ Values init(State& S, Args a) {
     self->set("playedShake", Value(false));
     self->set("showingBar", Value(false));
     self->call("createProgressBar");
-    if (Table* bar = live(self->get("progressBar")); bar && bar->get("back").table()) {
+    if (Table* bar = alive(self->get("progressBar")); bar && bar->get("back").table()) {
         bar->get("back").table()->set("onClick", S.fn("hammockBar.onClick", [self](State&, Args) {
             return self->call("onClick");
         }));
@@ -175,7 +171,7 @@ Values onLevelInitialized(State& S, Args a) {
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
     Value name = self->get("hammockProduct");
-    Table* button = level ? live(level->call("getObject", name).first()) : nullptr;
+    Table* button = level ? alive(level->call("getObject", name).first()) : nullptr;
     self->set("hammockButton", Value(button));
     self->set("visible", Value(false));
     show(button, true);
@@ -210,7 +206,7 @@ Values onStartEating(State& S, Args a) {
     self->set("workDuration", self->get("originalWorkDuration"));
     self->set("stopDecrease", Value(false));
     self->set("visible", Value(false));
-    show(live(self->get("hammockButton")), false);
+    show(alive(self->get("hammockButton")), false);
     showRopes(self, true);
     setNum(self, "barValue", 1);
     setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
@@ -253,7 +249,7 @@ void fallen(State& S, Table* self) {
         setNum(self, "animationState", STATE_EMPTY);
         showAtLastFrame(self);
     } else if (total > num(self, "shakeDelay") && !self->get("playedShake").truthy()) {
-        if (Table* sand = live(self->get("sandAnimation"))) {
+        if (Table* sand = alive(self->get("sandAnimation"))) {
             sand->set("visible", Value(true));
             sand->call("playAnimation", S.str("oven_steam_animation"), Value(1), Value(200));
             sand->set("x", self->get("x"));
@@ -316,7 +312,7 @@ Values onTableStateChanged(State& S, Args a) {
     tableStep(S, "onTableStateChanged", a);
     Value plate = self->get("plateState");
     if (isText(plate, "empty")) {
-        show(live(self->get("hammockButton")), true);
+        show(alive(self->get("hammockButton")), true);
         showRopes(self, false);
         self->set("visible", Value(false));
     } else if (isText(plate, "occupied")) {

@@ -16,8 +16,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::isText;
 using script::levelOf;
 using script::stateIs;
@@ -52,11 +52,6 @@ Table* imagesOf(State& S) {
     }
     Table* level = levelOf(S);
     return level ? level->get("paintingImages"_key).table() : nullptr;
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 void painterPlays(Table* self, const char* anim, double cycles, Value frameTime) {

@@ -16,8 +16,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::isText;
 using script::levelOf;
 using script::spriteNamed;
@@ -41,11 +41,6 @@ enum PinataState {
     STATE_CUSTOMER_HAPPY = 5
 };
 
-Table* liveTable(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
-}
-
 // ---- the pinata ----
 
 Table* selfOf(State& S, Args a, const char* op) {
@@ -57,7 +52,7 @@ double num(Table* t, const char* key) {
 }
 
 Table* stationOf(Table* self) {
-    return liveTable(self->get("station"));
+    return alive(self->get("station"));
 }
 
 Table* groupOfPinata(Table* self) {
@@ -113,7 +108,7 @@ Values init(State& S, Args a) {
     self->set("STATE_BREAK", Value(STATE_BREAK));
     self->set("STATE_CUSTOMER_HAPPY", Value(STATE_CUSTOMER_HAPPY));
     self->call("createProgressBar");
-    if (Table* bar = liveTable(self->get("progressBar"))) {
+    if (Table* bar = alive(self->get("progressBar"))) {
         Table* back = bar->get("back").table();
         Table* pinata = self;
         if (back)
@@ -149,7 +144,7 @@ Values createProgressBar(State& S, Args a) {
 }
 
 void fadeBar(State& S, Table* self, double alpha) {
-    Table* bar = liveTable(self->get("progressBar"));
+    Table* bar = alive(self->get("progressBar"));
     if (!bar) return;
     bar->call("animate", Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
     if (Table* back = bar->get("back").table()) back->set("clickable", Value(alpha > 0));
@@ -167,7 +162,7 @@ Values hideProgressBar(State& S, Args a) {
 
 void setBar(Table* self, double p) {
     self->set("actualProgress", Value(p));
-    if (Table* bar = liveTable(self->get("progressBar"))) bar->call("setProgress", Value(p));
+    if (Table* bar = alive(self->get("progressBar"))) bar->call("setProgress", Value(p));
 }
 
 Values restartProgressBar(State& S, Args a) {
@@ -184,7 +179,7 @@ Values showPinata(State& S, Args a) {
     self->set("animationState", Value(STATE_VISIBLE));
     self->set("visible", Value(true));
     self->set("clickable", Value(true));
-    if (Table* candy = liveTable(self->get("candy"))) candy->set("visible", Value(false));
+    if (Table* candy = alive(self->get("candy"))) candy->set("visible", Value(false));
     self->call("showProgressBar");
     self->call("restartProgressBar");
     script::requestHint(S, self, "showPinata");
@@ -223,7 +218,7 @@ Values moveHitPinata(State& S, Args a) {
 Values breakPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "breakPinata");
     self->set("animationState", Value(STATE_BREAK));
-    if (Table* candy = liveTable(self->get("candy"))) {
+    if (Table* candy = alive(self->get("candy"))) {
         candy->set("visible", Value(true));
         candy->call("playAnimation", candy->get("baseAnimation"), Value(1));
     }
@@ -245,7 +240,7 @@ Values hidePinata(State& S, Args a) {
     self->set("animationState", Value(STATE_HIDDEN));
     self->set("visible", Value(false));
     self->set("clickable", Value(false));
-    if (Table* candy = liveTable(self->get("candy"))) candy->set("visible", Value(false));
+    if (Table* candy = alive(self->get("candy"))) candy->set("visible", Value(false));
     self->call("hideProgressBar");
     return {};
 }
@@ -331,7 +326,7 @@ Values stationLevelInitialized(State& S, Args a) {
     Table* level = levelOf(S);
     Value name = self->get("pinataObject");
     Table* pinata =
-        level && name.isString() ? liveTable(level->call("getObject", name).first()) : nullptr;
+        level && name.isString() ? alive(level->call("getObject", name).first()) : nullptr;
     check(S, pinata != nullptr,
           "The pinata station '" + S.toString(self->get("name")) + "' finds no pinata '" +
               S.toString(name) + "'");
@@ -347,7 +342,7 @@ Values stationLevelInitialized(State& S, Args a) {
 Values stationStartEating(State& S, Args a) {
     Table* self = seatOf(S, a, "onStartEating");
     Table* group = groupOf(self);
-    Table* pinata = liveTable(self->get("pinata"));
+    Table* pinata = alive(self->get("pinata"));
     if (group) {
         group->set("state", S.str("PinataBreaking"));
         setEatingTime(group, kHeldOpenMs);
@@ -384,7 +379,7 @@ Values stationTableStateChanged(State& S, Args a) {
     } else if (isText(plate, "empty")) {
         self->set("eatingState", Value(false));
         self->set("clickOverwrite", Value(false));
-        if (Table* pinata = liveTable(self->get("pinata"))) pinata->call("hidePinata");
+        if (Table* pinata = alive(self->get("pinata"))) pinata->call("hidePinata");
     }
     return {};
 }
@@ -402,7 +397,7 @@ Values stopClickOverwrite(State& S, Args a) {
 Values stationClick(State& S, Args a) {
     Table* self = seatOf(S, a, "onClick");
     if (self->get("eatingState").truthy()) {
-        if (Table* pinata = liveTable(self->get("pinata"))) pinata->call("onClick");
+        if (Table* pinata = alive(self->get("pinata"))) pinata->call("onClick");
         return Values(Value(true));
     }
     if (self->get("clickOverwrite").truthy()) return Values(Value(true));

@@ -15,8 +15,8 @@
 namespace {
 
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -27,11 +27,6 @@ constexpr const char* kClass = "ThrowObjectStation";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a throw station");
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 double number(Table* t, const char* key, double dflt = 0) {

@@ -15,8 +15,8 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::isText;
 using script::levelOf;
 using script::spriteNamed;
@@ -38,11 +38,6 @@ enum FountainState {
     STATE_THROW_WAIT = 3
 };
 enum Throw { TOO_STRONG = 1, PERFECT = 2, TOO_WEAK = 3 };
-
-Table* liveTable(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
-}
 
 // ---- the station ----
 
@@ -90,7 +85,7 @@ Values stationLevelInitialized(State& S, Args a) {
     Table* level = levelOf(S);
     Value name = self->get("wishFountainObject");
     Table* fountain =
-        level && name.isString() ? liveTable(level->call("getObject", name).first()) : nullptr;
+        level && name.isString() ? alive(level->call("getObject", name).first()) : nullptr;
     check(S, fountain != nullptr,
           "The wish fountain station '" + S.toString(self->get("name")) + "' finds no fountain '" +
               S.toString(name) + "'");
@@ -106,8 +101,8 @@ Values stationLevelInitialized(State& S, Args a) {
 }
 
 Table* barOf(Table* station) {
-    Table* fountain = liveTable(station->get("wishFountain"));
-    return fountain ? liveTable(fountain->get("reactionBar")) : nullptr;
+    Table* fountain = alive(station->get("wishFountain"));
+    return fountain ? alive(fountain->get("reactionBar")) : nullptr;
 }
 
 Values stationStartEating(State& S, Args a) {
@@ -119,7 +114,7 @@ Values stationStartEating(State& S, Args a) {
     Table* bar = barOf(self);
     if (bar) bar->call("start", self->get("randomPos"));
     self->set("randomPos", Value(true));
-    if (Table* fountain = liveTable(self->get("wishFountain")); fountain && bar)
+    if (Table* fountain = alive(self->get("wishFountain")); fountain && bar)
         script::requestHint(S, fountain, "showBar", bar);
     self->set("clickOverwrite", Value(true));
     self->set("eatingState", Value(true));
@@ -160,7 +155,7 @@ Values stopClickOverwrite(State& S, Args a) {
 Values stationMouseDown(State& S, Args a) {
     Table* self = stationOf(S, a, "onMouseDown");
     if (!self->get("clickOverwrite").truthy()) return {};
-    if (Table* fountain = liveTable(self->get("wishFountain"))) fountain->call("onClick");
+    if (Table* fountain = alive(self->get("wishFountain"))) fountain->call("onClick");
     return {};
 }
 
@@ -187,7 +182,7 @@ void enter(Table* self, int state) {
 }
 
 Table* stationOfFountain(Table* self) {
-    return liveTable(self->get("station"));
+    return alive(self->get("station"));
 }
 
 Table* groupOfFountain(Table* self) {
@@ -223,7 +218,7 @@ Values fountainClick(State& S, Args a) {
     Value anim = station->get("customerThrowAnimation");
     eachCustomer(group, [&](Table* c) { c->call("playAnimation", anim, Value(1)); });
     enter(self, STATE_THROW_WAIT);
-    if (Table* bar = liveTable(self->get("reactionBar"))) bar->call("stop");
+    if (Table* bar = alive(self->get("reactionBar"))) bar->call("stop");
     return Values(Value(true));
 }
 
@@ -241,7 +236,7 @@ void aim(Table* self, Table* station, int result) {
     self->set("useTail", Value(result == PERFECT));
     Table* at = station->get(target).table();
     double x = at ? at->get("x").numberOr(0) : 0, y = at ? at->get("y").numberOr(0) : 0;
-    for (Table* t : {self, liveTable(self->get("splashEffect"))}) {
+    for (Table* t : {self, alive(self->get("splashEffect"))}) {
         if (!t) continue;
         t->set("x", Value(x));
         t->set("y", Value(y));
@@ -263,7 +258,7 @@ Table* coinParams(State& S, Table* self, Table* station) {
 Values throwCoin(State& S, Args a) {
     Table* self = fountainOf(S, a, "throwCoin");
     Table* station = stationOfFountain(self);
-    Table* bar = liveTable(self->get("reactionBar"));
+    Table* bar = alive(self->get("reactionBar"));
     if (!station) return {};
     int result = !bar                                               ? TOO_WEAK
                  : bar->call("isInsideFirstArea").first().truthy()  ? TOO_STRONG
@@ -302,7 +297,7 @@ Values increaseMood(State& S, Args a) {
 Values playSplashAnimation(State& S, Args a) {
     Table* self = fountainOf(S, a, "PlaySplashAnimation");
     Table* station = stationOfFountain(self);
-    Table* splash = liveTable(self->get("splashEffect"));
+    Table* splash = alive(self->get("splashEffect"));
     if (!station || !splash) return {};
     int result = static_cast<int>(self->get("clickState").numberOr(0));
     const char* flag = result == TOO_STRONG ? "coinSplashLow"
@@ -360,7 +355,7 @@ Values fountainTick(State& S, Args a) {
         self->call("doneEating");
         self->set("visible", Value(false));
         enter(self, STATE_NOTHING);
-        if (Table* bar = liveTable(self->get("reactionBar"))) bar->call("hide");
+        if (Table* bar = alive(self->get("reactionBar"))) bar->call("hide");
     }
     if (Table* group = groupOfFountain(self)) {
         Value alpha = station->get("highlightCurrentAlpha");
