@@ -32,12 +32,13 @@ Values base(State& S, const char* name, Args a) {
     return script::baseCall(S, "SpecialStationGesture", name, a);
 }
 
-double number(Table* self, const char* key) {
+template <class K>
+double number(Table* self, const K& key) {
     return self->get(key).numberOr(0);
 }
 
 double state(Table* self) {
-    return number(self, "actualState");
+    return number(self, "actualState"_key);
 }
 
 bool interactive(Table* self) {
@@ -113,66 +114,66 @@ Values onLevelInitialized(State& S, Args a) {
 
 Values calculateInternalScale(State& S, Args a) {
     Table* self = selfOf(S, a, "calculateInternalScale");
-    double total = number(self, "holdDuration");
-    setScale(alive(self->get("internalSprite")),
-             total > 0 ? number(self, "actualHoldDuration") / total : 1);
+    double total = number(self, "holdDuration"_key);
+    setScale(alive(self->get("internalSprite"_key)),
+             total > 0 ? number(self, "actualHoldDuration"_key) / total : 1);
     return {};
 }
 
 // After the decrease delay every tick takes its ms off the progress.
 void decrease(State& S, Table* self, double dt) {
-    double waited = number(self, "actualDecreaseDuration") + dt;
-    self->set("actualDecreaseDuration", Value(waited));
-    if (waited < number(self, "decreaseStart")) return;
-    double left = number(self, "actualHoldDuration") - dt;
+    double waited = number(self, "actualDecreaseDuration"_key) + dt;
+    self->set("actualDecreaseDuration"_key, Value(waited));
+    if (waited < number(self, "decreaseStart"_key)) return;
+    double left = number(self, "actualHoldDuration"_key) - dt;
     if (left <= 0) {
-        self->set("actualHoldDuration", Value(0));
-        self->call("stopLoopSample");
+        self->set("actualHoldDuration"_key, Value(0));
+        self->call("stopLoopSample"_key);
     } else {
-        self->set("actualHoldDuration", Value(left));
-        Value sound = self->get("decreaseSound");
-        if (!self->get("playedDecreaseSound").truthy() && sound.isString() &&
+        self->set("actualHoldDuration"_key, Value(left));
+        Value sound = self->get("decreaseSound"_key);
+        if (!self->get("playedDecreaseSound"_key).truthy() && sound.isString() &&
             !sound.str().empty()) {
-            self->call("loopSample", sound);
-            self->set("playedDecreaseSound", Value(true));
+            self->call("loopSample"_key, sound);
+            self->set("playedDecreaseSound"_key, Value(true));
         }
         setFillImage(S, self, kRegressImage);
     }
-    self->call("calculateInternalScale");
+    self->call("calculateInternalScale"_key);
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick", ms);
+    self->hook("tick"_key, ms);
     double now = state(self);
-    if (now == number(self, "STATE_APPEARING")) {
-        double t = number(self, "actualHoldDuration") + dt;
-        self->set("actualHoldDuration", Value(t));
-        if (t >= number(self, "appearAlphaDuration")) {
-            self->call("setState", Value(kMouseUp));
-            self->set("actualHoldDuration", Value(0));
+    if (now == number(self, "STATE_APPEARING"_key)) {
+        double t = number(self, "actualHoldDuration"_key) + dt;
+        self->set("actualHoldDuration"_key, Value(t));
+        if (t >= number(self, "appearAlphaDuration"_key)) {
+            self->call("setState"_key, Value(kMouseUp));
+            self->set("actualHoldDuration"_key, Value(0));
         }
     } else if (now == kMouseDown) {
-        double held = number(self, "actualHoldDuration") + dt;
-        self->set("actualHoldDuration", Value(held));
-        if (held >= number(self, "holdDuration")) {
-            setScale(alive(self->get("internalSprite")), 1);
-            self->call("goalAchieved");
+        double held = number(self, "actualHoldDuration"_key) + dt;
+        self->set("actualHoldDuration"_key, Value(held));
+        if (held >= number(self, "holdDuration"_key)) {
+            setScale(alive(self->get("internalSprite"_key)), 1);
+            self->call("goalAchieved"_key);
         } else {
-            self->call("calculateInternalScale");
+            self->call("calculateInternalScale"_key);
         }
     } else if (now == kMouseUp) {
         decrease(S, self, dt);
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
-        self->call("completeAnimationState", ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
-        self->call("lastAnimationState", ms);
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
+        self->call("completeAnimationState"_key, ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
+        self->call("lastAnimationState"_key, ms);
     }
-    if (state(self) == kMouseUp) self->call("hintControl", ms);
-    self->call("controlCompleteGraphicAnimation", ms);
-    self->call("rotateSprite", self->get("borderSprite"), ms);
+    if (state(self) == kMouseUp) self->call("hintControl"_key, ms);
+    self->call("controlCompleteGraphicAnimation"_key, ms);
+    self->call("rotateSprite"_key, self->get("borderSprite"_key), ms);
     return {};
 }
 

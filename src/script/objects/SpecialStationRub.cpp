@@ -35,19 +35,20 @@ Values base(State& S, const char* name, Args a) {
     return script::baseCall(S, "SpecialStationGesture", name, a);
 }
 
-double number(Table* self, const char* key) {
+template <class K>
+double number(Table* self, const K& key) {
     return self->get(key).numberOr(0);
 }
 
 double state(Table* self) {
-    return number(self, "actualState");
+    return number(self, "actualState"_key);
 }
 
 // Presses and releases count once the rub has appeared and until it is solved.
 bool engaged(Table* self) {
     double s = state(self);
-    return s != number(self, "STATE_STOP") && s != number(self, "STATE_APPEARING") &&
-           s != number(self, "STATE_COMPLETE_ANIMATION");
+    return s != number(self, "STATE_STOP"_key) && s != number(self, "STATE_APPEARING"_key) &&
+           s != number(self, "STATE_COMPLETE_ANIMATION"_key);
 }
 
 Table* alive(Value v) {
@@ -116,18 +117,19 @@ Values onLevelMouseUp(State& S, Args a) {
 
 Values calculateDistanceValue(State& S, Args a) {
     Table* self = selfOf(S, a, "calculateDistanceValue");
-    Table* now = script::callWith(S, engine::wm(S)->get("getMouseCursorPos"), {}).first().table();
+    Table* now =
+        script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     if (!now) return Values(Value(0));
-    double x = now->get("x").numberOr(0), y = now->get("y").numberOr(0);
-    Table* prev = self->get("prevMousePos").table();
-    double px = prev ? prev->get("x").numberOr(-1) : -1,
-           py = prev ? prev->get("y").numberOr(-1) : -1;
+    double x = now->get("x"_key).numberOr(0), y = now->get("y"_key).numberOr(0);
+    Table* prev = self->get("prevMousePos"_key).table();
+    double px = prev ? prev->get("x"_key).numberOr(-1) : -1,
+           py = prev ? prev->get("y"_key).numberOr(-1) : -1;
     if (px == -1 && py == -1) {
         px = x;
         py = y;
     }
     double value = std::abs(px - x) + std::abs(py - y);
-    self->set("prevMousePos", Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    self->set("prevMousePos"_key, Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
     if (value > kJumpLimit) {
         forgetSample(S, self);
         value = 0;
@@ -137,9 +139,9 @@ Values calculateDistanceValue(State& S, Args a) {
 
 Values setGrowSpriteScale(State& S, Args a) {
     Table* self = selfOf(S, a, "setGrowSpriteScale");
-    double total = number(self, "rubDistance");
-    double share = total > 0 ? number(self, "actualRubDistance") / total : 1;
-    setScale(alive(self->get("growSprite")), std::clamp(share, 0.0, 1.0));
+    double total = number(self, "rubDistance"_key);
+    double share = total > 0 ? number(self, "actualRubDistance"_key) / total : 1;
+    setScale(alive(self->get("growSprite"_key)), std::clamp(share, 0.0, 1.0));
     return {};
 }
 
@@ -147,29 +149,29 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick", ms);
+    self->hook("tick"_key, ms);
     double now = state(self);
-    if (now == number(self, "STATE_APPEARING")) {
-        double t = number(self, "actualHoldDuration") + dt;
-        self->set("actualHoldDuration", Value(t));
-        if (t >= number(self, "appearAlphaDuration")) {
-            self->call("setState", Value(kMouseUp));
-            self->set("actualHoldDuration", Value(0));
+    if (now == number(self, "STATE_APPEARING"_key)) {
+        double t = number(self, "actualHoldDuration"_key) + dt;
+        self->set("actualHoldDuration"_key, Value(t));
+        if (t >= number(self, "appearAlphaDuration"_key)) {
+            self->call("setState"_key, Value(kMouseUp));
+            self->set("actualHoldDuration"_key, Value(0));
         }
     } else if (now == kMouseDown) {
-        double step = self->call("calculateDistanceValue").first().numberOr(0);
-        double rubbed = number(self, "actualRubDistance") + step;
-        self->set("actualRubDistance", Value(rubbed));
-        self->call("setGrowSpriteScale");
-        if (rubbed >= number(self, "rubDistance")) self->call("goalAchieved");
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
-        self->call("completeAnimationState", ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
-        self->call("lastAnimationState", ms);
+        double step = self->call("calculateDistanceValue"_key).first().numberOr(0);
+        double rubbed = number(self, "actualRubDistance"_key) + step;
+        self->set("actualRubDistance"_key, Value(rubbed));
+        self->call("setGrowSpriteScale"_key);
+        if (rubbed >= number(self, "rubDistance"_key)) self->call("goalAchieved"_key);
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
+        self->call("completeAnimationState"_key, ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
+        self->call("lastAnimationState"_key, ms);
     }
-    if (state(self) == kMouseUp) self->call("hintControl", ms);
-    self->call("controlCompleteGraphicAnimation", ms);
-    self->call("rotateSprite", self->get("borderSprite"), ms);
+    if (state(self) == kMouseUp) self->call("hintControl"_key, ms);
+    self->call("controlCompleteGraphicAnimation"_key, ms);
+    self->call("rotateSprite"_key, self->get("borderSprite"_key), ms);
     return {};
 }
 
