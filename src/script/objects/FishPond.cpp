@@ -25,6 +25,7 @@ using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::playSound;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -35,10 +36,6 @@ enum PondState { STATE_NOTHING = 0, STATE_EATING = 1, STATE_TRICK = 2 };
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a fish pond");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 int stateOf(Table* self) {

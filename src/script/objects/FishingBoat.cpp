@@ -25,6 +25,7 @@ using script::stations::countTime;
 using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -37,10 +38,6 @@ constexpr double kRowFrameTime = 150;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a fishing boat");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 int stateOf(Table* self) {

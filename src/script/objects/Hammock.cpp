@@ -27,6 +27,7 @@ using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::playSound;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -42,10 +43,6 @@ enum HammockState {
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a hammock");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 double num(Table* t, const char* key) {

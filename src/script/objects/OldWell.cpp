@@ -26,6 +26,7 @@ using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::playSound;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -43,10 +44,6 @@ constexpr double kHintArrowAfterMs = 10000;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "an old well");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 double num(Table* t, const char* key) {

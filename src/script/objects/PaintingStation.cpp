@@ -25,6 +25,7 @@ using script::stations::countTime;
 using script::stations::eachCustomer;
 using script::stations::groupOf;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -35,10 +36,6 @@ enum PaintState { STATE_NOTHING = 0, STATE_ORDERING = 1, STATE_PAINTING = 2, STA
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a painting station");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 int stateOf(Table* self) {

@@ -26,6 +26,7 @@ using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::playSound;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -314,10 +315,6 @@ Values onTick(State& S, Args a) {
 
 Table* seatOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a pinata station");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 Values stationLevelInitialized(State& S, Args a) {

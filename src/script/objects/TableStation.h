@@ -17,6 +17,11 @@ inline vm::Table* groupOf(vm::Table* self) {
     return gone(g) ? nullptr : g;
 }
 
+// The method as the plain table has it: the base step of a station's override.
+inline vm::Values tableStep(vm::State& S, const char* name, vm::Args a) {
+    return baseCall(S, "Table", name, a);
+}
+
 // Each live patient of the group, in order.
 inline void eachCustomer(vm::Table* group, const std::function<void(vm::Table*)>& f) {
     vm::Table* customers = group ? group->get("customers").table() : nullptr;

@@ -25,6 +25,7 @@ using script::stations::eachCustomer;
 using script::stations::groupOf;
 using script::stations::kHeldOpenMs;
 using script::stations::setEatingTime;
+using script::stations::tableStep;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -43,10 +44,6 @@ enum Throw { TOO_STRONG = 1, PERFECT = 2, TOO_WEAK = 3 };
 
 Table* stationOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a wish fountain station");
-}
-
-Values tableStep(State& S, const char* name, Args a) {
-    return script::baseCall(S, "Table", name, a);
 }
 
 // A point of the descriptor, moved into the level by the station's position.
