@@ -43,12 +43,13 @@ Values base(State& S, const char* name, Args a) {
     return script::baseCall(S, "SpecialStationGesture", name, a);
 }
 
-double number(Table* t, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
 }
 
 double state(Table* self) {
-    return number(self, "actualState");
+    return number(self, "actualState"_key);
 }
 
 bool named(Value v) {
@@ -324,25 +325,26 @@ void track(State& S, Table* self) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick", ms);
+    self->hook("tick"_key, ms);
     double now = state(self);
-    if (now == number(self, "STATE_APPEARING")) {
+    if (now == number(self, "STATE_APPEARING"_key)) {
         // The circle appears until its knob is pressed.
         setKnobClickable(self, true);
-        if (number(self, "appearAlphaDuration") <= 0) self->call("setState", Value(kMouseUp));
+        if (number(self, "appearAlphaDuration"_key) <= 0)
+            self->call("setState"_key, Value(kMouseUp));
     } else if (now == kMouseDown) {
         track(S, self);
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
-        self->call("completeAnimationState", ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
-        self->call("lastAnimationState", ms);
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
+        self->call("completeAnimationState"_key, ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
+        self->call("lastAnimationState"_key, ms);
     }
     // A release loses the turn under way: the circle waits for the next press, reset.
     if (state(self) == kMouseUp) {
-        self->call("reset");
-        self->set("waitingForPress", Value(true));
+        self->call("reset"_key);
+        self->set("waitingForPress"_key, Value(true));
     }
-    self->call("controlCompleteGraphicAnimation", ms);
+    self->call("controlCompleteGraphicAnimation"_key, ms);
     return {};
 }
 

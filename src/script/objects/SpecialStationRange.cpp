@@ -39,12 +39,13 @@ Values base(State& S, const char* name, Args a) {
     return script::baseCall(S, "SpecialStationGesture", name, a);
 }
 
-double number(Table* self, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* self, const K& key, double dflt = 0) {
     return self->get(key).numberOr(dflt);
 }
 
 double state(Table* self) {
-    return number(self, "actualState");
+    return number(self, "actualState"_key);
 }
 
 bool swinging(Table* self) {
@@ -379,51 +380,51 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick", ms);
+    self->hook("tick"_key, ms);
     double now = state(self);
-    double step = number(self, "rangeSpeed") * dt / 10;
-    if (now == number(self, "STATE_APPEARING")) {
-        double t = number(self, "actualRangeTime") + dt;
-        self->set("actualRangeTime", Value(t));
-        if (t >= number(self, "appearAlphaDuration")) {
-            self->call("setState", Value(kIncreasing));
-            self->set("actualRangeTime", Value(0));
+    double step = number(self, "rangeSpeed"_key) * dt / 10;
+    if (now == number(self, "STATE_APPEARING"_key)) {
+        double t = number(self, "actualRangeTime"_key) + dt;
+        self->set("actualRangeTime"_key, Value(t));
+        if (t >= number(self, "appearAlphaDuration"_key)) {
+            self->call("setState"_key, Value(kIncreasing));
+            self->set("actualRangeTime"_key, Value(0));
         }
     } else if (now == kIncreasing) {
         // The needle may pass the top by up to one step before it turns.
         setNeedle(self, needle(self) + step);
-        self->call("showShiningSprite");
-        if (needle(self) > number(self, "rangeMaxAngle"))
-            self->set("actualState", Value(kDecreasing));
+        self->call("showShiningSprite"_key);
+        if (needle(self) > number(self, "rangeMaxAngle"_key))
+            self->set("actualState"_key, Value(kDecreasing));
     } else if (now == kDecreasing) {
         setNeedle(self, needle(self) - step);
-        self->call("showShiningSprite");
-        if (needle(self) < number(self, "rangeMinAngle")) {
-            setNeedle(self, number(self, "rangeMinAngle"));
-            self->set("actualState", Value(kIncreasing));
+        self->call("showShiningSprite"_key);
+        if (needle(self) < number(self, "rangeMinAngle"_key)) {
+            setNeedle(self, number(self, "rangeMinAngle"_key));
+            self->set("actualState"_key, Value(kIncreasing));
         }
     } else if (now == kWrongClick) {
-        double t = number(self, "actualTime") + dt;
-        self->set("actualTime", Value(t));
-        if (t >= number(self, "missDuration")) {
-            self->set("actualTime", Value(0));
-            self->call("resetFromWrong");
-            self->set("actualState", Value(kIncreasing));
-            self->call("showHighlight", Value(true));
+        double t = number(self, "actualTime"_key) + dt;
+        self->set("actualTime"_key, Value(t));
+        if (t >= number(self, "missDuration"_key)) {
+            self->set("actualTime"_key, Value(0));
+            self->call("resetFromWrong"_key);
+            self->set("actualState"_key, Value(kIncreasing));
+            self->call("showHighlight"_key, Value(true));
             playRole(self, "customer", "Idle");
             playRole(self, "worker", "Idle");
-            if (Value loop = self->get("gestureIdleSound"); named(loop))
-                self->call("loopSample", loop);
+            if (Value loop = self->get("gestureIdleSound"_key); named(loop))
+                self->call("loopSample"_key, loop);
         }
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
-        self->call("completeAnimationState", ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
-        self->call("lastAnimationState", ms);
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
+        self->call("completeAnimationState"_key, ms);
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
+        self->call("lastAnimationState"_key, ms);
     }
-    if (swinging(self)) self->call("hintControl", ms);
-    self->call("controlCompleteGraphicAnimation", ms);
-    if (state(self) != number(self, "STATE_STOP")) {
-        if (Table* circle = extraCircle(self)) self->call("rotateSprite", Value(circle), ms);
+    if (swinging(self)) self->call("hintControl"_key, ms);
+    self->call("controlCompleteGraphicAnimation"_key, ms);
+    if (state(self) != number(self, "STATE_STOP"_key)) {
+        if (Table* circle = extraCircle(self)) self->call("rotateSprite"_key, Value(circle), ms);
     }
     return {};
 }
