@@ -25,22 +25,22 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a reaction bar");
 }
 
-double num(Table* t, const char* key) {
+double num(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
 }
 
 bool vertical(Table* self) {
-    return self->get("verticalOrientation").truthy();
+    return self->get("verticalOrientation"_key).truthy();
 }
 
-const char* axis(Table* self) {
-    return vertical(self) ? "y" : "x";
+const vm::Key& axis(Table* self) {
+    return vertical(self) ? "y"_key : "x"_key;
 }
 
 // The bar's start edge (top or left) on its axis.
 double startEdge(Table* self) {
-    return vertical(self) ? num(self, "y") - num(self, "height") / 2
-                          : num(self, "x") - num(self, "width") / 2;
+    return vertical(self) ? num(self, "y"_key) - num(self, "height"_key) / 2
+                          : num(self, "x"_key) - num(self, "width"_key) / 2;
 }
 
 double arrowAt(Table* self) {
@@ -62,8 +62,9 @@ Values init(State& S, Args a) {
     self->set("STATE_MOVE_1", Value(STATE_MOVE_1));
     self->set("STATE_MOVE_2", Value(STATE_MOVE_2));
     self->set("state", Value(STATE_STOP));
-    double x = num(self, "x"), y = num(self, "y"), w = num(self, "width"), h = num(self, "height");
-    double first = num(self, "firstOffset"), second = num(self, "secondOffset");
+    double x = num(self, "x"_key), y = num(self, "y"_key), w = num(self, "width"_key),
+           h = num(self, "height"_key);
+    double first = num(self, "firstOffset"_key), second = num(self, "secondOffset"_key);
     self->set("leftX", Value(x - w / 2 + first));
     self->set("rightX", Value(x + w / 2 - second));
     self->set("topY", Value(y - h / 2 + first));
@@ -105,7 +106,7 @@ Values start(State& S, Args a) {
     Table* arrow = self->get("arrow").table();
     if (!arrow) return {};
     double from = startEdge(self);
-    double length = vertical(self) ? num(self, "height") : num(self, "width");
+    double length = vertical(self) ? num(self, "height"_key) : num(self, "width"_key);
     // Only a true start draws a place; the offsets do not narrow it.
     Value at = Value(from + length / 2);
     if (vm::arg(a, 1) == Value(true)) {
@@ -125,19 +126,19 @@ Values stop(State& S, Args a) {
 
 Values isInsideFirstArea(State& S, Args a) {
     Table* self = selfOf(S, a, "isInsideFirstArea");
-    return Values(Value(arrowAt(self) <= startEdge(self) + num(self, "firstDivision")));
+    return Values(Value(arrowAt(self) <= startEdge(self) + num(self, "firstDivision"_key)));
 }
 
 Values isInsideSecondArea(State& S, Args a) {
     Table* self = selfOf(S, a, "isInsideSecondArea");
     double at = arrowAt(self), edge = startEdge(self);
-    return Values(
-        Value(at > edge + num(self, "firstDivision") && at <= edge + num(self, "secondDivision")));
+    return Values(Value(at > edge + num(self, "firstDivision"_key) &&
+                        at <= edge + num(self, "secondDivision"_key)));
 }
 
 Values isInsideThirdArea(State& S, Args a) {
     Table* self = selfOf(S, a, "isInsideThirdArea");
-    return Values(Value(arrowAt(self) > startEdge(self) + num(self, "secondDivision")));
+    return Values(Value(arrowAt(self) > startEdge(self) + num(self, "secondDivision"_key)));
 }
 
 Values onMouseDown(State& S, Args a) {
@@ -154,21 +155,21 @@ Values onClick(State& S, Args a) {
 
 // One step per tick, whatever its length: the bounce drops the overshoot.
 void step(Table* self) {
-    int state = static_cast<int>(num(self, "state"));
-    Table* arrow = self->get("arrow").table();
+    int state = static_cast<int>(num(self, "state"_key));
+    Table* arrow = self->get("arrow"_key).table();
     if ((state != STATE_MOVE_1 && state != STATE_MOVE_2) || !arrow) return;
     bool v = vertical(self);
-    double nearBound = num(self, v ? "topY" : "leftX");
-    double farBound = num(self, v ? "bottomY" : "rightX");
-    double speed = num(self, "arrowSpeed");
+    double nearBound = num(self, v ? "topY"_key : "leftX"_key);
+    double farBound = num(self, v ? "bottomY"_key : "rightX"_key);
+    double speed = num(self, "arrowSpeed"_key);
     double next = num(arrow, axis(self)) + speed;
     if (next > farBound) {
-        self->set("state", Value(STATE_MOVE_2));
-        self->set("arrowSpeed", Value(-speed));
+        self->set("state"_key, Value(STATE_MOVE_2));
+        self->set("arrowSpeed"_key, Value(-speed));
         next = farBound;
     } else if (next < nearBound) {
-        self->set("state", Value(STATE_MOVE_1));
-        self->set("arrowSpeed", Value(-speed));
+        self->set("state"_key, Value(STATE_MOVE_1));
+        self->set("arrowSpeed"_key, Value(-speed));
         next = nearBound;
     }
     arrow->set(axis(self), Value(next));
