@@ -296,14 +296,6 @@ void reach(Table* actor, Point fixed, Point p) {
     actor->set("rotation", Value(angle));
 }
 
-double connectEase(State& S, Value how, double f) {
-    if (script::callable(how)) return script::callWith(S, how, {Value(f)}).first().numberOr(f);
-    if (script::isText(how, "easeIn")) return f * f;
-    if (script::isText(how, "easeOut")) return 1 - (f - 1) * (f - 1);
-    if (script::isText(how, "easeInOut")) return engine::scurve(f);
-    return f;
-}
-
 Values connectInit(State& S, Args a) {
     script::superInit(S, "ConnectTwoPointsTask", a);
     Table* task = taskOf(S, a);
@@ -331,7 +323,7 @@ Values connectUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* actor = liveActor(task);
     if (!actor) return Values(Value(done));
-    double f = connectEase(S, task->get("ease"), timerFraction(task));
+    double f = script::tasks::ease(S, task->get("ease"_key), timerFraction(task));
     Point from = pointOf(task->get("movablePoint")), to = pointOf(task->get("targetPoint"));
     reach(actor, pointOf(task->get("fixedPoint")),
           {from.x * (1 - f) + to.x * f, from.y * (1 - f) + to.y * f});
