@@ -40,7 +40,7 @@ struct Point {
 Point pointOf(Value v) {
     Table* t = v.table();
     if (!t) return {};
-    return {t->get("x").numberOr(0), t->get("y").numberOr(0)};
+    return {t->get("x"_key).numberOr(0), t->get("y"_key).numberOr(0)};
 }
 
 Table* pointTable(State& S, Point p) {
@@ -85,8 +85,8 @@ double memoryAlpha(Table* task) {
 }
 
 double timerTime(Table* task) {
-    Table* timer = task->rawget("timer").table();
-    return timer ? timer->rawget("time").numberOr(0) : 0;
+    Table* timer = task->rawget("timer"_key).table();
+    return timer ? timer->rawget("time"_key).numberOr(0) : 0;
 }
 
 // ---- FloatyMemoryTask, FadeMemoryTask ----
@@ -106,15 +106,17 @@ Values floatyStart(State& S, Args a) {
 Values floatyUpdate(State& S, Args a) {
     bool done = baseUpdate(S, a);
     Table* task = taskOf(S, a);
-    Table* obj = task->get("obj").table();
+    Table* obj = task->get("obj"_key).table();
     if (gone(obj)) return Values(Value(done));
     double f = timerFraction(task), t = timerTime(task);
-    double amp = engine::scurve(engine::ramp(f)) * task->get("amp").numberOr(0);
-    double angle = task->get("angleStart").numberOr(0);
-    Point pos = pointOf(task->get("pos"));
-    obj->set("x", Value(pos.x + amp * std::sin(angle + t / task->get("freqX").numberOr(1))));
-    obj->set("y", Value(pos.y + amp * std::cos(angle + t / task->get("freqY").numberOr(1))));
-    obj->set("alpha", Value(memoryAlpha(task)));
+    double amp = engine::scurve(engine::ramp(f)) * task->get("amp"_key).numberOr(0);
+    double angle = task->get("angleStart"_key).numberOr(0);
+    Point pos = pointOf(task->get("pos"_key));
+    obj->set("x"_key,
+             Value(pos.x + amp * std::sin(angle + t / task->get("freqX"_key).numberOr(1))));
+    obj->set("y"_key,
+             Value(pos.y + amp * std::cos(angle + t / task->get("freqY"_key).numberOr(1))));
+    obj->set("alpha"_key, Value(memoryAlpha(task)));
     return Values(Value(done));
 }
 
@@ -131,8 +133,8 @@ Values fadeMemoryStart(State& S, Args a) {
 Values fadeMemoryUpdate(State& S, Args a) {
     bool done = baseUpdate(S, a);
     Table* task = taskOf(S, a);
-    if (Table* obj = task->get("obj").table(); !gone(obj))
-        obj->set("alpha", Value(memoryAlpha(task)));
+    if (Table* obj = task->get("obj"_key).table(); !gone(obj))
+        obj->set("alpha"_key, Value(memoryAlpha(task)));
     return Values(Value(done));
 }
 
@@ -191,19 +193,19 @@ Values lyricsStart(State& S, Args a) {
 
 Values lyricsUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    double shown = task->get("actualDuration").numberOr(0) + vm::arg(a, 1).numberOr(0);
-    task->set("actualDuration", Value(shown));
-    if (task->get("doFade").truthy()) {
-        double fade = task->get("fadeDuration").numberOr(500);
-        double duration = task->get("duration").numberOr(0);
+    double shown = task->get("actualDuration"_key).numberOr(0) + vm::arg(a, 1).numberOr(0);
+    task->set("actualDuration"_key, Value(shown));
+    if (task->get("doFade"_key).truthy()) {
+        double fade = task->get("fadeDuration"_key).numberOr(500);
+        double duration = task->get("duration"_key).numberOr(0);
         double alpha = 1;
         if (shown < fade) {
             alpha = shown / fade;
         } else if (shown > duration - fade) {
             alpha = (duration - shown) / fade;
         }
-        for (const char* field : {"obj", "leftNote", "rightNote"})
-            if (Table* n = task->get(field).table(); !gone(n)) n->set("alpha", Value(alpha));
+        for (const vm::Key* field : {&"obj"_key, &"leftNote"_key, &"rightNote"_key})
+            if (Table* n = task->get(*field).table(); !gone(n)) n->set("alpha"_key, Value(alpha));
     }
     return Values(Value(baseUpdate(S, a)));
 }
@@ -292,8 +294,8 @@ void reach(Table* actor, Point fixed, Point p) {
         angle = std::acos(std::abs(dy) / distance) * 180 / std::numbers::pi;
         if (fixed.x > p.x) angle = -angle;
     }
-    actor->set("height", Value(distance));
-    actor->set("rotation", Value(angle));
+    actor->set("height"_key, Value(distance));
+    actor->set("rotation"_key, Value(angle));
 }
 
 Values connectInit(State& S, Args a) {
@@ -324,8 +326,8 @@ Values connectUpdate(State& S, Args a) {
     Table* actor = liveActor(task);
     if (!actor) return Values(Value(done));
     double f = script::tasks::ease(S, task->get("ease"_key), timerFraction(task));
-    Point from = pointOf(task->get("movablePoint")), to = pointOf(task->get("targetPoint"));
-    reach(actor, pointOf(task->get("fixedPoint")),
+    Point from = pointOf(task->get("movablePoint"_key)), to = pointOf(task->get("targetPoint"_key));
+    reach(actor, pointOf(task->get("fixedPoint"_key)),
           {from.x * (1 - f) + to.x * f, from.y * (1 - f) + to.y * f});
     return Values(Value(done));
 }

@@ -130,13 +130,13 @@ Values particleStart(State& S, Args a) {
 
 // Whether the effect has gone or no longer plays.
 bool effectOver(Table* node) {
-    return gone(node) || !node->get("isPlaying").truthy();
+    return gone(node) || !node->get("isPlaying"_key).truthy();
 }
 
 Values particleUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (task->get("duration").numberOr(0) > 0) return Values(Value(baseUpdate(S, a)));
-    return Values(Value(effectOver(task->get("particles").table())));
+    if (task->get("duration"_key).numberOr(0) > 0) return Values(Value(baseUpdate(S, a)));
+    return Values(Value(effectOver(task->get("particles"_key).table())));
 }
 
 Values particleFinish(State& S, Args a) {
@@ -168,10 +168,11 @@ Values removeStart(State& S, Args a) {
 
 Values removeUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* node = task->get("particles").table();
-    if (task->get("duration").numberOr(0) <= 0) return Values(Value(effectOver(node)));
-    if (task->get("fade").truthy() && !gone(node))
-        node->set("alpha", Value(task->get("startAlpha").numberOr(1) * (1 - timerFraction(task))));
+    Table* node = task->get("particles"_key).table();
+    if (task->get("duration"_key).numberOr(0) <= 0) return Values(Value(effectOver(node)));
+    if (task->get("fade"_key).truthy() && !gone(node))
+        node->set("alpha"_key,
+                  Value(task->get("startAlpha"_key).numberOr(1) * (1 - timerFraction(task))));
     bool done = baseUpdate(S, a);
     return Values(Value(done || effectOver(node)));
 }

@@ -193,10 +193,10 @@ Values moveStart(State& S, Args a) {
 
 Values moveUpdate(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (!task->get("wait").truthy()) return Values(Value(true));
-    double delay = num(task, "delay");
+    if (!task->get("wait"_key).truthy()) return Values(Value(true));
+    double delay = task->get("delay"_key).numberOr(0);
     if (delay > 0) {
-        task->set("delay", Value(delay - vm::arg(a, 1).numberOr(0)));
+        task->set("delay"_key, Value(delay - vm::arg(a, 1).numberOr(0)));
         return Values(Value(false));
     }
     return Values(Value(baseUpdate(S, a)));
