@@ -59,12 +59,12 @@ Table* focusArg(State& S, Args a, const char* op) {
 // Keeps the focus on its target: the followed character's place in the world plus the offset.
 void follow(Engine& e, Table* layer) {
     double x = 0, y = 0;
-    if (!targetToWorld(e, layer->get("followTarget"), x, y)) return;
-    if (Table* off = layer->get("followOffset").table()) {
-        x += off->get("x").numberOr(0);
-        y += off->get("y").numberOr(0);
+    if (!targetToWorld(e, layer->get("followTarget"_key), x, y)) return;
+    if (Table* off = layer->get("followOffset"_key).table()) {
+        x += off->get("x"_key).numberOr(0);
+        y += off->get("y"_key).numberOr(0);
     }
-    layer->set("focusPoint", Value(vm::tableOf(e.state, {{"x", x}, {"y", y}})));
+    layer->set("focusPoint"_key, Value(vm::tableOf(e.state, {{"x", x}, {"y", y}})));
 }
 
 void registerFocusLayer(Engine& e) {
@@ -125,7 +125,7 @@ void registerFocusLayer(Engine& e) {
     }
     defineMethod(fl, "tick", [](State& S, Args a) {
         Table* self = focusArg(S, a, "tick");
-        if (self->get("shown").truthy()) follow(engineOf(S), self);
+        if (self->get("shown"_key).truthy()) follow(engineOf(S), self);
         return Values();
     });
 }
