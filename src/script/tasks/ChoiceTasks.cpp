@@ -83,14 +83,13 @@ Values ferrisFinish(State& S, Args a) {
 }
 
 Values choiceTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
-          "The engine class ScriptTask is not registered");
-    Table* option = engine::deriveScriptClass(S, "OptionChooseTask", "ScriptTask");
+    auto derive = script::tasks::scriptTaskDeriver(S);
+    Table* option = derive("OptionChooseTask");
     defineMethod(option, "init", optionInit);
     defineMethod(option, "start", optionStart);
     defineMethod(option, "update", optionUpdate);
 
-    Table* ferris = engine::deriveScriptClass(S, "StopFerrisTask", "ScriptTask");
+    Table* ferris = derive("StopFerrisTask");
     defineMethod(ferris, "init", ferrisInit);
     defineMethod(ferris, "start", ferrisStart);
     defineMethod(ferris, "update", ferrisUpdate);

@@ -340,11 +340,7 @@ Values connectFinish(State& S, Args a) {
 }
 
 Values effectTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
-          "The engine class ScriptTask is not registered");
-    auto derive = [&](const char* name) {
-        return engine::deriveScriptClass(S, name, "ScriptTask");
-    };
+    auto derive = script::tasks::scriptTaskDeriver(S);
 
     Table* floaty = derive("FloatyMemoryTask");
     defineMethod(floaty, "start", floatyStart);

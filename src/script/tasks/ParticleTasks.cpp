@@ -190,11 +190,7 @@ Values removeFinish(State& S, Args a) {
 }
 
 Values particleTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
-          "The engine class ScriptTask is not registered");
-    auto derive = [&](const char* name) {
-        return engine::deriveScriptClass(S, name, "ScriptTask");
-    };
+    auto derive = script::tasks::scriptTaskDeriver(S);
 
     Table* startFx = derive("StartParticleTask");
     defineMethod(startFx, "start", startEffectStart);

@@ -248,11 +248,7 @@ Values fadeMusicStart(State& S, Args a) {
 }
 
 Values screenTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask") != nullptr,
-          "The engine class ScriptTask is not registered");
-    auto derive = [&](const char* name) {
-        return engine::deriveScriptClass(S, name, "ScriptTask");
-    };
+    auto derive = script::tasks::scriptTaskDeriver(S);
 
     Table* fade = derive("FadeScreenTask");
     defineMethod(fade, "init", fadeInit);

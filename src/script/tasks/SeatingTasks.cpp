@@ -166,11 +166,7 @@ Values standUpStart(State& S, Args a) {
 }
 
 Values seatingTasksModule(State& S, Args) {
-    check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
-          "The engine class ScriptTask is not registered");
-    auto derive = [&](const char* name) {
-        return engine::deriveScriptClass(S, name, "ScriptTask");
-    };
+    auto derive = script::tasks::scriptTaskDeriver(S);
 
     Table* overhead = derive("OverheadTask");
     defineMethod(overhead, "start", overheadStart);

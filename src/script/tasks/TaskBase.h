@@ -53,4 +53,12 @@ inline void flagOnUnlessFalse(vm::Table* task, const char* key) {
     task->set(key, vm::Value(!task->get(key).isFalse()));
 }
 
+// What a task module derives its classes with: a script class over the engine's ScriptTask.
+// Raises at once while the engine has not registered ScriptTask.
+inline auto scriptTaskDeriver(vm::State& S) {
+    engine::check(S, engine::getClass(S, "ScriptTask"_key) != nullptr,
+                  "The engine class ScriptTask is not registered");
+    return [&S](const char* name) { return engine::deriveScriptClass(S, name, "ScriptTask"); };
+}
+
 }  // namespace script::tasks
