@@ -15,25 +15,20 @@ namespace script::scenes {
 
 using vm::Item;
 
+// A list of descriptors, for `components` and `children`.
+inline vm::Table* nodes(vm::State& S, std::initializer_list<vm::Table*> list) {
+    vm::Table* t = S.newTable();
+    for (vm::Table* c : list)
+        t->append(vm::Value(c));
+    return t;
+}
+
 // A node descriptor: its fields, then its child descriptors (none: no `children` key).
 inline vm::Table* node(vm::State& S,
                        std::initializer_list<std::pair<std::string_view, Item>> fields,
                        std::initializer_list<vm::Table*> children = {}) {
     vm::Table* t = vm::tableOf(S, fields);
-    if (children.size() > 0) {
-        vm::Table* list = S.newTable();
-        for (vm::Table* c : children)
-            list->append(vm::Value(c));
-        t->rawset("children", vm::Value(list));
-    }
-    return t;
-}
-
-// A list of descriptors, for `components`.
-inline vm::Table* nodes(vm::State& S, std::initializer_list<vm::Table*> list) {
-    vm::Table* t = S.newTable();
-    for (vm::Table* c : list)
-        t->append(vm::Value(c));
+    if (children.size() > 0) t->rawset("children", vm::Value(nodes(S, children)));
     return t;
 }
 
