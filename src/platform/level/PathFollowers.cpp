@@ -45,7 +45,7 @@ struct Spawner : vm::NativeObject {
 };
 
 template <typename T>
-T& stateOf(State& S, Table* self, const char* key) {
+T& stateOf(State& S, Table* self, const vm::Key& key) {
     Table* holder = self->rawget(key).table();
     if (!holder) {
         holder = S.newTable();
@@ -62,11 +62,11 @@ Table* selfArg(State& S, Args a, const char* op) {
 }
 
 Rails& railsOf(State& S, Table* self) {
-    return stateOf<Rails>(S, self, "__rails");
+    return stateOf<Rails>(S, self, "__rails"_key);
 }
 
 Spawner& spawnerOf(State& S, Table* self) {
-    return stateOf<Spawner>(S, self, "__spawner");
+    return stateOf<Spawner>(S, self, "__spawner"_key);
 }
 
 std::vector<std::string> namesOf(Value list) {
@@ -138,7 +138,7 @@ void walkRails(Engine& e, Table* self, double ms) {
     Node* n = nodeOf(self);
     Node* w = nodeOf(r.path[r.target]);
     if (!w) return;
-    double speed = calcValue(e.state, self, e.state.str("walkSpeed"), Value(kRailsWalkSpeed))
+    double speed = calcValue(e.state, self, "walkSpeed"_key.value(e.state), Value(kRailsWalkSpeed))
                        .numberOr(kRailsWalkSpeed);
     double dx = w->x - n->x, dy = w->y - n->y;
     double dist = std::hypot(dx, dy), step = speed * ms / 1000;
