@@ -33,7 +33,7 @@ double between(State& S, Table* t, const vm::Key& lo, const vm::Key& hi) {
     return engine::random(S, num(t, lo), num(t, hi));
 }
 
-double unitSize(State& S, const char* which, double dflt) {
+double unitSize(State& S, const vm::Key& which, double dflt) {
     Table* wm = S.global("WM").table();
     Value f = wm ? wm->get(which) : Value();
     return script::callable(f) ? script::callWith(S, f, {}).first().numberOr(dflt) : dflt;
@@ -108,7 +108,7 @@ void resetButterfly(State& S, Table* self, Table* b) {
         b->set("flipHorizontal"_key, Value(false));
     } else {
         b->set("velocityX"_key, Value(-speed));
-        b->set("x"_key, Value(unitSize(S, "getUnitWidth", 2048) + lead));
+        b->set("x"_key, Value(unitSize(S, "getUnitWidth"_key, 2048) + lead));
         b->set("flipHorizontal"_key, Value(true));
     }
     b->set("sineWaveTime"_key, Value(0));
@@ -127,7 +127,7 @@ Values butterfliesInit(State& S, Args a) {
     fill(self, "butterflySineWaveAmplitudeMin", Value(0));
     fill(self, "butterflySineWaveAmplitudeMax", Value(0));
     fill(self, "butterflySineWaveBaseMinY", Value(0));
-    fill(self, "butterflySineWaveBaseMaxY", Value(unitSize(S, "getUnitHeight", 1536)));
+    fill(self, "butterflySineWaveBaseMaxY", Value(unitSize(S, "getUnitHeight"_key, 1536)));
     fill(self, "butterflyVelocityMinX", Value(50));
     fill(self, "butterflyVelocityMaxX", Value(100));
     fill(self, "butterflyTimeBeforeReappearMin", Value(0));
@@ -174,7 +174,7 @@ Values butterfliesTick(State& S, Args a) {
     Table* self = script::selfArg(S, a, "onTick", "the butterflies");
     nodeTickFirst(S, self, a);
     double ms = vm::arg(a, 1).numberOr(0);
-    double width = unitSize(S, "getUnitWidth", 2048);
+    double width = unitSize(S, "getUnitWidth"_key, 2048);
     Table* list = self->get("butterflies"_key).table();
     for (size_t i = 1; list && i <= list->length(); ++i) {
         Table* b = list->rawgeti(static_cast<int64_t>(i)).table();
