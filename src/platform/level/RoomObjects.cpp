@@ -6,6 +6,7 @@
 #include "engine/Utilities.h"
 #include "platform/Engine.h"
 #include "platform/level/Level.h"
+#include "platform/nodes/Geometry.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
 #include "vm/Build.h"
@@ -26,7 +27,7 @@ bool pointIn(Table* rect, double x, double y) {
     if (!rect) return false;
     double left = rect->get("x"_key).numberOr(0), top = rect->get("y"_key).numberOr(0);
     double w = rect->get("width"_key).numberOr(0), h = rect->get("height"_key).numberOr(0);
-    return x >= left && x <= left + w && y >= top && y <= top + h;
+    return Box{left, top, left + w, top + h}.contains(x, y);
 }
 
 // A point a character can walk to: inside the level's `walkArea` (the whole room without one)
@@ -38,8 +39,7 @@ Values canWalkTo(State&, Args a) {
         return Values(Value(false));
     double x = p->get("x"_key).number(), y = p->get("y"_key).number();
     Table* area = self->get("walkArea"_key).table();
-    bool inside =
-        area ? pointIn(area, x, y) : x >= 0 && x <= kRoomWidth && y >= 0 && y <= kRoomHeight;
+    bool inside = area ? pointIn(area, x, y) : Box{0, 0, kRoomWidth, kRoomHeight}.contains(x, y);
     if (Table* blocked = self->get("blockedAreas"_key).table()) {
         for (size_t i = 1; inside && i <= blocked->length(); ++i)
             inside = !pointIn(blocked->rawgeti(static_cast<int64_t>(i)).table(), x, y);
