@@ -72,25 +72,21 @@ Value productName(Value product) {
 // The tray products the step takes now, each matched to its own wanted entry.
 std::vector<Value> takenFrom(OrderState& o, Table* products, bool mark) {
     std::vector<Value> taken;
-    std::vector<Wanted*> claimed;
+    std::vector<bool> claimed(o.step.size(), false);
     for (size_t i = 1; products && i <= products->length(); ++i) {
         Value p = products->rawgeti(static_cast<int64_t>(i));
         Value name = productName(p);
         if (!name.isString()) continue;
-        for (Wanted& w : o.step) {
-            if (w.delivered || w.name != name.str()) continue;
-            bool used = false;
-            for (Wanted* c : claimed)
-                used = used || c == &w;
-            if (used) continue;
-            claimed.push_back(&w);
+        for (size_t k = 0; k < o.step.size(); ++k) {
+            if (claimed[k] || o.step[k].delivered || o.step[k].name != name.str()) continue;
+            claimed[k] = true;
             taken.push_back(p);
             break;
         }
     }
     if (mark)
-        for (Wanted* w : claimed)
-            w->delivered = true;
+        for (size_t k = 0; k < o.step.size(); ++k)
+            if (claimed[k]) o.step[k].delivered = true;
     return taken;
 }
 
