@@ -11,6 +11,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/AttentionTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -71,12 +72,7 @@ Values objectInit(State& S, Args a) {
     self->set("showDecreaseBar"_key, Value(false));
     self->set("currentBarLevel"_key, Value(0.0));
     self->set("numberOfClicks"_key, Value(0));
-    if (Table* anchor = self->get("anchor"_key).table()) {
-        self->set("x"_key,
-                  Value(self->get("x"_key).numberOr(0) + anchor->get("x"_key).numberOr(0)));
-        self->set("y"_key,
-                  Value(self->get("y"_key).numberOr(0) + anchor->get("y"_key).numberOr(0)));
-    }
+    script::events::shiftByAnchor(self);
     return {};
 }
 

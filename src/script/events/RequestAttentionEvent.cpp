@@ -10,6 +10,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/AttentionTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -19,6 +20,9 @@ using engine::defineMethod;
 using script::fill;
 using script::has;
 using script::levelOf;
+using script::events::attentionActor;
+using script::events::callTask;
+using script::events::waitTask;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -55,26 +59,9 @@ Table* backOf(Table* bar) {
     return script::events::isObject(back) ? back.table() : nullptr;
 }
 
-// A task on the character that runs `f` with the character when the queue reaches it.
-Table* callTask(State& S, const char* name, vm::Native f) {
-    Table* t = vm::tableOf(S, {{"class", "CallTask"}});
-    t->set("func"_key, S.fn(name, std::move(f)));
-    return t;
-}
-
-Table* waitTask(State& S, double ms) {
-    return vm::tableOf(S, {{"class", "Task"}, {"duration", ms}});
-}
-
-Table* actorOf(State& S, Args a) {
-    Table* obj = vm::arg(a, 0).table();
-    if (!obj) S.error("a request-attention task needs its character");
-    return obj;
-}
-
 // The bar comes to rest fully shown.
 Values settleBar(State& S, Args a) {
-    Table* bar = barOf(actorOf(S, a));
+    Table* bar = barOf(attentionActor(S, a));
     if (!bar) return {};
     bar->call("cancelAnimations"_key);
     bar->set("alpha"_key, Value(1));
@@ -213,8 +200,7 @@ Values showBar(State& S, Args a) {
     bool ease = vm::arg(a, 1).truthy(), blink = vm::arg(a, 2).truthy();
     if (blink) self->call("DoBarBlinking"_key);
     if (ease)
-        self->call("addTask"_key,
-                   Value(waitTask(S, self->get("barBlinkDuration"_key).numberOr(0))));
+        self->call("addTask"_key, Value(waitTask(S, self->get("barBlinkDuration"_key))));
     else
         bar->set("alpha"_key, Value(1));
     self->call("addTask"_key, Value(callTask(S, "RequestAttentionObject.settleBar", settleBar)));
@@ -314,21 +300,10 @@ Values objectClick(State& S, Args a) {
     if (bar) bar->call("cancelAnimations"_key);
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObject.hideEased", [](State& S, Args a) {
-                   actorOf(S, a)->call("HideBar"_key, Value(true));
+                   attentionActor(S, a)->call("HideBar"_key, Value(true));
                    return Values();
                })));
-    self->call("addTask"_key, Value(waitTask(S, self->get("barClickDrainDelay"_key).numberOr(0))));
-    self->call("addTask"_key,
-               Value(callTask(S, "RequestAttentionObject.nextTurn", [](State& S, Args a) {
-                   Table* parent = actorOf(S, a)->get("parentEventObject"_key).table();
-                   Table* all = parent ? parent->get("eventObjects"_key).table() : nullptr;
-                   if (!all || all->length() == 0) return Values();
-                   double n = static_cast<double>(all->length());
-                   auto pick = static_cast<int64_t>(engine::random(S, n));
-                   if (Table* next = all->rawgeti(pick).table())
-                       next->call("ActivateAttention"_key);
-                   return Values();
-               })));
+    script::events::queueHandOver(S, self);
     return Values(Value(true));
 }
 
@@ -341,7 +316,7 @@ Values doBarBlinking(State& S, Args a) {
     if (!barOf(self)) return {};
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObject.blink", [](State& S, Args a) {
-                   Table* obj = actorOf(S, a);
+                   Table* obj = attentionActor(S, a);
                    Table* bar = barOf(obj);
                    if (!bar) return Values();
                    Value fade = obj->get("barBlinkFadeDuration"_key);
@@ -353,7 +328,7 @@ Values doBarBlinking(State& S, Args a) {
                    bar->call("animate"_key, Value(step));
                    return Values();
                })));
-    self->call("addTask"_key, Value(waitTask(S, self->get("barBlinkDuration"_key).numberOr(0))));
+    self->call("addTask"_key, Value(waitTask(S, self->get("barBlinkDuration"_key))));
     self->call("addTask"_key, Value(callTask(S, "RequestAttentionObject.settleBar", settleBar)));
     return {};
 }
@@ -407,10 +382,10 @@ Values setupChallenge(State& S, Args a) {
     // Without a delay of the event's own, the drawn character's own setting.
     Value delay = self->get("initialDelay"_key);
     if (!delay.isNumber()) delay = first->get("initialDelay"_key);
-    first->call("addTask"_key, Value(waitTask(S, delay.numberOr(0))));
+    first->call("addTask"_key, Value(waitTask(S, delay)));
     first->call("addTask"_key,
                 Value(callTask(S, "RequestAttentionEvent.firstTurn", [](State& S, Args a) {
-                    actorOf(S, a)->call("ActivateAttention"_key);
+                    attentionActor(S, a)->call("ActivateAttention"_key);
                     return Values();
                 })));
     return {};

@@ -5,6 +5,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/AttentionTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 using engine::defineMethod;
 using script::fill;
+using script::events::attentionActor;
+using script::events::callTask;
+using script::events::cancelTasks;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -22,22 +26,6 @@ constexpr const char* kClass = "RequestAttentionObjectR3";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a walking-off character");
-}
-
-Table* actorOf(State& S, Args a) {
-    Table* obj = vm::arg(a, 0).table();
-    if (!obj) S.error("a walking-off task needs its character");
-    return obj;
-}
-
-void cancelTasks(State& S, Table* self) {
-    if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor"_key, Value(self));
-}
-
-Table* callTask(State& S, const char* name, vm::Native f) {
-    Table* t = vm::tableOf(S, {{"class", "CallTask"}});
-    t->set("func"_key, S.fn(name, std::move(f)));
-    return t;
 }
 
 Table* walkTask(State& S, Table* self, Value target, vm::Key anim) {
@@ -63,7 +51,7 @@ void playIdle(State& S, Table* self, vm::Key anim) {
 
 // Back at his place after a walk back: the idle animation again.
 Values settleIdle(State& S, Args a) {
-    Table* self = actorOf(S, a);
+    Table* self = attentionActor(S, a);
     self->set("baseAnimation"_key, self->get("idleAnimation"_key));
     playIdle(S, self, "idleAnimation"_key);
     return {};
@@ -86,12 +74,7 @@ Values init(State& S, Args a) {
     fill(self, "idleCycles", Value(-1));
     fill(self, "idleFrameTime", Value(150));
     self->set("defaultAnimation"_key, S.str("bastol_disguise_hat_off_confused"));
-    if (Table* anchor = self->get("anchor"_key).table()) {
-        self->set("x"_key,
-                  Value(self->get("x"_key).numberOr(0) + anchor->get("x"_key).numberOr(0)));
-        self->set("y"_key,
-                  Value(self->get("y"_key).numberOr(0) + anchor->get("y"_key).numberOr(0)));
-    }
+    script::events::shiftByAnchor(self);
     self->set("startLocation"_key, Value(vm::tableOf(S, {{"x", self->get("x"_key).numberOr(0)},
                                                          {"y", self->get("y"_key).numberOr(0)}})));
     Table* sound = S.newTable();
@@ -131,7 +114,7 @@ Values leavePosition(State& S, Args a) {
     self->set("leavingTask"_key, walk ? Value(walk) : Value(true));
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObjectR3.arrived", [](State& S, Args a) {
-                   Table* obj = actorOf(S, a);
+                   Table* obj = attentionActor(S, a);
                    obj->set("failEvent"_key, Value(true));
                    obj->set("clickable"_key, Value(false));
                    playIdle(S, obj, "animationWhenLeft"_key);
@@ -157,18 +140,7 @@ Values onClick(State& S, Args a) {
             .first();
     self->set("returningTask"_key, back.isNil() ? Value(true) : back);
     self->call("addTask"_key, Value(callTask(S, "RequestAttentionObjectR3.settle", settleIdle)));
-    self->call("addTask"_key,
-               Value(vm::tableOf(
-                   S, {{"class", "Task"}, {"duration", self->get("barClickDrainDelay"_key)}})));
-    self->call(
-        "addTask"_key, Value(callTask(S, "RequestAttentionObjectR3.nextTurn", [](State& S, Args a) {
-            Table* parent = actorOf(S, a)->get("parentEventObject"_key).table();
-            Table* all = parent ? parent->get("eventObjects"_key).table() : nullptr;
-            if (!all || all->length() == 0) return Values();
-            auto pick = static_cast<int64_t>(engine::random(S, static_cast<double>(all->length())));
-            if (Table* next = all->rawgeti(pick).table()) next->call("ActivateAttention"_key);
-            return Values();
-        })));
+    script::events::queueHandOver(S, self);
     return r;
 }
 
