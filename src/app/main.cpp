@@ -32,9 +32,7 @@ std::string versionText() {
     vm::Table* list = engine::runModule(S, "script/Application").table();
     engine::runModule(S, "branding/branding");
     engine::runModule(S, "script/TextVersion");
-    std::optional<std::string> texts = branding::textModulePrefix(S, "en");
-    if (!texts) S.error("The build has no English text folder");
-    engine::runModule(S, *texts + "Texts");
+    branding::loadLanguage(S, "en");
     return "vellamore " + setting(list, "Application", "gameVersion") + " (player data " +
            setting(list, "PlayerManager", "version") + ")\n" + platform::textVersionLine(S) + "\n";
 }

@@ -1,11 +1,11 @@
 #include "branding/Branding.h"
 
-#include "engine/Utilities.h"
-
 #include <cmath>
 #include <vector>
 
 #include "branding/Sha256.h"
+#include "engine/Utilities.h"
+#include "platform/services/Texts.h"
 
 namespace branding {
 
@@ -157,6 +157,19 @@ std::string chooseLanguage(State& S, const LanguageHints& hints) {
     return code;
 }
 
+void loadLanguage(State& S, std::string_view code) {
+    std::optional<std::string> folder = languageFolder(S, code);
+    if (!folder || !isFolderName(*folder))
+        S.error("The language '" + std::string(code) + "' has no text folder");
+    platform::loadTexts(S, *folder);
+}
+
+std::string loadChosenLanguage(State& S, const LanguageHints& hints) {
+    std::string code = chooseLanguage(S, hints);
+    loadLanguage(S, code);
+    return code;
+}
+
 // ---- saved data ----
 
 Result expandSavePath(State& S, std::string_view pattern, const SaveContext& ctx) {
@@ -248,9 +261,9 @@ std::string urlEncode(std::string_view text) {
 
 std::optional<double> portalLanguageNumber(State& S, std::string_view code) {
     static const std::pair<const char*, const char*> names[] = {
-        {"nl", "Dutch"},   {"en", "English"},    {"fr", "French"},  {"de", "German"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"es", "Spanish"}, {"sv", "Swedish"},
-        {"ru", "Russian"},
+        {"nl", "Dutch"},   {"en", "English"}, {"fr", "French"},
+        {"de", "German"},  {"it", "Italian"}, {"pt", "Portuguese"},
+        {"es", "Spanish"}, {"sv", "Swedish"}, {"ru", "Russian"},
     };
     Table* map = S.global("languageId").table();
     if (!map) return std::nullopt;

@@ -38,6 +38,10 @@ struct LanguageHints {
 // else `language`. A hint that maps to no code with a text folder is passed over; a default
 // language without a text folder is an error.
 std::string chooseLanguage(vm::State& S, const LanguageHints& hints);
+// Fills the registry `texts` with the eight text files of a language's folder.
+void loadLanguage(vm::State& S, std::string_view code);
+// The language `chooseLanguage` picks, loaded; answers its code.
+std::string loadChosenLanguage(vm::State& S, const LanguageHints& hints);
 
 // ---- saved data ----
 
@@ -78,7 +82,7 @@ struct RedirectRequest {
     std::string platform;  // `pf`: "kindle", "android", "win", "winrt", "mac", "ipad", "iphone"
     std::string deviceId;  // sent only as its SHA-256, in hex, under `udid`
     std::optional<std::string> registryPartner;  // a partner id from the system registry
-    std::optional<double> languageId;  // `g`; else the portal number of `language`
+    std::optional<double> languageId;            // `g`; else the portal number of `language`
 };
 
 // The maker's portal number of a language code, from the `languageId` map (language name → number

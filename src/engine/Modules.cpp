@@ -7,6 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Files.h"
 #include "engine/Runtime.h"
+#include "engine/TextFiles.h"
 #include "vm/Evaluator.h"
 #include "vm/Literal.h"
 
@@ -230,13 +231,18 @@ vm::Value loadModule(vm::State& S, vm::Value pathValue, vm::Value mandatory) {
     }
     // The file is read when the module runs, so each run builds its tables anew.
     bool script = isLevelScript(path);
-    return S.fn(path, [file, script](vm::State& S, vm::Args) {
+    bool texts = isTextFilePath(path);
+    return S.fn(path, [file, script, texts](vm::State& S, vm::Args) {
         std::string error;
         std::optional<std::string> read = readBoundedFile(file, kMaxFileBytes, &error);
         if (!read) S.error(error);
         const std::string& text = *read;
         if (script) return runLevelScript(S, text, file);
-        applyDataFile(S, text, file);
+        if (texts) {
+            applyTextFile(S, text, file);
+        } else {
+            applyDataFile(S, text, file);
+        }
         return vm::Values();
     });
 }

@@ -18,6 +18,7 @@
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/Video.h"
+#include "platform/services/Texts.h"
 
 namespace platform {
 
@@ -45,6 +46,7 @@ Engine::Engine(vm::State& S, const EngineOptions& opts) : state(S), options(opts
     setPlatformFlags(S, opts.platform);
     engine::openRuntime(S);
     registerScreenServices(S, opts.screen);
+    registerTextServices(S);
     registerEngineClasses(*this);
     registerTaskClasses(*this);
     registerLevelClasses(*this);

@@ -372,7 +372,7 @@ TEST_F(Manifests, TextVersionLine) {
     for (const char* name :
          {"textVersionOriginal", "textVersionTranslation", "textVersionMastersTranslation"})
         EXPECT_TRUE(S.global(name).isNumber()) << name;
-    engine::runModule(S, *branding::textModulePrefix(S, "en") + "Texts");
+    branding::loadLanguage(S, "en");
     S.setGlobal("textVersionOriginal", Value(12));  // the two numbers go to their own places
     S.setGlobal("textVersionTranslation", Value(34));
     EXPECT_EQ(platform::textVersionLine(S), "Texts: 12 (Original) - 34 (Translation)");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "branding/Branding.h"
 #include "engine/Modules.h"
 #include "support/FixtureLevel.h"
 
@@ -32,7 +33,7 @@ struct SceneFixture : GameTest {
         owned = std::make_unique<platform::Game>(opts);
         useFixtureData(st());
         engine::runModule(st(), "branding/branding");
-        engine::runModule(st(), "localization/en.lproj/script/Texts");
+        branding::loadLanguage(st(), "en");
         owned->loadGameLayer();
         owned->engine().records.clear();
     }

@@ -1,0 +1,2 @@
+texts["VERSION_FMT"] = "Versione: %s"
+texts["TEXT_VERSION_FMT"] = "Testi: %s (Originale) - %s (Traduzione)"

@@ -1,0 +1,2 @@
+texts["VERSION_FMT"] = "バージョン : %s"
+texts["TEXT_VERSION_FMT"] = "テキスト: %s(オリジナル) - %s (翻訳)"

@@ -1,0 +1,2 @@
+texts = texts or {}
+-- Episode 2: the shifts of the maternity ward.

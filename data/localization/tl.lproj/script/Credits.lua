@@ -1,0 +1,1 @@
+-- The credits: the heading of each group, then its slots; a vacant slot is assigned no value.

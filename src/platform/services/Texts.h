@@ -1,0 +1,26 @@
+// The text registry `texts` as the engine fills it: one language's folder of eight text files,
+// and `WM.getText`.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "vm/State.h"
+
+namespace platform {
+
+// The files every language folder holds under localization/<folder>/script/.
+inline constexpr std::array<std::string_view, 8> kTextFiles = {
+    "Credits",    "Room1_Text", "Room2_Text", "Room3_Text",
+    "Room4_Text", "Room5_Text", "Room6_Text", "Text",
+};
+
+// Fills `texts` afresh with the eight files of a language folder ("de.lproj"). The registry is
+// made empty first, so the files may run in any order and no text of another language stays.
+// A missing file or a malformed line is an error naming the file (and the line).
+void loadTexts(vm::State& S, std::string_view folder);
+
+// `WM.getText(key)`: the registry's text of the key, or nothing.
+void registerTextServices(vm::State& S);
+
+}  // namespace platform
