@@ -10,6 +10,7 @@
 
 #include "engine/ClassSystem.h"
 #include "script/Support.h"
+#include "vm/Build.h"
 #include "vm/State.h"
 
 namespace script::events {
@@ -57,6 +58,19 @@ inline void playEventSound(vm::State& S, std::string_view id) {
     if (vm::Table* se = engine::getClass(S, "SpriteExt"_key))
         if (callable(se->get("playSample"_key)))
             callWith(S, se->get("playSample"_key), {vm::Value(), S.str(id)});
+}
+
+// The floater of one step of an event type that scores its own steps: `score` points rising from
+// where `at` stands.
+inline void stepFloater(vm::State& S, vm::Table* at, vm::Value score) {
+    vm::Table* level = levelOf(S);
+    if (!level || !at) return;
+    vm::Table* req = vm::tableOf(S, {{"id", "eventDone"}, {"textId", "EVENT_SCORE_ONE_DONE"}});
+    req->rawset("x"_key, at->get("x"_key));
+    req->rawset("y"_key, at->get("y"_key));
+    req->rawset("bonusScore"_key, score);
+    req->rawset("bonus"_key, vm::Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+    level->call("createFloater"_key, vm::Value(req));
 }
 
 // The level's optional hook about an object; `answered` tells whether it gave a value (false

@@ -11,7 +11,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
-#include "script/events/AttentionTasks.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 

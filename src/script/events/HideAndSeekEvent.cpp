@@ -224,14 +224,8 @@ Values addStep(State& S, Args a) {
     self->set("numSteps"_key, Value(field(self, "numSteps"_key) + 1));
     self->call("scoreItemDone"_key, Value(S.newTable()));
     Table* level = levelOf(S);
-    if (obj && level && field(obj, "stepScore"_key) > 0) {
-        Table* req = vm::tableOf(S, {{"id", "eventDone"}, {"textId", "EVENT_SCORE_ONE_DONE"}});
-        req->rawset("x"_key, obj->get("x"_key));
-        req->rawset("y"_key, obj->get("y"_key));
-        req->rawset("bonusScore"_key, obj->get("stepScore"_key));
-        req->rawset("bonus"_key, Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
-        level->call("createFloater"_key, Value(req));
-    }
+    if (obj && field(obj, "stepScore"_key) > 0)
+        script::events::stepFloater(S, obj, obj->get("stepScore"_key));
     script::hook(S, level, "onEventStepDone", {Value(self), Value(S.newTable())});
     self->call("onProgress"_key);
     script::events::playEventSound(S, "event_item_complete");

@@ -10,7 +10,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
-#include "script/events/AttentionTasks.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -20,8 +20,8 @@ using engine::defineMethod;
 using script::fill;
 using script::has;
 using script::levelOf;
-using script::events::attentionActor;
 using script::events::callTask;
+using script::events::queuedActor;
 using script::events::waitTask;
 using vm::Args;
 using vm::State;
@@ -61,7 +61,7 @@ Table* backOf(Table* bar) {
 
 // The bar comes to rest fully shown.
 Values settleBar(State& S, Args a) {
-    Table* bar = barOf(attentionActor(S, a));
+    Table* bar = barOf(queuedActor(S, a));
     if (!bar) return {};
     bar->call("cancelAnimations"_key);
     bar->set("alpha"_key, Value(1));
@@ -300,7 +300,7 @@ Values objectClick(State& S, Args a) {
     if (bar) bar->call("cancelAnimations"_key);
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObject.hideEased", [](State& S, Args a) {
-                   attentionActor(S, a)->call("HideBar"_key, Value(true));
+                   queuedActor(S, a)->call("HideBar"_key, Value(true));
                    return Values();
                })));
     script::events::queueHandOver(S, self);
@@ -316,7 +316,7 @@ Values doBarBlinking(State& S, Args a) {
     if (!barOf(self)) return {};
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObject.blink", [](State& S, Args a) {
-                   Table* obj = attentionActor(S, a);
+                   Table* obj = queuedActor(S, a);
                    Table* bar = barOf(obj);
                    if (!bar) return Values();
                    Value fade = obj->get("barBlinkFadeDuration"_key);
@@ -385,7 +385,7 @@ Values setupChallenge(State& S, Args a) {
     first->call("addTask"_key, Value(waitTask(S, delay)));
     first->call("addTask"_key,
                 Value(callTask(S, "RequestAttentionEvent.firstTurn", [](State& S, Args a) {
-                    attentionActor(S, a)->call("ActivateAttention"_key);
+                    queuedActor(S, a)->call("ActivateAttention"_key);
                     return Values();
                 })));
     return {};

@@ -5,7 +5,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
-#include "script/events/AttentionTasks.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -13,9 +13,9 @@ namespace {
 
 using engine::defineMethod;
 using script::fill;
-using script::events::attentionActor;
 using script::events::callTask;
 using script::events::cancelTasks;
+using script::events::queuedActor;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -51,7 +51,7 @@ void playIdle(State& S, Table* self, vm::Key anim) {
 
 // Back at his place after a walk back: the idle animation again.
 Values settleIdle(State& S, Args a) {
-    Table* self = attentionActor(S, a);
+    Table* self = queuedActor(S, a);
     self->set("baseAnimation"_key, self->get("idleAnimation"_key));
     playIdle(S, self, "idleAnimation"_key);
     return {};
@@ -114,7 +114,7 @@ Values leavePosition(State& S, Args a) {
     self->set("leavingTask"_key, walk ? Value(walk) : Value(true));
     self->call("addTask"_key,
                Value(callTask(S, "RequestAttentionObjectR3.arrived", [](State& S, Args a) {
-                   Table* obj = attentionActor(S, a);
+                   Table* obj = queuedActor(S, a);
                    obj->set("failEvent"_key, Value(true));
                    obj->set("clickable"_key, Value(false));
                    playIdle(S, obj, "animationWhenLeft"_key);

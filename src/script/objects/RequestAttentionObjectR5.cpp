@@ -6,7 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "script/Support.h"
-#include "script/events/AttentionTasks.h"
+#include "script/events/CharacterTasks.h"
 #include "vm/Build.h"
 
 namespace {

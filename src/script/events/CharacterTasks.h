@@ -1,5 +1,6 @@
-// What a request-attention character and its variants share: the calls and waits they queue on
-// themselves, the hand-over of the next turn, and the move by the anchor's offset as they are made.
+// The calls and waits an event's character queues on itself; and what the request-attention
+// character and its variants share besides: the hand-over of the next turn and the move by the
+// anchor's offset as they are made.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,9 @@
 namespace script::events {
 
 // The character a queued call runs with.
-inline vm::Table* attentionActor(vm::State& S, vm::Args a) {
+inline vm::Table* queuedActor(vm::State& S, vm::Args a) {
     vm::Table* obj = vm::arg(a, 0).table();
-    if (!obj) S.error("a request-attention task needs its character");
+    if (!obj) S.error("a queued call needs its character");
     return obj;
 }
 
@@ -53,7 +54,7 @@ inline void queueHandOver(vm::State& S, vm::Table* self) {
     self->call("addTask"_key, vm::Value(waitTask(S, self->get("barClickDrainDelay"_key))));
     self->call("addTask"_key, vm::Value(callTask(S, "RequestAttentionObject.nextTurn",
                                                  [](vm::State& S, vm::Args a) {
-                                                     startRandomTurn(S, attentionActor(S, a));
+                                                     startRandomTurn(S, queuedActor(S, a));
                                                      return vm::Values();
                                                  })));
 }
