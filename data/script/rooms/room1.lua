@@ -4,7 +4,8 @@
 -- supply shelf "#r1" fill it again), and the culture "#s1-5", which is set to grow in one of the
 -- incubator's two dishes and fetched when ready, before it spoils. Four research tables with two
 -- chairs each stand on the left, two observation couches on the right; the checkout register
--- with its counter and the waiting zone are by the door (entrance and exit).
+-- with its counter and the waiting zone are by the door (entrance and exit). By the left wall:
+-- the examination kits, the swab tray and, at the front, the equipment that breaks on bad days.
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3, shiftDuration = 270000, heartDuration = 8000 }
 levelDesc.initPos = { x = 2250, y = 1250 }
@@ -89,6 +90,21 @@ levelDesc.objects = {
       workPos = { x = 1970, y = 420 } },
     { class = "CookerTimer", name = "dial1", x = 1850, y = 280 },
     { class = "CookerTimer", name = "dial2", x = 1970, y = 280 },
+
+    -- The sore-spot kit ("character") and the blood pressure cuff ("character1") are the
+    -- doctor's own examinations; the swab tray gives a fresh culture ("#s1-5") to a patient who
+    -- only needs it taken.
+    { class = "IngredientButton", name = "soreSpotKit", ingredientName = "character", x = 150,
+      y = 500, workDuration = 1200, initialState = "available", workPos = { x = 150, y = 620 } },
+    { class = "IngredientButton", name = "pressureCuff", ingredientName = "character1", x = 150,
+      y = 850, workDuration = 1200, initialState = "available", workPos = { x = 150, y = 970 } },
+    { class = "IngredientButton", name = "swabTray", ingredientName = "#s1-5", x = 150, y = 1200,
+      workDuration = 800, initialState = "available", workPos = { x = 150, y = 1320 } },
+    -- Equipment that breaks on a bad day: the centrifuge and the microscope lamp.
+    { class = "FixableObject", name = "fix_obj1", baseAnimation = "centrifuge", x = 1300,
+      y = 1380, width = 140, height = 120, frameCount = 5, workPos = { x = 1300, y = 1480 } },
+    { class = "FixableObject", name = "fix_obj2", baseAnimation = "microscope_lamp", x = 900,
+      y = 1380, width = 120, height = 120, frameCount = 5, workPos = { x = 900, y = 1480 } },
 
     { class = "CashRegister", name = "register", x = 1850, y = 500, workDuration = 400,
       workPos = { x = 1850, y = 620 } },

@@ -354,6 +354,16 @@ void registerLevel(Engine& e) {
         if (!name.isString()) return Values();
         return Values(Value(findByName(rt.gameLayer, name.str())));
     });
+    // The level's objects (nodes of the game layer that are objects), in scene order, so a walk
+    // over them goes the same way every run.
+    defineMethod(lv, "getObjects", [](State& S, Args a) {
+        LevelRuntime& rt = runtimeArg(S, a, "getObjects");
+        Table* out = S.newTable();
+        for (Table* n = getNext(rt.gameLayer, rt.gameLayer); n; n = getNext(n, rt.gameLayer))
+            if (!n->rawget("__deleted"_key).truthy() && engine::derivesFrom(Value(n), "Object"_key))
+                out->append(Value(n));
+        return Values(Value(out));
+    });
     // A character by itself or by name (names the level resolves, "hero" among them), none for
     // anything else.
     defineMethod(lv, "getCharacter", [](State& S, Args a) {

@@ -2,6 +2,7 @@
 -- complexities and the places where they are ordered, the order sizes and their complexity
 -- weights, the group sizes and the kinds of patients who come.
 levelDesc = levelDesc or {}
+levelDesc.isGamePlayLevel = true
 levelDesc.productSettings = {
     ["#s1-1"] = { complexity = "simple" },
     ["#s1-2"] = { complexity = "simple" },
