@@ -71,12 +71,17 @@ std::vector<std::string> Game::recordsOf(std::string_view kind) const {
 
 namespace {
 
-// The descriptions of `animationsDesc`, in its order.
+constexpr std::string_view kLevelFolder = "script/levels/";
+
+// The descriptions of `animationsDesc`, in its order. The editor's comments on the groups of a
+// tree are read by nobody and go.
 Table* listOfDescriptions(vm::State& S) {
     Table* list = S.newTable();
     if (Table* all = S.global("animationsDesc").table()) {
         all->forEach([&](Value, Value v) {
-            if (v.isTable()) list->append(v);
+            if (!v.isTable()) return;
+            v.table()->rawset("treeComments"_key, Value());
+            list->append(v);
         });
     }
     return list;
@@ -107,7 +112,16 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     if (setup.tuning) engine::runModule(S, "script/Tuning");
     desc = S.global("levelDesc").table();
     if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
-    if (!setup.cutscenes.empty()) engine::runModule(S, setup.cutscenes);
+    // The level's cutscene file: the one the setup names, else the level's own
+    // "script/animations/<level>_animations" where there is one.
+    if (!setup.cutscenes.empty()) {
+        engine::runModule(S, setup.cutscenes);
+    } else if (setup.script.starts_with(kLevelFolder)) {
+        std::string own =
+            "script/animations/" + setup.script.substr(kLevelFolder.size()) + "_animations";
+        Value run = engine::loadModule(S, S.str(own), Value(false));
+        if (run.isFunction()) S.call(run, {});
+    }
     if (setup.asItsShift) {
         auto [episode, shift] = shiftOfLevel(S, setup.script);
         if (Table* player = S.global("player").table()) {

@@ -19,7 +19,8 @@ namespace platform {
 // when asked, then the cutscene data module, which fills `animationsDesc`.
 struct LevelSetup {
     std::string script;
-    std::string cutscenes;  // "" for a level without cutscenes
+    // "" for the level's own file, "script/animations/<level>_animations", where it has one
+    std::string cutscenes;
     bool tuning = false;    // run "script/Tuning" after the level script
     bool gameLayer = true;  // false: the engine's own behaviour, without the game layer
     // Play the level as the shift of the episode list that plays it, as the map would: the
