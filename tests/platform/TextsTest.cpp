@@ -71,7 +71,7 @@ TEST_F(Texts, GetTextAnswersTheRegistry) {
 TEST_F(Texts, TheBrandingChoosesTheFolder) {
     testsupport::useFixtureData(S);
     EXPECT_EQ(branding::loadChosenLanguage(S, {"dutch", std::nullopt}), "en");  // Steam is off
-    EXPECT_EQ(text("GAME_TITLE").str(), "Vellamore Hospital");
+    EXPECT_EQ(text("GAME_TITLE").str(), "Vellamore - First Rounds");
     S.setGlobal("useSteam", Value(true));
     EXPECT_EQ(branding::loadChosenLanguage(S, {"dutch", std::nullopt}), "nl");
     EXPECT_EQ(text("GAME_TITLE").str(), "Vellamore");
