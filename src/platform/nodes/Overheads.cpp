@@ -96,6 +96,7 @@ void registerOverheads(Engine&, Table* sp) {
         for (size_t i = 0; i < 4; ++i)
             node->rawset(keys[i], Value(vm::arg(a, 3 + i).truthy()));
         nodeOf(node)->overheadPending = true;
+        markActive(node, kAnimating);
         self->rawset("overhead"_key, Value(node));
         e.record("overhead",
                  recordName(Value(self)) + " " + S.toString(vm::arg(a, 1)) + flags(node));

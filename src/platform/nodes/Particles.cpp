@@ -124,6 +124,7 @@ void registerParticleEffect(Engine& e) {
         Table* holder = S.newTable();
         holder->setNative(std::make_unique<ParticleState>());
         self->rawset("__particleState"_key, Value(holder));
+        markActive(self, kEmitting);
         S.call(engine::getClass(S, "Sprite"_key)->get("init"_key), {Value(self), vm::arg(a, 1)});
         ParticleState& st = *stateOf(self);
         st.initialised = true;
@@ -213,10 +214,12 @@ void registerParticleEffect(Engine& e) {
 
 void tickParticles(Engine& e, double ms) {
     std::vector<Table*> effects;
-    Table* root = e.root();
-    for (Table* t = getNext(root, root); t; t = getNext(t, root)) {
-        if (stateOf(t)) effects.push_back(t);
-    }
+    auto visit = [&](Table* t, Node&) {
+        if (!stateOf(t)) return false;
+        effects.push_back(t);
+        return true;
+    };
+    walkActive(e.root(), kEmitting, visit);
     for (Table* t : effects) {
         ParticleState* st = stateOf(t);
         if (!nodeOf(t)->removed) tickOne(e, t, *st, ms);

@@ -49,6 +49,13 @@ void addChild(Table* parent, Table* child) {
     c->placed = ++placements;
     insertByFloor(*p, child);
     c->parent = parent;
+    if (c->activeBelow) markActive(parent, c->activeBelow);
+}
+
+void markActive(Table* node, uint8_t kinds) {
+    // A marked node's parents are marked already, so the climb stops at the first that has them.
+    for (Node* n = nodeOf(node); n && (n->activeBelow & kinds) != kinds; n = nodeOf(n->parent))
+        n->activeBelow = static_cast<uint8_t>(n->activeBelow | kinds);
 }
 
 void setFloor(Table* node, double floor) {

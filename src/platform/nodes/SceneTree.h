@@ -86,11 +86,39 @@ struct Node : vm::NativeObject {
     // Threshold sprites: the image shows through the mask up to `progress` (0 to 1).
     std::string thresholdMask;
     double progress = 0;
+
+    // The kinds of per-frame work (`Activity`) this node or one below it may have: set when the
+    // work begins (`markActive`), cleared by the frame's walk where it finds none, so a frame
+    // walks only the branches that have work.
+    uint8_t activeBelow = 0;
+};
+
+// Per-frame work the engine finds by the marks of `Node::activeBelow`.
+enum Activity : uint8_t {
+    kAnimating = 1,  // a running frame animation or an overhead icon to show
+    kEmitting = 2,   // a particle effect
 };
 
 Node* nodeOf(Value v);
 inline Node* nodeOf(Table* t) {
     return t ? t->nativeAs<Node>() : nullptr;
+}
+
+// Marks the node and its parents as having work of these kinds (a child added later passes its
+// marks up too).
+void markActive(Table* node, uint8_t kinds);
+
+// Walks, depth first from `t` (itself included), the branches marked with `kind`; `visit(t, n)`
+// answers whether that node still has the work. A branch where no node has it loses the mark.
+template <class Visit>
+bool walkActive(Table* t, uint8_t kind, Visit& visit) {
+    Node* n = nodeOf(t);
+    if (!n || !(n->activeBelow & kind)) return false;
+    bool active = visit(t, *n);
+    for (Table* c : n->children)
+        active = walkActive(c, kind, visit) || active;
+    if (!active) n->activeBelow = static_cast<uint8_t>(n->activeBelow & ~kind);
+    return active;
 }
 
 // Inserts `child` under `parent` after the last child of the same or a lower floor.

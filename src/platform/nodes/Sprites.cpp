@@ -184,13 +184,13 @@ Values removeClip(State& S, Args a) {
     return {};
 }
 
-void collectAnimating(Table* t, std::vector<Table*>& out, std::vector<Table*>& icons) {
-    Node* n = nodeOf(t);
-    if (!n) return;
-    if (n->anim.running) out.push_back(t);
-    if (n->overheadPending) icons.push_back(t);
-    for (Table* c : n->children)
-        collectAnimating(c, out, icons);
+void collectAnimating(Table* root, std::vector<Table*>& out, std::vector<Table*>& icons) {
+    auto visit = [&](Table* t, Node& n) {
+        if (n.anim.running) out.push_back(t);
+        if (n.overheadPending) icons.push_back(t);
+        return n.anim.running || n.overheadPending;
+    };
+    walkActive(root, kAnimating, visit);
 }
 
 }  // namespace
@@ -278,6 +278,7 @@ void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& p) {
     }
     a.onFinished = p.onFinished;
     a.running = true;
+    markActive(sprite, kAnimating);
     a.played = true;
     n->frame = stepFrame(a, 0);
     n->frameCount = a.frames;
