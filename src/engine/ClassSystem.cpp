@@ -208,6 +208,13 @@ namespace {
 
 bool derivesFromString(Value obj, vm::String* want) {
     vm::String* key = "className"_key.in(obj.table()->state());
+    // An instance of a set-up class: its chain is at hand, and this runs in per-frame checks.
+    if (Table* cls = obj.table()->meta(); cls && cls->binding()) {
+        for (Table* c : cls->binding()->chain) {
+            if (c->rawget(key).string() == want) return true;
+        }
+        return false;
+    }
     return walkClassChain(
                obj,
                [&](Table* c) { return c->rawget(key).string() == want ? Value(true) : Value(); })

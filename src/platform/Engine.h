@@ -42,6 +42,7 @@ class Engine {
     std::vector<Record> records;
     EngineOptions options;
     Table* nativeClassNames = nullptr;  // set of the engine's class names
+    Table* gameNodeClass = nullptr;     // the engine's `GameNode`, read by every node's tick
     std::vector<Table*> ringingPhones;  // phones counting down their ring
     ImageSizes images;
     // Where the pointer was last seen (screen), and a report the next cursor poll gives instead

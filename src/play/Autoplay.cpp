@@ -104,15 +104,15 @@ Room look(Table* level) {
          n = platform::getNext(n, layer)) {
         if (gone(n)) continue;
         Value v(n);
-        if (engine::derivesFrom(v, "Shelf")) {
+        if (engine::derivesFrom(v, "Shelf"_key)) {
             room.shelves.push_back(n);
-        } else if (engine::derivesFrom(v, "IngredientButton")) {
+        } else if (engine::derivesFrom(v, "IngredientButton"_key)) {
             std::string name = text(n->get("ingredientName"_key));
             if (!name.empty()) room.sources[name].push_back(n);
-        } else if (engine::derivesFrom(v, "Cooker")) {
+        } else if (engine::derivesFrom(v, "Cooker"_key)) {
             room.cookers.push_back(n);
         }
-        if (!room.dirty && engine::derivesFrom(v, "Table") &&
+        if (!room.dirty && engine::derivesFrom(v, "Table"_key) &&
             text(n->get("plateState"_key)) == "dirty")
             room.dirty = n;
     }
@@ -222,7 +222,7 @@ void Autoplayer::step() {
         std::string raw = cooked.substr(0, cooked.size() - std::string(kCooked).size());
         Table* s = readySource(raw);
         Table* cooker = s ? s->get("notifyObject"_key).table() : nullptr;
-        return cooker && engine::derivesFrom(Value(cooker), "Cooker") && freeButton(cooker)
+        return cooker && engine::derivesFrom(Value(cooker), "Cooker"_key) && freeButton(cooker)
                    ? s
                    : nullptr;
     };

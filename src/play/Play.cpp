@@ -201,7 +201,7 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
 std::string Session::workedAt(const std::string& object) {
     vm::Table* level = game_->level();
     vm::Table* o = level ? level->call("getObject", object).first().table() : nullptr;
-    if (o && engine::derivesFrom(vm::Value(o), "Table"))
+    if (o && engine::derivesFrom(vm::Value(o), "Table"_key))
         return (o->get("plateState").str() == "dirty" ? "cleans " : "serves ") + object;
     vm::Value name = o ? o->get("ingredientName") : vm::Value();
     if (name.isString() && !name.str().empty())

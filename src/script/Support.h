@@ -39,6 +39,9 @@ inline vm::Value levelDescField(vm::State& S, std::string_view key) {
 inline bool hasMethod(const vm::Table* t, std::string_view name) {
     return t && t->get(name).isFunction();
 }
+inline bool hasMethod(const vm::Table* t, const vm::Key& name) {
+    return t && t->get(name).isFunction();
+}
 
 // A function or a callable table.
 inline bool callable(vm::Value v) {
@@ -49,10 +52,13 @@ inline bool callable(vm::Value v) {
 inline bool has(const vm::Table* t, std::string_view name) {
     return t && callable(t->get(name));
 }
+inline bool has(const vm::Table* t, const vm::Key& name) {
+    return t && callable(t->get(name));
+}
 
 // No object, or one taken out of the scene.
 inline bool gone(const vm::Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 // The object `v` holds, unless there is none or it is gone.
@@ -73,12 +79,12 @@ inline bool named(vm::Value v) {
 
 // Whether the `state` is `name`.
 inline bool stateIs(const vm::Table* t, std::string_view name) {
-    return isText(t->get("state"), name);
+    return isText(t->get("state"_key), name);
 }
 
 // Whether the `state` is one of `names`.
 inline bool stateIs(const vm::Table* t, std::initializer_list<const char*> names) {
-    vm::Value st = t->get("state");
+    vm::Value st = t->get("state"_key);
     for (const char* n : names)
         if (isText(st, n)) return true;
     return false;
@@ -94,15 +100,22 @@ inline vm::Values callWith(vm::State& S, vm::Value f, std::initializer_list<vm::
     return vm::callValue(S, f, vm::Args(args.begin(), args.size()));
 }
 
-// Calls the object's method (the object first) when it has one; no object or method, no answer.
-inline vm::Values hook(vm::State& S, vm::Table* obj, std::string_view name,
-                       std::initializer_list<vm::Value> args) {
-    if (!obj) return {};
-    vm::Value f = obj->get(name);
+// Calls `f` with the object first, when it is callable.
+inline vm::Values hookValue(vm::State& S, vm::Table* obj, vm::Value f,
+                            std::initializer_list<vm::Value> args) {
     if (!callable(f)) return {};
     std::vector<vm::Value> all{vm::Value(obj)};
     all.insert(all.end(), args.begin(), args.end());
     return vm::callValue(S, f, vm::Args(all.data(), all.size()));
+}
+// Calls the object's method (the object first) when it has one; no object or method, no answer.
+inline vm::Values hook(vm::State& S, vm::Table* obj, std::string_view name,
+                       std::initializer_list<vm::Value> args) {
+    return obj ? hookValue(S, obj, obj->get(name), args) : vm::Values();
+}
+inline vm::Values hook(vm::State& S, vm::Table* obj, const vm::Key& name,
+                       std::initializer_list<vm::Value> args) {
+    return obj ? hookValue(S, obj, obj->get(name), args) : vm::Values();
 }
 
 // The method as the class `cls` has it, called with `a` (self first): the base step of an

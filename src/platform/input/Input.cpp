@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 bool alive(Table* t) {
-    return t && !t->rawget("__deleted").truthy();
+    return t && !t->rawget("__deleted"_key).truthy();
 }
 
 struct Hit {
@@ -30,8 +30,8 @@ void collect(Table* t, double x, double y, Hit& hit) {
     if (!n || !n->visible || n->alpha <= 0 || !n->enabled || !alive(t)) return;
     if (isClickable(t)) {
         Box b = screenBox(t);
-        double m = t->get("useLargeClickArea").truthy() ? kLargeClickMargin : 0;
-        double priority = t->get("isInsidePriority").numberOr(0);
+        double m = t->get("useLargeClickArea"_key).truthy() ? kLargeClickMargin : 0;
+        double priority = t->get("isInsidePriority"_key).numberOr(0);
         if (x >= b.left - m && x <= b.right + m && y >= b.top - m && y <= b.bottom + m &&
             (!hit.node || priority >= hit.priority))
             hit = {t, priority};
@@ -58,7 +58,7 @@ std::string where(double x, double y) {
 
 // A node lights up under the pointer unless its `doHighlight` is false.
 bool highlights(Table* t) {
-    Value v = t->get("doHighlight");
+    Value v = t->get("doHighlight"_key);
     return !(v.isBool() && !v.truthy());
 }
 
@@ -81,7 +81,7 @@ Table* hitTest(Engine& e, double x, double y) {
 
 void registerPointerFunctions(Engine& e) {
     vm::State& S = e.state;
-    engine::wm(S)->rawset("getMouseCursorPos",
+    engine::wm(S)->rawset("getMouseCursorPos"_key,
                           S.fn("WM.getMouseCursorPos", [](vm::State& S, vm::Args) {
                               Engine& e = engineOf(S);
                               double x = e.cursorX, y = e.cursorY;
@@ -106,14 +106,14 @@ bool centreOf(Table* node, double& x, double& y) {
 void Pointer::hover(Table* now) {
     if (now == hover_) return;
     if (alive(hover_)) {
-        if (highlights(hover_)) hover_->set("highlighted", Value(false));
-        hover_->hook("onMouseOut");
+        if (highlights(hover_)) hover_->set("highlighted"_key, Value(false));
+        hover_->hook("onMouseOut"_key);
     }
     hover_ = now;
-    if (Table* level = levelOf(e_)) level->set("mouseOverObject", Value(now));
+    if (Table* level = levelOf(e_)) level->set("mouseOverObject"_key, Value(now));
     if (now) {
-        if (highlights(now)) now->set("highlighted", Value(true));
-        now->hook("onMouseOver");
+        if (highlights(now)) now->set("highlighted"_key, Value(true));
+        now->hook("onMouseOver"_key);
     }
 }
 
@@ -128,21 +128,22 @@ void Pointer::press(double x, double y) {
     // not an `onMouseOver`.
     if (pressed_ != hover_) {
         hover_ = pressed_;
-        if (Table* level = levelOf(e_)) level->set("mouseOverObject", Value(hover_));
+        if (Table* level = levelOf(e_)) level->set("mouseOverObject"_key, Value(hover_));
     }
     e_.record("input", "press " + where(x, y) + " " + recordName(Value(pressed_)));
-    if (pressed_) pressed_->hook("onMouseDown", Value(x), Value(y));
-    if (Table* level = levelOf(e_)) level->hook("onMouseDown", Value(x), Value(y));
-    if (Table* ev = eventOf(e_)) ev->hook("onMouseDown", Value(x), Value(y));
-    if (Table* sc = e_.scene) sc->hook("onMouseLeftDown", Value(x), Value(y));
+    if (pressed_) pressed_->hook("onMouseDown"_key, Value(x), Value(y));
+    if (Table* level = levelOf(e_)) level->hook("onMouseDown"_key, Value(x), Value(y));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseDown"_key, Value(x), Value(y));
+    if (Table* sc = e_.scene) sc->hook("onMouseLeftDown"_key, Value(x), Value(y));
 }
 
 void Pointer::move(double x, double y) {
     e_.cursorX = x;
     e_.cursorY = y;
     hover(hitTest(e_, x, y));
-    if (Table* level = levelOf(e_)) level->hook("onMouseMoved", Value(x), Value(y), Value(down_));
-    if (Table* ev = eventOf(e_)) ev->hook("onMouseMoved", Value(x), Value(y), Value(down_));
+    if (Table* level = levelOf(e_))
+        level->hook("onMouseMoved"_key, Value(x), Value(y), Value(down_));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseMoved"_key, Value(x), Value(y), Value(down_));
 }
 
 void Pointer::release(double x, double y) {
@@ -155,24 +156,24 @@ void Pointer::release(double x, double y) {
     down_ = false;
     pressed_ = nullptr;
     e_.record("input", "release " + where(x, y) + " " + recordName(Value(hit)));
-    if (alive(pressed)) pressed->hook("onMouseUp", Value(x), Value(y));
+    if (alive(pressed)) pressed->hook("onMouseUp"_key, Value(x), Value(y));
     if (wasDown && hit == pressed) {
         if (isStoryControl(e_, hit)) {
             // The story's skip button answers before any task can take the click.
             e_.record("click", recordName(Value(hit)));
-            hit->hook("onClick");
+            hit->hook("onClick"_key);
         } else if (!e_.scheduler.click() && alive(hit) && clickPassesStory(e_, hit)) {
             // A running task that waits for a click (a message, a tutorial step) takes it first.
             e_.record("click", recordName(Value(hit)));
             // A hidden object is clicked through the shown partner it controls.
             e_.clickedThrough = through != hit ? through : nullptr;
-            hit->hook("onClick");
+            hit->hook("onClick"_key);
             e_.clickedThrough = nullptr;
         }
     }
-    if (Table* level = levelOf(e_)) level->hook("onMouseUp", Value(x), Value(y));
-    if (Table* ev = eventOf(e_)) ev->hook("onMouseUp", Value(x), Value(y));
-    if (Table* sc = e_.scene) sc->hook("onMouseLeftUp", Value(x), Value(y));
+    if (Table* level = levelOf(e_)) level->hook("onMouseUp"_key, Value(x), Value(y));
+    if (Table* ev = eventOf(e_)) ev->hook("onMouseUp"_key, Value(x), Value(y));
+    if (Table* sc = e_.scene) sc->hook("onMouseLeftUp"_key, Value(x), Value(y));
 }
 
 }  // namespace platform

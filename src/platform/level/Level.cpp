@@ -64,7 +64,7 @@ struct LevelRuntime : vm::NativeObject {
     int64_t inactivityFrom = -1;  // the press the last inactivity report followed
 };
 
-constexpr const char* kRuntimeKey = "__levelRuntime";
+const vm::Key& kRuntimeKey = "__levelRuntime"_key;
 
 LevelRuntime* runtimeOf(Table* level) {
     Table* holder = level ? level->rawget(kRuntimeKey).table() : nullptr;

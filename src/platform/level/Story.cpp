@@ -24,7 +24,7 @@ using vm::Values;
 constexpr double kBarHeight = 110;
 constexpr double kDefaultBarsDuration = 900;
 constexpr double kStoryFloor = 2000;  // above the room and what flies over it
-constexpr const char* kStoryKey = "__story";
+const vm::Key& kStoryKey = "__story"_key;
 
 // A property of a level sprite to put back when the story ends: a property name, or a setter
 // called with the sprite and the value.
@@ -104,7 +104,7 @@ StoryState& nodesOf(Engine& e, Table* level) {
         makeNode(e, st.layer, "Sprite", "clickToContinue", w / 2, h - kBarHeight / 2, 400, 60);
     st.skipButton =
         makeNode(e, st.layer, "Button", "storySkipButton", w - 130, h - kBarHeight / 2, 200, 80);
-    st.skipButton->rawset("onClick", S.fn("storySkipButton.onClick", [](State& S, Args) {
+    st.skipButton->rawset("onClick"_key, S.fn("storySkipButton.onClick", [](State& S, Args) {
         skipStory(engineOf(S));
         return Values(Value(true));
     }));
@@ -145,7 +145,7 @@ void restoreResets(Engine& e, StoryState& st) {
     // Latest first, so a property changed twice ends on the value it had before the story.
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) {
         Table* sprite = e.resolveSprite(it->name).table();
-        if (!nodeOf(sprite) || sprite->rawget("__deleted").truthy()) continue;
+        if (!nodeOf(sprite) || sprite->rawget("__deleted"_key).truthy()) continue;
         if (engine::isCallable(it->property)) {
             S.call(it->property, {Value(sprite), it->value});
             e.record("story", "reset " + S.toString(it->name) + " by setter");
@@ -180,8 +180,8 @@ void hideSkipButton(Engine& e, StoryState* st) {
 }
 
 std::string rootName(State& S, Table* root) {
-    Value name = root->get("name");
-    if (!name.isString() || name.str().empty()) name = root->get("id");
+    Value name = root->get("name"_key);
+    if (!name.isString() || name.str().empty()) name = root->get("id"_key);
     return S.toString(name);
 }
 
@@ -190,7 +190,7 @@ std::string rootName(State& S, Table* root) {
 void skipStory(Engine& e) {
     State& S = e.state;
     for (Table* root : e.scheduler.runningRoots()) {
-        if (root->get("animSkippable").isFalse()) {
+        if (root->get("animSkippable"_key).isFalse()) {
             e.record("story", "not skippable " + rootName(S, root));
             continue;
         }
@@ -276,7 +276,7 @@ Values showClickToContinue(State& S, Args a) {
 
 Table* gameLayerOf(State& S) {
     Table* level = runningLevel(S);
-    Table* layer = level ? level->get("gameLayer").table() : nullptr;
+    Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     return nodeOf(layer) ? layer : nullptr;
 }
 
@@ -293,7 +293,7 @@ void setView(State& S, Table* level, double x, double y) {
 bool pointOf(Value v, double& x, double& y) {
     Table* t = v.table();
     if (!t) return false;
-    Value vx = t->get("x"), vy = t->get("y");
+    Value vx = t->get("x"_key), vy = t->get("y"_key);
     if (vx.isNil()) vx = t->rawgeti(1);
     if (vy.isNil()) vy = t->rawgeti(2);
     if (!vx.isNumber() || !vy.isNumber()) return false;
@@ -342,10 +342,10 @@ bool isStoryControl(Engine& e, Table* hit) {
 bool clickPassesStory(Engine& e, Table* hit) {
     if (!hit || !storyRunning(e)) return true;
     Table* level = runningLevel(e.state);
-    if (level->get("inputAlwaysEnabled").truthy()) return true;
+    if (level->get("inputAlwaysEnabled"_key).truthy()) return true;
     StoryState* st = storyOf(e.state, level, false);
     for (Table* t = hit; t; t = nodeOf(t)->parent) {
-        if (t == st->layer || engine::derivesFrom(Value(t), "Dialog")) return true;
+        if (t == st->layer || engine::derivesFrom(Value(t), "Dialog"_key)) return true;
     }
     e.record("input", "blocked " + recordName(Value(hit)));
     return false;
@@ -398,7 +398,7 @@ void registerStory(Engine& e, Table* lv) {
         "setAccessors", S.str("viewPosition"),
         S.fn("viewPosition.get",
              [](State& S, Args a) {
-                 Node* layer = nodeOf(levelArg(S, a, "viewPosition")->get("gameLayer"));
+                 Node* layer = nodeOf(levelArg(S, a, "viewPosition")->get("gameLayer"_key));
                  return Values(Value(pointTable(S, layer ? -layer->x : 0, layer ? -layer->y : 0)));
              }),
         S.fn("viewPosition.set", [](State& S, Args a) {
@@ -408,9 +408,9 @@ void registerStory(Engine& e, Table* lv) {
             return Values();
         }));
     // A static of the level's class; called on a level, the level is not the target.
-    lv->rawset("targetToWorldPos", S.fn("Level.targetToWorldPos", [](State& S, Args a) {
+    lv->rawset("targetToWorldPos"_key, S.fn("Level.targetToWorldPos", [](State& S, Args a) {
         Value target = vm::arg(a, 0);
-        if (a.size() > 1 && engine::derivesFrom(target, "Level")) target = vm::arg(a, 1);
+        if (a.size() > 1 && engine::derivesFrom(target, "Level"_key)) target = vm::arg(a, 1);
         double x = 0, y = 0;
         if (!targetToWorld(engineOf(S), target, x, y)) return Values();
         return Values(Value(pointTable(S, x, y)));

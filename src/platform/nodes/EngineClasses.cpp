@@ -373,6 +373,7 @@ void gameNodeAnimation(Table* gn) {
 void registerGameNode(Engine& e) {
     State& S = e.state;
     Table* gn = registerEngineClass(e, "GameNode", "ScriptObject");
+    e.gameNodeClass = gn;
     gameNodeProperties(S, gn);
     gameNodePlace(S, gn);
     gameNodeTree(S, gn);

@@ -52,7 +52,7 @@ std::optional<std::pair<double, double>> anchorFractions(std::string_view name) 
 }
 
 std::pair<double, double> boxSize(Table* node) {
-    double w = node->get("width").numberOr(0), h = node->get("height").numberOr(0);
+    double w = node->get("width"_key).numberOr(0), h = node->get("height"_key).numberOr(0);
     return {w > 0 ? w : kDefaultNodeSize, h > 0 ? h : kDefaultNodeSize};
 }
 

@@ -33,7 +33,7 @@ Table* selfArg(State& S, Args a, const char* op) {
 }
 
 bool deleted(Table* t) {
-    return !t || t->rawget("__deleted").truthy();
+    return !t || t->rawget("__deleted"_key).truthy();
 }
 
 bool shown(Table* t) {
@@ -113,7 +113,7 @@ void registerObject(Engine& e) {
     // stops with it.
     defineNative(obj, "onWorkFinish", [](State& S, Args a) {
         Table* self = selfArg(S, a, "onWorkFinish");
-        if (!nodeOf(self)->loopSound.empty()) self->call("stopLoopSample");
+        if (!nodeOf(self)->loopSound.empty()) self->call("stopLoopSample"_key);
         return Values();
     });
     defineNative(obj, "onMouseDown", nothing);
@@ -122,7 +122,7 @@ void registerObject(Engine& e) {
 
     defineMethod(obj, "updateAppearance", [](State& S, Args a) {
         Table* self = selfArg(S, a, "updateAppearance");
-        Value stock = self->get("stock");
+        Value stock = self->get("stock"_key);
         engineOf(S).record("look", recordName(Value(self)) +
                                        (stock.isNumber() ? " stock=" + S.toString(stock) : ""));
         return Values();
@@ -160,7 +160,7 @@ void registerObject(Engine& e) {
                              return Values(Value(vm::tableOf(S, {{"x", n->x}, {"y", n->y}})));
                          }),
                     S.fn("workPos.set", [](State& S, Args a) {
-                        selfArg(S, a, "workPos")->rawset("workPos", vm::arg(a, 1));
+                        selfArg(S, a, "workPos")->rawset("workPos"_key, vm::arg(a, 1));
                         return Values();
                     }));
     obj->callStatic("setGetter", S.str("pendingWorkTaskWithCount"),
@@ -208,7 +208,7 @@ void registerCharacters(Engine& e) {
         Table* self = selfArg(S, a, "setState");
         Value state = vm::arg(a, 1);
         if (!state.isString()) S.error("setState needs the name of a state");
-        self->rawset("characterState", state);
+        self->rawset("characterState"_key, state);
         engineOf(S).record("character", recordName(Value(self)) + " " + std::string(state.str()));
         return Values();
     });
@@ -226,17 +226,18 @@ void registerCharacters(Engine& e) {
         Table* self = selfArg(S, a, "tick");
         Node* n = nodeOf(self);
         Engine& e = engineOf(S);
-        Table* post = self->get("waitPosition").table();
+        Table* post = self->get("waitPosition"_key).table();
         if (!post || !e.scheduler.tasksOf(Value(self)).empty()) {
             n->idleTime = 0;
             return Values();
         }
         bool atPost =
-            n->x == post->get("x").numberOr(n->x) && n->y == post->get("y").numberOr(n->y);
+            n->x == post->get("x"_key).numberOr(n->x) && n->y == post->get("y"_key).numberOr(n->y);
         n->idleTime = atPost ? 0 : n->idleTime + vm::arg(a, 1).numberOr(0);
-        if (n->idleTime >= self->get("stationaryReturnDelay").numberOr(kStationaryReturnDelay)) {
+        if (n->idleTime >=
+            self->get("stationaryReturnDelay"_key).numberOr(kStationaryReturnDelay)) {
             n->idleTime = 0;
-            self->hook("backToWaitPosition");
+            self->hook("backToWaitPosition"_key);
         }
         return Values();
     });
@@ -255,12 +256,12 @@ void registerBalloons(Engine& e) {
         Table* self = selfArg(S, a, "init");
         Table* desc = vm::arg(a, 1).table();
         if (!desc) return Values();
-        self->call("copySetupTable", Value(desc));
-        if (Table* content = desc->rawget("content").table()) {
+        self->call("copySetupTable"_key, Value(desc));
+        if (Table* content = desc->rawget("content"_key).table()) {
             Table* c = S.newTable();
             content->forEach([&](Value k, Value v) { c->rawset(k, v); });
-            if (c->rawget("name").isNil()) c->rawset("name", S.str("content"));
-            if (c->rawget("class").isNil()) c->rawset("class", S.str("GameNode"));
+            if (c->rawget("name"_key).isNil()) c->rawset("name"_key, S.str("content"));
+            if (c->rawget("class"_key).isNil()) c->rawset("class"_key, S.str("GameNode"));
             engineOf(S).create(c, self);
         }
         return Values();
@@ -268,16 +269,16 @@ void registerBalloons(Engine& e) {
     defineMethod(bd, "onShow", [](State& S, Args a) {
         Table* self = selfArg(S, a, "onShow");
         nodeOf(self)->visible = true;
-        engineOf(S).record("balloon", "show " + S.toString(self->get("dialogId")) + " on " +
-                                          recordName(self->get("owner")));
+        engineOf(S).record("balloon", "show " + S.toString(self->get("dialogId"_key)) + " on " +
+                                          recordName(self->get("owner"_key)));
         return Values();
     });
     defineMethod(bd, "onHide", [](State& S, Args a) {
         Table* self = selfArg(S, a, "onHide");
-        if (deleted(self) || self->rawget("__hiding").truthy()) return Values();
-        self->rawset("__hiding", Value(true));
+        if (deleted(self) || self->rawget("__hiding"_key).truthy()) return Values();
+        self->rawset("__hiding"_key, Value(true));
         Engine& e = engineOf(S);
-        e.record("balloon", "hide " + S.toString(self->get("dialogId")));
+        e.record("balloon", "hide " + S.toString(self->get("dialogId"_key)));
         Table* anim = e.animator.begin(S, self, "hideBalloon");
         Animation* an = animationOf(Value(anim));
         StepSpec wait;
@@ -286,9 +287,9 @@ void registerBalloons(Engine& e) {
         StepSpec gone;
         gone.call = S.fn("BalloonDialog.gone", [self](State& S, Args) {
             if (deleted(self)) return Values();
-            Value id = self->get("dialogId");
-            Table* owner = self->get("owner").table();
-            Table* registry = owner ? owner->get("messageDialogs").table() : nullptr;
+            Value id = self->get("dialogId"_key);
+            Table* owner = self->get("owner"_key).table();
+            Table* registry = owner ? owner->get("messageDialogs"_key).table() : nullptr;
             if (registry && !id.isNil() && registry->rawget(id).table() == self)
                 registry->rawset(id, Value());
             engineOf(S).record("balloon", "gone " + S.toString(id));
@@ -305,10 +306,10 @@ void registerHints(Engine& e) {
     State& S = e.state;
     Table* hs = registerEngineClass(e, "HintSystem", "ScriptObject");
     auto doneOf = [](State& S, Table* self) {
-        Table* t = self->rawget("doneSequences").table();
+        Table* t = self->rawget("doneSequences"_key).table();
         if (!t) {
             t = S.newTable();
-            self->rawset("doneSequences", Value(t));
+            self->rawset("doneSequences"_key, Value(t));
         }
         return t;
     };
@@ -328,12 +329,12 @@ void registerHints(Engine& e) {
     // What the hint system offers the level objects' classes: `showHint{subject, id}`, asked
     // on the class; the hint is recorded with its subject.
     Table* obj = engine::getClass(S, "Object");
-    obj->rawset("showHint", S.fn("Object.showHint", [](State& S, Args a) {
+    obj->rawset("showHint"_key, S.fn("Object.showHint", [](State& S, Args a) {
         Table* hint = vm::arg(a, 0).table();
-        if (!hint || !hint->get("id").isString())
+        if (!hint || !hint->get("id"_key).isString())
             S.error("showHint needs a hint with an id and a subject");
-        engineOf(S).record("hint", "show " + std::string(hint->get("id").str()) + " on " +
-                                       recordName(hint->get("subject")));
+        engineOf(S).record("hint", "show " + std::string(hint->get("id"_key).str()) + " on " +
+                                       recordName(hint->get("subject"_key)));
         return Values();
     }));
     defineMethod(hs, "doTrayFullTip", [](State& S, Args) {
@@ -351,16 +352,17 @@ bool isClickable(Table* node) {
     Node* n = nodeOf(node);
     if (!n) return false;
     if (n->clickable >= 0) return n->clickable == 1;
-    if (engine::derivesFrom(Value(node), "Character")) return false;
-    return engine::derivesFrom(Value(node), "Object") || engine::derivesFrom(Value(node), "Button");
+    if (engine::derivesFrom(Value(node), "Character"_key)) return false;
+    return engine::derivesFrom(Value(node), "Object"_key) ||
+           engine::derivesFrom(Value(node), "Button"_key);
 }
 
 bool workPosOf(Table* obj, double& x, double& y) {
     Node* n = nodeOf(obj);
-    Table* p = obj ? obj->rawget("workPos").table() : nullptr;
-    if (p && p->get("x").isNumber() && p->get("y").isNumber()) {
-        x = p->get("x").number();
-        y = p->get("y").number();
+    Table* p = obj ? obj->rawget("workPos"_key).table() : nullptr;
+    if (p && p->get("x"_key).isNumber() && p->get("y"_key).isNumber()) {
+        x = p->get("x"_key).number();
+        y = p->get("y"_key).number();
         return true;
     }
     if (!n) return false;
@@ -377,8 +379,8 @@ Value calcValue(State& S, Table* obj, Value field, Value dflt) {
     v = replaceByUpgrades(S, obj, field, v);
     if (!v.isNumber()) return v;
     double value = v.number();
-    applyModifiers(S, obj->get("valueMultipliers").table(), field, value, true);
-    applyModifiers(S, obj->get("valueAdders").table(), field, value, false);
+    applyModifiers(S, obj->get("valueMultipliers"_key).table(), field, value, true);
+    applyModifiers(S, obj->get("valueAdders"_key).table(), field, value, false);
     return Value(value * upgradeMultiplier(S, obj, field));
 }
 

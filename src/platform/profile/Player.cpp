@@ -17,7 +17,7 @@ using vm::Values;
 
 Table* playerArg(State& S, Args a, const char* op) {
     Table* p = vm::arg(a, 0).table();
-    if (!p || !engine::derivesFrom(Value(p), "Player"))
+    if (!p || !engine::derivesFrom(Value(p), "Player"_key))
         S.error(std::string(op) + " must be called on the player profile");
     return p;
 }
@@ -66,7 +66,7 @@ bool named(Value who, Value name) {
 // Whether an upgrade's `object` (absent, a name or a list of names) means `obj`.
 bool targets(State& S, Table* upgrade, Table* obj) {
     Value who = upgrade->get("object");
-    if (who.isNil()) return engine::derivesFrom(Value(obj), "Level");
+    if (who.isNil()) return engine::derivesFrom(Value(obj), "Level"_key);
     auto one = [&](Value name) {
         if (!name.isString()) return false;
         std::string n(name.str());

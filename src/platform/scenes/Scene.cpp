@@ -101,12 +101,14 @@ Table* newScene(Engine& e) {
 void tickNode(State& S, Table* node, double ms) {
     if (node->rawget("__deleted"_key).truthy()) return;
     // A node's own `onTick` replaces the engine's per-frame `tick`, which it may call itself.
-    if (node->get("onTick"_key).isFunction()) {
-        node->call("onTick"_key, Value(ms));
-    } else if (Value t = node->get("tick"_key);
-               t.isFunction() && t != engine::getClass(S, "GameNode"_key)->rawget("tick"_key)) {
-        node->call("tick"_key, Value(ms));
+    Value f = node->get("onTick"_key);
+    if (!f.isFunction()) {
+        f = node->get("tick"_key);
+        if (!f.isFunction()) return;
+        Table* base = engineOf(S).gameNodeClass;
+        if (base && f == base->rawget("tick"_key)) return;
     }
+    S.call(f, {Value(node), Value(ms)});
 }
 
 void tickScene(Engine& e, double ms) {

@@ -278,11 +278,11 @@ Values helperOnDisplayStockChange(State& S, Args a) {
     return {};
 }
 
-double numberField(State& S, Table* obj, const char* key) {
+double numberField(State& S, Table* obj, const vm::Key& key) {
     Value v = obj->get(key);
-    check(
-        S, v.isNumber(),
-        "The stock object '" + S.toString(obj->get("name"_key)) + "' needs a number '" + key + "'");
+    check(S, v.isNumber(),
+          "The stock object '" + S.toString(obj->get("name"_key)) + "' needs a number '" +
+              std::string(key.text()) + "'");
     return v.number();
 }
 
@@ -308,8 +308,8 @@ Values restockerTick(State& S, Args a) {
         if (obj->rawget("__deleted"_key).truthy()) continue;
         bool qualifies = force;
         if (!qualifies && !forcedOnly && !self->get("isRestocking"_key).truthy()) {
-            double stock = numberField(S, obj, "stock");
-            qualifies = stock <= below && stock < numberField(S, obj, "maxStock");
+            double stock = numberField(S, obj, "stock"_key);
+            qualifies = stock <= below && stock < numberField(S, obj, "maxStock"_key);
         }
         if (!qualifies) continue;
         Value walk = self->get("walkBackTask"_key);

@@ -90,7 +90,7 @@ std::vector<Table*> statusObjectsOf(Table* self) {
 }
 
 // The four state calls: the first status object that answers anything ends the hook.
-bool statusStops(State& S, Table* self, const char* name, Value& answer) {
+bool statusStops(State& S, Table* self, const vm::Key& name, Value& answer) {
     for (Table* so : statusObjectsOf(self)) {
         if (!has(so, name)) continue;
         Values r = hook(S, so, name, {Value(self)});
@@ -102,7 +102,7 @@ bool statusStops(State& S, Table* self, const char* name, Value& answer) {
     return false;
 }
 
-void tellAllStatus(State& S, Table* self, const char* name, std::initializer_list<Value> args) {
+void tellAllStatus(State& S, Table* self, const vm::Key& name, std::initializer_list<Value> args) {
     for (Table* so : statusObjectsOf(self)) {
         Value f = so->get(name);
         if (!callable(f)) continue;
@@ -287,7 +287,7 @@ Values onStartPreparing(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartPreparing");
     tellChallenge(S, "onStartPreparing", self);
     Value answer;
-    if (statusStops(S, self, "status_onStartPreparing", answer)) return {};
+    if (statusStops(S, self, "status_onStartPreparing"_key, answer)) return {};
     if (!self->get("doPrepareAnimation"_key).isFalse()) {
         Value ft = self->get("prepareFrameTime"_key);
         self->call("playAnimation"_key, self->get("prepareAnimation"_key),
@@ -303,7 +303,7 @@ Values onBecomeAvailable(State& S, Args a) {
     bool ranOut = vm::arg(a, 1).truthy();
     if (hasName(self)) tellChallenge(S, "onBecomeAvailable", self);
     Value answer;
-    if (statusStops(S, self, "status_onBecomeAvailable", answer)) return Values(answer);
+    if (statusStops(S, self, "status_onBecomeAvailable"_key, answer)) return Values(answer);
     self->set("visible"_key, Value(true));
     Table* notify = notifyFor(S, self, Value());
     if (self->get("autoProcessOnBecomeAvailable"_key).truthy() && notify) {
@@ -339,7 +339,7 @@ Values onDecay(State& S, Args a) {
     Table* self = selfOf(S, a, "onDecay");
     tellChallenge(S, "onDecay", self);
     Value answer;
-    if (statusStops(S, self, "status_onDecay", answer)) return Values(answer);
+    if (statusStops(S, self, "status_onDecay"_key, answer)) return Values(answer);
     if (!self->get("doDecayAnimation"_key).isFalse()) {
         Value ft = self->get("decayFrameTime"_key);
         self->call("playAnimation"_key, self->get("decayAnimation"_key),
@@ -355,7 +355,7 @@ Values onDeactivate(State& S, Args a) {
     Table* self = selfOf(S, a, "onDeactivate");
     tellChallenge(S, "onDeactivate", self);
     Value answer;
-    if (statusStops(S, self, "status_onDeactivate", answer)) return Values(answer);
+    if (statusStops(S, self, "status_onDeactivate"_key, answer)) return Values(answer);
     if (Table* notify = notifyFor(S, self, Value())) hook(S, notify, "notify_onDeactivate", {});
     if (self->get("doInactiveAnimation"_key).truthy()) {
         self->call("playAnimation"_key, S.str("inactive"), Value(0),
@@ -367,7 +367,7 @@ Values onDeactivate(State& S, Args a) {
 
 Values updateStatusObjects(State& S, Args a) {
     Table* self = selfOf(S, a, "updateStatusObjects");
-    tellAllStatus(S, self, "status_onUpdateStatusFraction", {vm::arg(a, 1)});
+    tellAllStatus(S, self, "status_onUpdateStatusFraction"_key, {vm::arg(a, 1)});
     return {};
 }
 
@@ -590,7 +590,7 @@ Values onWorkFinish(State& S, Args a) {
 
 Values defaultOnWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "defaultOnWorkFinish");
-    tellAllStatus(S, self, "status_onWorkFinish", {vm::arg(a, 2)});
+    tellAllStatus(S, self, "status_onWorkFinish"_key, {vm::arg(a, 2)});
     self->call("stopLoopSample"_key);
     self->call("characterOnWorkFinish"_key, vm::arg(a, 1));
     return {};
