@@ -623,6 +623,11 @@ Table* buildLevel(Engine& e, Table* desc) {
         Table* hero = e.create(d, rt.gameLayer);
         S.setGlobal("hero", Value(hero));
         level->set("hero"_key, Value(hero));
+        // Where the hero stands at the start, unless the description names a place of its own.
+        if (!level->get("heroPosition"_key).isTable())
+            level->set(
+                "heroPosition"_key,
+                Value(vm::tableOf(S, {{"x", hero->get("x"_key)}, {"y", hero->get("y"_key)}})));
         Table* tray = e.create(vm::tableOf(S, {{"class", "Tray"}, {"name", "tray"}}), hero);
         rt.trays.emplace_back(hero, tray);
     }
