@@ -73,14 +73,13 @@ Values minigameStart(State& S, Args a) {
     check(S, name.isString() && !name.str().empty(), "MinigameTask needs a minigameClassName");
     Table* game = S.global(name.str()).table();
     check(S, game != nullptr, "MinigameTask: no minigame class '" + S.toString(name) + "'");
+    // A game without variations (the plain click game) plays with the defaults alone.
     Table* variations = game->get("variations"_key).table();
-    check(S, variations != nullptr,
-          "MinigameTask: the minigame class '" + S.toString(name) + "' has no variations list");
     Table* container = engine::getClass(S, "Minigame"_key);
     check(S, container != nullptr, "The engine has no Minigame class");
 
     Table* desc = engine::copy(S, container->get("gameDefaults"_key), engine::kAllLevels);
-    if (variations->length() > 0) {
+    if (variations && variations->length() > 0) {
         for (size_t i = 1; i <= variations->length(); ++i)
             if (Table* v = variations->rawgeti(static_cast<int64_t>(i)).table())
                 v->set("variation"_key, Value(static_cast<double>(i)));

@@ -93,3 +93,13 @@ TEST_F(Minigames, TheClassListAndThePlainClickGame) {
               "999999,888888,777777 nil");
     EXPECT_EQ(text("table.concat(TemplateMinigame.inputBlockingTutorialStates, ',')"), "1");
 }
+
+TEST_F(Minigames, ATaskOpensThePlainClickGameWithTheDefaults) {
+    open("ClickGame", "");
+    EXPECT_EQ(text("dialog.gameDesc.class .. ' ' .. dialog.gameDesc.name .. ' ' .. "
+                   "dialog.gameDesc.closeDelayWon .. ' ' .. tostring(dialog.gameDesc.variation)"),
+              "ClickGame game 400 nil");
+    run("dialog:endGame(true)");
+    game().advance(500, 10);
+    EXPECT_EQ(of("minigame"), (std::vector<std::string>{"ClickGame won"}));
+}

@@ -106,25 +106,23 @@ TEST_F(MinigameStory, WithoutANumberTheChancesWeigh) {
 }
 
 TEST_F(MinigameStory, AClassWithoutVariationsOpensWithTheDefaults) {
-    run("Stitch.variations = {}");
-    open("");
-    EXPECT_EQ(text("dialog.gameDesc.pivot .. ' ' .. dialog.gameDesc.class"), "center Stitch");
-    EXPECT_TRUE(eval("dialog.gameDesc.variation == nil").truthy());
+    for (const char* variations : {"{}", "nil"}) {
+        SCOPED_TRACE(variations);
+        run(std::string("Stitch.variations = ") + variations);
+        open(", variation = 2");
+        EXPECT_EQ(text("dialog.gameDesc.pivot .. ' ' .. dialog.gameDesc.class"), "center Stitch");
+        EXPECT_TRUE(eval("dialog.gameDesc.variation == nil").truthy());
+        run("dialog:endGame(true)");
+        game().advance(500, 10);
+        EXPECT_EQ(log, (Strings{"after the game"}));
+        log.clear();
+    }
 }
 
-TEST_F(MinigameStory, AMissingClassOrVariationsListFailsItsStart) {
-    struct Case {
-        const char* name;
-        const char* message;
-    };
-    for (Case c :
-         {Case{"Nope", "MinigameTask: no minigame class 'Nope'"},
-          Case{"Loose", "MinigameTask: the minigame class 'Loose' has no variations list"}}) {
-        run("Loose = {}");
-        round(std::string("{ { class = 'MinigameTask', minigameClassName = '") + c.name + "' } }");
-        EXPECT_EQ(testsupport::errorOf([&] { game().advance(10, 10); }), c.message);
-        SetUp();
-    }
+TEST_F(MinigameStory, AMissingClassFailsItsStart) {
+    round("{ { class = 'MinigameTask', minigameClassName = 'Nope' } }");
+    EXPECT_EQ(testsupport::errorOf([&] { game().advance(10, 10); }),
+              "MinigameTask: no minigame class 'Nope'");
 }
 
 namespace {
