@@ -175,12 +175,22 @@ void Autoplayer::step() {
 
     Room seen = look(level);
     auto click = [&](Table* node) { game_.clickOn(text(node->get("name"_key))); };
-    auto readySource = [&](const std::string& product) -> Table* {
+    // A ready source of the product: one that feeds a cooker when she starts a cooked product,
+    // else one that hands it over (a room may have both for one name), else any.
+    auto feedsCooker = [](Table* s) {
+        Table* to = s->get("notifyObject"_key).table();
+        return to && engine::derivesFrom(Value(to), "Cooker");
+    };
+    auto readySource = [&](const std::string& product, bool toCooker = false) -> Table* {
         auto it = seen.sources.find(product);
         if (it == seen.sources.end()) return nullptr;
-        for (Table* s : it->second)
-            if (ready(s)) return s;
-        return nullptr;
+        Table* any = nullptr;
+        for (Table* s : it->second) {
+            if (!ready(s)) continue;
+            if (feedsCooker(s) == toCooker) return s;
+            if (!any && !toCooker) any = s;
+        }
+        return any;
     };
 
     // A compound on the tray is finished in the order of its recipe before anything else.
@@ -220,7 +230,7 @@ void Autoplayer::step() {
     };
     auto feederOf = [&](const std::string& cooked) -> Table* {
         std::string raw = cooked.substr(0, cooked.size() - std::string(kCooked).size());
-        Table* s = readySource(raw);
+        Table* s = readySource(raw, true);
         Table* cooker = s ? s->get("notifyObject"_key).table() : nullptr;
         return cooker && engine::derivesFrom(Value(cooker), "Cooker"_key) && freeButton(cooker)
                    ? s

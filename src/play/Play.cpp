@@ -131,7 +131,10 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             if (state == "Eating") summary_.served += groupSizes_[name];
             line = shown(name) + " " + state;
         } else if (r.kind == "order") {
-            size_t cut = r.text.find(" #");
+            // The group's name comes first; products need not begin with "#".
+            size_t cut = std::string::npos;
+            for (const auto& [group, size] : groupSizes_)
+                if (r.text.rfind(group + " ", 0) == 0) cut = group.size();
             line = shown(r.text.substr(0, cut)) + " orders" +
                    (cut == std::string::npos ? "" : r.text.substr(cut));
         } else if (r.kind == "lost") {

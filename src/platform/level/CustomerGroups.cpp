@@ -116,6 +116,7 @@ bool stepDone(State& S, Table* order) {
 }
 
 void enterState(State& S, Table* group, const char* state);
+void finishStep(State& S, Table* group, Table* order);
 
 // The states the engine runs itself; any other is a station's, held until the station ends it.
 bool engineState(const std::string& s) {
@@ -341,8 +342,11 @@ void makeOrder(State& S, Table* group) {
             for (size_t i = 1; i <= given->length(); ++i) {
                 Table* src = given->rawgeti(static_cast<int64_t>(i)).table();
                 Table* step = S.newTable();
+                // The empty name asks for nothing: a washroom or the scales need only the visit.
                 for (size_t k = 1; src && k <= src->length(); ++k)
-                    step->append(src->rawgeti(static_cast<int64_t>(k)));
+                    if (Value name = src->rawgeti(static_cast<int64_t>(k));
+                        !(name.isString() && name.str().empty()))
+                        step->append(name);
                 steps->append(Value(step));
             }
         }
@@ -705,6 +709,12 @@ Values groupTick(State& S, Args a) {
     } else if (s == "Thinking") {
         if (due) enterState(S, group, "Ordering");
     } else if (s == "Ordering") {
+        // A step that asks for nothing is served as soon as it is ordered.
+        Table* order = group->get("order"_key).table();
+        if (order && stepDone(S, order) && wantsProducts(group)) {
+            finishStep(S, group, order);
+            return {};
+        }
         tickMood(S, group, ms);
     } else if (s == "Eating") {
         if (due) group->call("onDoneEating"_key);
@@ -748,6 +758,22 @@ bool isTray(Value v) {
     return v.isTable() && engine::derivesFrom(v, "Tray"_key);
 }
 
+// The current step is served: the next one is ordered, or after the last the group eats.
+void finishStep(State& S, Table* group, Table* order) {
+    Table* level = levelOf(S);
+    if (level && level->get("onCustomerGroupStepDone"_key).isFunction())
+        level->call("onCustomerGroupStepDone"_key, Value(group), Value(order));
+    double cur = order->get("currentStep"_key).numberOr(1);
+    Table* steps = order->get("steps"_key).table();
+    if (steps && cur < static_cast<double>(steps->length())) {
+        order->set("currentStep"_key, Value(cur + 1));
+        refillHeart(S, group);
+    } else {
+        group->rawset("__reorder"_key, Value());
+        enterState(S, group, "Eating");
+    }
+}
+
 // Products on the tray (or the one product named) that the current step wants go to it.
 Values deliverProductsFromTray(State& S, Args a) {
     Table* group = groupArg(S, a, "deliverProductsFromTray");
@@ -776,19 +802,7 @@ Values deliverProductsFromTray(State& S, Args a) {
     Table* level = levelOf(S);
     if (level && level->get("onDeliver"_key).isFunction())
         level->call("onDeliver"_key, Value(order), Value(names), Value(group));
-    if (stepDone(S, order) && wantsProducts(group)) {
-        if (level && level->get("onCustomerGroupStepDone"_key).isFunction())
-            level->call("onCustomerGroupStepDone"_key, Value(group), Value(order));
-        double cur = order->get("currentStep"_key).numberOr(1);
-        Table* steps = order->get("steps"_key).table();
-        if (steps && cur < static_cast<double>(steps->length())) {
-            order->set("currentStep"_key, Value(cur + 1));
-            refillHeart(S, group);
-        } else {
-            group->rawset("__reorder"_key, Value());
-            enterState(S, group, "Eating");
-        }
-    }
+    if (stepDone(S, order) && wantsProducts(group)) finishStep(S, group, order);
     return Values(Value(true));
 }
 
