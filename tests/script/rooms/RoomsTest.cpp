@@ -3,22 +3,16 @@
 // place its products name has a table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/FixtureLevel.h"
+#include "support/ShippedData.h"
 
 namespace {
 
 std::vector<std::string> shippedRooms() {
-    std::vector<std::string> rooms;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(VELLAMORE_DATA_DIR) + "/script/rooms"))
-        if (e.path().extension() == ".lua") rooms.push_back(e.path().stem().string());
-    std::sort(rooms.begin(), rooms.end());
-    return rooms;
+    return testsupport::shippedFiles("script/rooms");
 }
 
 // Products of the room that no source, mix of sources or cooker gives; places that products
@@ -26,24 +20,14 @@ std::vector<std::string> shippedRooms() {
 constexpr const char* kProblems = R"(
 local problems = {}
 local function say(what) problems[#problems + 1] = what end
-local gives, cooks, places = {}, {}, {}
+local places = {}
 for _, o in ipairs(level:getObjects()) do
-    if o.ingredientName ~= nil then
-        gives[o.ingredientName] = true
-        local to = o.notifyObjectId and level:getObject(o.notifyObjectId)
-        if to ~= nil and to.productAppend ~= nil then cooks[o.ingredientName .. "." .. to.productAppend] = true end
-    end
     if o.tablePlace ~= nil then places[o.tablePlace] = true end
 end
 local listed = {}
 for _, p in ipairs(levelDesc.possibleProducts) do
     listed[p] = true
-    local parts, whole = 0, true
-    for part in string.gmatch(p, "#[^#]+") do
-        parts = parts + 1
-        if not gives[part] then whole = false end
-    end
-    if not (gives[p] or cooks[p] or (parts > 1 and whole)) then say("no source for " .. p) end
+    if not servable(p) then say("no source for " .. p) end
     if levelDesc.productSettings[p] == nil then say("no settings for " .. p) end
 end
 for p, s in pairs(levelDesc.productSettings) do
@@ -57,17 +41,12 @@ end
 return table.concat(problems, "; ")
 )";
 
-struct ShippedRoom : testsupport::FixtureLevel, ::testing::WithParamInterface<std::string> {
-    void load(const std::string& room) {
-        newGame();
-        // Only the shipped data, under a root that holds just the loading script: the fixtures'
-        // own rooms of the same names stay out.
-        engine::setDataRoots(st(), {std::string(VELLAMORE_FIXTURES) + "/shipped"});
+// The room alone, on the shipped data (the fixtures' own rooms of the same names stay out).
+struct ShippedRoom : testsupport::ShippedGame, ::testing::WithParamInterface<std::string> {
+    void loadRoom(const std::string& room) {
+        start();
         st().setGlobal("roomUnderTest", st().str(room));
-        platform::LevelSetup setup;
-        setup.script = "script/levels/shipped_room";
-        setup.tuning = true;
-        level = game().loadLevel(setup);
+        load("shipped_room");
     }
 };
 
@@ -83,7 +62,7 @@ TEST(Rooms, TheHospitalShipsItsSixRoomsAndFourSceneRooms) {
 }
 
 TEST_P(ShippedRoom, LoadsAndServesWhatItsPatientsCanOrder) {
-    load(GetParam());
+    loadRoom(GetParam());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(text("hero.name"), "merevinn");
     EXPECT_EQ(text("(function() " + std::string(kProblems) + " end)()"), "");

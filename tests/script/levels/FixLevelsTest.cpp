@@ -1,0 +1,121 @@
+// The nine shipped shifts with broken equipment, played through the harness on the shipped
+// data: each mends in 45 seconds of work whatever its event's description says, hides what a
+// mended object brings out, and plays its whole shift to the event's end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ShippedData.h"
+
+namespace {
+
+struct FixLevel {
+    const char* name;
+    std::vector<std::string> fixes;   // the level's fix objects, in the room's order
+    std::vector<std::string> hidden;  // what they bring out once mended
+};
+
+const std::vector<FixLevel> kLevels = {
+    {"room1_7", {"fix_obj1"}, {}},
+    {"room1_8", {"fix_obj2"}, {}},
+    {"room2_7", {"fix_obj1"}, {"fix_obj1_done"}},
+    {"room3_3", {"fix_obj1"}, {"fix_obj1_done"}},
+    {"room4_3", {"fix_obj1"}, {}},
+    {"room4_4",
+     {"fix_laser_chair-1", "fix_laser_chair-2", "fix_liquid_nitrogen_table-1",
+      "fix_liquid_nitrogen_table-2", "fix_mirror-1", "fix_mirror-2"},
+     {}},
+    {"room5_4", {"questionnaire1"}, {"questionnaire2"}},
+    {"room5_7", {"disinfection_table_fix"}, {"disinfection_table_fix_done"}},
+    {"room5_8", {"event_baby"}, {"table_wait-2"}},
+};
+
+struct ShippedShift : testsupport::ShippedGame {
+    std::string itemObjects() {
+        return text(
+            "(function() local names = {} for _, item in ipairs(event.items) do "
+            "names[#names + 1] = item.obj.name .. '=' .. item.fixAmount end "
+            "return table.concat(names, ' ') end)()");
+    }
+};
+
+struct EachFixLevel : ShippedShift, ::testing::WithParamInterface<FixLevel> {};
+
+TEST_P(EachFixLevel, MendsInFortyFiveSecondsAndPlaysItsShiftToTheEventsEnd) {
+    const FixLevel& l = GetParam();
+    start();
+    load(l.name);
+    EXPECT_EQ(text("event.className"), "FixEvent");
+    EXPECT_EQ(num("event.fixAmount"), 45000);
+    EXPECT_EQ(text("event.matchingItemType"), "FixableObject");
+    std::string want;
+    for (const std::string& f : l.fixes)
+        want += (want.empty() ? "" : " ") + f + "=45000";
+    EXPECT_EQ(itemObjects(), want);
+    for (const std::string& h : l.hidden)
+        EXPECT_EQ(text("level:getObject('" + h + "').visible"), "false") << h;
+    EXPECT_EQ(text("levelDesc.hasEventBar"), "true");
+    EXPECT_EQ(text("level.autoStartShift"), "true");
+
+    playOut();
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Closed);
+    EXPECT_EQ(text("event.completed"), "true");
+    EXPECT_EQ(text("event.won"), "false");  // nobody mended anything
+    EXPECT_GT(of("spawn").size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EachFixLevel, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShippedShift, TheFussyBabySettledBringsOutTheSecondBench) {
+    start();
+    load("room5_8");
+    // The level's event description asks 30 seconds; the shift's own initialiser says 45.
+    EXPECT_EQ(num("levelDesc.eventDesc.fixAmount"), 30000);
+    EXPECT_EQ(itemObjects(), "event_baby=45000");
+    EXPECT_EQ(text("level:getObject('table_wait-2').visible"), "false");
+
+    game().clickOn("event_baby");
+    game().advance(44000, 16);
+    EXPECT_EQ(text("level:getObject('table_wait-2').visible"), "false");
+    game().advance(3000, 16);
+    EXPECT_EQ(text("level:getObject('table_wait-2').visible"), "true");
+    EXPECT_EQ(text("event.won"), "true");
+}
+
+TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLevel) {
+    start();
+    load("room4_4");
+    // A bought upgrade changes a station's look; the spare still shows its own.
+    run("level:getObject('station_laser_chair-1').baseAnimation = 'station_laser_chair_gold'\n"
+        "level.isGamePlayLevel = false");
+    EXPECT_EQ(text("level:getObject('fix_laser_chair-1').baseAnimation"), "fix_laser_chair");
+
+    game().fireTrigger("DoFixStations");
+    EXPECT_EQ(text("level:getObject('fix_laser_chair-1').baseAnimation"),
+              "station_laser_chair_gold");
+    EXPECT_EQ(text("level:getObject('fix_liquid_nitrogen_table-2').baseAnimation"),
+              "station_liquid_nitrogen_table");
+    EXPECT_EQ(text("level:getObject('fix_mirror-1').baseAnimation"), "station_mirror");
+    EXPECT_EQ(text("level.isGamePlayLevel"), "true");
+
+    // The hook passes every trigger on: a spawn still brings a patient in.
+    size_t before = of("spawn").size();
+    run("level:fireTrigger('spawn', { place = 'mirror', size = 1 })");
+    EXPECT_EQ(of("spawn").size(), before + 1);
+}
+
+TEST_F(ShippedShift, TheNextLevelMendsByItsOwnDescriptionAgain) {
+    start();
+    load("room5_8");
+    EXPECT_EQ(num("event.fixAmount"), 45000);
+    // Loaded after it in the same game, a shift without an initialiser of its own mends by
+    // its description and hides nothing.
+    load("plain_fix_shift");
+    EXPECT_EQ(num("event.fixAmount"), 20000);
+    EXPECT_EQ(itemObjects(), "fix_obj1=20000");
+    EXPECT_EQ(text("level:getObject('fix_obj1_done').visible"), "true");
+}
+
+}  // namespace
