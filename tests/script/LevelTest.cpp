@@ -283,8 +283,10 @@ TEST_F(LevelScript, ALevelScriptHandlerFallsThroughToTheClassHandler) {
 
 TEST_F(LevelScript, ACutsceneTriggerStartsAStoryShift) {
     load("script/levels/story_fixture", "script/animations/story_fixture");
+    // The engine plays the level's "preShift" once the level is built; the shift waits for it.
     EXPECT_EQ(platform::shiftPhase(level), ShiftPhase::Waiting);
-    ASSERT_NE(game.runCutscene("preShift"), nullptr);
+    Table* ts = S.global("taskSystem").table();
+    ASSERT_TRUE(ts->call("getAnimationDesc", "preShift").first().isTable());
     game.advance(400);
     EXPECT_EQ(platform::shiftPhase(level), ShiftPhase::Running);
     // The cutscene's start mood, then "-" for no mood at its end.
@@ -924,7 +926,8 @@ TEST_F(LevelScript, ALevelReplacedDuringItsPostShiftSceneIsLeftAlone) {
     first->call("finishShift");
     game.advance(100);  // "postShift" plays; its close step comes at its end
     EXPECT_TRUE(first->get("levelDeleted").truthy());
-    Table* second = load("script/levels/story_fixture", "script/animations/story_fixture");
+    // Without its cutscenes: the story level's opening would start its shift by itself.
+    Table* second = load("script/levels/story_fixture", "");
     EXPECT_TRUE(first->rawget("__deleted").truthy());  // the old level left the scene
     EXPECT_EQ(game.find("merevinn"), S.global("hero").table());
     game.advance(1000);

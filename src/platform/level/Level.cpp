@@ -674,6 +674,22 @@ Table* buildLevel(Engine& e, Table* desc) {
     return level;
 }
 
+namespace {
+
+// "preShift" through the task system, when the level's cutscenes hold it: its root, or null.
+Table* playOpeningCutscene(Engine& e) {
+    State& S = e.state;
+    Table* ts = S.global("taskSystem").table();
+    if (!ts || !ts->get("getAnimationDesc"_key).isFunction() ||
+        !ts->get("createAnimation"_key).isFunction())
+        return nullptr;
+    Value id = S.str("preShift");
+    if (!ts->call("getAnimationDesc"_key, id).first().isTable()) return nullptr;
+    return ts->call("createAnimation"_key, id).first().table();
+}
+
+}  // namespace
+
 void startLevel(Engine& e, Table* level) {
     LevelRuntime* rt = runtimeOf(level);
     if (!rt) e.state.error("startLevel needs a level the engine built");
@@ -686,7 +702,21 @@ void startLevel(Engine& e, Table* level) {
         ev->hook("onInitialized"_key);
         ev->hook("setupChallenge"_key);
     }
-    if (!level->get("autoStartShift"_key).isFalse()) startShift(e, *rt);
+    // The level's opening cutscene, where its file has one, plays before the shift starts; a
+    // level that starts its shift by itself starts it when that cutscene has ended.
+    Table* opening = playOpeningCutscene(e);
+    if (level->get("autoStartShift"_key).isFalse()) return;
+    if (!opening) {
+        startShift(e, *rt);
+        return;
+    }
+    Table* step = vm::tableOf(e.state, {{"class", "CallTask"}});
+    step->rawset("func"_key, e.state.fn("startShiftAfterOpening", [level](State& S, Args) {
+        LevelRuntime* now = runtimeOf(level);
+        if (now && !level->rawget("__deleted"_key).truthy()) startShift(engineOf(S), *now);
+        return Values();
+    }));
+    opening->call("atEnd"_key, Value(step));
 }
 
 constexpr double kInactivityMs = 10000;  // unless the level's values give `inactivityTime`
