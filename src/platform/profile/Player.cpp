@@ -204,6 +204,15 @@ void registerPlayerClasses(Engine& e) {
         engineOf(S).record("player", "last map spot " + S.toString(page));
         return Values();
     });
+    // A hint the player had asked never to see again may show once more (`neverShowHints`).
+    defineMethod(pc, "removeNeverShowHint", [](State& S, Args a) {
+        Table* self = playerArg(S, a, "removeNeverShowHint");
+        Value name = vm::arg(a, 1);
+        if (!name.isString()) S.error("removeNeverShowHint needs a hint name");
+        own(S, self, "neverShowHints")->rawset(name, Value());
+        engineOf(S).record("player", "hint may show " + std::string(name.str()));
+        return Values();
+    });
     registerEngineClass(e, "PimPlayer", "Player");
 }
 

@@ -1,0 +1,6 @@
+-- A story gameplay in the maternity ward: presents fetched and handed out, started and ended
+-- by the level's cutscenes.
+doRoomFiles("room2")
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = false
+levelDesc.isGamePlayLevel = false

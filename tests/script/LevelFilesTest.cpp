@@ -1,0 +1,136 @@
+// The shipped level files: their form (the room first, the level tool's markers around data
+// only) and the settings each writes, loaded as the game loads them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/level/Level.h"
+#include "support/FixtureLevel.h"
+
+using namespace vm;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct Row {
+    const char* level;
+    const char* room;
+    int tray;
+    bool autoStart;
+    bool gameplay;            // guarded, with the event bar and the level tool's markers
+    const char* skipCounter;  // "false", or "-" when not written
+    const char* minigames;    // "" when not written
+};
+
+const Row kLevels[] = {
+    {"hospital_lobby_1", "hospital_lobby", 3, false, false, "-", ""},
+    {"intro_scene_1", "intro_scene", 3, false, false, "-", ""},
+    {"outro_scene_1", "outro_scene", 3, false, false, "-", ""},
+    {"room1_1", "room1", 3, false, true, "false", "sorespot bloodpressure"},
+    {"room1_7", "room1", 4, true, true, "false", "sorespot bloodpressure"},
+    {"room1_8", "room1", 4, true, true, "false", "sorespot bloodpressure"},
+    {"room2_7", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_story1", "room2", 3, false, false, "-", ""},
+    {"room2_story2", "room2", 3, false, false, "-", ""},
+    {"room2_story3", "room2", 3, false, false, "-", ""},
+    {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room5_4", "room5", 3, true, true, "-", "ultrasound yoga"},
+    {"room5_7", "room5", 4, true, true, "-", "ultrasound yoga"},
+    {"room5_8", "room5", 4, true, true, "-", "ultrasound yoga"},
+    {"story_metagame", "metagameroom", 3, false, false, "-", ""},
+    {"story_metagameroom_1", "metagameroom", 3, false, false, "-", ""},
+    {"story_room1_1", "room1", 3, false, false, "-", ""},
+};
+
+Strings linesOf(const std::string& level) {
+    std::ifstream in(std::string(VELLAMORE_DATA_DIR) + "/script/levels/" + level + ".lua");
+    Strings out;
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+struct LevelFiles : testsupport::FixtureLevel {
+    void load(const std::string& level) {
+        newGame();
+        engine::setDataRoots(st(), {});  // the shipped data alone
+        platform::LevelSetup setup;
+        setup.script = "script/levels/" + level;
+        setup.tuning = true;
+        this->level = game().loadLevel(setup);
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelFiles, EveryFileOpensWithItsRoomAndKeepsDataBetweenTheMarkers) {
+    for (const Row& r : kLevels) {
+        Strings lines = linesOf(r.level);
+        ASSERT_FALSE(lines.empty()) << r.level;
+        size_t first = 0;
+        while (first < lines.size() && lines[first].starts_with("--"))
+            ++first;
+        ASSERT_LT(first, lines.size()) << r.level;
+        EXPECT_EQ(lines[first], "doRoomFiles(\"" + std::string(r.room) + "\")") << r.level;
+        std::vector<size_t> markers;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == "--$$$") markers.push_back(i);
+        if (!r.gameplay) {
+            EXPECT_TRUE(markers.empty()) << r.level;
+            continue;
+        }
+        EXPECT_EQ(lines[first + 1], "levelDesc = levelDesc or {}") << r.level;
+        ASSERT_EQ(markers.size(), 2u) << r.level;
+        for (size_t i = markers[0] + 1; i < markers[1]; ++i)
+            EXPECT_EQ(lines[i].find("function"), std::string::npos) << r.level << ": " << lines[i];
+    }
+}
+
+TEST_F(LevelFiles, EveryLevelLoadsWithItsSettings) {
+    for (const Row& r : kLevels) {
+        SCOPED_TRACE(r.level);
+        load(r.level);
+        EXPECT_EQ(num("levelDesc.values.maxTraySize"), r.tray);
+        EXPECT_EQ(eval("levelDesc.autoStartShift").truthy(), r.autoStart);
+        EXPECT_EQ(text("tostring(levelDesc.skipCounter)"),
+                  std::string(r.skipCounter) == "-" ? "nil" : r.skipCounter);
+        EXPECT_EQ(text("table.concat(levelDesc.minigames or {}, ' ')"), r.minigames);
+        if (r.gameplay) {
+            EXPECT_TRUE(eval("levelDesc.hasEventBar").truthy());
+        } else {
+            EXPECT_TRUE(eval("levelDesc.isGamePlayLevel").isFalse());
+            EXPECT_TRUE(eval("levelDesc.hasEventBar").isNil());
+        }
+        EXPECT_EQ(eval("levelDesc.dontShowEpisodeDialog").truthy(),
+                  std::string(r.level) == "story_metagameroom_1");
+        if (r.autoStart)
+            EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
+        else
+            EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+    }
+}
+
+TEST_F(LevelFiles, TheTutorialGivesOnlyTheSoreSpotADifficultyList) {
+    load("room1_1");
+    EXPECT_EQ(text("table.concat(levelDesc.sorespot, ' ')"), "Dif1-WHand");
+    EXPECT_EQ(num("levelDesc.sorespot_start"), 0);
+    EXPECT_TRUE(eval("levelDesc.bloodpressure").isNil());
+    EXPECT_EQ(num("#levelDesc.trigger.triggers"), 8);
+    EXPECT_EQ(text("levelDesc.trigger.triggers[8].customOrder.steps[1][1]"), "#s1-7");
+}
+
+TEST_F(LevelFiles, AStoryScenePlaysItsOpeningAndMovesOnWithoutAShift) {
+    load("story_room1_1");
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+    for (int waited = 0; waited < 30000 && !level->get("nextLevelRequested").truthy();
+         waited += 500)
+        game().advance(500);
+    EXPECT_TRUE(level->get("nextLevelRequested").truthy());
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+    EXPECT_EQ(of("trigger"), (Strings{"nextLevel"}));
+}
