@@ -120,8 +120,7 @@ TEST_F(LevelFiles, TheTutorialGivesOnlyTheSoreSpotADifficultyList) {
     EXPECT_EQ(text("table.concat(levelDesc.sorespot, ' ')"), "Dif1-WHand");
     EXPECT_EQ(num("levelDesc.sorespot_start"), 0);
     EXPECT_TRUE(eval("levelDesc.bloodpressure").isNil());
-    EXPECT_EQ(num("#levelDesc.trigger.triggers"), 8);
-    EXPECT_EQ(text("levelDesc.trigger.triggers[8].customOrder.steps[1][1]"), "#s1-7");
+    EXPECT_EQ(num("levelDesc.customerChances.patient_2"), 4);
 }
 
 TEST_F(LevelFiles, AStoryScenePlaysItsOpeningAndMovesOnWithoutAShift) {
