@@ -319,7 +319,9 @@ Table* freeTable(State& S, Table* group) {
     Value place = group->get("place"_key);
     bool reserved = group->get("clockSprite"_key).isTable();
     Table* plain = nullptr;
-    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
+    std::vector<Table*> tables;
+    subtreeNodesOf(layer, "Table"_key, tables);
+    for (Table* t : tables) {
         if (!openTo(t, place)) continue;
         bool held = t->get("hasReservation"_key).truthy();
         if (held && reserved) return t;
@@ -649,7 +651,9 @@ void checkReservation(State& S, Table* group) {
     group->rawset("__reservationChecked"_key, Value(true));
     Table* level = levelOf(S);
     Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
-    for (Table* t = layer ? getNext(layer, layer) : nullptr; t; t = getNext(t, layer))
+    std::vector<Table*> tables;
+    if (layer) subtreeNodesOf(layer, "Table"_key, tables);
+    for (Table* t : tables)
         if (openTo(t, group->get("place"_key)) && t->get("hasReservation"_key).truthy()) return;
     if (level) level->hook("onReservationFailed"_key, Value(group));
 }
@@ -869,10 +873,12 @@ void registerChairsAndCounter(Engine& e) {
     defineMethod(chair, "tick", [chairArg](State& S, Args a) {
         Table* self = chairArg(S, a, "tick");
         Node* n = nodeOf(self);
-        double dx = n->x - self->rawget("__seenX"_key).numberOr(n->x);
-        double dy = n->y - self->rawget("__seenY"_key).numberOr(n->y);
-        self->rawset("__seenX"_key, Value(n->x));
-        self->rawset("__seenY"_key, Value(n->y));
+        Value seenX = self->rawget("__seenX"_key), seenY = self->rawget("__seenY"_key);
+        double dx = n->x - seenX.numberOr(n->x);
+        double dy = n->y - seenY.numberOr(n->y);
+        // Written only when it moved, as most chairs stand still all shift.
+        if (!seenX.isNumber() || dx != 0) self->rawset("__seenX"_key, Value(n->x));
+        if (!seenY.isNumber() || dy != 0) self->rawset("__seenY"_key, Value(n->y));
         Table* who = self->rawget("occupant"_key).table();
         if (Node* c = gone(who) ? nullptr : nodeOf(who); c && (dx != 0 || dy != 0)) {
             c->x += dx;
@@ -1189,8 +1195,10 @@ double placeRoom(State& S, Value place) {
     std::vector<double> free;
     double largest = 0;
     bool any = false;
-    for (Table* t = getNext(layer, layer); t; t = getNext(t, layer)) {
-        if (gone(t) || !engine::derivesFrom(Value(t), "Table"_key)) continue;
+    std::vector<Table*> tables;
+    subtreeNodesOf(layer, "Table"_key, tables);
+    for (Table* t : tables) {
+        if (gone(t)) continue;
         Value own = t->get("place"_key);
         if (own.isString() && !(place.isString() && own.str() == place.str())) continue;
         any = true;

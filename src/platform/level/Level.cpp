@@ -307,8 +307,7 @@ Table* buildTriggerSystem(Engine& e, Table* level) {
 
 void tickNodes(State& S, LevelRuntime& rt, double ms) {
     std::vector<Table*> nodes;
-    for (Table* t = getNext(rt.level, rt.level); t; t = getNext(t, rt.level))
-        nodes.push_back(t);
+    subtreeNodes(rt.level, nodes);
     Table* ev = eventOf(S, rt.level);
     if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
     for (Table* n : nodes)
@@ -725,11 +724,14 @@ constexpr double kInactivityMs = 10000;  // unless the level's values give `inac
 // moves, or goes, when that answer changes.
 void tickHintArrow(Engine& e, LevelRuntime& rt) {
     Table* wanted = nullptr;
-    for (Table* t = getNext(rt.gameLayer, rt.gameLayer); t && !wanted;
-         t = getNext(t, rt.gameLayer)) {
+    std::vector<Table*> nodes;
+    subtreeNodes(rt.gameLayer, nodes);
+    for (Table* t : nodes) {
         Value q = t->get("needsHintArrow"_key), self(t);
-        if (engine::isCallable(q) && vm::callValue(e.state, q, Args(&self, 1)).first().truthy())
+        if (engine::isCallable(q) && vm::callValue(e.state, q, Args(&self, 1)).first().truthy()) {
             wanted = t;
+            break;
+        }
     }
     if (wanted == rt.hintArrow) return;
     rt.hintArrow = wanted;

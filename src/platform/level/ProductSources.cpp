@@ -110,10 +110,11 @@ double stockOf(Table* self);
 // While a restock runs on the source (`restockActive`), its stock refills one unit per
 // `restockInterval` ms up to `maxStock`, shown at once.
 void tickRestock(State& S, Table* self, SourceState& st, double ms) {
-    double interval = self->get("restockInterval"_key).numberOr(0);
-    Value max = self->get("maxStock"_key);
-    if (!self->get("restockActive"_key).truthy() || !usesStock(self) || interval <= 0 ||
-        !max.isNumber()) {
+    // The flag first: it is off most frames, and this runs for every source every frame.
+    bool active = self->get("restockActive"_key).truthy();
+    double interval = active ? self->get("restockInterval"_key).numberOr(0) : 0;
+    Value max = active ? self->get("maxStock"_key) : Value();
+    if (!active || !usesStock(self) || interval <= 0 || !max.isNumber()) {
         st.restockTime = 0;
         return;
     }

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/ClassSystem.h"
+
 namespace platform {
 
 Node* nodeOf(Value v) {
@@ -14,6 +16,7 @@ Node* nodeOf(Value v) {
 namespace {
 
 uint64_t placements = 0;
+uint64_t shape = 1;  // moves on with every change to any node's children
 
 void renumber(Node& p, size_t from) {
     for (size_t i = from; i < p.children.size(); ++i)
@@ -30,12 +33,14 @@ void insertByFloor(Node& p, Table* child) {
     });
     size_t at = static_cast<size_t>(pos - p.children.begin());
     p.children.insert(pos, child);
+    ++shape;
     renumber(p, at);
 }
 
 void removeChild(Node& p, Table* child) {
     size_t at = nodeOf(child)->slot;
     p.children.erase(p.children.begin() + static_cast<std::ptrdiff_t>(at));
+    ++shape;
     renumber(p, at);
 }
 
@@ -89,6 +94,38 @@ Table* getNext(Table* current, Table* root) {
         t = parent;
     }
     return nullptr;
+}
+
+void subtreeNodes(Table* root, std::vector<Table*>& out) {
+    Node* r = nodeOf(root);
+    if (!r) return;
+    if (r->walkShape != shape) {
+        r->walk.clear();
+        for (Table* t = getNext(root, root); t; t = getNext(t, root))
+            r->walk.push_back(t);
+        r->walkShape = shape;
+    }
+    out.insert(out.end(), r->walk.begin(), r->walk.end());
+}
+
+void subtreeNodesOf(Table* root, const vm::Key& cls, std::vector<Table*>& out) {
+    Node* r = nodeOf(root);
+    if (!r) return;
+    vm::State& S = root->state();
+    vm::String* name = cls.in(S);
+    auto it = std::find_if(r->classWalks.begin(), r->classWalks.end(),
+                           [&](const Node::ClassWalk& w) { return w.cls == name; });
+    if (it == r->classWalks.end()) it = r->classWalks.insert(it, {name, 0, 0, {}});
+    if (it->shape != shape || it->epoch != S.classEpoch) {
+        std::vector<Table*> all;
+        subtreeNodes(root, all);
+        it->nodes.clear();
+        for (Table* t : all)
+            if (engine::derivesFrom(Value(t), cls)) it->nodes.push_back(t);
+        it->shape = shape;
+        it->epoch = S.classEpoch;
+    }
+    out.insert(out.end(), it->nodes.begin(), it->nodes.end());
 }
 
 Table* findByName(Table* root, std::string_view name) {

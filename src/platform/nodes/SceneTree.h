@@ -91,6 +91,16 @@ struct Node : vm::NativeObject {
     // work begins (`markActive`), cleared by the frame's walk where it finds none, so a frame
     // walks only the branches that have work.
     uint8_t activeBelow = 0;
+    // The subtree in walk order as `subtreeNodes` last gathered it, and the tree's shape then.
+    std::vector<Table*> walk;
+    uint64_t walkShape = 0;
+    // The same for the nodes of one class (`subtreeNodesOf`), with the class epoch then.
+    struct ClassWalk {
+        vm::String* cls;
+        uint64_t shape, epoch;
+        std::vector<Table*> nodes;
+    };
+    std::vector<ClassWalk> classWalks;
 };
 
 // Per-frame work the engine finds by the marks of `Node::activeBelow`.
@@ -130,6 +140,13 @@ void setFloor(Table* node, double floor);
 void detach(Table* node);
 // The node after `current` in a depth-first walk of `root`'s subtree, or null at its end.
 Table* getNext(Table* current, Table* root);
+// Appends the nodes of `root`'s subtree (the root excluded) in the order of `getNext`. The
+// order is kept until the tree's shape next changes, so a frame that changes nothing walks
+// nothing.
+void subtreeNodes(Table* root, std::vector<Table*>& out);
+// The same, only the nodes of the class `cls` or a class derived from it; kept until the shape
+// or a class changes.
+void subtreeNodesOf(Table* root, const vm::Key& cls, std::vector<Table*>& out);
 // The first node of the subtree (the root excluded) with that name, depth first.
 Table* findByName(Table* root, std::string_view name);
 // A point of `parent`'s space on the screen, through `parent` and its parents (position,

@@ -122,8 +122,7 @@ void tickScene(Engine& e, double ms) {
     for (Table* child : n->children) {
         if (engine::derivesFrom(Value(child), "Level"_key)) continue;
         nodes.push_back(child);
-        for (Table* t = getNext(child, child); t; t = getNext(t, child))
-            nodes.push_back(t);
+        subtreeNodes(child, nodes);
     }
     for (Table* t : nodes)
         tickNode(S, t, ms);
