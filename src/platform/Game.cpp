@@ -5,6 +5,7 @@
 #include "engine/Modules.h"
 #include "platform/level/Description.h"
 #include "platform/level/Progression.h"
+#include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -97,7 +98,36 @@ void Game::loadGameLayer() {
         engine::runModule(S, data);
 }
 
+void Game::leaveLevel() {
+    if (!level_) return;
+    vm::State& S = *state_;
+    // Everything that reads the old state is taken before it goes.
+    KeptProfile profile = keepProfile(S);
+    vm::Random random = S.random();
+    Engine& old = *engine_;
+    EngineOptions options = old.options;
+    int64_t now = old.now, lastInput = old.lastInput;
+    double cursorX = old.cursorX, cursorY = old.cursorY;
+    std::vector<Record> records = std::move(old.records);
+    level_ = nullptr;
+    pointer_.reset();
+    engine_.reset();
+    S.renew();
+    engine_ = std::make_unique<Engine>(S, options);
+    pointer_ = std::make_unique<Pointer>(*engine_);
+    S.random() = random;
+    restoreProfile(S, profile);
+    engine_->now = now;
+    engine_->lastInput = lastInput;
+    engine_->cursorX = cursorX;
+    engine_->cursorY = cursorY;
+    // Records the new engine made at its start come after those of the level before.
+    records.insert(records.end(), engine_->records.begin(), engine_->records.end());
+    engine_->records = std::move(records);
+}
+
 Table* Game::loadLevel(const LevelSetup& setup) {
+    leaveLevel();
     vm::State& S = *state_;
     if (setup.gameLayer) loadGameLayer();
     // A level loads into a record its room files create, and its cutscenes into an empty

@@ -53,11 +53,19 @@ class Game {
     // (engine::gameLayerModules, so a descriptor may name any class of the game layer), then the
     // data modules script/Floaters and script/Hints.
     void loadGameLayer();
-    // Loads and builds a level, runs its hooks up to the shift start and answers the level.
+    // Loads and builds a level, runs its hooks up to the shift start and answers the level. A
+    // level already loaded is left first (leaveLevel), so each level plays in a state of its own.
     Table* loadLevel(const LevelSetup& setup);
     Table* loadLevel(std::string script, std::string cutscenes = "");
     // The level of the last load, or null.
     Table* level() const { return level_; }
+    // The level leaves with the script state it played in: the state is renewed and the engine
+    // starts afresh in it, as at the game's start, so nothing of the level outlives it (its
+    // tables, functions and texts are freed). What the engine keeps carries over: the player
+    // profile (its data), the data and saved-data folders, the clock, the random stream, the
+    // record, the screen and the pointer's last position. Nothing happens without a level. A
+    // caller that prepares the state for the next load (globals, folders) leaves first.
+    void leaveLevel();
     // The cutscene `id` through the task system's createAnimation: its root, or null.
     Table* runCutscene(std::string_view id, Table* params = nullptr);
     // The level's trigger chain; without a meta every handler gets an empty one.
@@ -65,10 +73,10 @@ class Game {
 
     // Pointer input at a screen point, or at the centre of a named node (an error when no node
     // has that name). See Pointer for the order of the handlers.
-    void press(double x, double y) { pointer_.press(x, y); }
-    void move(double x, double y) { pointer_.move(x, y); }
-    void release(double x, double y) { pointer_.release(x, y); }
-    void click(double x, double y) { pointer_.click(x, y); }
+    void press(double x, double y) { pointer_->press(x, y); }
+    void move(double x, double y) { pointer_->move(x, y); }
+    void release(double x, double y) { pointer_->release(x, y); }
+    void click(double x, double y) { pointer_->click(x, y); }
     void pressOn(std::string_view name);
     void releaseOn(std::string_view name);
     void clickOn(std::string_view name);
@@ -92,7 +100,7 @@ class Game {
   private:
     std::unique_ptr<vm::State> state_;
     std::unique_ptr<Engine> engine_;
-    Pointer pointer_{*engine_};
+    std::unique_ptr<Pointer> pointer_ = std::make_unique<Pointer>(*engine_);
     Table* level_ = nullptr;
 
     std::pair<double, double> pointOn(std::string_view name);

@@ -74,6 +74,22 @@ State::State(uint64_t seed) : random_(seed) {
 }
 
 State::~State() {
+    freeAll();
+}
+
+void State::renew() {
+    if (evalBudget.depth > 0) error("a script state cannot be renewed while a script runs");
+    freeAll();
+    serial_ = ++states_;
+    ++classEpoch;
+    evalBudget = EvalBudget{.maxSteps = evalBudget.maxSteps};
+    host = nullptr;
+    globals_ = newTable();
+}
+
+void State::freeAll() {
+    // Compiled chunks are functions of this state.
+    chunkCache.clear();
     // Tables may refer to each other in cycles; drop their contents (and native parts) first.
     for (Table& t : tables_) {
         t.clearNative();
@@ -86,6 +102,7 @@ State::~State() {
         std::free(s->chars_);
         delete s;
     }
+    strings_.clear();
 }
 
 String* State::intern(std::string_view s) {

@@ -1,5 +1,5 @@
 // A script state: globals, interned strings, every table and function made in it, one random
-// generator. Everything it made is freed when it ends.
+// generator. Everything it made is freed when it ends, or when it is renewed.
 #pragma once
 
 #include <algorithm>
@@ -41,6 +41,11 @@ class State {
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
+
+    // Frees everything the state made and starts it afresh, as a new state under a new serial:
+    // empty globals, no compiled chunks, nothing interned. The random generator and the file
+    // roots stay, so whoever renews it decides what else carries over. Never while a script runs.
+    void renew();
 
     // ---- strings ----
     String* intern(std::string_view s);
@@ -131,12 +136,14 @@ class State {
 
   private:
     static std::atomic<uint64_t> states_;
-    const uint64_t serial_ = ++states_;
+    uint64_t serial_ = ++states_;
     std::unordered_set<String*, StrHash, StrEq> strings_;
     std::deque<Table> tables_;
     std::deque<Function> functions_;
     Table* globals_;
     Random random_;
+
+    void freeAll();
 };
 
 // A C++ value as a script value; texts are interned in the state.

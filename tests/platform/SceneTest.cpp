@@ -85,6 +85,9 @@ TEST_F(Scenes, ADialogOpensByItsRegistryName) {
 }
 
 TEST_F(Scenes, ANewLevelPlaysInANewScene) {
+    // The scene the engine starts with, with a dialog open: the level's own scene replaces it.
+    // (A level loaded over another plays in a fresh state, where the old scene is gone too.)
+    newGame();
     run("old, d = scene, scene:openDialog({ class = 'Dialog', name = 'quiz' })");
     loadLevel("script/levels/scene_fixture");
     EXPECT_FALSE(eval("scene == old").truthy());

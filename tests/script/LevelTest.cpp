@@ -926,11 +926,16 @@ TEST_F(LevelScript, ALevelReplacedDuringItsPostShiftSceneIsLeftAlone) {
     first->call("finishShift");
     game.advance(100);  // "postShift" plays; its close step comes at its end
     EXPECT_TRUE(first->get("levelDeleted").truthy());
-    // Without its cutscenes: the story level's opening would start its shift by itself.
+    EXPECT_EQ(platform::shiftPhase(first), ShiftPhase::Finishing);
+    size_t before = game.records().size();
+    // The old level leaves with its state (its tables are gone), and its chain with it. Without
+    // its cutscenes: the story level's opening would start its shift by itself.
     Table* second = load("script/levels/story_fixture", "");
-    EXPECT_TRUE(first->rawget("__deleted").truthy());  // the old level left the scene
     EXPECT_EQ(game.find("merevinn"), S.global("hero").table());
     game.advance(1000);
     EXPECT_EQ(platform::shiftPhase(second), ShiftPhase::Waiting);  // not closed by the old chain
-    EXPECT_EQ(platform::shiftPhase(first), ShiftPhase::Finishing);
+    for (size_t i = before; i < game.records().size(); ++i) {
+        const platform::Record& r = game.records()[i];
+        EXPECT_FALSE(r.kind == "shift" && r.text == "end") << "a level closed after the load";
+    }
 }

@@ -23,6 +23,7 @@ struct Orders : ::testing::Test {
     Table* level = nullptr;
 
     void SetUp() override {
+        game.leaveLevel();  // a case that sets up again starts from a fresh state
         engine::setDataRoots(S, {std::string(VELLAMORE_FIXTURES) + "/data"});
         S.setGlobal("characterTypes",
                     Value(tableOf(S, {{"default", tableOf(S, {{"complexityClass", 1}})},

@@ -92,8 +92,10 @@ struct WardLevel : GameTest {
 
     explicit WardLevel(uint64_t seed) : game(platform::EngineOptions{.seed = seed}) {}
 
+    // A ward loaded again (a suite's SetUp run anew) starts from a fresh state.
     vm::Table* loadWard(const std::string& script, double walkSpeed = 1000,
                         std::vector<std::string> moreRoots = {}) {
+        game.leaveLevel();
         useFixtureData(S, std::move(moreRoots));
         S.setGlobal(
             "characterTypes",

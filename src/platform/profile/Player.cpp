@@ -1,6 +1,7 @@
 #include "platform/profile/Player.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
@@ -214,6 +215,84 @@ void registerPlayerClasses(Engine& e) {
         return Values();
     });
     registerEngineClass(e, "PimPlayer", "Player");
+}
+
+namespace {
+
+using Item = KeptProfile::Item;
+
+bool keep(Value v, Item& out, std::unordered_set<Table*>& path);
+
+void keepPairs(Table* t, Item& out, std::unordered_set<Table*>& path) {
+    t->forEach([&](Value k, Value v) {
+        Item key, value;
+        if (!keep(k, key, path) || !keep(v, value, path)) return;
+        out.keys.push_back(std::move(key));
+        out.values.push_back(std::move(value));
+    });
+}
+
+// False for what is left out (see KeptProfile); `path` holds the tables being kept around it.
+bool keep(Value v, Item& out, std::unordered_set<Table*>& path) {
+    out.type = v.type();
+    switch (v.type()) {
+        case vm::Type::Boolean:
+            out.boolean = v.boolean();
+            return true;
+        case vm::Type::Number:
+            out.number = v.number();
+            return true;
+        case vm::Type::String:
+            out.text = std::string(v.str());
+            return true;
+        case vm::Type::Table: {
+            Table* t = v.table();
+            if (t->native() || !path.insert(t).second) return false;
+            keepPairs(t, out, path);
+            path.erase(t);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+Value rebuild(State& S, const Item& item) {
+    switch (item.type) {
+        case vm::Type::Boolean:
+            return Value(item.boolean);
+        case vm::Type::Number:
+            return Value(item.number);
+        case vm::Type::String:
+            return S.str(item.text);
+        case vm::Type::Table: {
+            Table* t = S.newTable();
+            for (size_t i = 0; i < item.keys.size(); ++i)
+                t->rawset(rebuild(S, item.keys[i]), rebuild(S, item.values[i]));
+            return Value(t);
+        }
+        default:
+            return Value();
+    }
+}
+
+}  // namespace
+
+KeptProfile keepProfile(State& S) {
+    KeptProfile kept;
+    Table* player = S.global("player").table();
+    if (!player) return kept;
+    kept.fields.type = vm::Type::Table;
+    std::unordered_set<Table*> path{player};
+    keepPairs(player, kept.fields, path);
+    return kept;
+}
+
+void restoreProfile(State& S, const KeptProfile& kept) {
+    Table* player = S.global("player").table();
+    if (!player) return;
+    for (size_t i = 0; i < kept.fields.keys.size(); ++i)
+        player->rawset(rebuild(S, kept.fields.keys[i]), rebuild(S, kept.fields.values[i]));
 }
 
 Table* newPlayer(Engine& e) {

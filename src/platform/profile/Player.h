@@ -3,6 +3,9 @@
 // choices, album moments and found mice.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "vm/State.h"
 
 namespace platform {
@@ -17,6 +20,24 @@ void registerPlayerClasses(Engine& e);
 
 // A fresh `PimPlayer` with a new profile's progress: episode 1, shift 1, nothing bought.
 Table* newPlayer(Engine& e);
+
+// The profile as the engine keeps it outside any script state, so that it outlives the state a
+// level played in: the own fields of `player` that are data (booleans, numbers, texts and tables
+// of them, in their order). Functions, engine objects and a table met again inside itself are
+// left out: they belong to the state that ends.
+struct KeptProfile {
+    struct Item {
+        vm::Type type = vm::Type::Nil;
+        bool boolean = false;
+        double number = 0;
+        std::string text;
+        std::vector<Item> keys, values;  // a table's pairs
+    };
+    Item fields;
+};
+KeptProfile keepProfile(vm::State& S);
+// Puts a kept profile's fields on the global `player` of a fresh state.
+void restoreProfile(vm::State& S, const KeptProfile& kept);
 
 // Applies the upgrade groups the player bought to `value`, the value of `field` on `obj` as
 // read: an entry of a group's `values` whose `id` is the field and whose `object` names the
