@@ -21,7 +21,8 @@ using namespace vm;
 namespace {
 
 // The languages whose interface and credits texts are written so far.
-const char* const kLanguages[] = {"de", "en", "es", "fr", "it", "nl", "pt", "sv"};
+const char* const kLanguages[] = {"de", "en", "es", "fr", "id", "it",
+                                  "nl", "pl", "pt", "sv", "tl", "vi"};
 
 std::string folderOf(const std::string& code) {
     if (code == "zh_hans") return "zh-Hans.lproj";
