@@ -104,6 +104,7 @@ Table* Engine::create(Table* desc, Table* parent) {
     obj->call("init", Value(desc));
     if (isNodeClass(top)) {
         sizeFromBaseAnimation(*this, obj);
+        runOwnFrames(*this, obj);
         buildEffectChild(*this, obj);
     }
     return obj;

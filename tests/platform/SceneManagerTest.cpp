@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/nodes/Sprites.h"
 #include "support/Errors.h"
 #include "support/FixtureLevel.h"
 
@@ -73,6 +74,29 @@ TEST_F(SceneManager, TheSceneBeforeLeavesAndATransitionFadesOverTheChange) {
     EXPECT_NE(game().find("fade"), nullptr);
     game().advance(320);
     EXPECT_EQ(game().find("fade"), nullptr);
+}
+
+TEST_F(SceneManager, TheDefaultTransitionIsTheEnginesOwnFade) {
+    run("WM.setTransition('defaultTransition')");
+    run("WM.gotoScene('hallway')");
+    EXPECT_EQ(of("scene"), (Strings{"transition defaultTransition 300", "goto hallway"}));
+    game().advance(320);
+    EXPECT_EQ(game().find("defaultTransition"), nullptr);
+}
+
+TEST_F(SceneManager, ComponentsDrawInTheirOrderBehindTheChildren) {
+    run("hall = WM.gotoScene('hallway')\n"
+        "hall:addChild({ class = 'Sprite', name = 'logo' })\n"
+        "back = hall:addComponent({ class = 'GameNode', name = 'back' })\n"
+        "hall:addChild({ class = 'Label', name = 'score' })\n"
+        "hall:addComponent(hall:newChild({ class = 'GameNode', name = 'front' }))");
+    std::string order;
+    for (Table* t : platform::nodeOf(eval("hall").table())->children)
+        order += platform::recordName(Value(t)) + " ";
+    EXPECT_EQ(order, "back front logo score dialogLayer ");
+    EXPECT_EQ(text("back.parent.name"), "hallway");
+    EXPECT_NE(errorOf([&] { run("hall:addComponent(3)"); }).find("addComponent needs"),
+              std::string::npos);
 }
 
 TEST_F(SceneManager, UnknownNamesAreErrorsNamingThem) {

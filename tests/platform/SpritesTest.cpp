@@ -277,3 +277,30 @@ TEST_F(Sprites, AddChildTakesANodeOrBuildsOneFromADescriptor) {
     EXPECT_EQ(badge->get("y").number(), -40);
     EXPECT_EQ(nurse->call("getChild", "badge").first().table(), badge);
 }
+
+TEST_F(Sprites, AnOwnFrameTimeRunsTheImagesFramesAndTheCurrentFrameRestartsThem) {
+    S.setGlobal(
+        "imageSizes",
+        Value(tableOf(
+            S, {{"splash:fx", tableOf(S, {{"width", 300}, {"height", 200}, {"frames", 8}})}})));
+    Table* splash = game.build(tableOf(
+        S, {{"class", "Sprite"}, {"name", "splash"}, {"frameTime", 50}, {"image", "splash:fx"}}));
+    EXPECT_EQ(splash->get("frameTime").number(), 50);
+    EXPECT_TRUE(splash->get("isAnimating").truthy());
+    game.advance(320, 10);
+    EXPECT_EQ(splash->get("currentFrame").number(), 6);
+    game.advance(100, 10);  // round again from the last frame
+    EXPECT_EQ(splash->get("currentFrame").number(), 0);
+    splash->set("currentFrame", Value(0));
+    game.advance(110, 10);
+    EXPECT_EQ(splash->get("currentFrame").number(), 2);
+    // Held where it is at 0; a sprite without a frame time of its own keeps the frame it is given.
+    splash->set("frameTime", Value(0));
+    game.advance(200, 10);
+    EXPECT_EQ(splash->get("currentFrame").number(), 2);
+    Table* still = game.build(tableOf(S, {{"class", "Sprite"}, {"image", "splash:fx"}}));
+    still->set("currentFrame", Value(3));
+    game.advance(200, 10);
+    EXPECT_EQ(still->get("currentFrame").number(), 3);
+    EXPECT_FALSE(still->get("isAnimating").truthy());
+}

@@ -75,6 +75,7 @@ struct Node : vm::NativeObject {
     std::string direction = "down";
     std::string emotion;
     std::string loopSound;           // the sound this sprite loops, "" for none
+    double stripFrameTime = 0;       // above 0: the image's frames run by themselves, looping
     signed char clickable = -1;      // -1: the class default (see isClickable)
     double idleTime = 0;             // stationary characters: ms without a task
     Table* controller = nullptr;     // the object this node is an extra click area of

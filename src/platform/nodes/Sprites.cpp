@@ -184,6 +184,21 @@ Values removeClip(State& S, Args a) {
     return {};
 }
 
+// Shows the frame; a running animation goes on from it.
+void showFrame(Node& n, int frame) {
+    n.frame = frame;
+    FrameAnimation& an = n.anim;
+    if (!an.running) return;
+    double t = 0;
+    for (int i = 0, steps = cycleSteps(an); i < steps; ++i) {
+        if (stepFrame(an, i) == frame) {
+            an.time = t;
+            return;
+        }
+        t += frameLength(an, stepFrame(an, i));
+    }
+}
+
 void collectAnimating(Table* root, std::vector<Table*>& out, std::vector<Table*>& icons) {
     auto visit = [&](Table* t, Node& n) {
         if (n.anim.running) out.push_back(t);
@@ -373,6 +388,38 @@ void registerSpriteOperations(Engine& e, Table* sp) {
             }
             return Values();
         });
+    // A frame time of its own: above 0 the sprite runs through its image's frames by itself,
+    // endlessly; 0 holds it on the frame it shows.
+    accessor(
+        S, sp, "frameTime",
+        [](State& S, Args a) { return Values(Value(spriteArg(S, a, "frameTime").stripFrameTime)); },
+        [](State& S, Args a) {
+            Node& n = spriteArg(S, a, "frameTime");
+            Value v = vm::arg(a, 1);
+            if (!v.isNil() && !v.isNumber()) S.error("'frameTime' must be a number of ms");
+            bool ran = n.stripFrameTime > 0;
+            n.stripFrameTime = std::max(0.0, v.numberOr(0));
+            if (n.stripFrameTime > 0) {
+                runOwnFrames(engineOf(S), a[0].table());
+            } else if (ran && n.anim.name.empty() && n.anim.cycles <= 0) {
+                n.anim.running = false;
+            }
+            return Values();
+        });
+    // The whole frame shown; setting it moves a running strip to that frame, which it goes on
+    // from.
+    accessor(
+        S, sp, "currentFrame",
+        [](State& S, Args a) {
+            return Values(Value(std::floor(spriteArg(S, a, "currentFrame").frame)));
+        },
+        [](State& S, Args a) {
+            Node& n = spriteArg(S, a, "currentFrame");
+            Value v = vm::arg(a, 1);
+            if (!v.isNumber()) S.error("'currentFrame' must be a frame number");
+            showFrame(n, static_cast<int>(std::floor(v.number())));
+            return Values();
+        });
     defineMethod(sp, "playDefaultAnimation", [](State& S, Args a) {
         spriteArg(S, a, "playDefaultAnimation");
         playDefault(engineOf(S), a[0].table());
@@ -554,6 +601,20 @@ void registerSpriteOperations(Engine& e, Table* sp) {
     defineMethod(sp, "stopLoopSample", stopLoop);
 
     registerOverheads(e, sp);
+}
+
+void runOwnFrames(Engine& e, Table* sprite) {
+    Node* n = nodeOf(sprite);
+    if (!n || n->stripFrameTime <= 0) return;
+    if (n->image.empty() || frameCountOf(e.state, sprite, "") <= 1) return;
+    const FrameAnimation& an = n->anim;
+    if (an.running && an.name.empty() && an.cycles <= 0 && an.frameTime == n->stripFrameTime)
+        return;
+    int frame = static_cast<int>(std::floor(n->frame));
+    FramePlay p;
+    p.frameTime = n->stripFrameTime;
+    playFrameAnimation(e, sprite, p);
+    showFrame(*n, frame);
 }
 
 void sizeFromBaseAnimation(Engine& e, Table* sprite) {

@@ -62,6 +62,10 @@ Playback playbackOf(vm::State& S, Value v);
 // `animationFrameCounts[baseAnimation]`, else 8.
 int frameCountOf(vm::State& S, Table* sprite, std::string_view name);
 
+// A sprite whose own `frameTime` is above 0 runs through its image's frames endlessly at that
+// pace, from the frame it shows; one set back to 0 holds where it is.
+void runOwnFrames(Engine& e, Table* sprite);
+
 // A sprite built with a `baseAnimation` and no `image` takes its size and frame count from the
 // base animation's image, as it would from an image.
 void sizeFromBaseAnimation(Engine& e, Table* sprite);

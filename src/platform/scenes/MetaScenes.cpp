@@ -185,6 +185,12 @@ void registerMap(Engine& e) {
     defineMethod(map, "onButtonClicked", mapButton);
     defineMethod(map, "onMouseLeftDown", mapMouseDown);
     defineMethod(map, "onMouseLeftUp", mapMouseUp);
+    // What the map does when a minigame opens from it is its own; the record shows it was told.
+    defineMethod(map, "sendMiniGameStartedEvent", [](State& S, Args a) {
+        selfNode(S, a, "sendMiniGameStartedEvent");
+        engineOf(S).record("map", "minigame started");
+        return Values();
+    });
 }
 
 // ---- TrophyScene ----

@@ -21,6 +21,11 @@ using vm::Values;
 
 // Over everything a scene shows, dialogs included.
 constexpr double kTransitionFloor = 1e9;
+// Behind the children of a scene: where its components stand.
+constexpr double kComponentFloor = -1e9;
+// The engine's own transition, for a name the registry `scenes` does not hold.
+constexpr const char* kDefaultTransition = "defaultTransition";
+constexpr double kDefaultTransitionTime = 300;
 
 Table* selfNode(State& S, Args a, const char* op) {
     Table* self = vm::arg(a, 0).table();
@@ -233,12 +238,17 @@ void registerSceneManager(Engine& e) {
     State& S = e.state;
     componentsAccessor(S, engine::getClass(S, "Scene"));
     Table* ps = registerEngineClass(e, "PimScene", "Scene");
-    // Nodes the scene class adds itself stand in front of its components.
+    // A component is a node (or a descriptor built as one) in the scene's back band: the
+    // components draw in the order they were added, and behind every child added with
+    // `addChild`.
     defineMethod(ps, "addComponent", [](State& S, Args a) {
         Table* self = selfNode(S, a, "addComponent");
-        if (!nodeOf(vm::arg(a, 1))) S.error("addComponent needs an engine node");
-        addChild(self, a[1].table());
-        return Values();
+        Table* given = vm::arg(a, 1).table();
+        if (!given) S.error("addComponent needs an engine node or a descriptor");
+        Table* node = nodeOf(given) ? given : engineOf(S).create(given, self);
+        addChild(self, node);
+        setFloor(node, kComponentFloor);
+        return Values(Value(node));
     });
     registerEngineClass(e, "FadeBlackTransition", "Sprite");
     registerDialogs(e);
@@ -266,6 +276,10 @@ void registerSceneManager(Engine& e) {
         }
         Table* scenes = S.global("scenes").table();
         Table* desc = name.isString() && scenes ? scenes->rawget(name).table() : nullptr;
+        if (!desc && name.isString() && name.str() == kDefaultTransition) {
+            desc = vm::tableOf(
+                S, {{"class", "FadeBlackTransition"}, {"time", kDefaultTransitionTime}});
+        }
         if (!desc) S.error("Unknown scene '" + S.toString(name) + "' in scenes");
         Table* copy = engine::copy(S, Value(desc));
         if (copy->rawget("name"_key).isNil()) copy->rawset("name"_key, name);
