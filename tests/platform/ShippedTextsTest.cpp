@@ -20,9 +20,8 @@ using namespace vm;
 
 namespace {
 
-// The languages whose interface and credits texts are written so far.
-const char* const kLanguages[] = {"de", "en", "es", "fr", "id", "it",
-                                  "nl", "pl", "pt", "sv", "tl", "vi"};
+const char* const kLanguages[] = {"de", "en", "es", "fr", "id", "it", "ja", "ko",      "nl",
+                                  "pl", "pt", "ru", "sv", "th", "tl", "vi", "zh_hans", "zh_hant"};
 
 std::string folderOf(const std::string& code) {
     if (code == "zh_hans") return "zh-Hans.lproj";
@@ -297,7 +296,7 @@ TEST(ShippedTexts, TheNonLatinLanguagesWriteNoLatinLettersBeyondWhatTheyKeep) {
     const std::map<std::string, std::set<std::string>> english = {
         {"ja", {}},
         {"ko", {"dummy", "CREDITS1_1"}},
-        {"ru", {"GAME_TITLE", "CREDITS1_2", "CREDITS7"}},
+        {"ru", {"GAME_TITLE", "CREDITS1_2", "CREDITS7", "THANKS_FOR_PLAYING"}},
         {"th", {"GAME_TITLE", "TEXT_VERSION_FMT", "CREDITS1_1", "CREDITS1_2"}},
         {"zh_hans", {"dummy", "CREDITS1_1"}},
         {"zh_hant", {}},
