@@ -7,7 +7,9 @@ levelDesc.hasEventBar = true
 dofile("script/events/FixEvent")
 
 -- Only this shift's equipment is out of order: what breaks on other days works today.
-local outOfOrder = { ["fix_obj2"] = true }
+local outOfOrder = {
+    ["fix_obj2"] = true,
+}
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if not outOfOrder[desc.name] then working[#working + 1] = desc end

@@ -7,7 +7,14 @@ levelDesc.hasEventBar = true
 dofile("script/events/FixEvent")
 
 -- Only this shift's equipment is out of order: what breaks on other days works today.
-local outOfOrder = { ["fix_laser_chair-1"] = true, ["fix_laser_chair-2"] = true, ["fix_liquid_nitrogen_table-1"] = true, ["fix_liquid_nitrogen_table-2"] = true, ["fix_mirror-1"] = true, ["fix_mirror-2"] = true }
+local outOfOrder = {
+    ["fix_laser_chair-1"] = true,
+    ["fix_laser_chair-2"] = true,
+    ["fix_liquid_nitrogen_table-1"] = true,
+    ["fix_liquid_nitrogen_table-2"] = true,
+    ["fix_mirror-1"] = true,
+    ["fix_mirror-2"] = true,
+}
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if not outOfOrder[desc.name] then working[#working + 1] = desc end

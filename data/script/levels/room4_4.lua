@@ -7,7 +7,9 @@ levelDesc.hasEventBar = true
 dofile("script/events/FixEvent")
 
 -- Only this shift's equipment is out of order: what breaks on other days works today.
-local outOfOrder = { ["fix_obj1"] = true }
+local outOfOrder = {
+    ["fix_obj1"] = true,
+}
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if not outOfOrder[desc.name] then working[#working + 1] = desc end
@@ -52,7 +54,8 @@ levelDesc.mutateFixStationToMatchUpgrades = function(self)
         if type(name) == "string"
             and (string.find(name, "-1", 1, true) or string.find(name, "-2", 1, true)
                  or string.find(name, "-3", 1, true))
-            and (string.find(name, "station", 1, true) or string.find(name, "table", 1, true))
+            and (string.find(name, "station", 1, true)
+                 or string.find(name, "table", 1, true))
             and not string.find(name, "_upgrade", 1, true) then
             local fixName = name
             if string.sub(name, 1, 8) == "station_" then
@@ -73,7 +76,9 @@ levelDesc.handleTrigger = function(self, trigger, meta)
         self:mutateFixStationToMatchUpgrades()
         self.isGamePlayLevel = true
     end
-    if self.old_handleTrigger ~= nil then return self:old_handleTrigger(trigger, meta) end
+    if self.old_handleTrigger ~= nil then
+        return self:old_handleTrigger(trigger, meta)
+    end
     return getClass("PimLevel").handleTrigger(self, trigger, meta)
 end
 

@@ -7,7 +7,10 @@ levelDesc.hasEventBar = true
 dofile("script/events/FixEvent")
 
 -- Only this shift's equipment is out of order: what breaks on other days works today.
-local outOfOrder = { ["questionnaire1"] = true, ["event_baby"] = true }
+local outOfOrder = {
+    ["questionnaire1"] = true,
+    ["event_baby"] = true,
+}
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if not outOfOrder[desc.name] then working[#working + 1] = desc end
@@ -29,7 +32,8 @@ FixEvent.init = function(self, desc)
     self.doProgressBars = self.doProgressBars ~= false
     self.totalFixAmount = 0
     self.fixEventObjectsRelationWithObjectsToBeShown = {
-        { fixEventObject = "disinfection_table_fix", objectsToShow = { "disinfection_table_fix_done" } },
+        { fixEventObject = "disinfection_table_fix",
+          objectsToShow = { "disinfection_table_fix_done" } },
     }
     for _, relation in ipairs(self.fixEventObjectsRelationWithObjectsToBeShown) do
         for _, shown in ipairs(relation.objectsToShow) do

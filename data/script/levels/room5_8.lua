@@ -7,7 +7,10 @@ levelDesc.hasEventBar = true
 dofile("script/events/FixEvent")
 
 -- Only this shift's equipment is out of order: what breaks on other days works today.
-local outOfOrder = { ["questionnaire1"] = true, ["disinfection_table_fix"] = true }
+local outOfOrder = {
+    ["questionnaire1"] = true,
+    ["disinfection_table_fix"] = true,
+}
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if not outOfOrder[desc.name] then working[#working + 1] = desc end

@@ -106,6 +106,14 @@ levelDesc.objects = {
     { class = "FixableObject", name = "fix_obj2", baseAnimation = "microscope_lamp", x = 900,
       y = 1380, width = 120, height = 120, frameCount = 5, workPos = { x = 900, y = 1480 } },
 
+    -- The story's own gestures (a hold, a rub and a tap), for the scenes that arm them.
+    { class = "SpecialStationHold", name = "story_gesture_hold1", x = 1100, y = 900,
+      holdDuration = 3000, decreaseStart = 1000 },
+    { class = "SpecialStationRub", name = "story_gesture_rub1", x = 1100, y = 900,
+      rubDistance = 1500 },
+    { class = "SpecialStationTap", name = "story_gesture_tap1", x = 1100, y = 900,
+      totalTapSteps = 3 },
+
     { class = "CashRegister", name = "register", x = 1850, y = 500, workDuration = 400,
       workPos = { x = 1850, y = 620 } },
     { class = "Counter", name = "counter", x = 1900, y = 750, queueOffset = { x = 0, y = 80 },

@@ -100,6 +100,18 @@ TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLe
     EXPECT_EQ(text("level:getObject('fix_mirror-1').baseAnimation"), "station_mirror");
     EXPECT_EQ(text("level.isGamePlayLevel"), "true");
 
+    // A two-digit station passes too; an upgrade's own piece and a spare without its station
+    // keep their looks.
+    run("level:add({ class = 'Table', name = 'station_mirror-12', baseAnimation = 'mirror_tall' "
+        "})\n"
+        "level:add({ class = 'FixableObject', name = 'fix_mirror-12', baseAnimation = 'spare' })\n"
+        "level:add({ class = 'Object', name = 'station_mirror_upgrade-1', baseAnimation = 'frame' "
+        "})");
+    game().fireTrigger("DoFixStations");
+    EXPECT_EQ(text("level:getObject('fix_mirror-12').baseAnimation"), "mirror_tall");
+    EXPECT_EQ(text("level:getObject('fix_mirror-1').baseAnimation"), "station_mirror");
+    EXPECT_EQ(text("level:getObject('fix_laser_chair-2').baseAnimation"), "station_laser_chair");
+
     // The hook passes every trigger on: a spawn still brings a patient in.
     size_t before = of("spawn").size();
     run("level:fireTrigger('spawn', { place = 'mirror', size = 1 })");

@@ -15,8 +15,10 @@ levelDesc.productSettings = {
     ["#s2-6#s2-5#s2-4"] = { complexity = "hard", kid = 50, canOrderPlaces = { "exam" } },
     ["character"] = { complexity = "medium" },
     -- Plates and the germ match need the couch of the x-ray suite.
-    ["character2"] = { complexity = "hard", mustOrderPlaces = { "xray" }, canOrderPlaces = { "xray" } },
-    ["character3"] = { complexity = "hard", mustOrderPlaces = { "xray" }, canOrderPlaces = { "xray" } },
+    ["character2"] = { complexity = "hard", mustOrderPlaces = { "xray" },
+                     canOrderPlaces = { "xray" } },
+    ["character3"] = { complexity = "hard", mustOrderPlaces = { "xray" },
+                     canOrderPlaces = { "xray" } },
 }
 levelDesc.tableOrderSize = 2
 levelDesc.orderSteps = 2

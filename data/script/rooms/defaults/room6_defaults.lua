@@ -9,7 +9,8 @@ levelDesc.productSettings = {
     ["#s6-3"] = { complexity = "simple" },
     ["#s6-4"] = { complexity = "medium" },
     ["#s6-5#s6-4"] = { complexity = "hard", canOrderPlaces = { "mat" } },
-    ["#s6-6"] = { complexity = "medium", mustOrderPlaces = { "bike" }, canOrderPlaces = { "bike" } },
+    ["#s6-6"] = { complexity = "medium", mustOrderPlaces = { "bike" },
+                  canOrderPlaces = { "bike" } },
 }
 levelDesc.tableOrderSize = 2
 levelDesc.orderSteps = 2
