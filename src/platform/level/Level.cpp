@@ -353,6 +353,19 @@ void registerLevel(Engine& e) {
         if (!name.isString()) return Values();
         return Values(Value(findByName(rt.gameLayer, name.str())));
     });
+    // A point drawn inside the room's mask of that name: the level's `masks` give each one as a
+    // box {x, y, width, height} in room pixels. None for a name the room has no mask of.
+    defineMethod(lv, "getPointInMask", [](State& S, Args a) {
+        runtimeArg(S, a, "getPointInMask");
+        Table* masks = a[0].table()->get("masks"_key).table();
+        Value name = vm::arg(a, 1);
+        Table* box = masks && name.isString() ? masks->index(name).table() : nullptr;
+        if (!box) return Values();
+        double x = box->get("x"_key).numberOr(0), y = box->get("y"_key).numberOr(0);
+        double w = box->get("width"_key).numberOr(0), h = box->get("height"_key).numberOr(0);
+        double px = x + S.random().real() * w, py = y + S.random().real() * h;
+        return Values(Value(vm::tableOf(S, {{"x", px}, {"y", py}})));
+    });
     // The level's objects (nodes of the game layer that are objects), in scene order, so a walk
     // over them goes the same way every run.
     defineMethod(lv, "getObjects", [](State& S, Args a) {

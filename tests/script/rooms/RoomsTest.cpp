@@ -76,6 +76,29 @@ TEST_P(ShippedRoom, LoadsAndServesWhatItsPatientsCanOrder) {
     }
 }
 
+TEST_F(ShippedRoom, TheIntroDriveRainsInsideItsMasks) {
+    loadRoom("intro_scene");
+    for (int i = 0; i < 20; ++i) {
+        run("p = level:getPointInMask('rainsplash')");
+        EXPECT_GE(num("p.y"), 1000);
+        EXPECT_LE(num("p.y"), 1500);
+        EXPECT_GE(num("p.x"), 0);
+        EXPECT_LE(num("p.x"), 2427);
+    }
+    EXPECT_EQ(text("level:getPointInMask('snow')"), "nil");
+    for (const char* name : {"fetch1", "fetch5", "car_door", "pump2", "pump3", "jacket", "bag_open",
+                             "rain", "raindrop", "raindrop copy 3", "rainsplash copy 1"})
+        EXPECT_EQ(text("level:getSpriteExt('" + std::string(name) + "') ~= nil"), "true") << name;
+}
+
+TEST_F(ShippedRoom, TheRoofGardenHoldsTovinAndTheThreeStoryGestures) {
+    loadRoom("outro_scene");
+    EXPECT_EQ(text("level:getObject('tovin').className"), "PimCharacter");
+    EXPECT_EQ(text("level:getObject('story_gesture_rub1').className"), "SpecialStationRub");
+    EXPECT_EQ(text("level:getObject('story_gesture_hold1').className"), "SpecialStationHold");
+    EXPECT_EQ(text("level:getObject('story_gesture_tap1').className"), "SpecialStationTap");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedRoom, ::testing::ValuesIn(shippedRooms()),
                          [](const auto& info) { return info.param; });
 
