@@ -41,7 +41,8 @@ TEST_F(Loads, TheProfileTheClockTheRecordAndTheFoldersOutliveTheLevel) {
     run("player.episode = 2; player.miceFound = 0.1 + 0.2; "
         "player:addUpgrade('shop_room1_quickhands'); player:addMemorableMoment('firstNight'); "
         "player:setUpgradeSelection('bedCovers', 'blue'); player.visits = { 3, { 'lobby' } }; "
-        "player.onLeave = function() end");
+        "player.onLeave = function() end; player.loop = { }; player.loop.self = player.loop; "
+        "local deep = { } for i = 1, 100000 do deep = { deep } end player.deep = deep");
     game().advance(1500);
     int64_t now = game().now();
     std::vector<std::string> before = of("player");
@@ -56,6 +57,10 @@ TEST_F(Loads, TheProfileTheClockTheRecordAndTheFoldersOutliveTheLevel) {
     EXPECT_EQ(text("player:getUpgradeSelection('bedCovers')"), "blue");
     EXPECT_EQ(text("player.visits[1] .. ' ' .. player.visits[2][1]"), "3 lobby");
     EXPECT_TRUE(eval("player.onLeave == nil").truthy());  // functions belong to the old state
+    EXPECT_TRUE(eval("player.loop.self == nil").truthy());
+    EXPECT_EQ(num("(function() local n, t = 0, player.deep while t do n, t = n + 1, t[1] end "
+                  "return n end)()"),
+              199);
     EXPECT_EQ(text("player.className"), "PimPlayer");
     EXPECT_GE(game().now(), now);
     std::vector<std::string> after = of("player");

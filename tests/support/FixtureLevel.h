@@ -56,6 +56,9 @@ struct FixtureLevel : GameTest {
         level = nullptr;
         log.clear();
         useFixtureData(st());
+        addNote();
+    }
+    void addNote() {
         st().setGlobal("note", st().fn("note", [this](vm::State& S, vm::Args a) {
             std::string line;
             for (size_t i = 0; i < a.size(); ++i)
@@ -67,8 +70,13 @@ struct FixtureLevel : GameTest {
     virtual void noted(std::string line) { log.push_back(std::move(line)); }
 
     // Loads the level script; each of `names` becomes a global holding the level's object of
-    // that name. The load's notes and records are cleared.
+    // that name. The load's notes and records are cleared. A level loaded before is left first,
+    // and its fresh state gets `note` again.
     vm::Table* loadLevel(const std::string& script, std::initializer_list<const char*> names = {}) {
+        if (game().level()) {
+            game().leaveLevel();
+            addNote();
+        }
         platform::LevelSetup setup;
         setup.script = script;
         setup.cutscenes = cutscenes;

@@ -221,6 +221,9 @@ namespace {
 
 using Item = KeptProfile::Item;
 
+// As deep as a save goes: deeper tables are left out rather than recursed into.
+constexpr size_t kMaxKeptNesting = 200;
+
 bool keep(Value v, Item& out, std::unordered_set<Table*>& path);
 
 void keepPairs(Table* t, Item& out, std::unordered_set<Table*>& path) {
@@ -247,7 +250,8 @@ bool keep(Value v, Item& out, std::unordered_set<Table*>& path) {
             return true;
         case vm::Type::Table: {
             Table* t = v.table();
-            if (t->native() || !path.insert(t).second) return false;
+            if (t->native() || path.size() >= kMaxKeptNesting || !path.insert(t).second)
+                return false;
             keepPairs(t, out, path);
             path.erase(t);
             return true;

@@ -23,8 +23,8 @@ Table* newPlayer(Engine& e);
 
 // The profile as the engine keeps it outside any script state, so that it outlives the state a
 // level played in: the own fields of `player` that are data (booleans, numbers, texts and tables
-// of them, in their order). Functions, engine objects and a table met again inside itself are
-// left out: they belong to the state that ends.
+// of them, in their order). Functions, engine objects, a table met again inside itself and
+// tables nested deeper than a save goes (200 levels) are left out.
 struct KeptProfile {
     struct Item {
         vm::Type type = vm::Type::Nil;
