@@ -12,6 +12,7 @@
 #include "engine/SaveFile.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventOrders.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
@@ -50,22 +51,18 @@ void queue(Table* who, Table* t) {
     who->call("addTask"_key, Value(t));
 }
 
-// A call in someone's queue of one of the event's own steps, so that a level may replace it.
-void queueEventCall(State& S, Table* who, Table* self, const char* method, Value arg) {
-    Table* t = task(S, "CallTask");
-    std::string name = method;
-    t->set("func"_key,
-           S.fn(std::string("PackageDeliveryEvent.") + method, [self, name, arg](State& S, Args) {
-               script::hook(S, self, name, {arg});
-               return Values();
-           }));
-    queue(who, t);
+void queueCall(State& S, Table* who, const char* name, vm::Native f) {
+    queue(who, script::events::callTask(S, name, std::move(f)));
 }
 
-void queueCall(State& S, Table* who, const char* name, vm::Native f) {
-    Table* t = task(S, "CallTask");
-    t->set("func"_key, S.fn(name, std::move(f)));
-    queue(who, t);
+// A call in someone's queue of one of the event's own steps, so that a level may replace it.
+void queueEventCall(State& S, Table* who, Table* self, const char* method, Value arg) {
+    std::string name = method;
+    std::string label = "PackageDeliveryEvent." + name;
+    queueCall(S, who, label.c_str(), [self, name, arg](State& S, Args) {
+        script::hook(S, self, name, {arg});
+        return Values();
+    });
 }
 
 void queueWalk(State& S, Table* who, Value target, bool playDefault, Value direction = {}) {
@@ -83,9 +80,7 @@ void queueDirection(State& S, Table* who, Value direction) {
 }
 
 void queueWait(State& S, Table* who, double ms) {
-    Table* t = task(S, "Task");
-    t->set("duration"_key, Value(ms));
-    queue(who, t);
+    queue(who, script::events::waitTask(S, Value(ms)));
 }
 
 // An animation looped on a courier while he stands about.

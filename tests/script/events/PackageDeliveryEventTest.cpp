@@ -148,6 +148,25 @@ TEST_F(PackageWard, WithoutAPickUpAnimationItCountsOnceSheHasTurned) {
     EXPECT_EQ(num("merevinn.x"), 300);
 }
 
+TEST_F(PackageWard, DeliveriesGoOnPastTheTotalUntilEnoughAreTaken) {
+    load(
+        "numDeliveriesNeeded = 4, numDeliveriesInTotal = 6, numDeliveryAppearances = 3, "
+        "timeBeforeFirstDelivery = 0, autoStart = false");
+    run("level:fireTrigger('startEvent')");
+    for (int i = 0; i < 5 && !eval("event.started").truthy(); ++i)
+        play(kTick);
+    // Started within the frame, and the frame's tick after the start already delivers.
+    EXPECT_EQ(state(), "makingDelivery");
+    for (int missed = 1; missed <= 7; ++missed) {
+        ASSERT_TRUE(playUntil("waitingForPickup")) << missed;
+        ASSERT_TRUE(playUntil("returningFromDelivery")) << missed;
+    }
+    EXPECT_EQ(num("event.numDeliveriesLeft"), -1);
+    ASSERT_TRUE(playUntil("waitForNextDelivery"));
+    takeNext();
+    EXPECT_EQ(num("event.numDeliveriesRoundTripCounter"), 8);
+}
+
 TEST_F(PackageWard, TheShiftsEndBeforeTheLastPackageLosesTheEventOnce) {
     load("numDeliveriesNeeded = 10, numDeliveryAppearances = 3");
     run("level.values.shiftDuration = 20000");
