@@ -88,7 +88,9 @@ void Session::run(const std::function<void(const std::string&)>& out) {
     double shift = values ? values->get("shiftDuration").numberOr(0) : 0;
     int64_t limit = static_cast<int64_t>(shift) + kOvertimeMs;
     int64_t sinceLook = kLookEveryMs;
-    while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && game_->now() < limit) {
+    auto movedOn = [&] { return level->get("nextLevelRequested").truthy(); };
+    while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && !movedOn() &&
+           game_->now() < limit) {
         if (player_ && sinceLook >= kLookEveryMs) {
             std::clock_t start = std::clock();
             player_->step();
@@ -105,6 +107,7 @@ void Session::run(const std::function<void(const std::string&)>& out) {
         }
     }
     summary_.simulatedMs = game_->now();
+    summary_.movedOn = movedOn();
     summary_.score = level->get("score").numberOr(0);
     summary_.combos = static_cast<int>(level->get("combos").numberOr(0));
     summary_.bestCombo = level->get("bestCombo").numberOr(0);
@@ -230,6 +233,10 @@ std::string summaryText(const Summary& s) {
     if (s.star1Score) {
         o << "\none-star score: " << vm::State::numberToString(*s.star1Score)
           << (s.score >= *s.star1Score ? " (reached)" : " (not reached)");
+    }
+    if (s.movedOn) {
+        o << "\nscene: on to the next level after " << clock(s.simulatedMs) << "\n";
+        return o.str();
     }
     o << "\nshift: " << (s.won ? "won" : "lost") << " after " << clock(s.simulatedMs) << "\n";
     return o.str();

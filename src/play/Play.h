@@ -37,6 +37,7 @@ struct Summary {
     double bestCombo = 0;
     std::optional<double> star1Score;
     bool won = false;
+    bool movedOn = false;  // a story scene that ended with "nextLevel", with no shift played
     int64_t simulatedMs = 0;
     double playerMs = 0;  // processor time the autoplayer spent choosing, apart from the game's
 };

@@ -81,6 +81,19 @@ TEST(Play, UnattendedEveryPatientLeavesUnserved) {
     EXPECT_FALSE(s.won);
 }
 
+TEST(Play, AStorySceneEndsWhenItMovesOnToTheNextLevel) {
+    play::PlayOptions o;
+    o.level = "story_room1_1";
+    play::Session session(o);
+    session.run([](const std::string&) {});
+    play::Summary s = session.summary();
+    EXPECT_TRUE(s.movedOn);
+    EXPECT_EQ(s.patients, 0);
+    EXPECT_GT(s.simulatedMs, 0);
+    EXPECT_LT(s.simulatedMs, 30000);  // the opening's length, far short of a shift
+    EXPECT_NE(play::summaryText(s).find("scene: on to the next level after"), std::string::npos);
+}
+
 TEST(Play, TheSameSeedGivesTheSameRun) {
     Played a = playShipped(3, true, true), b = playShipped(3, true, true);
     EXPECT_EQ(a.timeline, b.timeline);
