@@ -97,7 +97,8 @@ Values requestHintArrow(State& S, Args a) {
     Table* self = levelArg(S, a, "requestHintArrow");
     Table* meta = vm::arg(a, 1).table();
     Value params = meta ? meta->get("params"_key) : Value();
-    std::string text(trimmed(params.isString() ? params.str() : S.toString(params)));
+    std::string given = params.isNil() ? "" : S.toString(params);
+    std::string text(trimmed(given));
     std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
