@@ -25,14 +25,14 @@ std::string setting(vm::Table* list, std::string_view component, const char* key
 }
 
 // The game version (the Application component's `gameVersion`), the player-data version (the
-// PlayerManager's `version`) and the line of the text version in English.
-std::string versionText() {
+// PlayerManager's `version`) and the line of the text version in the language given.
+std::string versionText(const std::string& language) {
     platform::Game game;
     vm::State& S = game.state();
     vm::Table* list = engine::runModule(S, "script/Application").table();
     engine::runModule(S, "branding/branding");
     engine::runModule(S, "script/TextVersion");
-    branding::loadLanguage(S, "en");
+    branding::loadLanguage(S, language);
     return "vellamore " + setting(list, "Application", "gameVersion") + " (player data " +
            setting(list, "PlayerManager", "version") + ")\n" + platform::textVersionLine(S) + "\n";
 }
@@ -44,15 +44,19 @@ void printHelp() {
         "The game layer of Vellamore, run over a headless engine on a simulated clock.\n"
         "\n"
         "commands:\n"
-        "  play LEVEL [--seed N] [--autoplay] [--trace] [--data DIR]\n"
+        "  play LEVEL [--seed N] [--autoplay] [--trace] [--data DIR] [--lang CODE]\n"
         "                   play the shift of a level of script/levels (such as room1_shift)\n"
         "                   on the simulated clock and print its timeline and a summary;\n"
         "                   --autoplay serves the patients as a player would, --trace shows\n"
         "                   every patient's road, hearts and deliveries, and what the\n"
         "                   protagonist works at; the same seed gives the same run;\n"
-        "                   --data reads data from DIR before the game's own (repeatable)\n"
+        "                   --data reads data from DIR before the game's own (repeatable);\n"
+        "                   --lang shows the balloons and floaters in that language\n"
+        "                   (de, en, es, fr, id, it, ja, ko, nl, pl, pt, ru, sv, th, tl,\n"
+        "                   vi, zh_hans, zh_hant; en by default)\n"
         "  --help, -h       show this help\n"
-        "  --version        show the game and text versions\n");
+        "  --version [--lang CODE]\n"
+        "                   show the game and text versions, the text line in that language\n");
 }
 
 int playCommand(const std::vector<std::string_view>& args) {
@@ -65,6 +69,8 @@ int playCommand(const std::vector<std::string_view>& args) {
             options.trace = true;
         } else if (a == "--data" && i + 1 < args.size()) {
             options.dataRoots.emplace_back(args[++i]);
+        } else if (a == "--lang" && i + 1 < args.size()) {
+            options.language = std::string(args[++i]);
         } else if (a == "--seed" && i + 1 < args.size()) {
             std::string n(args[++i]);
             char* end = nullptr;
@@ -110,8 +116,15 @@ int run(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (args[0] == "--version") {
+        std::string language = "en";
+        if (args.size() == 3 && args[1] == "--lang") {
+            language = std::string(args[2]);
+        } else if (args.size() != 1) {
+            std::fprintf(stderr, "vellamore --version: takes only --lang CODE\n");
+            return 2;
+        }
         try {
-            std::fputs(versionText().c_str(), stdout);
+            std::fputs(versionText(language).c_str(), stdout);
         } catch (const vm::ScriptError& e) {
             std::fprintf(stderr, "vellamore: cannot read the version: %s\n", e.what());
             return 1;

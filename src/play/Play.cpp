@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "branding/Branding.h"
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/level/Level.h"
@@ -76,6 +77,8 @@ Session::Session(const PlayOptions& options)
         game_->state().error("A level is named by its file in script/levels, without folders: '" +
                              options.level + "'");
     if (!options.dataRoots.empty()) engine::setDataRoots(game_->state(), options.dataRoots);
+    engine::runModule(game_->state(), "branding/branding");
+    branding::loadLanguage(game_->state(), options.language);
     game_->loadLevel(levelSetup(options.level));
     if (options.autoplay) player_ = std::make_unique<Autoplayer>(*game_);
     if (vm::Table* level = game_->level(); level && level->get("star1Score").isNumber())
@@ -192,6 +195,10 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         } else if (r.kind == "stock" && r.time > 0) {
             auto [object, rest] = splitAt(r.text, " stock=");
             line = object + " stock " + rest.substr(0, rest.find(' '));
+        } else if (r.kind == "shown") {
+            // What a balloon or floater shows, in the session's language.
+            line = r.text;
+            brief = true;
         } else if (r.kind == "shift") {
             if (r.text == "won") summary_.won = true;
             line = "shift " + r.text;

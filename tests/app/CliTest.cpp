@@ -38,6 +38,20 @@ TEST(Cli, HelpVersionAndUnknownCommands) {
     EXPECT_EQ(version.out,
               "vellamore 1 (player data 1.5)\n"
               "Texts: 217286 (Original) - 217286 (Translation)\n");
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"--version --lang ja", 0, "\nテキスト: 217286(オリジナル) - 217286 (翻訳)\n"},
+          Case{"--version --lang th", 0, "\nTexts: 217286 (Original) - 217286 (Translation)\n"},
+          Case{"--version --lang xx", 1, "The language 'xx' has no text folder"},
+          Case{"--version --seed 1", 2, "takes only --lang CODE"}}) {
+        CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+    }
     CliRun bad = run("frobnicate");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("unknown command 'frobnicate'"), std::string::npos);
@@ -64,6 +78,26 @@ TEST(Cli, PlayCommand) {
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
     }
+}
+
+TEST(Cli, PlayShowsTheFloatersInTheLanguageAsked) {
+    // An unanswered booking call: its pop-up in each language asked, English by default.
+    const std::string level =
+        std::string("play play_missed_call --data ") + VELLAMORE_FIXTURES + "/data";
+    struct Case {
+        const char* lang;
+        const char* says;
+    };
+    for (const Case& c : {Case{"", "floater generic: Missed call!"},
+                          Case{" --lang de", "floater generic: Anruf verpasst!"},
+                          Case{" --lang zh_hant", "floater generic: 錯過來電！"}}) {
+        CliRun r = run(level + c.lang);
+        EXPECT_EQ(r.status, 0) << c.lang << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.lang << ": " << r.out;
+    }
+    CliRun unknown = run(level + " --lang xx");
+    EXPECT_EQ(unknown.status, 1) << unknown.out;
+    EXPECT_NE(unknown.out.find("has no text folder"), std::string::npos) << unknown.out;
 }
 
 TEST(Cli, HostilePlayArguments) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "branding/Branding.h"
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
@@ -265,6 +266,33 @@ TEST_F(LevelRuntime, NodesTickWhileTheLevelLives) {
     level->call("removeFromParent");
     advance(level, 200);
     EXPECT_EQ(ticks.size(), 4u);
+}
+
+TEST_F(LevelRuntime, AFloaterShowsItsTextAndBonusInTheLoadedLanguage) {
+    Table* level = start(describe());
+    engine::runModule(S, "branding/branding");
+    engine::runModule(S, "script/Floaters");
+    struct Case {
+        const char* code;
+        const char* id;
+        Value points;
+        const char* shown;  // "" for nothing shown
+    } cases[] = {
+        {"en", "fullOrder", Value(50), "floater fullOrder: Full Order! +50"},
+        {"de", "fullOrder", Value(50), "floater fullOrder: Komplette Bestellung! +50"},
+        {"ja", "deliverCombo", Value(30), "floater deliverCombo: コンボ！ +30"},
+        {"fr", "fullOrder", Value(), "floater fullOrder: Commande complète !"},  // no points
+        {"de", "generic", Value(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.id);
+        branding::loadLanguage(S, c.code);
+        game.dropRecords();
+        Table* req = tableOf(S, {{"id", c.id}, {"x", 10}, {"y", 20}});
+        req->rawset("bonusScore", c.points);
+        level->call("createFloater", req);
+        EXPECT_EQ(game.recordsOf("shown"), *c.shown ? Strings{c.shown} : Strings{});
+    }
 }
 
 TEST_F(LevelRuntime, EngineOperationsRecordWhatWouldShow) {

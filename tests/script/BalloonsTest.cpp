@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "branding/Branding.h"
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
@@ -67,6 +68,29 @@ struct Balloons : ::testing::Test {
 }  // namespace
 
 // ---- opening ----
+
+TEST_F(Balloons, AShownBalloonIsRecordedWithItsTextInTheLoadedLanguage) {
+    engine::runModule(S, "branding/branding");
+    struct Case {
+        const char* code;
+        const char* desc;
+        const char* shown;
+    } cases[] = {
+        {"en", "{ textId = 'BUTTON_CONTINUE', dialogId = 1 }", "shown: nurse: Continue"},
+        {"de", "{ textId = 'BUTTON_CONTINUE', dialogId = 2 }", "shown: nurse: Weiter"},
+        {"ko", "{ textId = 'BUTTON_CONTINUE', dialogId = 3 }", "shown: nurse: 계속"},
+        {"de", "{ text = 'Hallo', dialogId = 4 }", "shown: nurse: Hallo"},  // its own text
+        {"de", "{ textId = 'NO_SUCH_KEY', dialogId = 5 }", "shown: nurse: NO_SUCH_KEY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desc);
+        branding::loadLanguage(S, c.code);
+        clearRecords();
+        run(std::string("nurse:showMessageDialog(") + c.desc + ")");
+        game.advance(100);
+        EXPECT_EQ(records({"shown"}), Strings{c.shown});
+    }
+}
 
 TEST_F(Balloons, ThePlainBalloonAndItsDefaults) {
     run("desc = { textId = 'WELCOME' }; b = nurse:showMessageDialog(desc)");

@@ -21,6 +21,7 @@
 #include "platform/nodes/Sprites.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
+#include "platform/services/Texts.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
 
@@ -440,6 +441,8 @@ void registerLevel(Engine& e) {
         e.record("floater", requestText(S, req));
         Table* look = floaterLook(S, req);
         Value points = req->rawget("bonusScore"_key);
+        if (std::string shown = floaterText(S, look, points); !shown.empty())
+            e.record("shown", "floater " + S.toString(req->rawget("id"_key)) + ": " + shown);
         if (self && points.isNumber() && std::isfinite(points.number()) && points.number() != 0) {
             double score = self->get("score"_key).numberOr(0) + points.number();
             self->set("score"_key, Value(score));

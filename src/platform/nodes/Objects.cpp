@@ -12,6 +12,7 @@
 #include "platform/level/ProductSources.h"
 #include "platform/nodes/Sprites.h"
 #include "platform/profile/Player.h"
+#include "platform/services/Texts.h"
 #include "platform/tasks/WorkTasks.h"
 #include "vm/Build.h"
 
@@ -271,6 +272,11 @@ void registerBalloons(Engine& e) {
         nodeOf(self)->visible = true;
         engineOf(S).record("balloon", "show " + S.toString(self->get("dialogId"_key)) + " on " +
                                           recordName(self->get("owner"_key)));
+        Table* message = self->call("getChild"_key, "message").first().table();
+        std::string shown =
+            shownText(S, message ? message->get("text"_key) : Value(), self->get("textId"_key));
+        if (!shown.empty())
+            engineOf(S).record("shown", recordName(self->get("owner"_key)) + ": " + shown);
         return Values();
     });
     defineMethod(bd, "onHide", [](State& S, Args a) {

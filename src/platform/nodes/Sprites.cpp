@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/level/Story.h"
 #include "platform/services/Images.h"
+#include "platform/services/Texts.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -638,12 +639,7 @@ void registerLabelMeasure(Engine& e, Table* lb) {
     auto box = [](State& S, Args a) {
         Node& n = spriteArg(S, a, "a label measure");
         Table* self = a[0].table();
-        std::string shown = n.text;
-        if (shown.empty() && !n.textId.empty()) {
-            Table* texts = S.global("texts").table();
-            Value t = texts ? texts->rawget(n.textId) : Value();
-            shown = t.isString() ? std::string(t.str()) : n.textId;
-        }
+        std::string shown = shownText(S, S.str(n.text), S.str(n.textId));
         Value size = self->get("textSize"_key);
         if (!size.isNumber()) {
             Table* setups = S.global("setups").table();

@@ -4,6 +4,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "platform/services/Manifests.h"
 
 namespace platform {
 
@@ -12,6 +13,27 @@ void loadTexts(vm::State& S, std::string_view folder) {
     std::string prefix = "localization/" + std::string(folder) + "/script/";
     for (std::string_view file : kTextFiles)
         engine::runModule(S, prefix + std::string(file));
+}
+
+std::string shownText(vm::State& S, vm::Value text, vm::Value textId) {
+    if (text.isString() && !text.str().empty()) return std::string(text.str());
+    if (!textId.isString() || textId.str().empty()) return "";
+    vm::Table* texts = S.global("texts").table();
+    vm::Value t = texts ? texts->rawget(textId) : vm::Value();
+    return std::string(t.isString() ? t.str() : textId.str());
+}
+
+std::string floaterText(vm::State& S, vm::Table* look, vm::Value points) {
+    std::string shown = shownText(S, look->rawget("text"), look->rawget("textId"));
+    vm::Table* bonus = look->rawget("bonus").table();
+    if (bonus && points.isNumber()) {
+        std::string format = shownText(S, bonus->rawget("text"), bonus->rawget("textId"));
+        std::string filled;
+        if (!fillTemplate(format, {vm::State::numberToString(points.number())}, filled))
+            filled = format;
+        if (!filled.empty()) shown += (shown.empty() ? "" : " ") + filled;
+    }
+    return shown;
 }
 
 void registerTextServices(vm::State& S) {

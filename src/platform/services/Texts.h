@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "vm/State.h"
@@ -19,6 +20,15 @@ inline constexpr std::array<std::string_view, 8> kTextFiles = {
 // made empty first, so the files may run in any order and no text of another language stays.
 // A missing file or a malformed line is an error naming the file (and the line).
 void loadTexts(vm::State& S, std::string_view folder);
+
+// What a label, balloon or floater shows: its own `text` when it has one, else the registry's
+// text for `textId`, else the key itself ("" without either).
+std::string shownText(vm::State& S, vm::Value text, vm::Value textId);
+
+// What a floater shows of its look (the style under the request): its text, then its bonus
+// template filled with the points, "" when it shows no text. A bonus template that is not one
+// "%s" (and "%%") shows as written.
+std::string floaterText(vm::State& S, vm::Table* look, vm::Value points);
 
 // `WM.getText(key)`: the registry's text of the key, or nothing.
 void registerTextServices(vm::State& S);
