@@ -291,6 +291,17 @@ resourceList = {
     },
     {
         class = "Image",
+        id = "button#truffle1-a",
+        sections = "room5_icons",
+        file = "room5_icons/button#truffle1-a.png",
+        w = 130,
+        h = 130,
+        f = {
+            { x = 814, y = 1324, w = 124, h = 124, sw = 130, sh = 130, sourceWidth = 130, sourceHeight = 130, isCompressed = true, filePath = "images/bundleMinigame/21e7cef898ed06df7e6bf9a4e92ff40c-high2.png.pvr.lzma" },
+        },
+    },
+    {
+        class = "Image",
         id = "grumbo_run_lunet_v2_c",
         sections = "grumbo",
         file = "grumbo/grumbo_run_lunet_v2_c.png",

@@ -95,12 +95,6 @@ Table* gradients(State& S) {
     return both;
 }
 
-void animate(State& S, Table* node, std::initializer_list<Value> steps) {
-    std::vector<Value> all{Value(node)};
-    all.insert(all.end(), steps.begin(), steps.end());
-    vm::callValue(S, node->get("animate"), Args(all.data(), all.size()));
-}
-
 // ---- hooks ----
 
 // The node the strip keeps under `key`, looked up on the scene the first time.

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/ClassSystem.h"
 #include "vm/Build.h"
+#include "vm/Evaluator.h"
 #include "vm/State.h"
 
 namespace script::scenes {
@@ -61,6 +63,13 @@ inline void add(vm::State& S, const char* reg, std::string_view name, vm::Table*
 // A platform flag the engine set as a global.
 inline bool flag(vm::State& S, const char* name) {
     return S.global(name).truthy();
+}
+
+// The node's `animate` with these steps, run one after another.
+inline void animate(vm::State& S, vm::Table* node, std::initializer_list<vm::Value> steps) {
+    std::vector<vm::Value> all{vm::Value(node)};
+    all.insert(all.end(), steps.begin(), steps.end());
+    vm::callValue(S, node->get("animate"), vm::Args(all.data(), all.size()));
 }
 
 // The global `scene`'s node of that name, or null.

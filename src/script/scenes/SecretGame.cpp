@@ -442,6 +442,8 @@ Values secretGameModule(State& S, Args) {
     definePools(S, cls);
     defineActors(S, cls);
     defineFloor(S, cls);
+    defineRunLoop(S, cls);
+    defineGameOver(S, cls);
     add(S, "scenes", "secret", vm::tableOf(S, {{"class", kClass}}));
     return {};
 }

@@ -1,8 +1,9 @@
 // The runner minigame, scene class `SecretGame`, built over several files: the scene with its
 // record, screen, restart, sounds and distance scheduler and the map icon (SecretGame.cpp), its
 // tuning and level chunks (SecretGameData.cpp), the sprite pool and scenery
-// (SecretGamePools.cpp), Grumbo and Lunet (SecretGameActors.cpp) and the floor
-// (SecretGameFloor.cpp). What those files share.
+// (SecretGamePools.cpp), Grumbo and Lunet (SecretGameActors.cpp), the floor
+// (SecretGameFloor.cpp), the run loop (SecretGameRun.cpp) and the game over with its high-score
+// file (SecretGameOver.cpp). What those files share.
 #pragma once
 
 #include <string>
@@ -67,6 +68,8 @@ void defineScene(vm::State& S, vm::Table* cls);
 void definePools(vm::State& S, vm::Table* cls);
 void defineActors(vm::State& S, vm::Table* cls);
 void defineFloor(vm::State& S, vm::Table* cls);
+void defineRunLoop(vm::State& S, vm::Table* cls);
+void defineGameOver(vm::State& S, vm::Table* cls);
 
 // What `doOnce` asks of the actors' file, in its order: the nodes of Grumbo, its shadow and
 // splashes and Lunet, then (after the foreground layer) their functions and state.
