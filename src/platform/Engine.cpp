@@ -144,7 +144,7 @@ void Engine::removeObsolete() {
 }
 
 Value Engine::resolveSprite(Value name) {
-    Value level = state.global("level");
+    Value level = state.global("level"_key);
     if (Table* l = level.table(); l && l->get("resolveSprite").isFunction()) {
         return l->call("resolveSprite", name).first();
     }

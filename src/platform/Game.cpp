@@ -78,7 +78,7 @@ constexpr std::string_view kLevelFolder = "script/levels/";
 // tree are read by nobody and go.
 Table* listOfDescriptions(vm::State& S) {
     Table* list = S.newTable();
-    if (Table* all = S.global("animationsDesc").table()) {
+    if (Table* all = S.global("animationsDesc"_key).table()) {
         all->forEach([&](Value, Value v) {
             if (!v.isTable()) return;
             v.table()->rawset("treeComments"_key, Value());
@@ -135,12 +135,12 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     S.setGlobal("levelDesc", Value());
     S.setGlobal("animationsDesc", Value());
     engine::runModule(S, setup.script);
-    Table* desc = S.global("levelDesc").table();
+    Table* desc = S.global("levelDesc"_key).table();
     if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
     // Checked as the level's own files left it, before the tuning reads it.
     checkLevelDescription(S, desc, setup.script + ".lua");
     if (setup.tuning) engine::runModule(S, "script/Tuning");
-    desc = S.global("levelDesc").table();
+    desc = S.global("levelDesc"_key).table();
     if (!desc) S.error("The level script " + setup.script + " left no levelDesc table");
     // The level's cutscene file: the one the setup names, else the level's own
     // "script/animations/<level>_animations" where there is one.
@@ -154,7 +154,7 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     }
     if (setup.asItsShift) {
         auto [episode, shift] = shiftOfLevel(S, setup.script);
-        if (Table* player = S.global("player").table()) {
+        if (Table* player = S.global("player"_key).table()) {
             player->set("episode", Value(episode));
             player->set("shift", Value(shift));
         }
@@ -177,7 +177,7 @@ Table* Game::loadLevel(std::string script, std::string cutscenes) {
 
 Table* Game::runCutscene(std::string_view id, Table* params) {
     vm::State& S = *state_;
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     if (!ts || !ts->get("createAnimation").isFunction())
         S.error("runCutscene needs the task system's createAnimation");
     return ts->call("createAnimation", S.str(id), Value(params)).first().table();

@@ -22,12 +22,12 @@ inline vm::Table* selfArg(vm::State& S, vm::Args a, std::string_view op, std::st
 
 // The running level, or null.
 inline vm::Table* levelOf(vm::State& S) {
-    return S.global("level").table();
+    return S.global("level"_key).table();
 }
 
 // A field of the level description (the level keeps a copy of its keys).
 inline vm::Value levelDescField(vm::State& S, std::string_view key) {
-    if (vm::Table* desc = S.global("levelDesc").table()) {
+    if (vm::Table* desc = S.global("levelDesc"_key).table()) {
         vm::Value v = desc->get(key);
         if (!v.isNil()) return v;
     }
@@ -156,7 +156,7 @@ inline vm::Table* taskArg(vm::State& S, vm::Args a, size_t i, std::string_view o
 // Who does the task's work: its actor, else the hero.
 inline vm::Value actorOf(vm::State& S, vm::Table* task) {
     vm::Value actor = task ? task->get("actor") : vm::Value();
-    return actor.isTable() ? actor : S.global("hero");
+    return actor.isTable() ? actor : S.global("hero"_key);
 }
 
 // The level's tray for the actor; an actor without one is an error.

@@ -66,6 +66,7 @@ class State {
     // ---- globals ----
     Table* globals() const { return globals_; }
     Value global(std::string_view name) const { return globals_->rawget(name); }
+    Value global(const Key& name) const;
     void setGlobal(std::string_view name, Value v) { globals_->rawset(name, v); }
 
     Random& random() { return random_; }
@@ -191,6 +192,9 @@ template <KeyText T>
 inline Key keyFor{std::string_view(T.chars, sizeof(T.chars) - 1)};
 }  // namespace detail
 
+inline Value State::global(const Key& name) const {
+    return globals_->rawget(name);
+}
 inline Value Table::get(const Key& key) const {
     return get(key.in(*state_));
 }

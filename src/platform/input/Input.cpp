@@ -44,12 +44,12 @@ void collect(Table* t, double x, double y, Hit& hit) {
 }
 
 Table* levelOf(Engine& e) {
-    return e.state.global("level").table();
+    return e.state.global("level"_key).table();
 }
 
 // The level's event hears the pointer after the level.
 Table* eventOf(Engine& e) {
-    return e.state.global("event").table();
+    return e.state.global("event"_key).table();
 }
 
 std::string where(double x, double y) {

@@ -55,7 +55,7 @@ Table* groupArg(State& S, Args a, const char* op) {
 }
 
 Table* levelOf(State& S) {
-    return S.global("level").table();
+    return S.global("level"_key).table();
 }
 
 // A number of the group, else of the level's `values`, else the default.
@@ -1021,7 +1021,7 @@ void registerTableOperations(Engine& e) {
         }
         Table* task = vm::arg(a, 1).table();
         Value actor = task ? task->get("actor"_key) : Value();
-        if (!actor.isTable()) actor = S.global("hero");
+        if (!actor.isTable()) actor = S.global("hero"_key);
         Table* level = levelOf(S);
         Table* tray = level ? level->call("getTray"_key, actor).first().table() : nullptr;
         if (!tray) return Values();

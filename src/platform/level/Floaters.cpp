@@ -51,7 +51,7 @@ Table* floaterLook(State& S, Table* request) {
     std::set<std::pair<const Table*, const Table*>> merged;
 
     Value id = request->rawget("id");
-    Table* styles = S.global("floaters").table();
+    Table* styles = S.global("floaters"_key).table();
     Table* style = styles && !id.isNil() ? styles->index(id).table() : nullptr;
     if (style) mergeOver(S, look, style, copies, merged);
     mergeOver(S, look, request, copies, merged);

@@ -94,7 +94,7 @@ Values driveHook(Engine& e, Table* level, const char* name) {
 
 Table* eventOf(State& S, Table* level) {
     Table* ev = level->get("event"_key).table();
-    return ev ? ev : S.global("event").table();
+    return ev ? ev : S.global("event"_key).table();
 }
 
 bool dayWon(Table* level) {
@@ -500,7 +500,7 @@ void registerLevel(Engine& e) {
         } else if (name == "animation") {
             Value id = meta ? meta->get("name"_key) : Value();
             e.record("trigger", "animation " + S.toString(id));
-            if (Table* ts = S.global("taskSystem").table()) ts->hook("createAnimation"_key, id);
+            if (Table* ts = S.global("taskSystem"_key).table()) ts->hook("createAnimation"_key, id);
             return Values();
         }
         e.record("trigger", name);
@@ -589,7 +589,7 @@ void buildEvent(Engine& e, Table* level, Table* desc) {
 
 Table* buildLevel(Engine& e, Table* desc) {
     State& S = e.state;
-    if (!S.global("player").isTable()) S.setGlobal("player", Value(newPlayer(e)));
+    if (!S.global("player"_key).isTable()) S.setGlobal("player", Value(newPlayer(e)));
 
     // The description itself is copied onto the level; only the class and name are the
     // engine's.
@@ -694,7 +694,7 @@ namespace {
 // "preShift" through the task system, when the level's cutscenes hold it: its root, or null.
 Table* playOpeningCutscene(Engine& e) {
     State& S = e.state;
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     if (!ts || !ts->get("getAnimationDesc"_key).isFunction() ||
         !ts->get("createAnimation"_key).isFunction())
         return nullptr;

@@ -164,7 +164,7 @@ Values deliver(State& S, Args a) {
     engineOf(S).record("objectOrder", ownerName(o) + " deliver" + text);
     bool emptied = o.left() == 0;
     if (emptied) o.step.clear();
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     if (level && level->get("onDeliver"_key).isFunction())
         level->call("onDeliver"_key, self, Value(names), owner);
     return Values(Value(emptied));

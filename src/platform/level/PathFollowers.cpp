@@ -80,7 +80,7 @@ std::vector<std::string> namesOf(Value list) {
 }
 
 Table* levelObject(State& S, const std::string& name) {
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     if (!level) return nullptr;
     Table* t = level->call("getObject"_key, S.str(name)).first().table();
     return t && !t->rawget("__deleted"_key).truthy() ? t : nullptr;
@@ -253,7 +253,7 @@ void registerSelector(Engine& e) {
     defineMethod(cls, "tick", [](State& S, Args a) {
         Table* self = selfArg(S, a, "tick");
         Spawner& sp = spawnerOf(S, self);
-        if (!sp.ready || shiftPhase(S.global("level").table()) != ShiftPhase::Running)
+        if (!sp.ready || shiftPhase(S.global("level"_key).table()) != ShiftPhase::Running)
             return Values();
         sp.next -= vm::arg(a, 1).numberOr(0);
         if (sp.next > 0) return Values();

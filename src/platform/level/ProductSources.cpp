@@ -383,7 +383,7 @@ Table* productsOf(State& S, Table* tray) {
 }
 
 Table* possibleProducts(State& S) {
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     return level ? level->get("possibleProducts"_key).table() : nullptr;
 }
 
@@ -416,7 +416,7 @@ bool isFinishedOrStart(State& S, std::string_view name) {
 double traySize(State& S, Table* tray) {
     Value own = tray->rawget("maxTraySize"_key);
     if (own.isNumber()) return own.number();
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     Table* values = level ? level->get("values"_key).table() : nullptr;
     Value v = values ? values->get("maxTraySize"_key) : Value();
     return v.isNumber() ? v.number() : kDefaultTraySize;
@@ -578,8 +578,8 @@ void registerTrayClass(Engine& e) {
 }
 
 Value productEffect(State& S, std::string_view product, std::string_view group) {
-    Table* player = S.global("player").table();
-    Table* groups = S.global("productGroups").table();
+    Table* player = S.global("player"_key).table();
+    Table* groups = S.global("productGroups"_key).table();
     if (!player || !groups) return {};
     Value episode = player->get("episode"_key);
     if (!episode.isNumber()) return {};

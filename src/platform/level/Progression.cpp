@@ -19,7 +19,7 @@ bool reached(int episode, int shift, Value e, Value s) {
 
 std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift) {
     std::vector<ShiftStep> out;
-    Table* episodes = S.global("episodeLevels").table();
+    Table* episodes = S.global("episodeLevels"_key).table();
     Table* ep = episodes ? episodes->rawgeti(episode).table() : nullptr;
     Table* shifts = ep ? ep->get("shifts").table() : nullptr;
     Table* steps = shifts ? shifts->rawgeti(shift).table() : nullptr;
@@ -39,7 +39,7 @@ std::vector<ShiftStep> shiftSteps(vm::State& S, int episode, int shift) {
 }
 
 std::pair<int, int> shiftOfLevel(vm::State& S, std::string_view module) {
-    Table* episodes = S.global("episodeLevels").table();
+    Table* episodes = S.global("episodeLevels"_key).table();
     for (size_t e = 1; episodes && e <= episodes->length(); ++e) {
         Table* ep = episodes->rawgeti(static_cast<int64_t>(e)).table();
         Table* shifts = ep ? ep->get("shifts").table() : nullptr;
@@ -52,7 +52,7 @@ std::pair<int, int> shiftOfLevel(vm::State& S, std::string_view module) {
 }
 
 Table* levelChallenge(vm::State& S, int episode, int shift) {
-    Table* all = S.global("challenges").table();
+    Table* all = S.global("challenges"_key).table();
     if (!all) return nullptr;
     for (const ShiftStep& step : shiftSteps(S, episode, shift)) {
         if (step.story) continue;
@@ -74,7 +74,7 @@ Table* levelChallenge(vm::State& S, int episode, int shift) {
 
 void applyLevelChallenge(Engine& e, Table* level) {
     vm::State& S = e.state;
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     Table* manager = level->get("challengeManager").table();
     if (!player || !manager || !level->get("isGamePlayLevel").truthy()) return;
     Value episode = player->get("episode"), shift = player->get("shift");
@@ -89,7 +89,7 @@ void applyLevelChallenge(Engine& e, Table* level) {
 
 std::vector<std::string> availableDailyChallenges(vm::State& S, int episode, int shift) {
     std::vector<std::string> out;
-    Table* list = S.global("dailychallenges").table();
+    Table* list = S.global("dailychallenges"_key).table();
     for (size_t i = 1; list && i <= list->length(); ++i) {
         Table* dc = list->rawgeti(static_cast<int64_t>(i)).table();
         if (!dc) continue;

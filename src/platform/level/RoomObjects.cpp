@@ -93,7 +93,7 @@ Values mouseTick(State& S, Args a) {
     double ms = vm::arg(a, 1).numberOr(0);
     if (!nodeOf(mouse) || mouse->rawget("__deleted"_key).truthy()) return {};
     mouse->call("tick"_key, Value(ms));
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     if (shiftPhase(level) != ShiftPhase::Running) return {};
     double delay = mouse->get("showDelay"_key).numberOr(0) - ms;
     mouse->set("showDelay"_key, Value(delay));

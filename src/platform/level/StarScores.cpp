@@ -7,14 +7,14 @@ namespace platform {
 namespace {
 
 Table* rowOfPlayer(vm::State& S) {
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     return player ? starRow(S, player->get("episode"), player->get("shift")) : nullptr;
 }
 
 }  // namespace
 
 Table* starRow(vm::State& S, Value episode, Value shift) {
-    Table* all = S.global("storyStarScores").table();
+    Table* all = S.global("storyStarScores"_key).table();
     if (!all || !episode.isNumber() || !shift.isNumber()) return nullptr;
     Table* rows = all->index(episode).table();
     return rows ? rows->index(shift).table() : nullptr;

@@ -104,7 +104,7 @@ Values stationWorkFinish(State& S, Args a) {
     if (live(self->rawget(kWaitKey).table())) return {};
     Table* task = vm::arg(a, 1).table();
     Value worker = task ? task->get("actor"_key) : Value();
-    if (!worker.isTable()) worker = S.global("hero");
+    if (!worker.isTable()) worker = S.global("hero"_key);
     if (!nodeOf(worker) || gone(worker.table())) return {};
     Engine& e = engineOf(S);
     Table* desc = S.newTable();

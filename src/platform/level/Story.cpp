@@ -45,7 +45,7 @@ struct StoryState : vm::NativeObject {
 };
 
 Table* runningLevel(State& S) {
-    return S.global("level").table();
+    return S.global("level"_key).table();
 }
 
 StoryState* storyOf(State& S, Table* level, bool create) {
@@ -112,7 +112,7 @@ StoryState& nodesOf(Engine& e, Table* level) {
 }
 
 double barsDuration(State& S) {
-    double d = S.global("storyBarsDuration").numberOr(kDefaultBarsDuration);
+    double d = S.global("storyBarsDuration"_key).numberOr(kDefaultBarsDuration);
     return d > 0 ? d : kDefaultBarsDuration;
 }
 

@@ -293,7 +293,7 @@ void gameNodeTree(State& S, Table* gn) {
         Value given = vm::arg(a, 1);
         Table* desc = given.table();
         if (given.isString()) {
-            Table* blueprints = S.global("blueprints").table();
+            Table* blueprints = S.global("blueprints"_key).table();
             desc = blueprints ? blueprints->rawget(given).table() : nullptr;
             if (!desc)
                 S.error("Unknown blueprint '" + std::string(given.str()) + "' in blueprints");

@@ -105,7 +105,7 @@ void registerObject(Engine& e) {
     // The engine's worker is the hero, unless the hero is the object itself.
     defineNative(obj, "getWorkCharacter", [](State& S, Args a) {
         Table* self = selfArg(S, a, "getWorkCharacter");
-        Table* hero = S.global("hero").table();
+        Table* hero = S.global("hero"_key).table();
         if (!nodeOf(hero) || deleted(hero) || hero == self) return Values();
         return Values(Value(hero));
     });

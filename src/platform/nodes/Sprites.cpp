@@ -243,7 +243,7 @@ int frameCountOf(State& S, Table* sprite, std::string_view name) {
     auto positive = [](Value v) { return v.isNumber() && v.number() >= 1; };
     Engine& e = engineOf(S);
     std::string base = textOr(sprite->get("baseAnimation"_key), "");
-    Table* all = S.global("animationFrameCounts").table();
+    Table* all = S.global("animationFrameCounts"_key).table();
     if (name.empty()) {
         std::string image = base.empty() ? textOr(sprite->get("image"_key), "") : base;
         if (auto size = e.images.find(S, imageReference(sprite, image))) return size->frames;
@@ -642,7 +642,7 @@ void registerLabelMeasure(Engine& e, Table* lb) {
         std::string shown = shownText(S, S.str(n.text), S.str(n.textId));
         Value size = self->get("textSize"_key);
         if (!size.isNumber()) {
-            Table* setups = S.global("setups").table();
+            Table* setups = S.global("setups"_key).table();
             Value style = self->get("style"_key);
             Table* st = setups && style.isString() ? setups->rawget(style.str()).table() : nullptr;
             size = st ? st->get("textSize"_key) : Value();

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 vm::Table* namedStyle(vm::State& S, vm::Value name) {
-    vm::Table* setups = S.global("setups").table();
+    vm::Table* setups = S.global("setups"_key).table();
     vm::Table* style = setups ? setups->rawget(name).table() : nullptr;
     if (!style) S.error("Unknown style '" + std::string(name.str()) + "' in setups");
     return style;

@@ -46,7 +46,7 @@ std::string idOf(Value bought) {
 Table* groupOf(State& S, Value bought) {
     if (Table* t = bought.table()) return t;
     if (!bought.isString()) return nullptr;
-    Table* shop = S.global("shopDesc").table();
+    Table* shop = S.global("shopDesc"_key).table();
     Table* found = nullptr;
     if (shop) {
         shop->forEach([&](Value, Value room) {
@@ -71,7 +71,7 @@ bool targets(State& S, Table* upgrade, Table* obj) {
     auto one = [&](Value name) {
         if (!name.isString()) return false;
         std::string n(name.str());
-        if (n == "hero") return S.global("hero").table() == obj;
+        if (n == "hero") return S.global("hero"_key).table() == obj;
         if (n == "cleaner" || n == "restocker")
             return named(obj->get("helperType"), name) || named(obj->get("name"), name);
         return named(obj->get("name"), name);
@@ -88,7 +88,7 @@ bool targets(State& S, Table* upgrade, Table* obj) {
 // the object, in purchase order.
 template <typename F>
 void eachUpgrade(State& S, Table* obj, Value field, const char* list, F f) {
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     Table* bought = player ? player->rawget("boughtUpgrades").table() : nullptr;
     if (!bought || !obj) return;
     for (size_t i = 1; i <= bought->length(); ++i) {
@@ -119,7 +119,7 @@ double upgradeMultiplier(State& S, Table* obj, Value field) {
 }
 
 void writeLevelValueUpgrades(State& S, Table* desc) {
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     Table* bought = player ? player->rawget("boughtUpgrades").table() : nullptr;
     for (size_t i = 1; bought && i <= bought->length(); ++i) {
         Table* group = groupOf(S, bought->rawgeti(static_cast<int64_t>(i)));

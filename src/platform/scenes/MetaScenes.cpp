@@ -116,7 +116,7 @@ void buildMapStrip(State& S, Table* scene) {
 
 // The page the map opens on: where it last rested, else the player's episode.
 double startPage(State& S) {
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     if (!player) return 0;
     Value spot = player->get("lastMapSpot"_key);
     if (spot.isNumber()) return spot.number();
@@ -196,7 +196,7 @@ void registerMap(Engine& e) {
 // ---- TrophyScene ----
 
 Table* trophyRecord(State& S, double n) {
-    Table* list = S.global("trophy_detail").table();
+    Table* list = S.global("trophy_detail"_key).table();
     return list ? list->rawgeti(static_cast<int64_t>(n)).table() : nullptr;
 }
 
@@ -232,7 +232,7 @@ void openLetter(State& S, Table* scene) {
 
 std::string shareLink(State& S, Table* scene) {
     Table* trophy = trophyRecord(S, scene->get("selectedTrophy"_key).numberOr(1));
-    Value base = S.global("share_achievement");
+    Value base = S.global("share_achievement"_key);
     return (base.isString() ? std::string(base.str()) : "") +
            (trophy ? trophy->getString("url", "") : "");
 }
@@ -293,13 +293,13 @@ void buildCatalogue(State& S, Table* scene) {
     Engine& e = engineOf(S);
     double room = scene->get("room"_key).numberOr(0);
     if (room < 1) {
-        Table* player = S.global("player").table();
+        Table* player = S.global("player"_key).table();
         room = player ? player->get("episode"_key).numberOr(1) : 1;
     }
     scene->set("room"_key, Value(room));
-    Table* catalogues = S.global("ShopUpgrades").table();
+    Table* catalogues = S.global("ShopUpgrades"_key).table();
     Table* items = catalogues ? catalogues->rawget("room" + num(room)).table() : nullptr;
-    Table* blueprints = S.global("blueprints").table();
+    Table* blueprints = S.global("blueprints"_key).table();
     Table* tagLabel = blueprints ? blueprints->rawget("shop_tag_label").table() : nullptr;
     if (!tagLabel) S.error("Unknown blueprint 'shop_tag_label' in blueprints");
     Table* list = S.newTable();
@@ -369,7 +369,7 @@ void registerShop(Engine& e) {
 // video lasts its `videoDurations` entry. Records "splash".
 Values splashTick(State& S, Args a) {
     Table* self = selfNode(S, a, "onTick");
-    Table* order = S.global("splashScreenOrder").table();
+    Table* order = S.global("splashScreenOrder"_key).table();
     if (!order || self->rawget("__splashDone"_key).truthy()) return {};
     Engine& e = engineOf(S);
     double index = self->rawget("__splashIndex"_key).numberOr(0);
@@ -385,12 +385,12 @@ Values splashTick(State& S, Args a) {
         std::string name = entry->getString("splashName", "");
         double time = 0;
         if (entry->get("video"_key).truthy()) {
-            Table* durations = S.global("videoDurations").table();
+            Table* durations = S.global("videoDurations"_key).table();
             time = durations ? durations->rawget(name).numberOr(0) : 0;
             e.record("splash", "video " + name);
         } else {
-            time = 2 * S.global("SPLASH_FADE_TIME").numberOr(0) +
-                   S.global("SPLASH_DISPLAY_TIME").numberOr(0);
+            time = 2 * S.global("SPLASH_FADE_TIME"_key).numberOr(0) +
+                   S.global("SPLASH_DISPLAY_TIME"_key).numberOr(0);
             e.record("splash", "show " + name);
         }
         left += time;
@@ -462,7 +462,7 @@ void registerMoment(Engine& e) {
         Table* self = selfNode(S, a, "catchPhoto");
         Value id = self->get("momentId"_key);
         engineOf(S).record("moment", "caught " + S.toString(id));
-        Table* player = S.global("player").table();
+        Table* player = S.global("player"_key).table();
         Value type = self->get("momentType"_key);
         if (player && type.isString() && type.str() == "MemorableMoment")
             player->call("addMemorableMoment"_key, id);

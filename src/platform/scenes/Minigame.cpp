@@ -120,10 +120,10 @@ Values setSkipButton(State& S, Args a) {
     button->rawset("cutscene"_key, cutscene);
     button->rawset("onClick"_key, S.fn("minigameSkipButton.onClick", [](State& S, Args b) {
         Table* self = vm::arg(b, 0).table();
-        Table* level = S.global("level").table();
+        Table* level = S.global("level"_key).table();
         Engine& e = engineOf(S);
         if (level) hideNode(e, level, kSkip, "minigame skip");
-        Table* ts = S.global("taskSystem").table();
+        Table* ts = S.global("taskSystem"_key).table();
         Value id = self ? self->rawget("cutscene"_key) : Value();
         if (ts && id.isString()) ts->call("createAnimation"_key, id);
         return Values(Value(true));

@@ -41,7 +41,7 @@ Values choose(State& S, Table* self, Value option) {
     self->rawset("chosen"_key, value);
     e.record("option", recordName(Value(self)) + " " + S.toString(value));
     Value id = self->get("selectionId"_key);
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     if (player && id.isString() && value.isString())
         player->call("setUpgradeSelection"_key, id, value);
     if (Value f = self->get("onChosen"_key); engine::isCallable(f)) {

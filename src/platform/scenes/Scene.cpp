@@ -38,7 +38,7 @@ Table* dialogLayerOf(State& S, Table* scene) {
 Table* dialogDescriptor(State& S, Value desc) {
     if (Table* t = desc.table()) return t;
     if (!desc.isString()) S.error("openDialog needs a descriptor or the name of a dialog");
-    Table* dialogs = S.global("dialogs").table();
+    Table* dialogs = S.global("dialogs"_key).table();
     Table* entry = dialogs ? dialogs->get(desc.str()).table() : nullptr;
     if (!entry) S.error("Unknown dialog '" + std::string(desc.str()) + "' in dialogs");
     return entry;

@@ -165,7 +165,7 @@ void registerServices(Engine& e) {
 
 Table* createScene(Engine& e, std::string_view name) {
     State& S = e.state;
-    Table* scenes = S.global("scenes").table();
+    Table* scenes = S.global("scenes"_key).table();
     Table* desc = scenes ? scenes->rawget(name).table() : nullptr;
     if (!desc) S.error("Unknown scene '" + std::string(name) + "' in scenes");
     Value cls = desc->rawget("class"_key);
@@ -207,7 +207,7 @@ void gotoScene(Engine& e, Table* scene) {
     }
     if (e.scene && e.scene != scene) e.removeNode(e.scene);
     // A level that left with its scene is over.
-    if (Table* level = S.global("level").table();
+    if (Table* level = S.global("level"_key).table();
         level && level->rawget("__deleted"_key).truthy()) {
         S.setGlobal("level", Value());
         S.setGlobal("event", Value());
@@ -274,7 +274,7 @@ void registerSceneManager(Engine& e) {
             engine::wm(S)->rawset("__transition"_key, Value());
             return Values();
         }
-        Table* scenes = S.global("scenes").table();
+        Table* scenes = S.global("scenes"_key).table();
         Table* desc = name.isString() && scenes ? scenes->rawget(name).table() : nullptr;
         if (!desc && name.isString() && name.str() == kDefaultTransition) {
             desc = vm::tableOf(

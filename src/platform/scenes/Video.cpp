@@ -26,7 +26,7 @@ Table* videoArg(State& S, Args a, const char* op) {
 double lengthOf(State& S, Table* video) {
     Value own = video->rawget("duration");
     if (own.isNumber()) return std::max(0.0, own.number());
-    Table* lengths = S.global("videoDurations").table();
+    Table* lengths = S.global("videoDurations"_key).table();
     Value listed = lengths ? lengths->get(video->getString("file", "")) : Value();
     return listed.isNumber() ? std::max(0.0, listed.number()) : 0;
 }

@@ -41,7 +41,7 @@ std::optional<ImageSize> fromTable(Value v) {
 
 std::optional<ImageSize> ImageSizes::find(State& S, std::string_view reference) {
     if (reference.empty()) return std::nullopt;
-    if (Table* table = S.global("imageSizes").table()) {
+    if (Table* table = S.global("imageSizes"_key).table()) {
         if (auto s = fromTable(table->rawget(reference))) return s;
     }
     if (!read_) readManifest(S);

@@ -267,7 +267,7 @@ bool fillTemplate(std::string_view format, const std::vector<std::string>& args,
 }
 
 std::string textVersionLine(State& S) {
-    Table* texts = S.global("texts").table();
+    Table* texts = S.global("texts"_key).table();
     Value fmt = texts ? texts->rawget("TEXT_VERSION_FMT") : Value();
     if (!fmt.isString()) S.error("The texts have no TEXT_VERSION_FMT");
     auto version = [&](const char* name) {

@@ -26,7 +26,7 @@ std::string timeText(int hour, int minute) {
 }
 
 Table* poolOf(State& S, Value kind) {
-    Table* pools = S.global("textAvailable").table();
+    Table* pools = S.global("textAvailable"_key).table();
     for (size_t i = 1; pools && i <= pools->length(); ++i) {
         Table* p = pools->rawgeti(static_cast<int64_t>(i)).table();
         if (p && p->get("kind") == kind) return p->get("texts").table();
@@ -41,7 +41,7 @@ std::string drawText(State& S, Value kind) {
     auto n = static_cast<int64_t>(engine::random(S, static_cast<double>(texts->length())));
     std::string key(texts->rawgeti(n).str());
     if (kind.isString() && kind.str() == "story") {
-        Table* player = S.global("player").table();
+        Table* player = S.global("player"_key).table();
         key += State::numberToString(player ? player->get("episode").numberOr(1) : 1);
     }
     return key;
@@ -90,9 +90,9 @@ const char* weekdayName(CivilDate d) {
 std::vector<LocalNotification> scheduleNotificationPattern(Engine& e, CivilDate today) {
     State& S = e.state;
     std::vector<LocalNotification> out;
-    Table* slots = S.global("pattern").table();
-    double passDays = S.global("patternDays").numberOr(0);
-    double passes = S.global("patternCount").numberOr(0);
+    Table* slots = S.global("pattern"_key).table();
+    double passDays = S.global("patternDays"_key).numberOr(0);
+    double passes = S.global("patternCount"_key).numberOr(0);
     if (!slots || passDays < 1) return out;
     int64_t start = daysFromCivil(today);
     for (int64_t k = 0; k < static_cast<int64_t>(passes); ++k) {
@@ -130,7 +130,7 @@ std::vector<LocalNotification> scheduleDownloadReminders(Engine& e) {
 }
 
 void afterShiftServices(Engine& e, int episode, int shift) {
-    Table* episodes = e.state.global("episodeLevels").table();
+    Table* episodes = e.state.global("episodeLevels"_key).table();
     Table* ep = episodes ? episodes->rawgeti(episode).table() : nullptr;
     std::string which = std::to_string(episode) + "/" + std::to_string(shift);
     if (lists(ep, "notifications", shift)) e.record("service", "notifications " + which);
@@ -139,8 +139,8 @@ void afterShiftServices(Engine& e, int episode, int shift) {
 
 double socialReward(Engine& e, std::string_view action) {
     State& S = e.state;
-    Table* rewards = S.global("socialRewards").table();
-    Table* player = S.global("player").table();
+    Table* rewards = S.global("socialRewards"_key).table();
+    Table* player = S.global("player"_key).table();
     Table* of = rewards ? rewards->get(action).table() : nullptr;
     const char* key = action == "facebookLogin" ? "firstTimeLogin"
                       : action == "gameRequest" ? "acceptedInvitation"

@@ -39,7 +39,7 @@ std::string floaterText(vm::State& S, vm::Table* look, vm::Value points) {
 void registerTextServices(vm::State& S) {
     engine::wm(S)->rawset("getText", S.fn("WM.getText", [](vm::State& S, vm::Args a) {
         vm::Value key = vm::arg(a, 0);
-        vm::Value texts = S.global("texts");
+        vm::Value texts = S.global("texts"_key);
         if (!key.isString() || !texts.isTable()) return vm::Values();
         return vm::Values(texts.table()->rawget(key));
     }));

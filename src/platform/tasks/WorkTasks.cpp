@@ -283,7 +283,7 @@ bool exitPoint(State& S, Item& it, double& x, double& y) {
     Value exit = task->get("exit"_key);
     if (exit.isTable()) return pointOf(engineOf(S), exit, x, y);
     Value idx = task->get("exitIdx"_key);
-    Table* level = S.global("level").table();
+    Table* level = S.global("level"_key).table();
     if (!idx.isNumber() || !level || !level->get("getRoom"_key).isFunction()) return false;
     Table* room = level->call("getRoom"_key, Value(0)).first().table();
     Table* exits = room ? room->get("exits"_key).table() : nullptr;

@@ -45,7 +45,7 @@ inline vm::Table* listField(vm::State& S, vm::Table* self, const vm::Key& key) {
 
 // The running event (hooks an event installs on an object reach it through the global).
 inline vm::Table* eventOf(vm::State& S) {
-    return S.global("event").table();
+    return S.global("event"_key).table();
 }
 
 inline vm::Table* challengeManager(vm::State& S) {

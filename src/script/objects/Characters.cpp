@@ -42,7 +42,7 @@ bool hasBase(State& S, const char* cls, const char* name) {
 // Queues a task on the character: the description gets it as actor when it names none.
 Table* queue(State& S, Table* character, Table* desc) {
     if (desc->rawget("actor"_key).isNil()) desc->rawset("actor"_key, Value(character));
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     check(S, ts != nullptr, "A task system is needed to queue tasks");
     return ts->call("addTask"_key, Value(desc)).first().table();
 }
@@ -241,7 +241,7 @@ Values helperOnClick(State& S, Args a) {
     self->set("selected"_key, Value(!self->get("selected"_key).truthy()));
     Value walk = self->get("walkBackToStationaryPositionTask"_key);
     if (alive(walk)) {
-        if (Table* ts = S.global("taskSystem").table()) ts->call("cancelTask"_key, walk);
+        if (Table* ts = S.global("taskSystem"_key).table()) ts->call("cancelTask"_key, walk);
         self->set("walkBackToStationaryPositionTask"_key, Value());
         self->hook("resetStationaryTimer"_key);
     }
@@ -314,7 +314,7 @@ Values restockerTick(State& S, Args a) {
         if (!qualifies) continue;
         Value walk = self->get("walkBackTask"_key);
         if (alive(walk)) {
-            S.global("taskSystem").table()->call("cancelTask"_key, walk);
+            S.global("taskSystem"_key).table()->call("cancelTask"_key, walk);
             self->set("walkBackTask"_key, Value());
         }
         self->set("doRestocking"_key, Value(true));
@@ -356,7 +356,7 @@ Values leaveRoom(State& S, Args a) {
     Table* self = selfOf(S, a, "leaveRoom");
     Value index = vm::arg(a, 1);
     Value exit = vm::arg(a, 2);
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     check(S, ts != nullptr, "A task system is needed to leave the room");
     ts->call("cancelAllTasksFor"_key, Value(self));
 
@@ -379,7 +379,7 @@ Values leaveRoom(State& S, Args a) {
         double idx = 0;
         // A room without exits still gets a walk to its first exit index.
         if (count > 0) {
-            Table* math = S.global("math").table();
+            Table* math = S.global("math"_key).table();
             idx = S.call(math->get("Random"_key), {Value(count)}).first().numberOr(1) - 1;
         }
         leave->rawset("exitIdx"_key, Value(idx));

@@ -31,7 +31,7 @@ Table* selfOf(State& S, Args a, const char* op) {
 }
 
 Table* hero(State& S) {
-    return S.global("hero").table();
+    return S.global("hero"_key).table();
 }
 
 bool textIs(Value v, const char* s) {
@@ -162,7 +162,7 @@ Values registerWorkStart(State& S, Args a) {
             }
             Table* g = groupOf(ch);
             if (g && textIs(g->get("state"_key), "Paying")) {
-                Table* hints = S.global("hints").table();
+                Table* hints = S.global("hints"_key).table();
                 if (has(hints, "successfulSequence"))
                     hints->call("successfulSequence"_key, S.str("checkout customers"));
                 play(S, self, "use", 30);
@@ -350,7 +350,7 @@ Values brokenInit(State& S, Args a) {
 
 Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
-    Table* blueprints = S.global("blueprints").table();
+    Table* blueprints = S.global("blueprints"_key).table();
     Value bp = blueprints ? blueprints->get("decreasingbar_requestAttention"_key) : Value();
     if (!bp.isTable() || !has(self, "newChild")) return {};
     Table* bar = self->call("newChild"_key, bp).first().table();
@@ -443,7 +443,7 @@ Values shouldTaskEnd(State& S, Args a) {
         self->get("maxTimeToBreak"_key).numberOr(0))
         return Values(Value(true));
     if (!self->get("allowCancel"_key).truthy()) return Values(Value(false));
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     Value actor = task ? task->get("actor"_key) : Value();
     return Values(
         Value(has(ts, "hasTaskFor") && ts->call("hasTaskFor"_key, actor).first().truthy()));

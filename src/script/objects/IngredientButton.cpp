@@ -50,7 +50,7 @@ bool answered(const Values& r) {
 }
 
 Table* levelOf(State& S) {
-    return S.global("level").table();
+    return S.global("level"_key).table();
 }
 
 // The level object's method of that name, for the base step of an override.
@@ -127,7 +127,7 @@ bool isValidProduct(State& S, Value name, bool flag) {
 }
 
 void callOnPlayer(State& S, const char* what, Value group) {
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     if (player && has(player, what)) player->call(what, group);
 }
 
@@ -210,7 +210,7 @@ Values onLevelInitialized(State& S, Args a) {
         if (Table* so = spriteNamed(S, name)) list->append(Value(so));
     }
     if (self->get("useWorkChararcterIfUgrade"_key).truthy()) {
-        Table* player = S.global("player").table();
+        Table* player = S.global("player"_key).table();
         if (has(player, "hasUpgrade") &&
             player->call("hasUpgrade"_key, self->get("boughtUpgrade"_key)).first().truthy())
             self->set("workCharacter"_key, self->get("workCharacterUpgrade"_key));
@@ -460,7 +460,7 @@ Values onWorkStart(State& S, Args a) {
     Table* level = levelOf(S);
     if (!self->call("checkTrayAvailable"_key, Value(task)).first().truthy() &&
         !self->get("ignoreTray"_key).truthy()) {
-        if (Table* hints = S.global("hints").table()) hook(S, hints, "doTrayFullTip", {});
+        if (Table* hints = S.global("hints"_key).table()) hook(S, hints, "doTrayFullTip", {});
         wrong(S, self, task, S.str("trayfull"));
         trayOf(S, actor)->call("doBlink"_key, Value(true));
         return Values(Value(false));
