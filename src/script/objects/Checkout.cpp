@@ -99,7 +99,7 @@ Values registerLevelInitialized(State& S, Args a) {
     Table* level = script::levelOf(S);
     for (int n = 1; n <= 10; ++n) {
         Value name = self->get("counter" + std::to_string(n));
-        if (!name.isString() || !has(level, "getObject")) continue;
+        if (!name.isString() || !has(level, "getObject"_key)) continue;
         if (Table* c = level->call("getObject"_key, name).first().table()) list->append(Value(c));
     }
     self->set("counters"_key, Value(list));
@@ -128,7 +128,7 @@ Values registerClick(State& S, Args a) {
     self->call("addTask"_key,
                Value(vm::tableOf(S, {{"class", "WorkTask"}, {"target", Value(self)}})));
     baseCall(S, "Object", "onClick", {Value(self)});
-    if (has(self, "playSample"))
+    if (has(self, "playSample"_key))
         self->call("playSample"_key, S.str("money_cash_register_customer"));
     self->call("PlayNewAnimation"_key, S.str("use"));
     return Values(Value(true));
@@ -137,7 +137,7 @@ Values registerClick(State& S, Args a) {
 Values animateComputer(State& S, Args a) {
     bool on = vm::arg(a, 1).truthy();
     Table* level = script::levelOf(S);
-    if (!has(level, "getObject")) return {};
+    if (!has(level, "getObject"_key)) return {};
     // A level may lack either object; the register works without it.
     if (Table* screen = level->call("getObject"_key, "screen_details").first().table())
         screen->set("visible"_key, Value(on));
@@ -163,7 +163,7 @@ Values registerWorkStart(State& S, Args a) {
             Table* g = groupOf(ch);
             if (g && textIs(g->get("state"_key), "Paying")) {
                 Table* hints = S.global("hints"_key).table();
-                if (has(hints, "successfulSequence"))
+                if (has(hints, "successfulSequence"_key))
                     hints->call("successfulSequence"_key, S.str("checkout customers"));
                 play(S, self, "use", 30);
                 return Values(Value(true));
@@ -188,7 +188,7 @@ void pay(State& S, Table* self, Table* group, bool first) {
 
 Values registerWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
-    if (has(self, "native_onWorkFinish")) self->call("native_onWorkFinish"_key, vm::arg(a, 1));
+    if (has(self, "native_onWorkFinish"_key)) self->call("native_onWorkFinish"_key, vm::arg(a, 1));
     levelHook(S, "onCashRegisterStart", {Value(self)});
     self->set("combos"_key, Value(0));
     self->set("customerGroups"_key, Value(S.newTable()));
@@ -258,7 +258,7 @@ Values registerTick(State& S, Args a) {
         Table* counter = self->get("myCounter"_key).table();
         if (!counter) {
             Table* level = script::levelOf(S);
-            if (has(level, "getObject")) {
+            if (has(level, "getObject"_key)) {
                 Value c = level->call("getObject"_key, "counter").first();
                 self->set("myCounter"_key, c.isTable() ? c : Value());
             }
@@ -314,14 +314,15 @@ Table* barOf(Table* self) {
 void fadeBar(State& S, Table* self, double alpha) {
     Table* bar = barOf(self);
     if (!bar) return;
-    if (has(bar, "animate"))
+    if (has(bar, "animate"_key))
         bar->call("animate"_key, Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
     else
         bar->set("alpha"_key, Value(alpha));
 }
 
 void setBar(Table* self, double p) {
-    if (Table* bar = barOf(self); has(bar, "setProgress")) bar->call("setProgress"_key, Value(p));
+    if (Table* bar = barOf(self); has(bar, "setProgress"_key))
+        bar->call("setProgress"_key, Value(p));
 }
 
 // The plain register's step, as its class has it now (a level may replace one).
@@ -352,13 +353,13 @@ Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* blueprints = S.global("blueprints"_key).table();
     Value bp = blueprints ? blueprints->get("decreasingbar_requestAttention"_key) : Value();
-    if (!bp.isTable() || !has(self, "newChild")) return {};
+    if (!bp.isTable() || !has(self, "newChild"_key)) return {};
     Table* bar = self->call("newChild"_key, bp).first().table();
     if (!bar) return {};
     Table* loc = self->get("progressBarLocation"_key).table();
     bar->set("x"_key, loc ? loc->get("x"_key) : Value(0));
     bar->set("y"_key, loc ? loc->get("y"_key) : Value(0));
-    if (has(bar, "setProgress")) bar->call("setProgress"_key, Value(1));
+    if (has(bar, "setProgress"_key)) bar->call("setProgress"_key, Value(1));
     bar->set("alpha"_key, Value(0));
     self->set("progressBar"_key, Value(bar));
     return {};
@@ -383,13 +384,13 @@ Values changeFixStatus(State& S, Args a) {
         Value anim = self->get("brokenAnimation"_key);
         if (anim.isString() && !anim.str().empty()) self->set("baseAnimation"_key, anim);
         Value snd = self->get("brokenSound"_key);
-        if (!snd.isNil() && has(self, "playSample")) self->call("playSample"_key, snd);
+        if (!snd.isNil() && has(self, "playSample"_key)) self->call("playSample"_key, snd);
     } else {
         self->set("remainingTimeToBreak"_key, self->get("maxTimeToBreak"_key));
         fadeBar(S, self, 0);
         self->set("baseAnimation"_key, self->get("defaultAnimation"_key));
         Value snd = self->get("fixedSound"_key);
-        if (!snd.isNil() && has(self, "playSample")) self->call("playSample"_key, snd);
+        if (!snd.isNil() && has(self, "playSample"_key)) self->call("playSample"_key, snd);
     }
     return {};
 }
@@ -397,7 +398,7 @@ Values changeFixStatus(State& S, Args a) {
 Values brokenTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double dt = vm::arg(a, 1).numberOr(0);
-    if (has(self, "tick")) self->call("tick"_key, Value(dt));
+    if (has(self, "tick"_key)) self->call("tick"_key, Value(dt));
     if (!self->get("levelInitDone"_key).truthy()) return {};
     auto working = [&] {
         return !self->get("isBroken"_key).truthy() && !self->get("isBeingFixed"_key).truthy();
@@ -427,7 +428,7 @@ Values brokenWorkStart(State& S, Args a) {
     Table* task = vm::arg(a, 1).table();
     self->set("isBeingFixed"_key, Value(true));
     if (Table* actor = task ? task->get("actor"_key).table() : nullptr) {
-        if (has(actor, "setDirection"))
+        if (has(actor, "setDirection"_key))
             actor->call("setDirection"_key, self->get("workDirection"_key));
         actor->call("playAnimation"_key, self->get("workAnimation"_key), Value(-1),
                     self->get("workAnimationFrameTime"_key));
@@ -446,7 +447,7 @@ Values shouldTaskEnd(State& S, Args a) {
     Table* ts = S.global("taskSystem"_key).table();
     Value actor = task ? task->get("actor"_key) : Value();
     return Values(
-        Value(has(ts, "hasTaskFor") && ts->call("hasTaskFor"_key, actor).first().truthy()));
+        Value(has(ts, "hasTaskFor"_key) && ts->call("hasTaskFor"_key, actor).first().truthy()));
 }
 
 Values brokenWorkUpdate(State& S, Args a) {
@@ -473,8 +474,8 @@ Values restoreActor(State& S, Args a) {
     Table* task = vm::arg(a, 1).table();
     Table* actor = task ? task->get("actor"_key).table() : nullptr;
     if (!actor) return {};
-    if (has(actor, "setDirection")) actor->call("setDirection"_key, S.str("down"));
-    if (has(actor, "playDefaultAnimation")) actor->call("playDefaultAnimation"_key);
+    if (has(actor, "setDirection"_key)) actor->call("setDirection"_key, S.str("down"));
+    if (has(actor, "playDefaultAnimation"_key)) actor->call("playDefaultAnimation"_key);
     return {};
 }
 

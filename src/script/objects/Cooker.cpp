@@ -66,7 +66,7 @@ std::string nameText(State& S, Value v) {
 
 bool validProductOrStart(State& S, Value name) {
     Table* level = levelOf(S);
-    if (!hasMethod(level, "isValidProductOrStart")) return false;
+    if (!hasMethod(level, "isValidProductOrStart"_key)) return false;
     return level->call("isValidProductOrStart"_key, name, Value(false)).first().truthy();
 }
 
@@ -93,8 +93,8 @@ Value locationOf(State& S, Table* node) {
 }
 
 Value centerOf(State& S, Table* node) {
-    Value c = hasMethod(node, "getProductCenter") ? node->call("getProductCenter"_key).first()
-                                                  : node->get("center"_key);
+    Value c = hasMethod(node, "getProductCenter"_key) ? node->call("getProductCenter"_key).first()
+                                                      : node->get("center"_key);
     return c.isTable() ? c : pointOf(S, node);
 }
 
@@ -426,8 +426,8 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
     if (!layer) return {};
     Value baseName = S.str(base);
     for (Table* t = layer; t; t = platform::getNext(t, layer)) {
-        if (t == self || gone(t) || !hasMethod(t, "getNotifyObject") ||
-            !hasMethod(t, "getObjectThatCanMakeIngredient"))
+        if (t == self || gone(t) || !hasMethod(t, "getNotifyObject"_key) ||
+            !hasMethod(t, "getObjectThatCanMakeIngredient"_key))
             continue;
         if (t->call("getNotifyObject"_key).first() != Value(self)) continue;
         Value found =

@@ -63,61 +63,61 @@ bool lying(Table* self) {
 }
 
 void show(Table* t, bool visible) {
-    if (t && !gone(t)) t->set("visible", Value(visible));
+    if (t && !gone(t)) t->set("visible"_key, Value(visible));
 }
 
 void showRopes(Table* self, bool visible) {
-    show(self->get("leftSprite").table(), visible);
-    show(self->get("rightSprite").table(), visible);
+    show(self->get("leftSprite"_key).table(), visible);
+    show(self->get("rightSprite"_key).table(), visible);
 }
 
 void showAtLastFrame(Table* self) {
-    self->set("visible", Value(true));
+    self->set("visible"_key, Value(true));
     setNum(self, "frame", num(self, "frameCount") - 1);
 }
 
 void playAll(Table* self, const char* anim, double cycles, const char* frameTime) {
     Value name = self->get(anim), ft = self->get(frameTime);
     eachCustomer(groupOf(self),
-                 [&](Table* c) { c->call("playAnimation", name, Value(cycles), ft); });
+                 [&](Table* c) { c->call("playAnimation"_key, name, Value(cycles), ft); });
 }
 
 void loop(Table* self, const char* key) {
     Value sound = self->get(key);
-    if (!sound.isNil()) self->call("loopSample", sound);
+    if (!sound.isNil()) self->call("loopSample"_key, sound);
 }
 
 void setBar(Table* self, double p) {
-    if (Table* bar = alive(self->get("progressBar"))) bar->call("setProgress", Value(p));
+    if (Table* bar = alive(self->get("progressBar"_key))) bar->call("setProgress"_key, Value(p));
 }
 
 void barShown(State& S, Table* self, bool shown) {
-    if (self->get("showingBar").truthy() == shown) return;
-    self->set("showingBar", Value(shown));
-    Table* bar = alive(self->get("progressBar"));
+    if (self->get("showingBar"_key).truthy() == shown) return;
+    self->set("showingBar"_key, Value(shown));
+    Table* bar = alive(self->get("progressBar"_key));
     if (!bar) return;
-    bar->call("animate", Value(vm::tableOf(S, {{"alpha", shown ? 1 : 0}, {"duration", 600}})));
-    if (Table* back = bar->get("back").table()) back->set("clickable", Value(shown));
+    bar->call("animate"_key, Value(vm::tableOf(S, {{"alpha", shown ? 1 : 0}, {"duration", 600}})));
+    if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(shown));
 }
 
 Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
     Table* blueprints = S.global("blueprints").table();
-    Value bp = blueprints ? blueprints->get("progressbar_pinata") : Value();
+    Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The hammock needs the level and the bar blueprint");
-    Table* bar = level->call("add", bp).first().table();
+    Table* bar = level->call("add"_key, bp).first().table();
     check(S, bar != nullptr, "The hammock's bar could not be made");
-    Table* loc = self->get("progressBarLocation").table();
+    Table* loc = self->get("progressBarLocation"_key).table();
     if (!loc) loc = vm::tableOf(S, {{"x", 0}, {"y", 0}});
-    bar->set("location", Value(loc));
+    bar->set("location"_key, Value(loc));
     setNum(bar, "x", num(self, "x") + num(loc, "x"));
     setNum(bar, "y", num(self, "y") + num(loc, "y"));
     setNum(bar, "floor", 1000);
-    bar->call("setProgress", Value(1));
+    bar->call("setProgress"_key, Value(1));
     setNum(bar, "alpha", 0);
-    if (Table* back = bar->get("back").table()) back->set("clickable", Value(false));
-    self->set("progressBar", Value(bar));
+    if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(false));
+    self->set("progressBar"_key, Value(bar));
     return {};
 }
 
@@ -127,38 +127,40 @@ Values init(State& S, Args a) {
     fill(self, "hammockProduct", S.str("product_hammock"));
     fill(self, "minDuration", Value(6000));
     fill(self, "maxDuration", Value(10000));
-    check(S, self->get("layPosition").isTable(),
-          "The hammock '" + S.toString(self->get("name")) + "' needs a layPosition");
+    check(S, self->get("layPosition"_key).isTable(),
+          "The hammock '" + S.toString(self->get("name"_key)) + "' needs a layPosition");
     for (const char* ft : {"normalLayFrameTime", "lowLayFrameTime", "fallFrameTime"})
         fill(self, ft, Value(150));
     fill(self, "fallDuration", Value(1500));
     fill(self, "waitDecrease", Value(2000));
     fill(self, "decreaseSpeed", Value(1));
-    self->set("hideProgressBarIfFull", Value(self->get("hideProgressBarIfFull") != Value(false)));
+    self->set("hideProgressBarIfFull"_key,
+              Value(self->get("hideProgressBarIfFull"_key) != Value(false)));
     fill(self, "playShakeEffect", Value(false));
     fill(self, "shakeDelay", Value(1000));
     fill(self, "shakeDuration", Value(250));
     fill(self, "shakeX", Value(1));
     fill(self, "shakeY", Value(1));
     // Delivering the order costs no work time; a stay sets it back.
-    self->set("originalWorkDuration", self->get("workDuration"));
+    self->set("originalWorkDuration"_key, self->get("workDuration"_key));
     setNum(self, "workDuration", 0);
-    self->set("STATE_EMPTY", Value(STATE_EMPTY));
-    self->set("STATE_CUSTOMER_NORMAL", Value(STATE_CUSTOMER_NORMAL));
-    self->set("STATE_CUSTOMER_LOW", Value(STATE_CUSTOMER_LOW));
-    self->set("STATE_CUSTOMER_ANGRY", Value(STATE_CUSTOMER_ANGRY));
+    self->set("STATE_EMPTY"_key, Value(STATE_EMPTY));
+    self->set("STATE_CUSTOMER_NORMAL"_key, Value(STATE_CUSTOMER_NORMAL));
+    self->set("STATE_CUSTOMER_LOW"_key, Value(STATE_CUSTOMER_LOW));
+    self->set("STATE_CUSTOMER_ANGRY"_key, Value(STATE_CUSTOMER_ANGRY));
     setNum(self, "animationState", STATE_EMPTY);
     setNum(self, "totalTime", 0);
     setNum(self, "totalDuration", 0);
     setNum(self, "barValue", 1);
-    self->set("stopDecrease", Value(false));
-    self->set("playedShake", Value(false));
-    self->set("showingBar", Value(false));
-    self->call("createProgressBar");
-    if (Table* bar = alive(self->get("progressBar")); bar && bar->get("back").table()) {
-        bar->get("back").table()->set("onClick", S.fn("hammockBar.onClick", [self](State&, Args) {
-            return self->call("onClick");
-        }));
+    self->set("stopDecrease"_key, Value(false));
+    self->set("playedShake"_key, Value(false));
+    self->set("showingBar"_key, Value(false));
+    self->call("createProgressBar"_key);
+    if (Table* bar = alive(self->get("progressBar"_key)); bar && bar->get("back"_key).table()) {
+        bar->get("back"_key)
+            .table()
+            ->set("onClick"_key, S.fn("hammockBar.onClick",
+                                      [self](State&, Args) { return self->call("onClick"_key); }));
     }
     return {};
 }
@@ -167,14 +169,14 @@ Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
-    Value name = self->get("hammockProduct");
-    Table* button = level ? alive(level->call("getObject", name).first()) : nullptr;
-    self->set("hammockButton", Value(button));
-    self->set("visible", Value(false));
+    Value name = self->get("hammockProduct"_key);
+    Table* button = level ? alive(level->call("getObject"_key, name).first()) : nullptr;
+    self->set("hammockButton"_key, Value(button));
+    self->set("visible"_key, Value(false));
     show(button, true);
-    self->set("sandAnimation", Value(spriteNamed(S, self->get("sandSprite"))));
-    self->set("leftSprite", Value(spriteNamed(S, self->get("leftRopeSprite"))));
-    self->set("rightSprite", Value(spriteNamed(S, self->get("rightRopeSprite"))));
+    self->set("sandAnimation"_key, Value(spriteNamed(S, self->get("sandSprite"_key))));
+    self->set("leftSprite"_key, Value(spriteNamed(S, self->get("leftRopeSprite"_key))));
+    self->set("rightSprite"_key, Value(spriteNamed(S, self->get("rightRopeSprite"_key))));
     showRopes(self, false);
     return {};
 }
@@ -182,15 +184,15 @@ Values onLevelInitialized(State& S, Args a) {
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
     Table* math = S.global("math").table();
-    self->set("totalDuration",
-              script::callWith(S, math->get("Random"),
-                               {self->get("minDuration"), self->get("maxDuration")})
+    self->set("totalDuration"_key,
+              script::callWith(S, math->get("Random"_key),
+                               {self->get("minDuration"_key), self->get("maxDuration"_key)})
                   .first());
     Table* group = groupOf(self);
     setEatingTime(group, kHeldOpenMs);
     // The patient lies at `layPosition` from the hammock; chairs stand in the hammock's own
     // space, so the point is the hammock's place plus the offset.
-    Table* lay = self->get("layPosition").table();
+    Table* lay = self->get("layPosition"_key).table();
     double x = num(self, "x") + num(lay, "x");
     double y = num(self, "y") + num(lay, "y");
     eachCustomer(group, [&](Table* c) {
@@ -200,10 +202,10 @@ Values onStartEating(State& S, Args a) {
     setBar(self, 1);
     playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
     setNum(self, "totalTime", 0);
-    self->set("workDuration", self->get("originalWorkDuration"));
-    self->set("stopDecrease", Value(false));
-    self->set("visible", Value(false));
-    show(alive(self->get("hammockButton")), false);
+    self->set("workDuration"_key, self->get("originalWorkDuration"_key));
+    self->set("stopDecrease"_key, Value(false));
+    self->set("visible"_key, Value(false));
+    show(alive(self->get("hammockButton"_key)), false);
     showRopes(self, true);
     setNum(self, "barValue", 1);
     setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
@@ -213,7 +215,8 @@ Values onStartEating(State& S, Args a) {
 
 Values decreaseBar(State& S, Args a) {
     Table* self = selfOf(S, a, "decreaseBar");
-    if (self->get("stopDecrease").truthy() || num(self, "totalTime") <= num(self, "waitDecrease"))
+    if (self->get("stopDecrease"_key).truthy() ||
+        num(self, "totalTime") <= num(self, "waitDecrease"))
         return {};
     script::requestHint(S, self, "decreaseHammockFirst");
     barShown(S, self, true);
@@ -227,11 +230,11 @@ Values decreaseBar(State& S, Args a) {
 void fall(State& S, Table* self) {
     setNum(self, "animationState", STATE_CUSTOMER_ANGRY);
     setNum(self, "totalTime", 0);
-    self->call("stopLoopSample");
-    playSound(self, self->get("fallSound"));
+    self->call("stopLoopSample"_key);
+    playSound(self, self->get("fallSound"_key));
     playAll(self, "fallAnimation", 1, "fallFrameTime");
     barShown(S, self, false);
-    self->set("playedShake", Value(false));
+    self->set("playedShake"_key, Value(false));
 }
 
 // The patient on the ground: sand and a shake after `shakeDelay`, gone after `fallDuration`.
@@ -241,25 +244,25 @@ void fallen(State& S, Table* self) {
         if (Table* group = groupOf(self)) {
             // Mood first: the state change takes the group from the hammock.
             setNum(group, "mood", 0);
-            group->set("state", S.str("Leaving"));
+            group->set("state"_key, S.str("Leaving"));
         }
         setNum(self, "animationState", STATE_EMPTY);
         showAtLastFrame(self);
-    } else if (total > num(self, "shakeDelay") && !self->get("playedShake").truthy()) {
-        if (Table* sand = alive(self->get("sandAnimation"))) {
-            sand->set("visible", Value(true));
-            sand->call("playAnimation", S.str("oven_steam_animation"), Value(1), Value(200));
-            sand->set("x", self->get("x"));
-            sand->set("y", self->get("y"));
+    } else if (total > num(self, "shakeDelay") && !self->get("playedShake"_key).truthy()) {
+        if (Table* sand = alive(self->get("sandAnimation"_key))) {
+            sand->set("visible"_key, Value(true));
+            sand->call("playAnimation"_key, S.str("oven_steam_animation"), Value(1), Value(200));
+            sand->set("x"_key, self->get("x"_key));
+            sand->set("y"_key, self->get("y"_key));
         }
-        self->set("playedShake", Value(true));
-        if (self->get("playShakeEffect").truthy()) {
+        self->set("playedShake"_key, Value(true));
+        if (self->get("playShakeEffect"_key).truthy()) {
             Table* shake = vm::tableOf(S, {{"class", "ScreenShakeTask"}});
-            shake->set("sprite", Value(levelOf(S)));
-            shake->set("duration", self->get("shakeDuration"));
-            shake->set("x", self->get("shakeX"));
-            shake->set("y", self->get("shakeY"));
-            self->call("addTask", Value(shake));
+            shake->set("sprite"_key, Value(levelOf(S)));
+            shake->set("duration"_key, self->get("shakeDuration"_key));
+            shake->set("x"_key, self->get("shakeX"_key));
+            shake->set("y"_key, self->get("shakeY"_key));
+            self->call("addTask"_key, Value(shake));
         }
     }
 }
@@ -267,28 +270,28 @@ void fallen(State& S, Table* self) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     setNum(self, "totalTime", num(self, "totalTime") + ms);
     int state = stateOf(self);
     if (state == STATE_CUSTOMER_NORMAL) {
         setNum(self, "totalDuration", num(self, "totalDuration") - ms);
-        self->call("decreaseBar", Value(ms));
+        self->call("decreaseBar"_key, Value(ms));
         if (num(self, "barValue") < 0.5) {
             setNum(self, "animationState", STATE_CUSTOMER_LOW);
             playAll(self, "lowLayAnimation", -1, "lowLayFrameTime");
-            self->call("stopLoopSample");
+            self->call("stopLoopSample"_key);
             loop(self, "loopHalfSound");
             script::requestHint(S, self, "decreaseHammockHalf");
         }
     } else if (state == STATE_CUSTOMER_LOW) {
         setNum(self, "totalDuration", num(self, "totalDuration") - ms);
-        self->call("decreaseBar", Value(ms));
+        self->call("decreaseBar"_key, Value(ms));
         if (num(self, "barValue") <= 0) fall(S, self);  // the fall wins over the stay's end
     } else if (state == STATE_CUSTOMER_ANGRY) {
         fallen(S, self);
     }
     if (lying(self) && num(self, "totalDuration") <= 0) {
-        self->call("doneEating");
+        self->call("doneEating"_key);
         barShown(S, self, false);
         setNum(self, "animationState", STATE_EMPTY);
         setNum(self, "totalTime", 0);
@@ -298,20 +301,20 @@ Values onTick(State& S, Args a) {
 
 Values doneEating(State& S, Args a) {
     Table* self = selfOf(S, a, "doneEating");
-    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    if (Table* group = groupOf(self)) group->call("onDoneEating"_key);
     showAtLastFrame(self);
-    self->call("stopLoopSample");
+    self->call("stopLoopSample"_key);
     return {};
 }
 
 Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     if (isText(plate, "empty")) {
-        show(alive(self->get("hammockButton")), true);
+        show(alive(self->get("hammockButton"_key)), true);
         showRopes(self, false);
-        self->set("visible", Value(false));
+        self->set("visible"_key, Value(false));
     } else if (isText(plate, "occupied")) {
         script::requestHint(S, self, "askForHammock");
     } else if (isText(plate, "dirty")) {
@@ -325,8 +328,8 @@ Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     Values taken = tableStep(S, "onClick", a);
     if (lying(self)) {
-        self->set("stopDecrease", Value(true));
-        self->call("stopLoopSample");
+        self->set("stopDecrease"_key, Value(true));
+        self->call("stopLoopSample"_key);
         loop(self, "loopFullSound");
     }
     return taken;
@@ -337,7 +340,7 @@ Values onWorkStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart");
     Values started = tableStep(S, "onWorkStart", a);
     if (Table* task = vm::arg(a, 1).table(); task && lying(self))
-        task->set("hammockPatientLying", Value(true));
+        task->set("hammockPatientLying"_key, Value(true));
     return started;
 }
 
@@ -345,10 +348,10 @@ Values onWorkStart(State& S, Args a) {
 Values onWorkUpdate(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkUpdate");
     Table* task = vm::arg(a, 1).table();
-    if (!task || lying(self) || !task->get("hammockPatientLying").truthy() ||
-        task->get("hammockHandedOver").truthy())
+    if (!task || lying(self) || !task->get("hammockPatientLying"_key).truthy() ||
+        task->get("hammockHandedOver"_key).truthy())
         return {};
-    task->set("hammockHandedOver", Value(true));
+    task->set("hammockHandedOver"_key, Value(true));
     script::baseCall(S, "Table", "onWorkFinish", self, {Value(task)});
     return {};
 }
@@ -357,13 +360,13 @@ Values onWorkFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish");
     tableStep(S, "onWorkFinish", a);
     if (!lying(self)) return {};
-    self->set("stopDecrease", Value(false));
+    self->set("stopDecrease"_key, Value(false));
     setNum(self, "barValue", 1);
     setBar(self, 1);
     setNum(self, "totalTime", 0);
     playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
     setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
-    if (self->get("hideProgressBarIfFull").truthy()) barShown(S, self, false);
+    if (self->get("hideProgressBarIfFull"_key).truthy()) barShown(S, self, false);
     return {};
 }
 

@@ -122,7 +122,7 @@ bool negativeOrAbsent(Value v) {
 
 bool isValidProduct(State& S, Value name, bool flag) {
     Table* level = levelOf(S);
-    if (!level || !has(level, "isValidProduct")) return false;
+    if (!level || !has(level, "isValidProduct"_key)) return false;
     return level->call("isValidProduct"_key, name, Value(flag)).first().truthy();
 }
 
@@ -196,7 +196,7 @@ Values init(State& S, Args a) {
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", {Value(self)});
-    if (Table* level = levelOf(S); has(level, "setupProductChoiceEffects"))
+    if (Table* level = levelOf(S); has(level, "setupProductChoiceEffects"_key))
         level->call("setupProductChoiceEffects"_key, Value(self));
     Value id = self->get("notifyObjectId"_key);
     if (!id.isNil()) {
@@ -211,7 +211,7 @@ Values onLevelInitialized(State& S, Args a) {
     }
     if (self->get("useWorkChararcterIfUgrade"_key).truthy()) {
         Table* player = S.global("player"_key).table();
-        if (has(player, "hasUpgrade") &&
+        if (has(player, "hasUpgrade"_key) &&
             player->call("hasUpgrade"_key, self->get("boughtUpgrade"_key)).first().truthy())
             self->set("workCharacter"_key, self->get("workCharacterUpgrade"_key));
     }
@@ -223,7 +223,7 @@ Values onProductsInitialized(State& S, Args a) {
     base(S, "onProductsInitialized", {Value(self)});
     Value initial = self->get("initialState"_key);
     if (!initial.isNil()) self->call("setIngredientState"_key, initial, Value(false));
-    if (has(self, "checkNextExtraTasty")) self->call("checkNextExtraTasty"_key);
+    if (has(self, "checkNextExtraTasty"_key)) self->call("checkNextExtraTasty"_key);
     return {};
 }
 
@@ -378,7 +378,7 @@ Values onClick(State& S, Args a) {
     Table* level = levelOf(S);
     if (!(level && level->get("draggingObject"_key).truthy())) {
         Table* notify = notifyFor(S, self, Value());
-        if (has(notify, "notify_onClick") &&
+        if (has(notify, "notify_onClick"_key) &&
             answered(hook(S, notify, "notify_onClick", {Value(self)})))
             return Values(Value(true));
         base(S, "onClick", {Value(self)});
@@ -391,7 +391,7 @@ Values allowWork(State& S, Args a) {
     Table* self = selfOf(S, a, "allowWork");
     Value actor = vm::arg(a, 1);
     Table* notify = notifyFor(S, self, actor);
-    if (has(notify, "notify_allowWork")) {
+    if (has(notify, "notify_allowWork"_key)) {
         Values r = hook(S, notify, "notify_allowWork", {Value(self), actor});
         if (answered(r)) return Values(r.first());
     }
@@ -423,7 +423,7 @@ Values allowIngredientWorkForNotifyObject(State& S, Args a) {
     if (!usedInGameplay(self) || !hasName(self) || self->get("blockWork"_key) == Value(true))
         return Values(Value(false));
     Table* notify = notifyFor(S, self, actor);
-    if (has(notify, "allowIngredientWork_forNotifyObject"))
+    if (has(notify, "allowIngredientWork_forNotifyObject"_key))
         return Values(notify->call("allowIngredientWork_forNotifyObject"_key, actor).first());
     return Values(Value(true));
 }
@@ -436,7 +436,7 @@ Values onWorkStartDoNotify(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkStart_doNotify");
     Table* task = taskArg(S, a, 1, "onWorkStart_doNotify");
     Table* notify = notifyFor(S, self, actorOf(S, task));
-    if (!has(notify, "notify_onWorkStart")) return {};
+    if (!has(notify, "notify_onWorkStart"_key)) return {};
     Values r = hook(S, notify, "notify_onWorkStart", {Value(self), Value(task)});
     return answered(r) ? Values(r.first()) : Values();
 }
@@ -501,7 +501,7 @@ Values checkTrayAvailable(State& S, Args a) {
     Table* task = taskArg(S, a, 1, "checkTrayAvailable");
     Value actor = actorOf(S, task);
     Table* notify = notifyFor(S, self, actor);
-    if (has(notify, "notify_checkTrayAvailable")) {
+    if (has(notify, "notify_checkTrayAvailable"_key)) {
         Values r = hook(S, notify, "notify_checkTrayAvailable", {Value(self), Value(task)});
         if (answered(r)) return Values(r.first());
     }
@@ -515,7 +515,7 @@ Values onWorkUpdate(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkUpdate");
     Table* task = vm::arg(a, 1).table();
     Table* notify = notifyFor(S, self, actorOf(S, task));
-    if (!has(notify, "notify_onWorkUpdate")) return {};
+    if (!has(notify, "notify_onWorkUpdate"_key)) return {};
     return hook(S, notify, "notify_onWorkUpdate", {Value(self), vm::arg(a, 1), vm::arg(a, 2)});
 }
 
@@ -523,7 +523,7 @@ Values onWorkFinishDoNotify(State& S, Args a) {
     Table* self = selfOf(S, a, "onWorkFinish_doNotify");
     Table* task = taskArg(S, a, 1, "onWorkFinish_doNotify");
     Table* notify = notifyFor(S, self, actorOf(S, task));
-    if (!has(notify, "notify_onWorkFinish")) return {};
+    if (!has(notify, "notify_onWorkFinish"_key)) return {};
     Values r = hook(S, notify, "notify_onWorkFinish", {Value(self), Value(task)});
     return answered(r) ? Values(r.first()) : Values();
 }
@@ -546,7 +546,7 @@ Value commit(State& S, Table* self, Table* task, const script::TrayProductName& 
                 if (Table* s = list->rawgeti(static_cast<int64_t>(i)).table()) sources.push_back(s);
         }
         for (Table* s : sources) {
-            if (!has(s, "getProductToCommit")) continue;
+            if (!has(s, "getProductToCommit"_key)) continue;
             Value renamed = s->call("getProductToCommit"_key, name).first();
             if (renamed.isString()) name = renamed;
         }
@@ -556,7 +556,7 @@ Value commit(State& S, Table* self, Table* task, const script::TrayProductName& 
     Value x = pt ? pt->get("x"_key) : Value(), y = pt ? pt->get("y"_key) : Value();
     Value success;
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (!has(sources[i], "onCommit")) continue;
+        if (!has(sources[i], "onCommit"_key)) continue;
         success =
             sources[i]
                 ->call("onCommit"_key, Value(task), name, x, y, Value(i + 1 == sources.size()))
@@ -602,7 +602,7 @@ Values isValidProductForCommit(State& S, Args a) {
     Table* self = selfOf(S, a, "isValidProductForCommit");
     Table* task = vm::arg(a, 1).table();
     Table* notify = notifyFor(S, self, actorOf(S, task));
-    if (has(notify, "notify_isValidProductForCommit")) {
+    if (has(notify, "notify_isValidProductForCommit"_key)) {
         Values r = hook(S, notify, "notify_isValidProductForCommit",
                         {vm::arg(a, 1), Value(self), vm::arg(a, 2)});
         if (answered(r)) return Values(r.first());
@@ -618,7 +618,7 @@ Values onCommit(State& S, Args a) {
     bool valid = isValidProduct(S, name, true);
     Table* notify = notifyFor(S, self, actorOf(S, task));
     if (notify && (!self->get("needsToBeValidProduct"_key).truthy() || valid) && last &&
-        has(notify, "notify_onCommit")) {
+        has(notify, "notify_onCommit"_key)) {
         Values r = hook(S, notify, "notify_onCommit", {vm::arg(a, 1), Value(self), name, x, y});
         if (answered(r)) return Values(r.first());
     }
@@ -699,7 +699,7 @@ Values onRemoveProductFromTray(State& S, Args a) {
         who = handler.table();
     }
     Value first(false);
-    if (!gone(who) && has(who, "handleRemoveProductFromTray"))
+    if (!gone(who) && has(who, "handleRemoveProductFromTray"_key))
         first = who->call("handleRemoveProductFromTray"_key, vm::arg(a, 1), vm::arg(a, 2)).first();
     return Values{first, Value(false)};
 }
@@ -733,10 +733,10 @@ Values handleRemoveProductFromTray(State& S, Args a) {
 Values onDisplayStockChange(State& S, Args a) {
     Table* self = selfOf(S, a, "onDisplayStockChange");
     Table* level = levelOf(S);
-    if (has(level, "onDisplayStockChange"))
+    if (has(level, "onDisplayStockChange"_key))
         level->call("onDisplayStockChange"_key, self->get("name"_key), self->get("stock"_key));
     for (Table* so : statusObjectsOf(self)) {
-        if (!has(so, "status_onDisplayStockChange")) continue;
+        if (!has(so, "status_onDisplayStockChange"_key)) continue;
         if (hook(S, so, "status_onDisplayStockChange", {Value(self)}).first().truthy()) return {};
     }
     base(S, "onDisplayStockChange", {Value(self)});
@@ -780,7 +780,7 @@ Values getFirstObjectInUseChainTraverse(State& S, Args a) {
     Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     if (!layer) return {};
     for (Table* t = layer; t; t = platform::getNext(t, layer)) {
-        if (t == self || gone(t) || !has(t, "getObjectInUseChainOf")) continue;
+        if (t == self || gone(t) || !has(t, "getObjectInUseChainOf"_key)) continue;
         Value found = t->call("getObjectInUseChainOf"_key, Value(self), vm::arg(a, 1)).first();
         if (!found.isNil()) return Values(found);
     }
@@ -799,7 +799,7 @@ Values getObjectThatCanMakeIngredient(State& S, Args a) {
     Table* self = selfOf(S, a, "getObjectThatCanMakeIngredient");
     Value name = vm::arg(a, 1);
     Table* notify = notifyFor(S, self, Value());
-    if (has(notify, "notify_getObjectThatCanMakeIngredient") &&
+    if (has(notify, "notify_getObjectThatCanMakeIngredient"_key) &&
         hook(S, notify, "notify_getObjectThatCanMakeIngredient", {Value(self), name})
             .first()
             .isFalse())

@@ -63,8 +63,8 @@ double lastFrame(Table* self) {
 }
 
 void showBucket(Table* self, bool shown) {
-    Table* bucket = self->get("fullBucket").table();
-    if (bucket && !gone(bucket)) bucket->set("visible", Value(shown));
+    Table* bucket = self->get("fullBucket"_key).table();
+    if (bucket && !gone(bucket)) bucket->set("visible"_key, Value(shown));
 }
 
 // The rope at `clicks` of the pull; the patients hold it at the same step.
@@ -72,18 +72,18 @@ void pullFrames(Table* self, double clicks) {
     double n = num(self, "clicksNumber");
     setNum(self, "frame", std::floor(lastFrame(self) * clicks / n));
     Table* group = groupOf(self);
-    if (!group || self->get("pullAnimation").isNil()) return;
+    if (!group || self->get("pullAnimation"_key).isNil()) return;
     eachCustomer(group, [&](Table* c) {
         // A patient with no frames to show is left alone: no modulo by zero.
         double frames = num(c, "frameCount");
         if (frames <= 0) return;
-        c->set("frame", Value(std::fmod(clicks, frames)));
+        c->set("frame"_key, Value(std::fmod(clicks, frames)));
     });
 }
 
 void setBar(Table* self, double p) {
-    Table* bar = self->get("progressBar").table();
-    if (bar && !gone(bar)) bar->call("setProgress", Value(p));
+    Table* bar = self->get("progressBar"_key).table();
+    if (bar && !gone(bar)) bar->call("setProgress"_key, Value(p));
 }
 
 Values init(State& S, Args a) {
@@ -99,18 +99,18 @@ Values init(State& S, Args a) {
     fill(self, "decreaseTime", Value(1000));
     fill(self, "yOverheadAdjustment", Value(-74));
     fill(self, "delayBetweenSound", Value(0));
-    self->set("STATE_DEFAULT", Value(STATE_DEFAULT));
-    self->set("STATE_GOING_DOWN", Value(STATE_GOING_DOWN));
-    self->set("STATE_PULLING", Value(STATE_PULLING));
-    self->set("STATE_SHOW_FULL_BUCKET", Value(STATE_SHOW_FULL_BUCKET));
+    self->set("STATE_DEFAULT"_key, Value(STATE_DEFAULT));
+    self->set("STATE_GOING_DOWN"_key, Value(STATE_GOING_DOWN));
+    self->set("STATE_PULLING"_key, Value(STATE_PULLING));
+    self->set("STATE_SHOW_FULL_BUCKET"_key, Value(STATE_SHOW_FULL_BUCKET));
     setNum(self, "animationState", STATE_DEFAULT);
     setNum(self, "frame", lastFrame(self));
     for (const char* k :
          {"totalTime", "unclickedTime", "actualClicks", "playedSoundTime", "showingArrowTime"})
         setNum(self, k, 0);
-    self->set("playedAngry", Value(false));
-    self->set("overwriteCustomerHighlight", Value(false));
-    self->set("showingArrowHint", Value(false));
+    self->set("playedAngry"_key, Value(false));
+    self->set("overwriteCustomerHighlight"_key, Value(false));
+    self->set("showingArrowHint"_key, Value(false));
     return {};
 }
 
@@ -118,37 +118,37 @@ Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
     Table* blueprints = S.global("blueprints").table();
-    Value bp = blueprints ? blueprints->get("progressbar_pinata") : Value();
+    Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The old well needs the level and the bar blueprint");
-    Table* bar = level->call("add", bp).first().table();
+    Table* bar = level->call("add"_key, bp).first().table();
     check(S, bar != nullptr, "The old well's bar could not be made");
-    Table* loc = self->get("progressBarLocation").table();
+    Table* loc = self->get("progressBarLocation"_key).table();
     setNum(bar, "x", num(self, "x") + (loc ? num(loc, "x") : 0));
     setNum(bar, "y", num(self, "y") + (loc ? num(loc, "y") : 0));
     setNum(bar, "floor", 1000);
-    bar->call("setProgress", Value(0));
+    bar->call("setProgress"_key, Value(0));
     setNum(bar, "alpha", 0);
-    Table* back = bar->get("back").table();
+    Table* back = bar->get("back"_key).table();
     if (back) {
-        back->set("clickable", Value(false));
-        back->set("onClick",
-                  S.fn("wellBar.onClick", [self](State&, Args) { return self->call("onClick"); }));
+        back->set("clickable"_key, Value(false));
+        back->set("onClick"_key, S.fn("wellBar.onClick",
+                                      [self](State&, Args) { return self->call("onClick"_key); }));
     }
-    self->set("progressBar", Value(bar));
+    self->set("progressBar"_key, Value(bar));
     return {};
 }
 
 void fadeBar(State& S, Table* self, double alpha, bool animate) {
-    Table* bar = self->get("progressBar").table();
+    Table* bar = self->get("progressBar"_key).table();
     if (!bar || gone(bar)) return;
     if (num(bar, "alpha") != alpha) {
         if (animate) {
-            bar->call("animate", Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
+            bar->call("animate"_key, Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
         } else {
             setNum(bar, "alpha", alpha);
         }
     }
-    if (Table* back = bar->get("back").table()) back->set("clickable", Value(alpha > 0));
+    if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(alpha > 0));
 }
 
 Values showProgressBar(State& S, Args a) {
@@ -169,33 +169,34 @@ Values restartProgressBar(State& S, Args a) {
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
-    Table* bucket = spriteNamed(S, self->get("fullBucketObject"));
-    self->set("fullBucket", Value(bucket));
+    Table* bucket = spriteNamed(S, self->get("fullBucketObject"_key));
+    self->set("fullBucket"_key, Value(bucket));
     showBucket(self, false);
-    self->call("createProgressBar");
-    self->call("hideProgressBar", Value(false));
+    self->call("createProgressBar"_key);
+    self->call("hideProgressBar"_key, Value(false));
     return {};
 }
 
 Values playPullAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "playPullAnimation");
-    Value anim = self->get("pullAnimation");
+    Value anim = self->get("pullAnimation"_key);
     if (anim.isNil()) return {};
-    Value ft = self->get("pullFrameTime");
-    eachCustomer(groupOf(self), [&](Table* c) { c->call("playAnimation", anim, Value(1), ft); });
+    Value ft = self->get("pullFrameTime"_key);
+    eachCustomer(groupOf(self),
+                 [&](Table* c) { c->call("playAnimation"_key, anim, Value(1), ft); });
     return {};
 }
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
     setEatingTime(groupOf(self), kHeldOpenMs);
-    self->call("playPullAnimation");
+    self->call("playPullAnimation"_key);
     setNum(self, "totalTime", 0);
     setNum(self, "animationState", STATE_GOING_DOWN);
     // From now until the bucket is up, a group that leaves leaves the well dirty.
-    self->set("autoClean", Value(false));
-    self->call("restartProgressBar");
-    self->call("showProgressBar", Value(true));
+    self->set("autoClean"_key, Value(false));
+    self->call("restartProgressBar"_key);
+    self->call("showProgressBar"_key, Value(true));
     return {};
 }
 
@@ -204,10 +205,10 @@ void step(State& S, Table* self) {
     Table* group = groupOf(self);
     double total = num(self, "totalTime");
     if (state == STATE_DEFAULT) {
-        if (group && !self->get("playedAngry").truthy() && num(group, "mood") <= 1) {
+        if (group && !self->get("playedAngry"_key).truthy() && num(group, "mood") <= 1) {
             eachCustomer(group,
-                         [&](Table* c) { c->call("playAnimation", S.str("angry"), Value(1)); });
-            self->set("playedAngry", Value(true));
+                         [&](Table* c) { c->call("playAnimation"_key, S.str("angry"), Value(1)); });
+            self->set("playedAngry"_key, Value(true));
         }
     } else if (state == STATE_GOING_DOWN) {
         double down = num(self, "downDuration");
@@ -219,11 +220,11 @@ void step(State& S, Table* self) {
         setNum(self, "animationState", STATE_PULLING);
         setNum(self, "frame", 0);
         setNum(self, "totalTime", 0);
-        if (group) group->set("state", S.str("PullLever"));
-        playSound(self, self->get("splashSound"));
+        if (group) group->set("state"_key, S.str("PullLever"));
+        playSound(self, self->get("splashSound"_key));
         script::requestHint(S, self, "clickLever");
     } else if (state == STATE_PULLING) {
-        if (!self->get("allowDecrease").truthy() ||
+        if (!self->get("allowDecrease"_key).truthy() ||
             num(self, "unclickedTime") < num(self, "decreaseTime"))
             return;
         setNum(self, "unclickedTime", 0);
@@ -232,41 +233,41 @@ void step(State& S, Table* self) {
         script::requestHint(S, self, "ropeDown");
         clicks -= 1;
         setNum(self, "actualClicks", clicks);
-        if (clicks == 0) playSound(self, self->get("splashSound"));
+        if (clicks == 0) playSound(self, self->get("splashSound"_key));
         setBar(self, clicks / num(self, "clicksNumber"));
         pullFrames(self, clicks);
     } else if (state == STATE_SHOW_FULL_BUCKET) {
         if (total < num(self, "showFullBucketDuration")) return;
         setNum(self, "animationState", STATE_DEFAULT);
         showBucket(self, false);
-        self->set("autoClean", Value(true));
-        if (group) group->call("onDoneEating");
-        self->call("hideProgressBar", Value(true));
+        self->set("autoClean"_key, Value(true));
+        if (group) group->call("onDoneEating"_key);
+        self->call("hideProgressBar"_key, Value(true));
     }
 }
 
 // A group that has moved on has its own highlight again.
 void handOverHighlight(Table* self) {
     Table* group = groupOf(self);
-    if (group && self->get("overwriteCustomerHighlight").truthy()) {
-        Value alpha = self->get("highlightCurrentAlpha");
+    if (group && self->get("overwriteCustomerHighlight"_key).truthy()) {
+        Value alpha = self->get("highlightCurrentAlpha"_key);
         eachCustomer(group, [&](Table* c) {
-            c->set("overwriteHighlightOnGameplay", Value(true));
-            c->set("highlightCurrentAlpha", alpha);
+            c->set("overwriteHighlightOnGameplay"_key, Value(true));
+            c->set("highlightCurrentAlpha"_key, alpha);
         });
         return;
     }
-    self->set("overwriteCustomerHighlight", Value(false));
-    Table* old = self->get("oldGroup").table();
+    self->set("overwriteCustomerHighlight"_key, Value(false));
+    Table* old = self->get("oldGroup"_key).table();
     if (!old) return;
-    eachCustomer(old, [](Table* c) { c->set("overwriteHighlightOnGameplay", Value(false)); });
-    self->set("oldGroup", Value());
+    eachCustomer(old, [](Table* c) { c->set("overwriteHighlightOnGameplay"_key, Value(false)); });
+    self->set("oldGroup"_key, Value());
 }
 
 void removeArrow(State& S, Table* self) {
-    if (!self->get("showingArrowHint").truthy()) return;
-    if (Table* level = levelOf(S)) level->call("removeHintArrow", Value(self));
-    self->set("showingArrowHint", Value(false));
+    if (!self->get("showingArrowHint"_key).truthy()) return;
+    if (Table* level = levelOf(S)) level->call("removeHintArrow"_key, Value(self));
+    self->set("showingArrowHint"_key, Value(false));
 }
 
 Values hintArrowControl(State& S, Args a) {
@@ -276,9 +277,9 @@ Values hintArrowControl(State& S, Args a) {
     if (seated && stateOf(self) == STATE_PULLING) {
         double t = num(self, "showingArrowTime") + ms;
         setNum(self, "showingArrowTime", t);
-        if (t > kHintArrowAfterMs && !self->get("showingArrowHint").truthy()) {
-            if (Table* level = levelOf(S)) level->call("placeHintArrow", Value(self));
-            self->set("showingArrowHint", Value(true));
+        if (t > kHintArrowAfterMs && !self->get("showingArrowHint"_key).truthy()) {
+            if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, Value(self));
+            self->set("showingArrowHint"_key, Value(true));
         }
     } else if (!seated) {
         removeArrow(S, self);
@@ -289,14 +290,14 @@ Values hintArrowControl(State& S, Args a) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     if (num(self, "playedSoundTime") > 0)
         setNum(self, "playedSoundTime", num(self, "playedSoundTime") - ms);
     setNum(self, "totalTime", num(self, "totalTime") + ms);
     setNum(self, "unclickedTime", num(self, "unclickedTime") + ms);
     step(S, self);
     handOverHighlight(self);
-    self->call("HintArrowControl", Value(ms));
+    self->call("HintArrowControl"_key, Value(ms));
     return {};
 }
 
@@ -320,13 +321,13 @@ Values onClick(State& S, Args a) {
             showBucket(self, true);
             setNum(self, "totalTime", 0);
             setNum(self, "actualClicks", 0);
-            Value anim = self->get("showFullBucketCustomerAnimation");
+            Value anim = self->get("showFullBucketCustomerAnimation"_key);
             eachCustomer(groupOf(self),
-                         [&](Table* c) { c->call("playAnimation", anim, Value(1)); });
+                         [&](Table* c) { c->call("playAnimation"_key, anim, Value(1)); });
         }
-        if (num(self, "playedSoundTime") <= 0 && !self->get("pullSound").isNil()) {
-            self->set("playedSoundTime", self->get("delayBetweenSound"));
-            self->call("playSample", self->get("pullSound"));
+        if (num(self, "playedSoundTime") <= 0 && !self->get("pullSound"_key).isNil()) {
+            self->set("playedSoundTime"_key, self->get("delayBetweenSound"_key));
+            self->call("playSample"_key, self->get("pullSound"_key));
         }
         taken = Values(Value(true));
     } else if (state != STATE_SHOW_FULL_BUCKET) {
@@ -347,25 +348,25 @@ void resetPull(Table* self, double frame) {
 Values onTableStateChanged(State& S, Args a) {
     Table* self = selfOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     Table* group = groupOf(self);
     if (isText(plate, "empty")) {
         resetPull(self, lastFrame(self));
-        self->set("autoClean", Value(false));
-        self->set("playedAngry", Value(false));
+        self->set("autoClean"_key, Value(false));
+        self->set("playedAngry"_key, Value(false));
     } else if (isText(plate, "occupied") && group) {
-        self->set("playedAngry", Value(false));
-        self->set("overwriteCustomerHighlight", Value(true));
-        self->set("oldGroup", Value(group));
-        Table* chair = self->call("getChair", Value(1)).first().table();
-        Table* customers = group->get("customers").table();
+        self->set("playedAngry"_key, Value(false));
+        self->set("overwriteCustomerHighlight"_key, Value(true));
+        self->set("oldGroup"_key, Value(group));
+        Table* chair = self->call("getChair"_key, Value(1)).first().table();
+        Table* customers = group->get("customers"_key).table();
         Table* first = customers ? customers->rawgeti(1).table() : nullptr;
-        Table* overhead = group->get("overheadObject").table();
+        Table* overhead = group->get("overheadObject"_key).table();
         double y = num(self, "yOverheadAdjustment") + (chair ? num(chair, "y") : 0) -
                    (first ? num(first, "height") : 0) - (overhead ? num(overhead, "height") : 0);
-        group->call("modifyOverheadPosition", Value(vm::tableOf(S, {{"y", y}})));
+        group->call("modifyOverheadPosition"_key, Value(vm::tableOf(S, {{"y", y}})));
     } else if (isText(plate, "dirty")) {
-        self->call("hideProgressBar", Value(true));
+        self->call("hideProgressBar"_key, Value(true));
         script::requestHint(S, self, "wellDirty");
         resetPull(self, 0);  // the bucket is left at the bottom
     }

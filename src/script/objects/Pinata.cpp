@@ -53,7 +53,7 @@ double num(Table* t, const char* key) {
 }
 
 Table* stationOf(Table* self) {
-    return alive(self->get("station"));
+    return alive(self->get("station"_key));
 }
 
 Table* groupOfPinata(Table* self) {
@@ -64,20 +64,20 @@ Table* groupOfPinata(Table* self) {
 void playAll(Table* self, const char* anim, double cycles) {
     Value name = self->get(anim);
     eachCustomer(groupOfPinata(self),
-                 [&](Table* c) { c->call("playAnimation", name, Value(cycles)); });
+                 [&](Table* c) { c->call("playAnimation"_key, name, Value(cycles)); });
 }
 
 // The pinata's own animation: the stem, "_" and the look.
 void playLook(State& S, Table* self, const char* stem, double cycles, const char* frameTime) {
-    Value name =
-        S.str(S.concatText(self->get(stem)) + "_" + S.concatText(self->get("pinataSpriteName")));
-    self->set("baseAnimation", name);
-    self->call("playAnimation", name, Value(cycles), self->get(frameTime));
+    Value name = S.str(S.concatText(self->get(stem)) + "_" +
+                       S.concatText(self->get("pinataSpriteName"_key)));
+    self->set("baseAnimation"_key, name);
+    self->call("playAnimation"_key, name, Value(cycles), self->get(frameTime));
 }
 
 void enter(Table* self, int state) {
-    self->set("animationState", Value(state));
-    self->set("totalTime", Value(0));
+    self->set("animationState"_key, Value(state));
+    self->set("totalTime"_key, Value(0));
 }
 
 Values init(State& S, Args a) {
@@ -99,29 +99,30 @@ Values init(State& S, Args a) {
     fill(self, "candyFallDuration", Value(1600));
     fill(self, "customerHappyDuration", Value(1500));
     fill(self, "stepsNumber", Value(4));
-    self->set("allowDecreaseBar", Value(self->get("allowDecreaseBar") != Value(false)));
+    self->set("allowDecreaseBar"_key, Value(self->get("allowDecreaseBar"_key) != Value(false)));
     fill(self, "startDecreaseTime", Value(1000));
     fill(self, "decreaseSpeed", Value(1));
-    self->set("STATE_HIDDEN", Value(STATE_HIDDEN));
-    self->set("STATE_VISIBLE", Value(STATE_VISIBLE));
-    self->set("STATE_CUSTOMER_HIT", Value(STATE_CUSTOMER_HIT));
-    self->set("STATE_PINATA_HIT", Value(STATE_PINATA_HIT));
-    self->set("STATE_BREAK", Value(STATE_BREAK));
-    self->set("STATE_CUSTOMER_HAPPY", Value(STATE_CUSTOMER_HAPPY));
-    self->call("createProgressBar");
-    if (Table* bar = alive(self->get("progressBar"))) {
-        Table* back = bar->get("back").table();
+    self->set("STATE_HIDDEN"_key, Value(STATE_HIDDEN));
+    self->set("STATE_VISIBLE"_key, Value(STATE_VISIBLE));
+    self->set("STATE_CUSTOMER_HIT"_key, Value(STATE_CUSTOMER_HIT));
+    self->set("STATE_PINATA_HIT"_key, Value(STATE_PINATA_HIT));
+    self->set("STATE_BREAK"_key, Value(STATE_BREAK));
+    self->set("STATE_CUSTOMER_HAPPY"_key, Value(STATE_CUSTOMER_HAPPY));
+    self->call("createProgressBar"_key);
+    if (Table* bar = alive(self->get("progressBar"_key))) {
+        Table* back = bar->get("back"_key).table();
         Table* pinata = self;
         if (back)
-            back->set("onClick", S.fn("pinataBar.onClick",
-                                      [pinata](State&, Args) { return pinata->call("onClick"); }));
+            back->set("onClick"_key, S.fn("pinataBar.onClick", [pinata](State&, Args) {
+                return pinata->call("onClick"_key);
+            }));
     }
-    self->set("pinataSpriteName", S.str(""));
-    self->set("actualProgress", Value(0));
-    self->set("totalTime", Value(0));
-    self->set("idleTime", Value(0));
-    self->set("tapTime", self->get("delayBetweenTaps"));
-    self->set("playingIdle", Value(true));
+    self->set("pinataSpriteName"_key, S.str(""));
+    self->set("actualProgress"_key, Value(0));
+    self->set("totalTime"_key, Value(0));
+    self->set("idleTime"_key, Value(0));
+    self->set("tapTime"_key, self->get("delayBetweenTaps"_key));
+    self->set("playingIdle"_key, Value(true));
     return {};
 }
 
@@ -129,26 +130,26 @@ Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
     Table* blueprints = S.global("blueprints").table();
-    Value bp = blueprints ? blueprints->get("progressbar_pinata") : Value();
+    Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The pinata needs the level and the bar blueprint");
-    Table* bar = level->call("add", bp).first().table();
+    Table* bar = level->call("add"_key, bp).first().table();
     check(S, bar != nullptr, "The pinata's bar could not be made");
-    Table* loc = self->get("progressBarLocation").table();
-    bar->set("x", Value(num(self, "x") + (loc ? num(loc, "x") : 0)));
-    bar->set("y", Value(num(self, "y") + (loc ? num(loc, "y") : 0)));
-    bar->set("floor", Value(1000));
-    bar->call("setProgress", Value(0));
-    bar->set("alpha", Value(0));
-    if (Table* back = bar->get("back").table()) back->set("clickable", Value(false));
-    self->set("progressBar", Value(bar));
+    Table* loc = self->get("progressBarLocation"_key).table();
+    bar->set("x"_key, Value(num(self, "x") + (loc ? num(loc, "x") : 0)));
+    bar->set("y"_key, Value(num(self, "y") + (loc ? num(loc, "y") : 0)));
+    bar->set("floor"_key, Value(1000));
+    bar->call("setProgress"_key, Value(0));
+    bar->set("alpha"_key, Value(0));
+    if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(false));
+    self->set("progressBar"_key, Value(bar));
     return {};
 }
 
 void fadeBar(State& S, Table* self, double alpha) {
-    Table* bar = alive(self->get("progressBar"));
+    Table* bar = alive(self->get("progressBar"_key));
     if (!bar) return;
-    bar->call("animate", Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
-    if (Table* back = bar->get("back").table()) back->set("clickable", Value(alpha > 0));
+    bar->call("animate"_key, Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
+    if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(alpha > 0));
 }
 
 Values showProgressBar(State& S, Args a) {
@@ -162,8 +163,8 @@ Values hideProgressBar(State& S, Args a) {
 }
 
 void setBar(Table* self, double p) {
-    self->set("actualProgress", Value(p));
-    if (Table* bar = alive(self->get("progressBar"))) bar->call("setProgress", Value(p));
+    self->set("actualProgress"_key, Value(p));
+    if (Table* bar = alive(self->get("progressBar"_key))) bar->call("setProgress"_key, Value(p));
 }
 
 Values restartProgressBar(State& S, Args a) {
@@ -173,16 +174,16 @@ Values restartProgressBar(State& S, Args a) {
 
 Values showPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "showPinata");
-    self->set("station", vm::arg(a, 1));
-    self->set("idleTime", Value(0));
-    self->set("pinataSpriteName", vm::arg(a, 2));
+    self->set("station"_key, vm::arg(a, 1));
+    self->set("idleTime"_key, Value(0));
+    self->set("pinataSpriteName"_key, vm::arg(a, 2));
     playLook(S, self, "pinataIdleAnimation", -1, "pinataIdleFrameTime");
-    self->set("animationState", Value(STATE_VISIBLE));
-    self->set("visible", Value(true));
-    self->set("clickable", Value(true));
-    if (Table* candy = alive(self->get("candy"))) candy->set("visible", Value(false));
-    self->call("showProgressBar");
-    self->call("restartProgressBar");
+    self->set("animationState"_key, Value(STATE_VISIBLE));
+    self->set("visible"_key, Value(true));
+    self->set("clickable"_key, Value(true));
+    if (Table* candy = alive(self->get("candy"_key))) candy->set("visible"_key, Value(false));
+    self->call("showProgressBar"_key);
+    self->call("restartProgressBar"_key);
     script::requestHint(S, self, "showPinata");
     return {};
 }
@@ -190,8 +191,8 @@ Values showPinata(State& S, Args a) {
 Values tapPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "tapPinata");
     if (num(self, "tapTime") < num(self, "delayBetweenTaps")) return {};
-    self->set("tapTime", Value(0));
-    self->set("playingIdle", Value(false));
+    self->set("tapTime"_key, Value(0));
+    self->set("playingIdle"_key, Value(false));
     playAll(self, "customerTapAnimation", 1);
     playLook(S, self, "pinataTapAnimation", 1, "pinataTapFrameTime");
     return {};
@@ -201,10 +202,10 @@ Values tapPinata(State& S, Args a) {
 Values stopPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "stopPinata");
     enter(self, STATE_CUSTOMER_HIT);
-    self->set("clickable", Value(false));
-    self->call("playAnimation", self->get("baseAnimation"), Value(0));
+    self->set("clickable"_key, Value(false));
+    self->call("playAnimation"_key, self->get("baseAnimation"_key), Value(0));
     playAll(self, "customerHitAnimation", 1);
-    self->call("hideProgressBar");
+    self->call("hideProgressBar"_key);
     return {};
 }
 
@@ -212,50 +213,50 @@ Values moveHitPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "moveHitPinata");
     enter(self, STATE_PINATA_HIT);
     playLook(S, self, "pinataHitAnimation", 1, "pinataHitFrameTime");
-    playSound(self, self->get("breakSound"));
+    playSound(self, self->get("breakSound"_key));
     return {};
 }
 
 Values breakPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "breakPinata");
-    self->set("animationState", Value(STATE_BREAK));
-    if (Table* candy = alive(self->get("candy"))) {
-        candy->set("visible", Value(true));
-        candy->call("playAnimation", candy->get("baseAnimation"), Value(1));
+    self->set("animationState"_key, Value(STATE_BREAK));
+    if (Table* candy = alive(self->get("candy"_key))) {
+        candy->set("visible"_key, Value(true));
+        candy->call("playAnimation"_key, candy->get("baseAnimation"_key), Value(1));
     }
-    self->set("totalTime", Value(0));
+    self->set("totalTime"_key, Value(0));
     return {};
 }
 
 Values happyPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "happyPinata");
-    self->set("animationState", Value(STATE_CUSTOMER_HAPPY));
+    self->set("animationState"_key, Value(STATE_CUSTOMER_HAPPY));
     playAll(self, "happyAnimation", -1);
-    self->set("totalTime", Value(0));
-    playSound(self, self->get("happySound"));
+    self->set("totalTime"_key, Value(0));
+    playSound(self, self->get("happySound"_key));
     return {};
 }
 
 Values hidePinata(State& S, Args a) {
     Table* self = selfOf(S, a, "hidePinata");
-    self->set("animationState", Value(STATE_HIDDEN));
-    self->set("visible", Value(false));
-    self->set("clickable", Value(false));
-    if (Table* candy = alive(self->get("candy"))) candy->set("visible", Value(false));
-    self->call("hideProgressBar");
+    self->set("animationState"_key, Value(STATE_HIDDEN));
+    self->set("visible"_key, Value(false));
+    self->set("clickable"_key, Value(false));
+    if (Table* candy = alive(self->get("candy"_key))) candy->set("visible"_key, Value(false));
+    self->call("hideProgressBar"_key);
     return {};
 }
 
 Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
-    self->set("idleTime", Value(0));
+    self->set("idleTime"_key, Value(0));
     double p = num(self, "actualProgress") + 1 / num(self, "stepsNumber");
     setBar(self, p);
     if (p >= 1) {
-        self->call("stopPinata");
-        if (Table* station = stationOf(self)) station->call("stopClickOverwrite");
+        self->call("stopPinata"_key);
+        if (Table* station = stationOf(self)) station->call("stopClickOverwrite"_key);
     } else {
-        self->call("tapPinata");
+        self->call("tapPinata"_key);
     }
     return Values(Value(true));
 }
@@ -275,38 +276,38 @@ void sequence(Table* self, int state) {
     Table* station = stationOf(self);
     double total = num(self, "totalTime");
     if (state == STATE_CUSTOMER_HIT && total >= num(self, "customerHitDuration")) {
-        self->call("moveHitPinata");
+        self->call("moveHitPinata"_key);
     } else if (state == STATE_PINATA_HIT && total >= num(self, "pinataHitDuration")) {
-        self->call("breakPinata");
+        self->call("breakPinata"_key);
     } else if (state == STATE_BREAK && total >= num(self, "candyFallDuration")) {
-        self->call("happyPinata");
+        self->call("happyPinata"_key);
     } else if (state == STATE_CUSTOMER_HAPPY && total >= num(self, "customerHappyDuration")) {
-        self->call("hidePinata");
-        if (station) station->call("doneEating");
+        self->call("hidePinata"_key);
+        if (station) station->call("doneEating"_key);
     }
 }
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     for (const char* t : {"totalTime", "idleTime", "tapTime"})
         self->set(t, Value(num(self, t) + ms));
     int state = static_cast<int>(num(self, "animationState"));
     if (state == STATE_VISIBLE) {
-        if (self->get("allowDecreaseBar").truthy()) self->call("decreaseBar", Value(ms));
-        if (!self->get("playingIdle").truthy() &&
+        if (self->get("allowDecreaseBar"_key).truthy()) self->call("decreaseBar"_key, Value(ms));
+        if (!self->get("playingIdle"_key).truthy() &&
             num(self, "tapTime") >= num(self, "delayBetweenTaps")) {
-            playSound(self, self->get("hitSound"));
+            playSound(self, self->get("hitSound"_key));
             playLook(S, self, "pinataIdleAnimation", -1, "pinataIdleFrameTime");
-            self->set("playingIdle", Value(true));
+            self->set("playingIdle"_key, Value(true));
         }
     } else {
         sequence(self, state);
     }
     if (Table* group = groupOfPinata(self)) {
-        Value alpha = stationOf(self)->get("highlightCurrentAlpha");
-        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha", alpha); });
+        Value alpha = stationOf(self)->get("highlightCurrentAlpha"_key);
+        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha"_key, alpha); });
     }
     return {};
 }
@@ -321,83 +322,83 @@ Values stationLevelInitialized(State& S, Args a) {
     Table* self = seatOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
-    Value name = self->get("pinataObject");
+    Value name = self->get("pinataObject"_key);
     Table* pinata =
-        level && name.isString() ? alive(level->call("getObject", name).first()) : nullptr;
+        level && name.isString() ? alive(level->call("getObject"_key, name).first()) : nullptr;
     check(S, pinata != nullptr,
-          "The pinata station '" + S.toString(self->get("name")) + "' finds no pinata '" +
+          "The pinata station '" + S.toString(self->get("name"_key)) + "' finds no pinata '" +
               S.toString(name) + "'");
-    self->set("pinata", Value(pinata));
-    pinata->set("candy", Value(spriteNamed(S, pinata->get("pinataCandy"))));
-    pinata->call("hidePinata");
-    pinata->set("station", Value(self));
-    self->set("eatingState", Value(false));
-    self->set("clickOverwrite", Value(false));
+    self->set("pinata"_key, Value(pinata));
+    pinata->set("candy"_key, Value(spriteNamed(S, pinata->get("pinataCandy"_key))));
+    pinata->call("hidePinata"_key);
+    pinata->set("station"_key, Value(self));
+    self->set("eatingState"_key, Value(false));
+    self->set("clickOverwrite"_key, Value(false));
     return {};
 }
 
 Values stationStartEating(State& S, Args a) {
     Table* self = seatOf(S, a, "onStartEating");
     Table* group = groupOf(self);
-    Table* pinata = alive(self->get("pinata"));
+    Table* pinata = alive(self->get("pinata"_key));
     if (group) {
-        group->set("state", S.str("PinataBreaking"));
+        group->set("state"_key, S.str("PinataBreaking"));
         setEatingTime(group, kHeldOpenMs);
-        Table* order = group->get("order").table();
-        Table* names = order ? order->get("allDeliveredProductNames").table() : nullptr;
+        Table* order = group->get("order"_key).table();
+        Table* names = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
         Value first = names ? names->rawgeti(1) : Value();
         Table* str = S.global("string").table();
         Table* parts =
             first.isString() && str
-                ? script::callWith(S, str->get("split"), {first, S.str("_")}).first().table()
+                ? script::callWith(S, str->get("split"_key), {first, S.str("_")}).first().table()
                 : nullptr;
         // A name without "_" shows no pinata.
         if (parts && parts->length() >= 2 && pinata)
-            pinata->call("showPinata", Value(self), parts->rawgeti(2));
+            pinata->call("showPinata"_key, Value(self), parts->rawgeti(2));
     }
-    self->set("eatingState", Value(true));
-    self->set("clickOverwrite", Value(true));
+    self->set("eatingState"_key, Value(true));
+    self->set("clickOverwrite"_key, Value(true));
     return {};
 }
 
 Values stationTableStateChanged(State& S, Args a) {
     Table* self = seatOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     Table* group = groupOf(self);
     if (isText(plate, "occupied") && group) {
-        Table* overhead = group->get("overheadObject").table();
-        Table* customers = group->get("customers").table();
+        Table* overhead = group->get("overheadObject"_key).table();
+        Table* customers = group->get("customers"_key).table();
         Table* first = customers ? customers->rawgeti(1).table() : nullptr;
-        Table* chair = self->call("getChair", Value(1)).first().table();
+        Table* chair = self->call("getChair"_key, Value(1)).first().table();
         if (overhead && first && chair)
-            overhead->set("y", Value(num(first, "y") + num(chair, "y") - num(first, "height") -
-                                     num(overhead, "height")));
+            overhead->set("y"_key, Value(num(first, "y") + num(chair, "y") - num(first, "height") -
+                                         num(overhead, "height")));
     } else if (isText(plate, "empty")) {
-        self->set("eatingState", Value(false));
-        self->set("clickOverwrite", Value(false));
-        if (Table* pinata = alive(self->get("pinata"))) pinata->call("hidePinata");
+        self->set("eatingState"_key, Value(false));
+        self->set("clickOverwrite"_key, Value(false));
+        if (Table* pinata = alive(self->get("pinata"_key))) pinata->call("hidePinata"_key);
     }
     return {};
 }
 
 Values stationDoneEating(State& S, Args a) {
-    if (Table* group = groupOf(seatOf(S, a, "doneEating"))) group->call("onDoneEating");
+    if (Table* group = groupOf(seatOf(S, a, "doneEating"))) group->call("onDoneEating"_key);
     return {};
 }
 
 Values stopClickOverwrite(State& S, Args a) {
-    seatOf(S, a, "stopClickOverwrite")->set("eatingState", Value(false));
+    seatOf(S, a, "stopClickOverwrite")->set("eatingState"_key, Value(false));
     return {};
 }
 
 Values stationClick(State& S, Args a) {
     Table* self = seatOf(S, a, "onClick");
-    if (self->get("eatingState").truthy()) {
-        if (Table* pinata = alive(self->get("pinata"))) pinata->call("onClick");
+    if (self->get("eatingState"_key).truthy()) {
+        if (Table* pinata = alive(self->get("pinata"_key))) pinata->call("onClick"_key);
         return Values(Value(true));
     }
-    if (self->get("clickOverwrite").truthy()) return Values(Value(true));
+    if (self->get("clickOverwrite"_key).truthy()) return Values(Value(true));
     return tableStep(S, "onClick", a);
 }
 

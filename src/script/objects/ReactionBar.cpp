@@ -44,7 +44,7 @@ double startEdge(Table* self) {
 }
 
 double arrowAt(Table* self) {
-    Table* arrow = self->get("arrow").table();
+    Table* arrow = self->get("arrow"_key).table();
     return arrow ? num(arrow, axis(self)) : 0;
 }
 
@@ -56,34 +56,35 @@ Values init(State& S, Args a) {
     fill(self, "arrowSpeed", Value(5));
     fill(self, "firstOffset", Value(0));
     fill(self, "secondOffset", Value(0));
-    check(S, self->get("firstDivision").isNumber() && self->get("secondDivision").isNumber(),
-          "The reaction bar '" + S.toString(self->get("name")) + "' needs both divisions");
-    self->set("STATE_STOP", Value(STATE_STOP));
-    self->set("STATE_MOVE_1", Value(STATE_MOVE_1));
-    self->set("STATE_MOVE_2", Value(STATE_MOVE_2));
-    self->set("state", Value(STATE_STOP));
+    check(S,
+          self->get("firstDivision"_key).isNumber() && self->get("secondDivision"_key).isNumber(),
+          "The reaction bar '" + S.toString(self->get("name"_key)) + "' needs both divisions");
+    self->set("STATE_STOP"_key, Value(STATE_STOP));
+    self->set("STATE_MOVE_1"_key, Value(STATE_MOVE_1));
+    self->set("STATE_MOVE_2"_key, Value(STATE_MOVE_2));
+    self->set("state"_key, Value(STATE_STOP));
     double x = num(self, "x"_key), y = num(self, "y"_key), w = num(self, "width"_key),
            h = num(self, "height"_key);
     double first = num(self, "firstOffset"_key), second = num(self, "secondOffset"_key);
-    self->set("leftX", Value(x - w / 2 + first));
-    self->set("rightX", Value(x + w / 2 - second));
-    self->set("topY", Value(y - h / 2 + first));
-    self->set("bottomY", Value(y + h / 2 - second));
-    self->set("visible", Value(false));
-    self->set("clickable", Value(false));
+    self->set("leftX"_key, Value(x - w / 2 + first));
+    self->set("rightX"_key, Value(x + w / 2 - second));
+    self->set("topY"_key, Value(y - h / 2 + first));
+    self->set("bottomY"_key, Value(y + h / 2 - second));
+    self->set("visible"_key, Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 
 Values setArrow(State& S, Args a) {
     Table* self = selfOf(S, a, "setArrow");
-    self->set("arrow", vm::arg(a, 1));
-    if (Table* arrow = vm::arg(a, 1).table()) arrow->set("visible", Value(false));
+    self->set("arrow"_key, vm::arg(a, 1));
+    if (Table* arrow = vm::arg(a, 1).table()) arrow->set("visible"_key, Value(false));
     return {};
 }
 
 void showAll(Table* self, bool visible) {
-    self->set("visible", Value(visible));
-    if (Table* arrow = self->get("arrow").table()) arrow->set("visible", Value(visible));
+    self->set("visible"_key, Value(visible));
+    if (Table* arrow = self->get("arrow"_key).table()) arrow->set("visible"_key, Value(visible));
 }
 
 Values show(State& S, Args a) {
@@ -94,16 +95,16 @@ Values show(State& S, Args a) {
 Values hide(State& S, Args a) {
     Table* self = selfOf(S, a, "hide");
     showAll(self, false);
-    self->set("clickable", Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 
 Values start(State& S, Args a) {
     Table* self = selfOf(S, a, "start");
-    self->set("state", Value(STATE_MOVE_1));
-    self->call("show");
-    self->set("clickable", Value(true));
-    Table* arrow = self->get("arrow").table();
+    self->set("state"_key, Value(STATE_MOVE_1));
+    self->call("show"_key);
+    self->set("clickable"_key, Value(true));
+    Table* arrow = self->get("arrow"_key).table();
     if (!arrow) return {};
     double from = startEdge(self);
     double length = vertical(self) ? num(self, "height"_key) : num(self, "width"_key);
@@ -111,7 +112,8 @@ Values start(State& S, Args a) {
     Value at = Value(from + length / 2);
     if (vm::arg(a, 1) == Value(true)) {
         Table* math = S.global("math").table();
-        at = script::callWith(S, math->get("Random"), {Value(from), Value(from + length)}).first();
+        at = script::callWith(S, math->get("Random"_key), {Value(from), Value(from + length)})
+                 .first();
     }
     arrow->set(axis(self), at);
     return {};
@@ -119,8 +121,8 @@ Values start(State& S, Args a) {
 
 Values stop(State& S, Args a) {
     Table* self = selfOf(S, a, "stop");
-    self->set("state", Value(STATE_STOP));
-    self->set("clickable", Value(false));
+    self->set("state"_key, Value(STATE_STOP));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 
@@ -143,7 +145,7 @@ Values isInsideThirdArea(State& S, Args a) {
 
 Values onMouseDown(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseDown");
-    if (Table* owner = self->get("reactionObject").table()) owner->call("onClick");
+    if (Table* owner = self->get("reactionObject"_key).table()) owner->call("onClick"_key);
     return {};
 }
 
@@ -177,7 +179,7 @@ void step(Table* self) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick", vm::arg(a, 1));
+    self->hook("tick"_key, vm::arg(a, 1));
     step(self);
     return {};
 }

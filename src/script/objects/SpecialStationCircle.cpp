@@ -62,11 +62,11 @@ Table* alive(Value v) {
 }
 
 Table* knobOf(Table* self) {
-    return alive(self->get("circleButton"));
+    return alive(self->get("circleButton"_key));
 }
 
 void setKnobClickable(Table* self, bool clickable) {
-    if (Table* knob = knobOf(self)) knob->set("clickable", Value(clickable));
+    if (Table* knob = knobOf(self)) knob->set("clickable"_key, Value(clickable));
 }
 
 bool pass(Table* self, int quarter) {
@@ -78,8 +78,8 @@ void setPass(Table* self, int quarter, bool on) {
 }
 
 void setFill(Table* self, double value) {
-    self->set("fillValue", Value(value));
-    if (Table* ring = alive(self->get("borderSprite"))) ring->set("progress", Value(value));
+    self->set("fillValue"_key, Value(value));
+    if (Table* ring = alive(self->get("borderSprite"_key))) ring->set("progress"_key, Value(value));
 }
 
 Values init(State& S, Args a) {
@@ -87,20 +87,20 @@ Values init(State& S, Args a) {
     script::superInit(S, kClass, a);
     fill(self, "circleRadius", Value(200));
     fill(self, "rounds", Value(1));
-    self->set("STATE_MOUSE_UP", Value(kMouseUp));
-    self->set("STATE_MOUSE_DOWN", Value(kMouseDown));
-    self->set("currentObjectives", self->get("rounds"));
-    self->set("currentAngle", Value(0));
-    self->set("draw", Value(false));
-    self->set("waitingForPress", Value(false));
-    self->call("reset");
-    self->set("alpha", Value(0));
-    self->call("createGestureGraphic");
-    self->call("createDraggableButton");
-    self->call("createActionLabel");
-    self->set("baseAnimation", S.str("circle_border"));
-    self->set("anchor", S.str("center"));
-    self->set("clickable", Value(false));
+    self->set("STATE_MOUSE_UP"_key, Value(kMouseUp));
+    self->set("STATE_MOUSE_DOWN"_key, Value(kMouseDown));
+    self->set("currentObjectives"_key, self->get("rounds"_key));
+    self->set("currentAngle"_key, Value(0));
+    self->set("draw"_key, Value(false));
+    self->set("waitingForPress"_key, Value(false));
+    self->call("reset"_key);
+    self->set("alpha"_key, Value(0));
+    self->call("createGestureGraphic"_key);
+    self->call("createDraggableButton"_key);
+    self->call("createActionLabel"_key);
+    self->set("baseAnimation"_key, S.str("circle_border"));
+    self->set("anchor"_key, S.str("center"));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 
@@ -112,7 +112,7 @@ Values createGestureGraphic(State& S, Args a) {
                                   {"thresholdMask", "circle_border_mask:special_stations"},
                                   {"anchor", "center"},
                                   {"progress", 0}});
-    self->set("borderSprite", self->call("newChild", Value(desc)).first());
+    self->set("borderSprite"_key, self->call("newChild"_key, Value(desc)).first());
     return {};
 }
 
@@ -126,24 +126,24 @@ Values createDraggableButton(State& S, Args a) {
                                   {"doHighlight", false}});
     for (const char* key : {"floor", "pressedSound", "releasedSound"})
         desc->rawset(key, self->get(key));
-    Table* knob = self->call("newChild", Value(desc)).first().table();
-    self->set("circleButton", Value(knob));
+    Table* knob = self->call("newChild"_key, Value(desc)).first().table();
+    self->set("circleButton"_key, Value(knob));
     if (!knob) return {};
-    knob->call("setDrag", Value(self));
+    knob->call("setDrag"_key, Value(self));
     // Where the knob waits: the ring's left point, turned upright to the ring.
-    self->call("setButtonPosition", Value(0));
+    self->call("setButtonPosition"_key, Value(0));
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", a);
-    self->call("hideGraphic", Value(false));
+    self->call("hideGraphic"_key, Value(false));
     Table* level = script::levelOf(S);
-    Value next = self->get("nextMechanic");
+    Value next = self->get("nextMechanic"_key);
     if (level && next.isString())
-        self->set("nextMechanicObject", level->call("getObject", next).first());
-    self->call("wrapLevelRelease", Value(), S.str("onLevelMouseUp"));
+        self->set("nextMechanicObject"_key, level->call("getObject"_key, next).first());
+    self->call("wrapLevelRelease"_key, Value(), S.str("onLevelMouseUp"));
     return {};
 }
 
@@ -152,8 +152,8 @@ Values onLevelMouseUp(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelMouseUp");
     base(S, "onMouseUp", a);
     if (state(self) != kMouseDown) return {};
-    self->call("setMouseUp");
-    if (Table* knob = knobOf(self)) knob->call("buttonReleased");
+    self->call("setMouseUp"_key);
+    if (Table* knob = knobOf(self)) knob->call("buttonReleased"_key);
     return {};
 }
 
@@ -167,26 +167,26 @@ Values positionOnCircle(State& S, Args a) {
 Values setButtonPosition(State& S, Args a) {
     Table* self = selfOf(S, a, "setButtonPosition");
     Value angle = vm::arg(a, 1);
-    self->set("currentAngle", angle);
+    self->set("currentAngle"_key, angle);
     Table* knob = knobOf(self);
-    Table* at = self->call("positionOnCircle", angle).first().table();
+    Table* at = self->call("positionOnCircle"_key, angle).first().table();
     if (!knob || !at) return {};
-    knob->set("x", at->get("x"));
-    knob->set("y", at->get("y"));
-    knob->set("rotation", Value((angle.numberOr(0) + kPi / 2) * 180 / kPi));
+    knob->set("x"_key, at->get("x"_key));
+    knob->set("y"_key, at->get("y"_key));
+    knob->set("rotation"_key, Value((angle.numberOr(0) + kPi / 2) * 180 / kPi));
     return {};
 }
 
 Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
-    self->set("currentObjectives", self->get("rounds"));
+    self->set("currentObjectives"_key, self->get("rounds"_key));
     for (int q = 1; q <= 4; ++q)
         setPass(self, q, false);
-    self->set("doneCircle", Value(false));
+    self->set("doneCircle"_key, Value(false));
     setFill(self, 0);
-    self->set("actualState", self->get("STATE_STOP"));
-    self->set("waitingForPress", Value(false));
-    self->call("setButtonPosition", Value(0));
+    self->set("actualState"_key, self->get("STATE_STOP"_key));
+    self->set("waitingForPress"_key, Value(false));
+    self->call("setButtonPosition"_key, Value(0));
     return {};
 }
 
@@ -194,37 +194,38 @@ Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
     if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation");
+        self->call("playShowGraphicAnimation"_key);
     } else {
-        self->set("scaleX", Value(1));
-        self->set("scaleY", Value(1));
-        self->set("alpha", Value(1));
-        self->call("setState", Value(kMouseUp));
+        self->set("scaleX"_key, Value(1));
+        self->set("scaleY"_key, Value(1));
+        self->set("alpha"_key, Value(1));
+        self->call("setState"_key, Value(kMouseUp));
     }
     return {};
 }
 
 Values playActiveAnimations(State& S, Args a) {
     Table* self = selfOf(S, a, "playActiveAnimations");
-    Table* station = alive(self->get("station"));
-    Value hero = self->get("heroActiveAnimation");
+    Table* station = alive(self->get("station"_key));
+    Value hero = self->get("heroActiveAnimation"_key);
     if (station && named(hero) && has(station, "getWorkCharacter")) {
-        if (Table* worker = alive(station->call("getWorkCharacter").first()))
-            worker->call("playAnimation", hero, Value(1));
+        if (Table* worker = alive(station->call("getWorkCharacter"_key).first()))
+            worker->call("playAnimation"_key, hero, Value(1));
     }
-    Value customer = self->get("customerActiveAnimation");
+    Value customer = self->get("customerActiveAnimation"_key);
     if (station && named(customer))
-        station->call("playCustomersAnimation", customer, self->get("customerActiveLoop"),
-                      self->get("customerActiveFrameTime"), self->get("customerActiveMode"));
-    Table* target = alive(self->get("targetObject"));
-    Value look = self->get("targetActiveAnimation");
+        station->call("playCustomersAnimation"_key, customer, self->get("customerActiveLoop"_key),
+                      self->get("customerActiveFrameTime"_key),
+                      self->get("customerActiveMode"_key));
+    Table* target = alive(self->get("targetObject"_key));
+    Value look = self->get("targetActiveAnimation"_key);
     if (target && named(look)) {
-        target->set("baseAnimation", look);
-        target->call("playAnimation", look, self->get("targetActiveLoop"), Value(150));
+        target->set("baseAnimation"_key, look);
+        target->call("playAnimation"_key, look, self->get("targetActiveLoop"_key), Value(150));
     }
-    self->call("stopLoopSample");
-    if (Value sound = self->get("gestureActiveSound"); named(sound))
-        self->call("playSample", sound);
+    self->call("stopLoopSample"_key);
+    if (Value sound = self->get("gestureActiveSound"_key); named(sound))
+        self->call("playSample"_key, sound);
     return {};
 }
 
@@ -232,44 +233,47 @@ Values playActiveAnimations(State& S, Args a) {
 Values onMouseDown(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseDown");
     base(S, "onMouseDown", a);
-    Table* at = script::callWith(S, engine::wm(S)->get("getMouseCursorPos"), {}).first().table();
+    Table* at =
+        script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     double x = at ? number(at, "x") : 0, y = at ? number(at, "y") : 0;
-    self->set("centre", Value(vm::tableOf(S, {{"x", x + number(self, "circleRadius")}, {"y", y}})));
-    self->call("hideHintAnimation");
-    self->call("hideHighlight", Value(false));
-    self->set("waitingForPress", Value(false));
-    self->set("actualState", Value(kMouseDown));
-    self->call("playActiveAnimations");
+    self->set("centre"_key,
+              Value(vm::tableOf(S, {{"x", x + number(self, "circleRadius")}, {"y", y}})));
+    self->call("hideHintAnimation"_key);
+    self->call("hideHighlight"_key, Value(false));
+    self->set("waitingForPress"_key, Value(false));
+    self->set("actualState"_key, Value(kMouseDown));
+    self->call("playActiveAnimations"_key);
     return {};
 }
 
 Values setMouseUp(State& S, Args a) {
-    selfOf(S, a, "setMouseUp")->set("actualState", Value(kMouseUp));
+    selfOf(S, a, "setMouseUp")->set("actualState"_key, Value(kMouseUp));
     return {};
 }
 
 // The cursor as the tracking step takes it: none while x is 0 or less; one above the top edge
 // is judged by the last accepted position.
 bool acceptedCursor(State& S, Table* self, double& x, double& y) {
-    Table* at = script::callWith(S, engine::wm(S)->get("getMouseCursorPos"), {}).first().table();
+    Table* at =
+        script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     if (!at) return false;
     x = number(at, "x");
     y = number(at, "y");
     if (x <= 0) return false;
     if (y < 0) {
-        Table* last = self->get("lastCursor").table();
+        Table* last = self->get("lastCursor"_key).table();
         if (!last) return false;
         x = number(last, "x");
         y = number(last, "y");
     }
-    self->set("lastCursor", Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    self->set("lastCursor"_key, Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
     return true;
 }
 
 void track(State& S, Table* self) {
     double px, py;
     if (!acceptedCursor(S, self, px, py)) return;
-    Table* m = self->get("centre").table();
+    Table* m = self->get("centre"_key).table();
     if (!m) return;
     double mx = number(m, "x"), my = number(m, "y");
     double vx = px - mx, vy = py - my;
@@ -307,17 +311,17 @@ void track(State& S, Table* self) {
         inOrder = pass(self, 3);
         if (inOrder) setPass(self, 4, true);
     }
-    self->set("doneCircle", Value(done));
-    self->set("draw", Value(inOrder));
-    self->call("setButtonPosition", Value(angle));
+    self->set("doneCircle"_key, Value(done));
+    self->set("draw"_key, Value(inOrder));
+    self->call("setButtonPosition"_key, Value(angle));
     // The ring fills only during the last turn still to make.
     if (number(self, "currentObjectives") <= 1 && inOrder) setFill(self, w / 4);
     if (!done) return;
-    self->set("doneCircle", Value(false));
+    self->set("doneCircle"_key, Value(false));
     double left = number(self, "currentObjectives") - 1;
-    self->set("currentObjectives", Value(left));
+    self->set("currentObjectives"_key, Value(left));
     if (left <= 0) {
-        self->call("goalAchieved");
+        self->call("goalAchieved"_key);
         setKnobClickable(self, false);
     }
 }
@@ -352,12 +356,12 @@ Values onTick(State& S, Args a) {
 // stopped yet shown, so it hides here and its knob goes inert.
 Values stopAndHide(State& S, Args a) {
     Table* self = selfOf(S, a, "stopAndHide");
-    if (state(self) == number(self, "STATE_STOP") && self->get("waitingForPress").truthy()) {
-        self->set("waitingForPress", Value(false));
-        self->call("hideHintAnimation");
-        self->call("hideGraphic", Value(true));
+    if (state(self) == number(self, "STATE_STOP") && self->get("waitingForPress"_key).truthy()) {
+        self->set("waitingForPress"_key, Value(false));
+        self->call("hideHintAnimation"_key);
+        self->call("hideGraphic"_key, Value(true));
         setKnobClickable(self, false);
-        self->call("stopLoopSample");
+        self->call("stopLoopSample"_key);
     }
     return base(S, "stopAndHide", a);
 }
@@ -365,7 +369,7 @@ Values stopAndHide(State& S, Args a) {
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     base(S, "completeGraphicAnimation", a);
-    self->set("clickable", Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 
@@ -388,25 +392,25 @@ Values nothing(State&, Args) {
 Values buttonInit(State& S, Args a) {
     Table* self = buttonOf(S, a, "init");
     script::superInit(S, kButtonClass, a);
-    self->set("clickable", Value(true));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
 Values setDrag(State& S, Args a) {
-    buttonOf(S, a, "setDrag")->set("drag", vm::arg(a, 1));
+    buttonOf(S, a, "setDrag")->set("drag"_key, vm::arg(a, 1));
     return {};
 }
 
 void knobLook(Table* self, double sx, double sy, const char* soundKey) {
-    self->set("scaleX", Value(sx));
-    self->set("scaleY", Value(sy));
-    if (Value sound = self->get(soundKey); named(sound)) self->call("playSample", sound);
+    self->set("scaleX"_key, Value(sx));
+    self->set("scaleY"_key, Value(sy));
+    if (Value sound = self->get(soundKey); named(sound)) self->call("playSample"_key, sound);
 }
 
 Values buttonMouseDown(State& S, Args a) {
     Table* self = buttonOf(S, a, "onMouseDown");
-    if (Table* circle = alive(self->get("drag"))) circle->call("onMouseDown");
-    self->call("buttonPressed");
+    if (Table* circle = alive(self->get("drag"_key))) circle->call("onMouseDown"_key);
+    self->call("buttonPressed"_key);
     return {};
 }
 

@@ -522,7 +522,7 @@ Values limitDragMovement(State& S, Args a) {
     Segment seg = segmentOf(self);
     if (!d || !knob || !seg.start || !seg.end) return {};
     Table* cursor =
-        script::callWith(S, engine::wm(S)->get("getMouseCursorPos"), {}).first().table();
+        script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     if (!cursor) return {};
     double cx = number(cursor, "x"), cy = number(cursor, "y");
     if (std::abs(cx) + std::abs(cy) > kFarOff) {

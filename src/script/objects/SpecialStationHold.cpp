@@ -53,20 +53,20 @@ Table* alive(Value v) {
 
 void setScale(Table* node, double scale) {
     if (!node) return;
-    node->set("scaleX", Value(scale));
-    node->set("scaleY", Value(scale));
+    node->set("scaleX"_key, Value(scale));
+    node->set("scaleY"_key, Value(scale));
 }
 
 void setFillImage(State& S, Table* self, const char* image) {
-    if (Table* f = alive(self->get("internalSprite"))) f->set("image", S.str(image));
+    if (Table* f = alive(self->get("internalSprite"_key))) f->set("image"_key, S.str(image));
 }
 
 Table* sprite(State& S, Table* self, const char* name, const char* image, double scale) {
     Table* desc = vm::tableOf(
         S, {{"class", "Sprite"}, {"name", name}, {"image", image}, {"anchor", "center"}});
-    desc->rawset("scaleX", Value(scale));
-    desc->rawset("scaleY", Value(scale));
-    return self->call("newChild", Value(desc)).first().table();
+    desc->rawset("scaleX"_key, Value(scale));
+    desc->rawset("scaleY"_key, Value(scale));
+    return self->call("newChild"_key, Value(desc)).first().table();
 }
 
 Values init(State& S, Args a) {
@@ -74,40 +74,42 @@ Values init(State& S, Args a) {
     script::superInit(S, kClass, a);
     fill(self, "holdDuration", Value(5000));
     fill(self, "decreaseStart", Value(1500));
-    self->set("STATE_MOUSE_UP", Value(kMouseUp));
-    self->set("STATE_MOUSE_DOWN", Value(kMouseDown));
-    self->set("actualHoldDuration", Value(0));
-    self->set("actualDecreaseDuration", Value(0));
-    self->set("playedDecreaseSound", Value(false));
-    self->set("originalHoldDuration", self->get("holdDuration"));
-    self->set("originalDecreaseStart", self->get("decreaseStart"));
-    self->set("internalSprite", Value(sprite(S, self, "fill", kFillImage, 0)));
-    self->set("borderSprite", Value(sprite(S, self, "border", "hold_border:special_stations", 1)));
-    self->call("createActionLabel");
-    self->set("baseAnimation", S.str("hold_border"));
-    self->set("clickable", Value(true));
-    self->set("alpha", Value(0));
+    self->set("STATE_MOUSE_UP"_key, Value(kMouseUp));
+    self->set("STATE_MOUSE_DOWN"_key, Value(kMouseDown));
+    self->set("actualHoldDuration"_key, Value(0));
+    self->set("actualDecreaseDuration"_key, Value(0));
+    self->set("playedDecreaseSound"_key, Value(false));
+    self->set("originalHoldDuration"_key, self->get("holdDuration"_key));
+    self->set("originalDecreaseStart"_key, self->get("decreaseStart"_key));
+    self->set("internalSprite"_key, Value(sprite(S, self, "fill", kFillImage, 0)));
+    self->set("borderSprite"_key,
+              Value(sprite(S, self, "border", "hold_border:special_stations", 1)));
+    self->call("createActionLabel"_key);
+    self->set("baseAnimation"_key, S.str("hold_border"));
+    self->set("clickable"_key, Value(true));
+    self->set("alpha"_key, Value(0));
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", a);
-    self->call("hideGraphic", Value(false));
+    self->call("hideGraphic"_key, Value(false));
     Table* level = script::levelOf(S);
-    Value next = self->get("nextMechanic");
+    Value next = self->get("nextMechanic"_key);
     if (level && next.isString())
-        self->set("nextMechanicObject", level->call("getObject", next).first());
+        self->set("nextMechanicObject"_key, level->call("getObject"_key, next).first());
     // The highlight button presses and releases as the hold itself does.
-    if (Table* button = alive(self->get("highlightButtonObject"))) {
-        button->set("clickable", Value(true));
-        button->set("onClick",
+    if (Table* button = alive(self->get("highlightButtonObject"_key))) {
+        button->set("clickable"_key, Value(true));
+        button->set("onClick"_key,
                     S.fn("SpecialStationHold.buttonClick", [](State&, Args) { return Values(); }));
-        button->set("onMouseDown", S.fn("SpecialStationHold.buttonDown", [self](State&, Args) {
-            return self->call("onMouseDown");
+        button->set("onMouseDown"_key, S.fn("SpecialStationHold.buttonDown", [self](State&, Args) {
+            return self->call("onMouseDown"_key);
         }));
-        button->set("onMouseUp", S.fn("SpecialStationHold.buttonUp",
-                                      [self](State&, Args) { return self->call("onMouseUp"); }));
+        button->set("onMouseUp"_key, S.fn("SpecialStationHold.buttonUp", [self](State&, Args) {
+            return self->call("onMouseUp"_key);
+        }));
     }
     return {};
 }
@@ -182,12 +184,12 @@ Values onMouseDown(State& S, Args a) {
     base(S, "onMouseDown", a);
     if (!interactive(self)) return {};
     setFillImage(S, self, kFillImage);
-    self->call("hideHighlight", Value(false));
-    self->call("hideHintAnimation");
-    self->set("actualState", Value(kMouseDown));
-    self->call("stopLoopSample");
-    self->set("playedDecreaseSound", Value(false));
-    self->call("playActiveAnimations");
+    self->call("hideHighlight"_key, Value(false));
+    self->call("hideHintAnimation"_key);
+    self->set("actualState"_key, Value(kMouseDown));
+    self->call("stopLoopSample"_key);
+    self->set("playedDecreaseSound"_key, Value(false));
+    self->call("playActiveAnimations"_key);
     return {};
 }
 
@@ -195,9 +197,9 @@ Values onMouseUp(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseUp");
     base(S, "onMouseUp", a);
     if (!interactive(self)) return {};
-    self->set("actualDecreaseDuration", Value(0));
-    self->set("actualState", Value(kMouseUp));
-    self->call("playIdleAnimations");
+    self->set("actualDecreaseDuration"_key, Value(0));
+    self->set("actualState"_key, Value(kMouseUp));
+    self->call("playIdleAnimations"_key);
     return {};
 }
 
@@ -206,9 +208,9 @@ Values onMouseOut(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseOut");
     base(S, "onMouseOut", a);
     if (!interactive(self)) return {};
-    if (state(self) == kMouseDown) self->set("actualDecreaseDuration", Value(0));
-    self->set("actualState", Value(kMouseUp));
-    self->call("playIdleAnimations");
+    if (state(self) == kMouseDown) self->set("actualDecreaseDuration"_key, Value(0));
+    self->set("actualState"_key, Value(kMouseUp));
+    self->call("playIdleAnimations"_key);
     return {};
 }
 
@@ -216,24 +218,24 @@ Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
     if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation");
+        self->call("playShowGraphicAnimation"_key);
     } else {
         setScale(self, 1);
-        self->set("alpha", Value(1));
-        self->call("setState", Value(kMouseUp));
+        self->set("alpha"_key, Value(1));
+        self->call("setState"_key, Value(kMouseUp));
     }
-    self->set("actualHoldDuration", Value(0));
+    self->set("actualHoldDuration"_key, Value(0));
     return {};
 }
 
 Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
-    self->set("actualHoldDuration", Value(0));
-    setScale(alive(self->get("internalSprite")), 0);
-    self->set("baseAnimation", S.str("hold_border"));
+    self->set("actualHoldDuration"_key, Value(0));
+    setScale(alive(self->get("internalSprite"_key)), 0);
+    self->set("baseAnimation"_key, S.str("hold_border"));
     setFillImage(S, self, kFillImage);
-    self->set("clickable", Value(true));
-    self->set("doHighlight", Value(true));
+    self->set("clickable"_key, Value(true));
+    self->set("doHighlight"_key, Value(true));
     return {};
 }
 
@@ -248,16 +250,16 @@ Values modifyPropertiesfromProduct(State& S, Args a) {
 
 Values resetProperties(State& S, Args a) {
     Table* self = selfOf(S, a, "resetProperties");
-    self->set("holdDuration", self->get("originalHoldDuration"));
-    self->set("decreaseStart", self->get("originalDecreaseStart"));
+    self->set("holdDuration"_key, self->get("originalHoldDuration"_key));
+    self->set("decreaseStart"_key, self->get("originalDecreaseStart"_key));
     return {};
 }
 
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     base(S, "completeGraphicAnimation", a);
-    self->set("doHighlight", Value(false));
-    self->set("clickable", Value(false));
+    self->set("doHighlight"_key, Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 

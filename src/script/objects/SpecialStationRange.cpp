@@ -72,13 +72,13 @@ Table* extraCircle(Table* self) {
 
 void setScale(Table* node, double scale) {
     if (!node) return;
-    node->set("scaleX", Value(scale));
-    node->set("scaleY", Value(scale));
+    node->set("scaleX"_key, Value(scale));
+    node->set("scaleY"_key, Value(scale));
 }
 
 void fadeTo(State& S, Table* self, Table* node, double alpha) {
     if (!node) return;
-    node->call("animate",
+    node->call("animate"_key,
                Value(vm::tableOf(
                    S, {{"alpha", alpha}, {"duration", number(self, "appearAlphaDuration")}})));
 }
@@ -100,8 +100,8 @@ double needle(Table* self) {
 }
 
 void setNeedle(Table* self, double angle) {
-    if (Table* meter = child(self, "meterSprite")) meter->set("rotation", Value(angle));
-    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("rotation", Value(angle));
+    if (Table* meter = child(self, "meterSprite")) meter->set("rotation"_key, Value(angle));
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("rotation"_key, Value(angle));
 }
 
 double capOf(Table* self, const std::string& difficulty) {
@@ -115,9 +115,9 @@ double widthOf(State& S, const std::string& difficulty) {
 
 void computeZone(State& S, Table* self) {
     double bottom = number(self, "positiveAreaStart") * number(self, "rangeMaxAngle");
-    self->set("bottomCorrectAngle", Value(bottom));
-    self->set("topCorrectAngle", Value(bottom + widthOf(S, text(self, "rangeDifficulty"))));
-    if (Table* zone = child(self, "greenSprite")) zone->set("rotation", Value(bottom));
+    self->set("bottomCorrectAngle"_key, Value(bottom));
+    self->set("topCorrectAngle"_key, Value(bottom + widthOf(S, text(self, "rangeDifficulty"))));
+    if (Table* zone = child(self, "greenSprite")) zone->set("rotation"_key, Value(bottom));
 }
 
 // Every range computes all three caps, so the level must give all three widths.
@@ -128,7 +128,7 @@ void computeCaps(State& S, Table* self) {
         Value width = angles ? angles->get(d) : Value();
         check(
             S, width.isNumber(),
-            "The range " + S.toString(self->get("name")) +
+            "The range " + S.toString(self->get("name"_key)) +
                 " needs the level's rangeDifficultyAngles with numbers for easy, medium and hard");
         self->set(std::string(d) + "Cap", Value((max - width.number()) / max));
     }
@@ -136,9 +136,9 @@ void computeCaps(State& S, Table* self) {
 
 Table* sprite(State& S, Table* self, const char* name, const std::string& image, double rotation) {
     Table* desc = vm::tableOf(S, {{"class", "Sprite"}, {"name", name}, {"anchor", "bottom"}});
-    desc->rawset("image", S.str(image));
-    desc->rawset("rotation", Value(rotation));
-    return self->call("newChild", Value(desc)).first().table();
+    desc->rawset("image"_key, S.str(image));
+    desc->rawset("rotation"_key, Value(rotation));
+    return self->call("newChild"_key, Value(desc)).first().table();
 }
 
 Values init(State& S, Args a) {
@@ -162,113 +162,115 @@ Values init(State& S, Args a) {
             fill(self, key + "Mode", S.str("Default"));
         }
     }
-    self->set("STATE_INCREASING", Value(kIncreasing));
-    self->set("STATE_DECREASING", Value(kDecreasing));
-    self->set("STATE_WRONG_CLICK", Value(kWrongClick));
-    self->set("actualState", self->get("STATE_STOP"));
-    self->set("originalRangeSpeed", self->get("rangeSpeed"));
-    self->set("actualRangeTime", Value(0));
+    self->set("STATE_INCREASING"_key, Value(kIncreasing));
+    self->set("STATE_DECREASING"_key, Value(kDecreasing));
+    self->set("STATE_WRONG_CLICK"_key, Value(kWrongClick));
+    self->set("actualState"_key, self->get("STATE_STOP"_key));
+    self->set("originalRangeSpeed"_key, self->get("rangeSpeed"_key));
+    self->set("actualRangeTime"_key, Value(0));
 
     computeCaps(S, self);
     std::string difficulty = text(self, "rangeDifficulty");
     for (const char* d : kDifficulties)
         if (difficulty == d && number(self, "positiveAreaStart") > capOf(self, d))
-            self->set("positiveAreaStart", Value(capOf(self, d)));
-    self->set("alpha", Value(0));
-    self->set("anchor", S.str("bottom"));
+            self->set("positiveAreaStart"_key, Value(capOf(self, d)));
+    self->set("alpha"_key, Value(0));
+    self->set("anchor"_key, S.str("bottom"));
     computeZone(S, self);
 
     double start = number(self, "rangeMinAngle");
-    self->set("greenSpriteOriginalImage", S.str(zoneImage(self, false)));
-    self->set("greenSpriteShiningImage", S.str(zoneImage(self, true)));
-    self->set("greenSprite", Value(sprite(S, self, "zone", zoneImage(self, false),
-                                          number(self, "bottomCorrectAngle"))));
-    self->set("meterSprite",
+    self->set("greenSpriteOriginalImage"_key, S.str(zoneImage(self, false)));
+    self->set("greenSpriteShiningImage"_key, S.str(zoneImage(self, true)));
+    self->set("greenSprite"_key, Value(sprite(S, self, "zone", zoneImage(self, false),
+                                              number(self, "bottomCorrectAngle"))));
+    self->set("meterSprite"_key,
               Value(sprite(S, self, "needle", "range_meter:special_stations", start)));
-    self->set("borderSprite", Value(sprite(S, self, "border", "range_border:special_stations", 0)));
-    self->set("meterArrowsSprite",
+    self->set("borderSprite"_key,
+              Value(sprite(S, self, "border", "range_border:special_stations", 0)));
+    self->set("meterArrowsSprite"_key,
               Value(sprite(S, self, "arrows", "range_meter_arrows:special_stations", start)));
-    self->call("setRandomPositiveStart");
-    self->call("createActionLabel");
+    self->call("setRandomPositiveStart"_key);
+    self->call("createActionLabel"_key);
 
     double turn = number(self, "barRotation");
     if (turn != 0) {
-        self->set("rotation", Value(turn));
+        self->set("rotation"_key, Value(turn));
         // The label is counter-turned, so it stands upright at the same offset on screen.
         if (Table* label = child(self, "actionLabel")) {
-            Table* at = self->get("actionLabelPosition").table();
+            Table* at = self->get("actionLabelPosition"_key).table();
             double px = at ? number(at, "x") : 0, py = at ? number(at, "y") : 0;
             double b = turn * std::numbers::pi / 180;
-            label->set("rotation", Value(-turn));
-            label->set("x", Value(px * std::cos(b) + py * std::sin(b)));
-            label->set("y", Value(py * std::cos(b) - px * std::sin(b)));
+            label->set("rotation"_key, Value(-turn));
+            label->set("x"_key, Value(px * std::cos(b) + py * std::sin(b)));
+            label->set("y"_key, Value(py * std::cos(b) - px * std::sin(b)));
         }
     }
-    self->set("shining", Value(false));
-    self->set("clickable", Value(true));
+    self->set("shining"_key, Value(false));
+    self->set("clickable"_key, Value(true));
     return {};
 }
 
 Values pressRange(Table* self) {
-    return self->call("onMouseDown");
+    return self->call("onMouseDown"_key);
 }
 
 // A helper whose click does nothing and whose press is a press on the range.
 void takePresses(State& S, Table* self, Table* helper) {
-    helper->set("clickable", Value(true));
-    helper->set("onClick",
+    helper->set("clickable"_key, Value(true));
+    helper->set("onClick"_key,
                 S.fn("SpecialStationRange.helperClick", [](State&, Args) { return Values(); }));
-    helper->set("onMouseDown", S.fn("SpecialStationRange.helperPress",
-                                    [self](State&, Args) { return pressRange(self); }));
+    helper->set("onMouseDown"_key, S.fn("SpecialStationRange.helperPress",
+                                        [self](State&, Args) { return pressRange(self); }));
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", a);
-    self->call("hideGraphic", Value(false));
+    self->call("hideGraphic"_key, Value(false));
     Table* level = script::levelOf(S);
     if (!level) return {};
-    Value next = self->get("nextMechanic");
-    if (next.isString()) self->set("nextMechanicObject", level->call("getObject", next).first());
+    Value next = self->get("nextMechanic"_key);
+    if (next.isString())
+        self->set("nextMechanicObject"_key, level->call("getObject"_key, next).first());
     if (Table* button = child(self, "highlightButtonObject")) takePresses(S, self, button);
-    Value name = self->get("extraCircle");
-    Table* circle = named(name) ? alive(level->call("getObject", name).first()) : nullptr;
-    self->set("extraCircleObject", Value(circle));
+    Value name = self->get("extraCircle"_key);
+    Table* circle = named(name) ? alive(level->call("getObject"_key, name).first()) : nullptr;
+    self->set("extraCircleObject"_key, Value(circle));
     if (circle) takePresses(S, self, circle);
     return {};
 }
 
 Values setRandomPositiveStart(State& S, Args a) {
     Table* self = selfOf(S, a, "setRandomPositiveStart");
-    if (!self->get("randomPositivePosition").truthy()) return {};
+    if (!self->get("randomPositivePosition"_key).truthy()) return {};
     double cap = capOf(self, text(self, "rangeDifficulty"));
-    self->set("positiveAreaStart", Value(engine::random(S, 0, cap)));
+    self->set("positiveAreaStart"_key, Value(engine::random(S, 0, cap)));
     computeZone(S, self);
     return {};
 }
 
 void unlight(Table* self) {
-    self->set("shining", Value(false));
+    self->set("shining"_key, Value(false));
     if (Table* zone = child(self, "greenSprite"))
-        zone->set("image", self->get("greenSpriteOriginalImage"));
+        zone->set("image"_key, self->get("greenSpriteOriginalImage"_key));
 }
 
 Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
     Table* circle = extraCircle(self);
-    if (circle && self->get("isInStory").truthy()) circle->set("clickable", Value(true));
-    self->call("setRandomPositiveStart");
-    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(true));
+    if (circle && self->get("isInStory"_key).truthy()) circle->set("clickable"_key, Value(true));
+    self->call("setRandomPositiveStart"_key);
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible"_key, Value(true));
     setNeedle(self,
-              self->get("randomStartPosition").truthy()
+              self->get("randomStartPosition"_key).truthy()
                   ? engine::random(S, number(self, "rangeMinAngle"), number(self, "rangeMaxAngle"))
                   : number(self, "rangeMinAngle"));
-    self->set("clickable", Value(true));
-    Value remembered = self->get("originalBorderImage");
+    self->set("clickable"_key, Value(true));
+    Value remembered = self->get("originalBorderImage"_key);
     if (Table* border = child(self, "borderSprite"); border && !remembered.isNil())
-        border->set("image", remembered);
+        border->set("image"_key, remembered);
     unlight(self);
-    if (circle) circle->set("alpha", Value(kRestAlpha));
+    if (circle) circle->set("alpha"_key, Value(kRestAlpha));
     return {};
 }
 
@@ -278,29 +280,29 @@ Values showGraphic(State& S, Args a) {
     bool animate = vm::arg(a, 1).truthy();
     Table* circle = extraCircle(self);
     if (animate) {
-        self->call("playShowGraphicAnimation");
+        self->call("playShowGraphicAnimation"_key);
         if (circle) {
             setScale(circle, number(self, "appearScale"));
             double ms = number(self, "appearAlphaDuration");
-            circle->call("animate",
+            circle->call("animate"_key,
                          Value(vm::tableOf(S, {{"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
         }
     } else {
         setScale(self, 1);
         setScale(circle, 1);
-        self->set("alpha", Value(1));
-        self->call("setState", Value(kIncreasing));
+        self->set("alpha"_key, Value(1));
+        self->call("setState"_key, Value(kIncreasing));
     }
-    self->set("actualRangeTime", Value(0));
+    self->set("actualRangeTime"_key, Value(0));
     if (circle) {
         if (animate) {
-            circle->set("visible", Value(true));
-            circle->set("alpha", Value(0));
+            circle->set("visible"_key, Value(true));
+            circle->set("alpha"_key, Value(0));
             fadeTo(S, self, circle, kRestAlpha);
         } else {
-            circle->set("alpha", Value(kRestAlpha));
+            circle->set("alpha"_key, Value(kRestAlpha));
         }
-        self->set("visible", Value(true));
+        self->set("visible"_key, Value(true));
     }
     return {};
 }
@@ -312,19 +314,20 @@ Values hideGraphic(State& S, Args a) {
         if (vm::arg(a, 1).truthy()) {
             fadeTo(S, self, circle, 0);
         } else {
-            circle->set("alpha", Value(0));
+            circle->set("alpha"_key, Value(0));
         }
     }
     return {};
 }
 
 void lightLook(Table* self, bool lit) {
-    self->set("shining", Value(lit));
+    self->set("shining"_key, Value(lit));
     if (Table* zone = child(self, "greenSprite"))
-        zone->set("image", self->get(lit ? "greenSpriteShiningImage" : "greenSpriteOriginalImage"));
+        zone->set("image"_key,
+                  self->get(lit ? "greenSpriteShiningImage" : "greenSpriteOriginalImage"));
     double alpha = lit ? 1 : kRestAlpha;
-    if (Table* circle = extraCircle(self)) circle->set("alpha", Value(alpha));
-    if (Table* label = child(self, "actionLabel")) label->set("alpha", Value(alpha));
+    if (Table* circle = extraCircle(self)) circle->set("alpha"_key, Value(alpha));
+    if (Table* label = child(self, "actionLabel")) label->set("alpha"_key, Value(alpha));
 }
 
 bool inZone(Table* self, double angle) {
@@ -334,18 +337,18 @@ bool inZone(Table* self, double angle) {
 Values showShiningSprite(State& S, Args a) {
     Table* self = selfOf(S, a, "showShiningSprite");
     bool in = inZone(self, needle(self));
-    if (in != self->get("shining").truthy()) lightLook(self, in);
+    if (in != self->get("shining"_key).truthy()) lightLook(self, in);
     return {};
 }
 
 Table* stationOf(Table* self) {
-    return alive(self->get("station"));
+    return alive(self->get("station"_key));
 }
 
 Table* workerOf(Table* self) {
     Table* station = stationOf(self);
     if (!station || !has(station, "getWorkCharacter")) return nullptr;
-    return alive(station->call("getWorkCharacter").first());
+    return alive(station->call("getWorkCharacter"_key).first());
 }
 
 // The role's animation of that set, when configured and a station runs the range.
@@ -357,22 +360,22 @@ void playRole(Table* self, const std::string& role, const std::string& set) {
     Value loop = self->get(key + "Loop"), frameTime = self->get(key + "FrameTime"),
           mode = self->get(key + "Mode");
     if (role == "customer") {
-        station->call("playCustomersAnimation", name, loop, frameTime, mode);
+        station->call("playCustomersAnimation"_key, name, loop, frameTime, mode);
     } else if (Table* worker = workerOf(self)) {
-        worker->call("playAnimation", name, loop, frameTime, Value(), Value(), Value(), mode);
+        worker->call("playAnimation"_key, name, loop, frameTime, Value(), Value(), Value(), mode);
     }
 }
 
 Values resetFromWrong(State& S, Args a) {
     Table* self = selfOf(S, a, "resetFromWrong");
     setNeedle(self, needle(self));
-    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(true));
-    self->set("clickable", Value(true));
-    Value remembered = self->get("originalBorderImage");
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible"_key, Value(true));
+    self->set("clickable"_key, Value(true));
+    Value remembered = self->get("originalBorderImage"_key);
     if (Table* border = child(self, "borderSprite"); border && !remembered.isNil())
-        border->set("image", remembered);
+        border->set("image"_key, remembered);
     unlight(self);
-    if (Table* circle = extraCircle(self)) circle->set("alpha", Value(kRestAlpha));
+    if (Table* circle = extraCircle(self)) circle->set("alpha"_key, Value(kRestAlpha));
     return {};
 }
 
@@ -431,15 +434,16 @@ Values onTick(State& S, Args a) {
 
 Values wrongClick(State& S, Args a) {
     Table* self = selfOf(S, a, "wrongClick");
-    self->set("actualState", Value(kWrongClick));
-    self->set("actualRangeTime", Value(0));
-    self->set("actualTime", Value(0));
-    Value miss = self->get("missRangeSprite");
+    self->set("actualState"_key, Value(kWrongClick));
+    self->set("actualRangeTime"_key, Value(0));
+    self->set("actualTime"_key, Value(0));
+    Value miss = self->get("missRangeSprite"_key);
     if (Table* border = child(self, "borderSprite"); border && named(miss)) {
-        self->set("originalBorderImage", border->get("image"));
-        border->set("image", miss);
+        self->set("originalBorderImage"_key, border->get("image"_key));
+        border->set("image"_key, miss);
     }
-    if (Value sound = self->get("rangeMissSound"); named(sound)) self->call("playSample", sound);
+    if (Value sound = self->get("rangeMissSound"_key); named(sound))
+        self->call("playSample"_key, sound);
     double angle = needle(self);
     bool low = angle < number(self, "bottomCorrectAngle");
     bool high = angle > number(self, "topCorrectAngle");
@@ -447,10 +451,10 @@ Values wrongClick(State& S, Args a) {
         if (low) playRole(self, role, "LowMiss");
         if (high) playRole(self, role, "HighMiss");
     }
-    self->call("stopLoopSample");
+    self->call("stopLoopSample"_key);
     // The station names the sides the other way round: "low" is a needle past the zone's top.
     if (Table* station = stationOf(self); station && has(station, "onWrongClickAction"))
-        station->call("onWrongClickAction", Value(high));
+        station->call("onWrongClickAction"_key, Value(high));
     return {};
 }
 
@@ -458,16 +462,16 @@ Values onMouseDown(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseDown");
     base(S, "onMouseDown", a);
     if (!swinging(self)) return {};
-    self->call("hideHintAnimation");
-    self->call("hideHighlight", Value(false));
-    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible", Value(false));
+    self->call("hideHintAnimation"_key);
+    self->call("hideHighlight"_key, Value(false));
+    if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible"_key, Value(false));
     fadeTo(S, self, extraCircle(self), 0);
     if (inZone(self, needle(self))) {
-        self->call("goalAchieved");
+        self->call("goalAchieved"_key);
         if (Table* station = stationOf(self); station && has(station, "onCorrectClickAction"))
-            station->call("onCorrectClickAction");
+            station->call("onCorrectClickAction"_key);
     } else {
-        self->call("wrongClick");
+        self->call("wrongClick"_key);
     }
     return {};
 }
@@ -475,21 +479,21 @@ Values onMouseDown(State& S, Args a) {
 Values modifyPropertiesfromProduct(State& S, Args a) {
     Table* self = selfOf(S, a, "modifyPropertiesfromProduct");
     Table* props = vm::arg(a, 1).table();
-    if (Value v = props ? props->get("rangeSpeed") : Value(); !v.isNil())
-        self->set("rangeSpeed", v);
+    if (Value v = props ? props->get("rangeSpeed"_key) : Value(); !v.isNil())
+        self->set("rangeSpeed"_key, v);
     return {};
 }
 
 Values resetProperties(State& S, Args a) {
     Table* self = selfOf(S, a, "resetProperties");
-    self->set("rangeSpeed", self->get("originalRangeSpeed"));
+    self->set("rangeSpeed"_key, self->get("originalRangeSpeed"_key));
     return {};
 }
 
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     base(S, "completeGraphicAnimation", a);
-    self->set("clickable", Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 

@@ -58,51 +58,52 @@ Table* alive(Value v) {
 
 void setScale(Table* node, double scale) {
     if (!node) return;
-    node->set("scaleX", Value(scale));
-    node->set("scaleY", Value(scale));
+    node->set("scaleX"_key, Value(scale));
+    node->set("scaleY"_key, Value(scale));
 }
 
 void forgetSample(State& S, Table* self) {
-    self->set("prevMousePos", Value(vm::tableOf(S, {{"x", -1}, {"y", -1}})));
+    self->set("prevMousePos"_key, Value(vm::tableOf(S, {{"x", -1}, {"y", -1}})));
 }
 
 Table* sprite(State& S, Table* self, const char* name, const char* image, double scale) {
     Table* desc = vm::tableOf(
         S, {{"class", "Sprite"}, {"name", name}, {"image", image}, {"anchor", "center"}});
-    desc->rawset("scaleX", Value(scale));
-    desc->rawset("scaleY", Value(scale));
-    return self->call("newChild", Value(desc)).first().table();
+    desc->rawset("scaleX"_key, Value(scale));
+    desc->rawset("scaleY"_key, Value(scale));
+    return self->call("newChild"_key, Value(desc)).first().table();
 }
 
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     script::superInit(S, kClass, a);
     fill(self, "rubDistance", Value(2000));
-    self->set("STATE_MOUSE_UP", Value(kMouseUp));
-    self->set("STATE_MOUSE_DOWN", Value(kMouseDown));
-    self->set("STATE_MOUSE_OUT", Value(kMouseOut));
-    self->set("actualRubDistance", Value(0));
-    self->set("actualHoldDuration", Value(0));
+    self->set("STATE_MOUSE_UP"_key, Value(kMouseUp));
+    self->set("STATE_MOUSE_DOWN"_key, Value(kMouseDown));
+    self->set("STATE_MOUSE_OUT"_key, Value(kMouseOut));
+    self->set("actualRubDistance"_key, Value(0));
+    self->set("actualHoldDuration"_key, Value(0));
     forgetSample(S, self);
-    self->set("growSprite", Value(sprite(S, self, "fill", "rub_fill:special_stations", 0)));
-    self->set("borderSprite", Value(sprite(S, self, "border", "rub_border:special_stations", 1)));
-    self->call("createActionLabel");
-    self->set("baseAnimation", S.str("rub_border"));
-    self->set("anchor", S.str("center"));
-    self->set("clickable", Value(true));
-    self->set("alpha", Value(0));
+    self->set("growSprite"_key, Value(sprite(S, self, "fill", "rub_fill:special_stations", 0)));
+    self->set("borderSprite"_key,
+              Value(sprite(S, self, "border", "rub_border:special_stations", 1)));
+    self->call("createActionLabel"_key);
+    self->set("baseAnimation"_key, S.str("rub_border"));
+    self->set("anchor"_key, S.str("center"));
+    self->set("clickable"_key, Value(true));
+    self->set("alpha"_key, Value(0));
     return {};
 }
 
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     base(S, "onLevelInitialized", a);
-    self->call("hideGraphic", Value(false));
+    self->call("hideGraphic"_key, Value(false));
     Table* level = script::levelOf(S);
-    Value next = self->get("nextMechanic");
+    Value next = self->get("nextMechanic"_key);
     if (level && next.isString())
-        self->set("nextMechanicObject", level->call("getObject", next).first());
-    self->call("wrapLevelRelease", Value(), S.str("onLevelMouseUp"));
+        self->set("nextMechanicObject"_key, level->call("getObject"_key, next).first());
+    self->call("wrapLevelRelease"_key, Value(), S.str("onLevelMouseUp"));
     return {};
 }
 
@@ -111,7 +112,7 @@ Values onLevelMouseUp(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelMouseUp");
     base(S, "onMouseUp", a);
     double s = state(self);
-    if (s == kMouseDown || s == kMouseOut) self->call("setMouseUp");
+    if (s == kMouseDown || s == kMouseOut) self->call("setMouseUp"_key);
     return {};
 }
 
@@ -179,10 +180,10 @@ Values onMouseDown(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseDown");
     base(S, "onMouseDown", a);
     if (!engaged(self)) return {};
-    self->call("hideHintAnimation");
-    self->call("hideHighlight", Value(false));
-    self->set("actualState", Value(kMouseDown));
-    self->call("playActiveAnimations");
+    self->call("hideHintAnimation"_key);
+    self->call("hideHighlight"_key, Value(false));
+    self->set("actualState"_key, Value(kMouseDown));
+    self->call("playActiveAnimations"_key);
     return {};
 }
 
@@ -191,27 +192,27 @@ Values onMouseOut(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseOut");
     base(S, "onMouseOut", a);
     if (state(self) != kMouseDown) return {};
-    self->set("actualState", Value(kMouseOut));
+    self->set("actualState"_key, Value(kMouseOut));
     forgetSample(S, self);
-    self->call("playIdleAnimations");
+    self->call("playIdleAnimations"_key);
     return {};
 }
 
 Values onMouseOver(State& S, Args a) {
     Table* self = selfOf(S, a, "onMouseOver");
     if (state(self) != kMouseOut) return {};
-    self->set("actualState", Value(kMouseDown));
+    self->set("actualState"_key, Value(kMouseDown));
     forgetSample(S, self);
-    self->call("playActiveAnimations");
+    self->call("playActiveAnimations"_key);
     return {};
 }
 
 Values setMouseUp(State& S, Args a) {
     Table* self = selfOf(S, a, "setMouseUp");
     if (!engaged(self)) return {};
-    self->set("actualState", Value(kMouseUp));
+    self->set("actualState"_key, Value(kMouseUp));
     forgetSample(S, self);
-    self->call("playIdleAnimations");
+    self->call("playIdleAnimations"_key);
     return {};
 }
 
@@ -219,29 +220,29 @@ Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
     if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation");
+        self->call("playShowGraphicAnimation"_key);
     } else {
         setScale(self, 1);
-        self->set("alpha", Value(1));
-        self->call("setState", Value(kMouseUp));
+        self->set("alpha"_key, Value(1));
+        self->call("setState"_key, Value(kMouseUp));
     }
-    self->set("actualHoldDuration", Value(0));
+    self->set("actualHoldDuration"_key, Value(0));
     return {};
 }
 
 Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
-    self->set("actualRubDistance", Value(0));
+    self->set("actualRubDistance"_key, Value(0));
     forgetSample(S, self);
-    self->set("clickable", Value(true));
-    setScale(alive(self->get("growSprite")), 0);
+    self->set("clickable"_key, Value(true));
+    setScale(alive(self->get("growSprite"_key)), 0);
     return {};
 }
 
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     base(S, "completeGraphicAnimation", a);
-    self->set("clickable", Value(false));
+    self->set("clickable"_key, Value(false));
     return {};
 }
 

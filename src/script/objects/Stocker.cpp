@@ -51,7 +51,7 @@ Value topLayer(State& S) {
 void tellChallenge(State& S, Value name, double amount) {
     Table* level = script::levelOf(S);
     Table* cm = level ? level->get("challengeManager"_key).table() : nullptr;
-    if (has(cm, "onRestock")) cm->call("onRestock"_key, name, Value(amount));
+    if (has(cm, "onRestock"_key)) cm->call("onRestock"_key, name, Value(amount));
 }
 
 // ---- stocker ----
@@ -241,7 +241,7 @@ Values stockerMakerSearch(State& S, Args a) {
     Value name = vm::arg(a, 1), unfinished = vm::arg(a, 2);
     Table* level = script::levelOf(S);
     if (self->rawget(kSearching).truthy() || !name.isString() ||
-        !has(level, "getObjectInLevelThatCanMakeIngredient"))
+        !has(level, "getObjectInLevelThatCanMakeIngredient"_key))
         return {};
     SearchMark mark(self);
     for (Table* item : itemsOf(self, "stockIngredientButtons"_key)) {
@@ -257,8 +257,8 @@ Values stockerMakerSearch(State& S, Args a) {
                                .first()
                                .table();
             if (!found) continue;
-            bool blocks =
-                has(found, "blocksUseChain") && found->call("blocksUseChain"_key).first().truthy();
+            bool blocks = has(found, "blocksUseChain"_key) &&
+                          found->call("blocksUseChain"_key).first().truthy();
             if (blocks || unfinished.isNil() ||
                 !engine::contains(unfinished, found->get("ingredientName"_key)))
                 return Values(Value(found));
@@ -472,7 +472,7 @@ Values shelfIncStockOf(State& S, Args a) {
         if (!gone(item)) item->call("incDisplayStock"_key, worth);
         return Values();
     });
-    if (has(mod, "add")) {
+    if (has(mod, "add"_key)) {
         Table* call = vm::tableOf(S, {{"class", "CallTask"}});
         call->rawset("func"_key, show);
         mod->call("add"_key, Value(call));
@@ -632,7 +632,7 @@ Values portionTick(State& S, Args a) {
         double x = 0, y = 0;
         if (!down && pointerAt(S, x, y)) {
             for (Table* t : linked) {
-                if (!has(t, "isInside") ||
+                if (!has(t, "isInside"_key) ||
                     !t->call("isInside"_key, Value(x), Value(y)).first().truthy())
                     continue;
                 t->set("isDown"_key, Value(true));

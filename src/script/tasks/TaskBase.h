@@ -22,7 +22,7 @@ inline bool baseUpdate(vm::State& S, vm::Args a) {
 
 // The task's actor, unless it is gone.
 inline vm::Table* liveActor(vm::Table* task) {
-    vm::Table* actor = task->get("actor").table();
+    vm::Table* actor = task->get("actor"_key).table();
     return gone(actor) ? nullptr : actor;
 }
 
@@ -38,14 +38,14 @@ inline double ease(vm::State& S, vm::Value how, double f) {
 
 // How far the task's time has run, 0 to 1 (the last update may run past the duration).
 inline double timerFraction(vm::Table* task) {
-    vm::Table* timer = task->rawget("timer").table();
-    return timer ? std::clamp(timer->rawget("fraction").numberOr(0), 0.0, 1.0) : 0;
+    vm::Table* timer = task->rawget("timer"_key).table();
+    return timer ? std::clamp(timer->rawget("fraction"_key).numberOr(0), 0.0, 1.0) : 0;
 }
 
 // True while the scheduler skips a cutscene.
 inline bool skipping(vm::State& S) {
     vm::Table* ts = S.global("taskSystem").table();
-    return ts && ts->get("skipping").truthy();
+    return ts && ts->get("skipping"_key).truthy();
 }
 
 // The flag of a descriptor key that is on unless given as false.
