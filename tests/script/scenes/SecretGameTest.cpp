@@ -688,3 +688,53 @@ TEST_F(MapIcon, CreateAndStartAnswersTheWaitOfARepeatingTimer) {
     EXPECT_EQ(std::floor(wait), wait);
     EXPECT_EQ(text("scene.sceneName"), "secret");
 }
+
+// ---- played through the harness ----
+
+TEST_F(SecretGame, UnderTheTitleFillersScrollAndThePressGoesOnWithTheFirstTutorial) {
+    show();
+    game().advance(3000, 16);
+    EXPECT_LT(num("game.level.x"), -2000);
+    EXPECT_EQ(num("game.pixelsRan"), 0);
+    EXPECT_EQ(text("game.levelGenerateState.currentGroup"), "fillers");
+    for (const std::string& f : floors())
+        EXPECT_TRUE(f.rfind("1@", 0) == 0 || f.rfind("50@", 0) == 0) << f;
+    double from = num("game.levelGenerateState.floorAddPositionPointer");
+    game().press(1000, 700);
+    game().release(1000, 700);
+    EXPECT_TRUE(eval("game.playing").truthy());
+    EXPECT_EQ(text("game.levelGenerateState.currentGroup"), "tutorials");
+    // Columns 2 to 10 of the first tutorial follow: grass, and its bale in column 6.
+    game().advance(2400, 16);
+    EXPECT_GT(num("game.pixelsRan"), 0);
+    bool bale = false;
+    for (const std::string& f : floors()) {
+        double x = std::stod(f.substr(f.find('@') + 1));
+        if (x < from || x >= from + 9 * 200) continue;
+        std::string type = f.substr(0, f.find('@'));
+        if (type == "10") {
+            EXPECT_EQ(f, "10@" + State::numberToString(from + 4 * 200) + "," +
+                             State::numberToString(1536 * 0.85 + 70));
+            bale = true;
+        } else {
+            EXPECT_TRUE(type == "1" || type == "50") << f;
+        }
+    }
+    EXPECT_TRUE(bale);
+}
+
+TEST_F(SecretGame, MudTakesSpeedThatTheRunGivesBackUpToItsStart) {
+    show();
+    run("classes.SecretGame.levelChunks.tutorials = { string.rep(string.rep(' ', 12) .. '\\n', "
+        "10) .. string.rep('_', 12) .. '\\n' }");
+    game().advance(600, 16);
+    game().press(1000, 700);
+    game().release(1000, 700);
+    for (int i = 0; i < 400 && !eval("game.grumbo.state.dirty").truthy(); ++i)
+        game().advance(30, 30);
+    ASSERT_TRUE(eval("game.grumbo.state.dirty").truthy());
+    EXPECT_EQ(num("game.levelSpeed"), 0.8);
+    Strings sounds = of("sound");
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "rest3_add_fruit_jam_to_jar _run"),
+              sounds.end());
+}
