@@ -54,6 +54,7 @@ class Engine {
     vm::Table* clickedThrough = nullptr;
     double cursorOnceX = 0, cursorOnceY = 0;
     Table* scene = nullptr;  // the scene on screen (newScene), under the root
+    std::string textFolder;  // the language folder the registry `texts` was last filled from
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);

@@ -8,6 +8,7 @@
 #include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/Texts.h"
 
 namespace platform {
 
@@ -109,6 +110,7 @@ void Game::leaveLevel() {
     int64_t now = old.now, lastInput = old.lastInput;
     double cursorX = old.cursorX, cursorY = old.cursorY;
     std::vector<Record> records = std::move(old.records);
+    std::string textFolder = old.textFolder;
     level_ = nullptr;
     pointer_.reset();
     engine_.reset();
@@ -124,6 +126,8 @@ void Game::leaveLevel() {
     // Records the new engine made at its start come after those of the level before.
     records.insert(records.end(), engine_->records.begin(), engine_->records.end());
     engine_->records = std::move(records);
+    // The chosen language stays: the new state's registry is filled from the same folder.
+    if (!textFolder.empty()) loadTexts(S, textFolder);
 }
 
 Table* Game::loadLevel(const LevelSetup& setup) {

@@ -2,6 +2,7 @@
 // against every key the game's code, data and descriptors name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -149,6 +150,19 @@ std::set<std::string> namedKeys() {
                 keys.insert(std::string(key.str()) + std::to_string(n));
         });
     });
+    // The cutscenes' message rows; the story lines among them belong to the room files, which
+    // their own checks cover.
+    static const std::regex kStory(R"re(^(INTRO_SCENE_START|INTRO_LEVEL1_START|EP[0-9]+_DAY))re");
+    for (const auto& file : std::filesystem::directory_iterator(std::string(VELLAMORE_DATA_DIR) +
+                                                                "/script/animations")) {
+        S.setGlobal("animationsDesc", Value(S.newTable()));
+        engine::runModule(S, "script/animations/" + file.path().stem().string());
+        std::set<std::string> rows;
+        seen.clear();
+        collectKeys(S.global("animationsDesc"), rows, seen, {"textId"});
+        for (const std::string& key : rows)
+            if (!std::regex_search(key, kStory)) keys.insert(key);
+    }
     keys.insert("TITLE_room1");
     for (size_t n = 1; n <= episodes; ++n)
         keys.insert("TITLE_2lines_room" + std::to_string(n));

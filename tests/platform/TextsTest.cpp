@@ -86,3 +86,14 @@ TEST_F(Texts, AFaultyFolderNamesTheFileAndLine) {
     EXPECT_NE(errorOf([&] { branding::loadLanguage(S, "klingon"); }).find("has no text folder"),
               std::string::npos);
 }
+
+TEST_F(Texts, TheChosenLanguageStaysFromOneLevelToTheNext) {
+    testsupport::useFixtureData(S);
+    branding::loadLanguage(S, "de");
+    game.loadLevel("script/levels/room1_calm");
+    State& first = game.state();
+    EXPECT_EQ(first.global("texts").table()->rawget("BUTTON_CONTINUE").str(), "Weiter");
+    game.loadLevel("script/levels/room1_calm");  // a renewed state
+    EXPECT_EQ(game.state().global("texts").table()->rawget("BUTTON_CONTINUE").str(), "Weiter");
+    EXPECT_EQ(game.engine().textFolder, "de.lproj");
+}

@@ -4,6 +4,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "platform/Engine.h"
 #include "platform/services/Manifests.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ void loadTexts(vm::State& S, std::string_view folder) {
     std::string prefix = "localization/" + std::string(folder) + "/script/";
     for (std::string_view file : kTextFiles)
         engine::runModule(S, prefix + std::string(file));
+    // Kept so that a state renewed for the next level gets the same language.
+    if (S.host) engineOf(S).textFolder = std::string(folder);
 }
 
 std::string shownText(vm::State& S, vm::Value text, vm::Value textId) {
