@@ -3,6 +3,7 @@
 // mended object brings out, and plays its whole shift to the event's end.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct FixLevel {
     std::vector<std::string> fixes;   // the level's fix objects, in the room's order
     std::vector<std::string> hidden;  // what they bring out once mended
 };
+
+void PrintTo(const FixLevel& l, std::ostream* os) {
+    *os << l.name;
+}
 
 const std::vector<FixLevel> kLevels = {
     {"room1_7", {"fix_obj1"}, {}},
