@@ -307,3 +307,18 @@ TEST_F(RunnerGameOver, ABotRunsUntilAHayBaleStopsIt) {
     EXPECT_LT(game().now(), due + 10);
     EXPECT_TRUE(eval("scene.keyboard ~= nil").truthy());
 }
+
+TEST_F(RunnerGameOver, TheKeyboardAndTheVeilFollowTheScreen) {
+    gameOver(9);
+    toList();
+    EXPECT_DOUBLE_EQ(num("scene.keyboard.scaleX"), 1536.0 / 1010);
+    EXPECT_DOUBLE_EQ(num("scene.keyboard.x"), 2048 - 50 - 420 * 1536.0 / 1010);
+    game().resizeScreen(2732, 1200);
+    EXPECT_DOUBLE_EQ(num("scene.keyboard.scaleY"), 1200.0 / 1010);
+    EXPECT_DOUBLE_EQ(num("scene.keyboard.x"), 2732 - 50 - 420 * 1200.0 / 1010);
+    EXPECT_DOUBLE_EQ(num("scene.blackBackground.width * scene.blackBackground.scaleX"), 2732);
+    EXPECT_DOUBLE_EQ(num("scene.blackBackground.height * scene.blackBackground.scaleY"), 1200);
+    // The keys are where the hit test finds them.
+    game().clickOn("key_Q");
+    EXPECT_EQ(text("scene.scoreTable.name"), "Q");
+}
