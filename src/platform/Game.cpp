@@ -104,6 +104,7 @@ void Game::leaveLevel() {
     vm::State& S = *state_;
     // Everything that reads the old state is taken before it goes.
     KeptProfile profile = keepProfile(S);
+    KeptTexts texts = keepTexts(S);
     vm::Random random = S.random();
     Engine& old = *engine_;
     EngineOptions options = old.options;
@@ -119,6 +120,7 @@ void Game::leaveLevel() {
     pointer_ = std::make_unique<Pointer>(*engine_);
     S.random() = random;
     restoreProfile(S, profile);
+    restoreTexts(S, texts);
     engine_->now = now;
     engine_->lastInput = lastInput;
     engine_->cursorX = cursorX;

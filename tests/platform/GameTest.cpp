@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Texts.h"
 #include "support/FixtureLevel.h"
 
 namespace {
@@ -91,4 +92,14 @@ TEST_F(Loads, LeavingWithoutALevelKeepsTheStateAsPrepared) {
     game().leaveLevel();
     EXPECT_TRUE(eval("prepared == nil and level == nil").truthy());
     EXPECT_EQ(game().level(), nullptr);
+}
+
+TEST_F(Loads, TheChosenLanguageStaysForTheNextLevel) {
+    load();
+    platform::loadTexts(st(), "de.lproj");
+    std::string ok = text("texts.BUTTON_OK"), title = text("texts.TITLE_room1");
+    ASSERT_FALSE(title.empty());
+    load();
+    EXPECT_EQ(text("texts.BUTTON_OK"), ok);
+    EXPECT_EQ(text("WM.getText('TITLE_room1')"), title);
 }

@@ -18,6 +18,25 @@ void loadTexts(vm::State& S, std::string_view folder) {
     if (S.host) engineOf(S).textFolder = std::string(folder);
 }
 
+KeptTexts keepTexts(vm::State& S) {
+    KeptTexts kept;
+    vm::Table* texts = S.global("texts").table();
+    if (!texts) return kept;
+    kept.present = true;
+    texts->forEach([&](vm::Value k, vm::Value v) {
+        if (k.isString() && v.isString()) kept.entries.emplace_back(k.str(), v.str());
+    });
+    return kept;
+}
+
+void restoreTexts(vm::State& S, const KeptTexts& kept) {
+    if (!kept.present) return;
+    vm::Table* texts = S.newTable();
+    for (const auto& [key, text] : kept.entries)
+        texts->rawset(S.str(key), S.str(text));
+    S.setGlobal("texts", vm::Value(texts));
+}
+
 std::string shownText(vm::State& S, vm::Value text, vm::Value textId) {
     if (text.isString() && !text.str().empty()) return std::string(text.str());
     if (!textId.isString() || textId.str().empty()) return "";

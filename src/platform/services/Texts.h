@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "vm/State.h"
 
@@ -20,6 +22,15 @@ inline constexpr std::array<std::string_view, 8> kTextFiles = {
 // made empty first, so the files may run in any order and no text of another language stays.
 // A missing file or a malformed line is an error naming the file (and the line).
 void loadTexts(vm::State& S, std::string_view folder);
+
+// The registry's texts, kept while a level's script state is renewed: the next level shows the
+// language the player chose without reading its files again.
+struct KeptTexts {
+    bool present = false;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+KeptTexts keepTexts(vm::State& S);
+void restoreTexts(vm::State& S, const KeptTexts& kept);
 
 // What a label, balloon or floater shows: its own `text` when it has one, else the registry's
 // text for `textId`, else the key itself ("" without either).
