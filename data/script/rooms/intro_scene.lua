@@ -1,9 +1,9 @@
 -- The front drive of the hospital on a rainy night: Tovin's car by the kerb with its door that
 -- opens, the petrol pumps of the corner station behind it, Tovin's bag ("fetch1") on the
 -- pavement with the four things that fall out of it when it bursts open ("fetch2" to "fetch5"),
--- Merevinn's jacket on the railing. The rain is two sets of sprites, drops and splashes, and a
--- layer "rain" where the level adds more of them at points of the masks "raindrop" (the sky
--- above the drive) and "rainsplash" (the wet pavement).
+-- Merevinn's jacket on the railing. The rain is a curtain "rain" that the level keeps shifting,
+-- two sets of sprites, drops and splashes, and more of them that the level adds at points of
+-- the masks "raindrop" (the sky above the drive) and "rainsplash" (the wet pavement).
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3 }
 levelDesc.initPos = { x = 1543, y = 1660 }
@@ -44,7 +44,7 @@ levelDesc.objects = {
       visible = false },
     { class = "Object", name = "fetch5", baseAnimation = "intro_umbrella", x = 1620, y = 1280,
       visible = false },
-    { class = "GameNode", name = "rain", x = 0, y = 0 },
+    { class = "Sprite", name = "rain", baseAnimation = "intro_rain", x = 0, y = 0 },
     { class = "Sprite", name = "raindrop", baseAnimation = "raindrop", x = 400, y = 300 },
     { class = "Sprite", name = "raindrop copy 1", baseAnimation = "raindrop", x = 1000, y = 150 },
     { class = "Sprite", name = "raindrop copy 2", baseAnimation = "raindrop", x = 1600, y = 400 },

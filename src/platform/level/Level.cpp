@@ -719,6 +719,10 @@ void startLevel(Engine& e, Table* level) {
     }
     // The level's opening cutscene, where its file has one, plays before the shift starts; a
     // level that starts its shift by itself starts it when that cutscene has ended.
+    // A story scene never starts its shift, but its start begins with the scene, once, so what
+    // the scene sets going there (the intro's rain) runs while it plays.
+    if (level->get("autoStartShift"_key).isFalse() && level->get("isGamePlayLevel"_key).isFalse())
+        driveHook(e, level, "onShiftStartBegin");
     Table* opening = playOpeningCutscene(e);
     if (level->get("autoStartShift"_key).isFalse()) return;
     if (!opening) {

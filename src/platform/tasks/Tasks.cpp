@@ -178,6 +178,9 @@ void Scheduler::cancelAllTasksFor(Value actor) {
 
 Table* Scheduler::newRoot(Table* desc, Table* values) {
     vm::State& S = engine_.state;
+    // A cutscene begun from a level's file is named in the record by its id.
+    if (desc && desc->rawget("id"_key).isString())
+        engine_.record("cutscene", std::string(desc->rawget("id"_key).str()));
     Table* cls = nullptr;
     if (desc) {
         Value c = desc->rawget("class"_key);

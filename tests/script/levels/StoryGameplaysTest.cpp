@@ -1,0 +1,123 @@
+// The story scenes with a small gameplay inside, played on the shipped data from their opening
+// to "nextLevel": the intro's ordered pick-ups in the rain.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/level/Level.h"
+#include "platform/services/Texts.h"
+#include "support/FixtureLevel.h"
+
+using namespace vm;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct StoryGameplay : testsupport::FixtureLevel {
+    void load(const std::string& name, uint64_t seed = 0) {
+        newGame(platform::EngineOptions{.seed = seed});
+        engine::setDataRoots(st(), {});  // the shipped data alone
+        platform::LevelSetup setup;
+        setup.script = "script/levels/" + name;
+        setup.tuning = true;
+        level = game().loadLevel(setup);
+        platform::loadTexts(st(), "en.lproj");
+    }
+    long fired(const std::string& trigger) {
+        Strings t = of("trigger");
+        return std::count(t.begin(), t.end(), trigger);
+    }
+    // Plays on, clicking each balloon away, until the trigger has gone by that often.
+    void playUntil(const std::string& trigger, long times = 1, int64_t limit = 120000) {
+        for (int64_t t = 0; t < limit; t += 250) {
+            if (fired(trigger) >= times) return;
+            game().advance(250);
+            game().click(5, 5);
+        }
+        FAIL() << "never fired: " << trigger;
+    }
+    // Plays on without a click for a while, so that a cutscene the last click started runs.
+    void settle(int64_t ms = 6000) { game().advance(ms); }
+    Strings cutscenes() { return of("cutscene"); }
+};
+
+}  // namespace
+
+TEST_F(StoryGameplay, TheIntroOpensThePresentsOneAtATimeAndMovesOn) {
+    load("intro_scene_1");
+    EXPECT_EQ(cutscenes(), Strings{"preShift"});
+    playUntil("AllowPickup");
+    EXPECT_EQ(cutscenes(), (Strings{"preShift", "StartStoryGameplay"}));
+    EXPECT_TRUE(eval("level.tutorialActive").truthy());
+    EXPECT_EQ(text("level.currentFetchObject"), "fetch1");
+    EXPECT_TRUE(eval("level:getObject('fetch1').needsHintArrow ~= nil").truthy());
+
+    // Out of order, or Tovin, who is never handed anything here: nothing starts.
+    for (const char* name : {"fetch3", "tovin", "fetch2"}) {
+        game().clickOn(name);
+        settle(500);
+    }
+    EXPECT_EQ(cutscenes().size(), 2u);
+
+    for (int i = 1; i <= 5; ++i) {
+        std::string present = "fetch" + std::to_string(i);
+        SCOPED_TRACE(present);
+        game().clickOn(present);
+        EXPECT_EQ(cutscenes().back(), "TakeFetch" + std::to_string(i));
+        // A second click on the present being taken starts nothing more.
+        game().advance(100);
+        if (level->call("getObject", present).first().isTable()) game().clickOn(present);
+        EXPECT_EQ(cutscenes().back(), "TakeFetch" + std::to_string(i));
+        if (i < 5) {
+            playUntil("AllowPickup", i + 1);
+            EXPECT_EQ(text("level.currentFetchObject"), "fetch" + std::to_string(i + 1));
+            EXPECT_TRUE(eval("level:getObject('" + present + "') == nil").truthy());
+        }
+    }
+    playUntil("nextLevel");
+    EXPECT_EQ(cutscenes(), (Strings{"preShift", "StartStoryGameplay", "TakeFetch1", "TakeFetch2",
+                                    "TakeFetch3", "TakeFetch4", "TakeFetch5", "EndStoryGameplay"}));
+    EXPECT_EQ(text("level.tutorialState"), "Done");
+    EXPECT_TRUE(eval("level.isGamePlayLevel").truthy());
+    EXPECT_TRUE(level->get("nextLevelRequested").truthy());
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+    // The countdown closes by itself and the closing conversation runs on to its last line.
+    Strings shown = of("shown");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "tovin: " + text("texts.INTRO_SCENE_START18")),
+              shown.end());
+}
+
+TEST_F(StoryGameplay, TheIntroRainsAtPointsOfItsMasksFromTheSceneOn) {
+    load("intro_scene_1", 11);
+    Strings hooks = of("hook");
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "onShiftStartBegin"), 1);
+    EXPECT_EQ(fired("start intro"), 1);
+    EXPECT_TRUE(eval("level.timerActive").isFalse());
+    game().advance(200);
+    const char* count =
+        "(function(kind, floor, top, bottom) local n = 0\n"
+        "  for _, c in ipairs(level.gameLayer.children) do\n"
+        "    if c.baseAnimation == kind and c.floor == floor and c.name ~= kind then\n"
+        "      assert(c.y >= top and c.y <= bottom and c.x >= 0 and c.x <= 2427, kind)\n"
+        "      n = n + 1 end end\n"
+        "  return n end)";
+    double drops = num(std::string(count) + "('raindrop', -300, 0, 900)");
+    double splashes = num(std::string(count) + "('rainsplash', 300, 1000, 1500)");
+    EXPECT_GE(drops, 3);
+    EXPECT_GE(splashes, 2);
+    // A drop lives out its frames and goes; the rain sprite shifts within its small range.
+    double x = num("level:getChild('rain').x"), y = num("level:getChild('rain').y");
+    EXPECT_GE(x, -16.5);
+    EXPECT_LT(x, 16.5);
+    EXPECT_GE(y, 0);
+    EXPECT_LT(y, 8.5);
+
+    // The scene's shift start comes once: asked again, it starts no second rain.
+    game().advance(2000);
+    double before = num(std::string(count) + "('raindrop', -300, 0, 900)");
+    game().fireTrigger("startShift");
+    game().advance(2000);
+    EXPECT_NEAR(num(std::string(count) + "('raindrop', -300, 0, 900)"), before, 2);
+}
