@@ -121,3 +121,58 @@ TEST_F(StoryGameplay, TheIntroRainsAtPointsOfItsMasksFromTheSceneOn) {
     game().advance(2000);
     EXPECT_NEAR(num(std::string(count) + "('raindrop', -300, 0, 900)"), before, 2);
 }
+
+TEST_F(StoryGameplay, RoomTwoHandsEachPresentToItsOwnReceiverInAnyOrder) {
+    load("room2_story2");
+    playUntil("StartStoryGameplay");
+    settle(2000);
+    EXPECT_EQ(cutscenes(), (Strings{"preShift", "StartStoryGameplay"}));
+    EXPECT_TRUE(eval("level:getObject('fetch1').needsHintArrow ~= nil").truthy());
+
+    // Nothing carried: a receiver's click is no hand-over and not yet the first one.
+    game().clickOn("obrec");
+    EXPECT_TRUE(eval("level.firstTimeActorClick").isFalse());
+
+    const char* receivers[] = {"", "peskel", "obrec", "ysalt", "weylin", "ilsed"};
+    Strings expected = {"preShift", "StartStoryGameplay"};
+    for (int i : {3, 1, 5, 2, 4}) {
+        std::string n = std::to_string(i);
+        SCOPED_TRACE(n);
+        game().clickOn("fetch" + n);
+        expected.push_back("TakeFetch" + n);
+        EXPECT_EQ(cutscenes(), expected);
+        EXPECT_EQ(num("level.objectPreparedIdx"), i);
+        settle(3000);
+        // A second present while one is carried, and the wrong receiver: the present stays
+        // carried.
+        int other = i == 4 ? 1 : 4;
+        if (level->call("getObject", "fetch" + std::to_string(other)).first().isTable())
+            game().clickOn("fetch" + std::to_string(other));
+        game().clickOn(receivers[i == 1 ? 2 : 1]);
+        EXPECT_EQ(cutscenes(), expected);
+        EXPECT_EQ(num("level.objectPreparedIdx"), i);
+        EXPECT_TRUE(eval("level.firstTimeActorClick").truthy());
+
+        game().clickOn(receivers[i]);
+        expected.push_back("GiveFetch" + n);
+        EXPECT_EQ(num("level.objectPreparedIdx"), 0);
+        if (i != 4) {
+            EXPECT_EQ(cutscenes(), expected);
+            settle(5000);
+        }
+    }
+    expected.push_back("EndStoryGameplay");
+    EXPECT_EQ(cutscenes(), expected);
+    EXPECT_EQ(num("level.totalFetchObjects"), 0);
+    EXPECT_EQ(text("level.tutorialState"), "Done");
+    playUntil("nextLevel");
+    EXPECT_TRUE(level->get("nextLevelRequested").truthy());
+    // The goodbye waits for the last hand-over to end.
+    int64_t thanked = -1, movedOn = -1;
+    for (const platform::Record& r : game().records()) {
+        if (r.kind == "balloon" && r.text == "hide EP2_DAY20_DAY_END7") thanked = r.time;
+        if (r.kind == "trigger" && r.text == "nextLevel") movedOn = r.time;
+    }
+    EXPECT_GT(thanked, 0);
+    EXPECT_GT(movedOn, thanked);
+}

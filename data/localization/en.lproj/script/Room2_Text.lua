@@ -1,2 +1,14 @@
 texts = texts or {}
 -- Episode 2: the shifts of the maternity ward.
+
+-- The last evening of the season in the diagnostics wing: the presents.
+texts["EP2_DAY20_DAY_END1"] = "Before anyone goes home, wait! I've brought something for each of you."
+texts["EP2_DAY20_DAY_END2"] = "Presents? For us? Merevinn, you shouldn't have!"
+texts["EP2_DAY20_DAY_END3"] = "You made this wing feel like home. Let me thank you properly, one at a time."
+texts["EP2_DAY20_DAY_END4"] = "A scarf! Now the draught in the x-ray suite can do its worst."
+texts["EP2_DAY20_DAY_END5"] = "A mug of my own. No more drinking out of the chipped one."
+texts["EP2_DAY20_DAY_END6"] = "Something new to read on the night shift. Thank you!"
+texts["EP2_DAY20_DAY_END7"] = "A plant for the windowsill. I'll keep it alive, I promise."
+texts["EP2_DAY20_DAY_END8"] = "My favourite tea! You really do notice everything."
+texts["EP2_DAY20_DAY_END9"] = "Thank you, all of you, for a season I won't forget."
+texts["EP2_DAY20_DAY_END10"] = "No, thank you. Now go home and rest, Doctor. That's an order."
