@@ -219,7 +219,7 @@ TEST_F(MetaScenes, TheMapDimsTheDailyChallengeAndSlidesTheTitleAsTheStripMoves) 
         EXPECT_TRUE(eval("scene:getChild('daily').enabled").truthy());
         EXPECT_EQ(num("scene:getChild('chapterTitle').alpha"), 1);
         EXPECT_EQ(num("scene:getChild('chapterTitle').x"), 0);
-        EXPECT_EQ(text("scene:getChild('episodeTitleLabel').text"), "The Maternity\nWard");
+        EXPECT_EQ(text("scene:getChild('episodeTitleLabel').text"), "The Diagnostics\nWing");
         EXPECT_EQ(num("player.lastMapSpot"), 1);
         EXPECT_EQ(of("player"), Strings{"last map spot 1"});
     }

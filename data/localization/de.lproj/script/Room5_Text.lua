@@ -1,2 +1,2 @@
 texts = texts or {}
--- Episode 5: the shifts of the children's ward.
+-- Episode 5: the shifts of the maternity ward.

@@ -1,5 +1,5 @@
 texts = texts or {}
--- Episode 2: the shifts of the maternity ward.
+-- Episode 2: the shifts of the diagnostics wing.
 
 -- The last evening of the season in the diagnostics wing: the presents.
 texts["EP2_DAY20_DAY_END1"] = "Before anyone goes home, wait! I've brought something for each of you."

@@ -1,2 +1,2 @@
 texts = texts or {}
--- Episode 4: the shifts of the rehabilitation hall.
+-- Episode 4: the shifts of the skin clinic.

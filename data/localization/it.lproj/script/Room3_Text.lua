@@ -1,2 +1,2 @@
 texts = texts or {}
--- Episode 3: the shifts of the garden wing.
+-- Episode 3: the shifts of the children's ward.

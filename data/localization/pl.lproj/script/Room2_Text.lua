@@ -1,2 +1,2 @@
 texts = texts or {}
--- Episode 2: the shifts of the maternity ward.
+-- Episode 2: the shifts of the diagnostics wing.

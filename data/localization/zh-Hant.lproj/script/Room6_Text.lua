@@ -1,2 +1,2 @@
 texts = texts or {}
--- The shifts of the hospital kitchen, numbered as episode 5 from day 1.
+-- The shifts of the rehabilitation hall, numbered as episode 5 from day 1.
