@@ -132,7 +132,8 @@ Values requestHintArrow(State& S, Args a) {
 }
 
 // The base hint arrow of a story gameplay: the object keeps its click handler in `old_onClick`
-// and takes `handler`, gets the hint arrow, and stays the one clickable object.
+// and takes `handler`, gets the hint arrow, and stays the one clickable object. A third argument
+// goes to the level's lock (the spot level's keeps its spots clickable when given false).
 Values placeStoryHintArrow(State& S, Args a) {
     Table* self = levelArg(S, a, "placeStoryHintArrow");
     Table* obj = vm::arg(a, 1).table();
@@ -144,7 +145,11 @@ Values placeStoryHintArrow(State& S, Args a) {
     Value handler = vm::arg(a, 2);
     if (callable(handler)) obj->set("onClick"_key, handler);
     self->call("placeHintArrow"_key, Value(obj));
-    self->call("disableAllObjects"_key);
+    if (a.size() > 3) {
+        self->call("disableAllObjects"_key, vm::arg(a, 3));
+    } else {
+        self->call("disableAllObjects"_key);
+    }
     obj->set("clickable"_key, Value(true));
     return {};
 }

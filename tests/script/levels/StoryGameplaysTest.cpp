@@ -176,3 +176,63 @@ TEST_F(StoryGameplay, RoomTwoHandsEachPresentToItsOwnReceiverInAnyOrder) {
     EXPECT_GT(thanked, 0);
     EXPECT_GT(movedOn, thanked);
 }
+
+TEST_F(StoryGameplay, TheDanceTakesTheSpotsInEachRowsOrderAndIgnoresTheRest) {
+    load("room2_story3");
+    playUntil("StartStoryGameplay");
+    EXPECT_EQ(cutscenes(), (Strings{"preShift", "StartStoryGameplay"}));
+    // The first row is shown on the floor: each spot lit in turn, then back to its button.
+    settle(4000);
+    EXPECT_EQ(fired("highlightSpot"), 3);
+    EXPECT_EQ(fired("removeHighlightSpot"), 3);
+    EXPECT_EQ(of("prompt"), Strings{"minigame continue FENNICK_DANCE_TUTORIAL shown"});
+    EXPECT_EQ(text("level:getObject('spot1').baseAnimation"), "dance_right_button");
+    EXPECT_EQ(text("level:getObject('spot3').baseAnimation"), "dance_left_button");
+
+    auto step = [&](int spot) {
+        game().clickOn("spot" + std::to_string(spot));
+        game().advance(100);
+    };
+    step(2);  // not the first of the row
+    EXPECT_EQ(num("level.currentIdx"), 1);
+    EXPECT_EQ(of("prompt").back(), "minigame continue FENNICK_DANCE_TUTORIAL hidden");
+    for (int spot : {1, 1, 2})
+        step(spot);
+    EXPECT_EQ(num("level.currentIdx"), 3);
+    step(3);
+    EXPECT_EQ(cutscenes(),
+              (Strings{"preShift", "StartStoryGameplay", "dance1_merev", "danceCombo2"}));
+    EXPECT_EQ(num("level.currentRow"), 2);
+    settle(8000);
+    for (int spot : {3, 2, 1})
+        step(spot);
+    EXPECT_EQ(cutscenes(), (Strings{"preShift", "StartStoryGameplay", "dance1_merev", "danceCombo2",
+                                    "dance2_merev", "EndStoryGameplay"}));
+    EXPECT_EQ(text("level.tutorialState"), "Done");
+    EXPECT_TRUE(eval("level:getObject('spot2').onClick == onObjectClick").truthy());
+    step(3);  // after the end the spots' clicks count for nothing
+    EXPECT_EQ(num("level.currentRow"), 3);
+    playUntil("nextLevel");
+    EXPECT_TRUE(level->get("nextLevelRequested").truthy());
+}
+
+TEST_F(StoryGameplay, TheDanceLightsOnlyTheSpotsItsListNamesAndLocksThemWhenAskedPlainly) {
+    load("room2_story3");
+    playUntil("StartStoryGameplay");
+    settle(5000);
+    game().fireTrigger("highlightSpot", vm::tableOf(st(), {{"params", " spot2,spot3, spot1 "}}));
+    EXPECT_EQ(text("level:getObject('spot2').baseAnimation"), "dance_center_01");
+    EXPECT_EQ(text("level:getObject('spot3').baseAnimation"), "dance_left_01");
+    EXPECT_EQ(text("level:getObject('spot1').baseAnimation"), "dance_right_button");
+    game().fireTrigger("removeHighlightSpot", vm::tableOf(st(), {{"params", "spot3"}}));
+    EXPECT_EQ(text("level:getObject('spot3').baseAnimation"), "dance_left_button");
+
+    EXPECT_TRUE(eval("level:getObject('spot1').clickable").truthy());
+    run("level:disableAllObjects()");
+    EXPECT_TRUE(eval("level:getObject('spot1').clickable").isFalse());
+    run("level:checkCompletitionState()");
+    EXPECT_TRUE(eval("level:getObject('spot1').clickable").truthy());
+    run("level.finishGameplay = true level:checkCompletitionState()");
+    EXPECT_TRUE(eval("level:getObject('spot1').clickable").isFalse());
+    EXPECT_EQ(cutscenes().back(), "EndStoryGameplay");
+}

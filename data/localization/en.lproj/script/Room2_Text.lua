@@ -1,6 +1,15 @@
 texts = texts or {}
 -- Episode 2: the shifts of the diagnostics wing.
 
+-- The staff party in the diagnostics wing: the dance.
+texts["EP2_DAY15_DAY_END1"] = "Merevinn! The party needs a dancer, and tonight that's you."
+texts["EP2_DAY15_DAY_END2"] = "Me? I can barely keep time with the x-ray beeper."
+texts["EP2_DAY15_DAY_END3"] = "Watch my feet, then step where the floor lights up. Right, centre, left!"
+texts["EP2_DAY15_DAY_END4"] = "Not bad at all! Now the same the other way round."
+texts["EP2_DAY15_DAY_END5"] = "That's it! You're a natural."
+texts["EP2_DAY15_DAY_END6"] = "My feet hurt, but I haven't laughed like that in months."
+texts["EP2_DAY15_DAY_END7"] = "Same time at the next party, then. Now, back to the slides!"
+
 -- The last evening of the season in the diagnostics wing: the presents.
 texts["EP2_DAY20_DAY_END1"] = "Before anyone goes home, wait! I've brought something for each of you."
 texts["EP2_DAY20_DAY_END2"] = "Presents? For us? Merevinn, you shouldn't have!"
