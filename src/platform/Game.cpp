@@ -128,8 +128,7 @@ void Game::leaveLevel() {
     // Records the new engine made at its start come after those of the level before.
     records.insert(records.end(), engine_->records.begin(), engine_->records.end());
     engine_->records = std::move(records);
-    // The chosen language stays: the new state's registry is filled from the same folder.
-    if (!textFolder.empty()) loadTexts(S, textFolder);
+    engine_->textFolder = std::move(textFolder);
 }
 
 Table* Game::loadLevel(const LevelSetup& setup) {

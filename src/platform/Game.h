@@ -63,9 +63,9 @@ class Game {
     // starts afresh in it, as at the game's start, so nothing of the level outlives it (its
     // tables, functions and texts are freed). What the engine keeps carries over: the player
     // profile (its data), the data and saved-data folders, the clock, the random stream, the
-    // record, the screen and the pointer's last position; the registry `texts` is filled again
-    // from the language folder last loaded (platform::loadTexts). Nothing happens without a level.
-    // A caller that prepares the state for the next load (globals, folders) leaves first.
+    // record, the screen, the pointer's last position and the chosen language's registry `texts`
+    // (platform::keepTexts, with the folder it came from). Nothing happens without a level. A
+    // caller that prepares the state for the next load (globals, folders) leaves first.
     void leaveLevel();
     // The cutscene `id` through the task system's createAnimation: its root, or null.
     Table* runCutscene(std::string_view id, Table* params = nullptr);
