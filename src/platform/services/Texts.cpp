@@ -14,7 +14,7 @@ void loadTexts(vm::State& S, std::string_view folder) {
     std::string prefix = "localization/" + std::string(folder) + "/script/";
     for (std::string_view file : kTextFiles)
         engine::runModule(S, prefix + std::string(file));
-    // Kept so that a state renewed for the next level gets the same language.
+    // Which language the registry speaks; it carries over with the registry to the next level.
     if (S.host) engineOf(S).textFolder = std::string(folder);
 }
 
@@ -40,7 +40,7 @@ void restoreTexts(vm::State& S, const KeptTexts& kept) {
 std::string shownText(vm::State& S, vm::Value text, vm::Value textId) {
     if (text.isString() && !text.str().empty()) return std::string(text.str());
     if (!textId.isString() || textId.str().empty()) return "";
-    vm::Table* texts = S.global("texts").table();
+    vm::Table* texts = S.global("texts"_key).table();
     vm::Value t = texts ? texts->rawget(textId) : vm::Value();
     return std::string(t.isString() ? t.str() : textId.str());
 }
