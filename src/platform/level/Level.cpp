@@ -371,10 +371,11 @@ void registerLevel(Engine& e) {
     // over them goes the same way every run.
     defineMethod(lv, "getObjects", [](State& S, Args a) {
         LevelRuntime& rt = runtimeArg(S, a, "getObjects");
+        std::vector<Table*> objects;
+        subtreeNodesOf(rt.gameLayer, "Object"_key, objects);
         Table* out = S.newTable();
-        for (Table* n = getNext(rt.gameLayer, rt.gameLayer); n; n = getNext(n, rt.gameLayer))
-            if (!n->rawget("__deleted"_key).truthy() && engine::derivesFrom(Value(n), "Object"_key))
-                out->append(Value(n));
+        for (Table* n : objects)
+            if (!n->rawget("__deleted"_key).truthy()) out->append(Value(n));
         return Values(Value(out));
     });
     // A character by itself or by name (names the level resolves, "hero" among them), none for
