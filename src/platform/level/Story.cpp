@@ -335,8 +335,12 @@ bool storyRunning(Engine& e) {
 }
 
 bool isStoryControl(Engine& e, Table* hit) {
-    StoryState* st = storyOf(e.state, runningLevel(e.state), false);
-    return st && hit && hit == st->skipButton && nodeOf(hit)->visible;
+    if (!hit || !nodeOf(hit) || !nodeOf(hit)->visible) return false;
+    Table* level = runningLevel(e.state);
+    // A mini-gameplay's skip button skips the tutorial even while one of its balloons waits.
+    if (level && hit == level->rawget("minigameSkipButton"_key).table()) return true;
+    StoryState* st = storyOf(e.state, level, false);
+    return st && hit == st->skipButton;
 }
 
 bool clickPassesStory(Engine& e, Table* hit) {

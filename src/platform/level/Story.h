@@ -19,8 +19,8 @@ void registerStory(Engine& e, Table* levelClass);
 // True while the running level is in story mode.
 bool storyRunning(Engine& e);
 
-// Whether `hit` is one of the story's own controls (the skip button), which take a click before
-// the running tasks do.
+// Whether `hit` is one of the story's own controls (the skip button, or a mini-gameplay's skip
+// button shown on the level), which take a click before the running tasks do.
 bool isStoryControl(Engine& e, Table* hit);
 
 // Whether a click no running task took may reach `hit`: always outside story mode or with the

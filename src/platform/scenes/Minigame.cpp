@@ -177,6 +177,19 @@ void registerMinigame(Engine& e) {
         return Values();
     });
     defineMethod(lv, "showClickToContinueMinigame", showClickToContinue);
+    // What the player made of a level's tutorial; the engine's own bookkeeping only records it.
+    defineMethod(lv, "OnTutorialAccepted", [](State& S, Args a) {
+        levelArg(S, a, "OnTutorialAccepted");
+        Value answer = vm::arg(a, 1);
+        engineOf(S).record("tutorial", answer.isNil() ? std::string("accepted")
+                                                      : "accepted " + S.toString(answer));
+        return Values();
+    });
+    defineMethod(lv, "OnTutorialComplete", [](State& S, Args a) {
+        levelArg(S, a, "OnTutorialComplete");
+        engineOf(S).record("tutorial", "complete");
+        return Values();
+    });
     defineMethod(lv, "hideClickToContinueMinigame", [](State& S, Args a) {
         Table* level = levelArg(S, a, "hideClickToContinueMinigame");
         Table* prompt = level->rawget(kContinue).table();

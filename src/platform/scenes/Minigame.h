@@ -15,6 +15,8 @@ class Engine;
 // `setSkipButtonMinigame(cutscene)` shows a skip button that plays that cutscene when pressed,
 // `hideSkipButtonMinigame()`; `showClickToContinueMinigame(ms, textId)` shows the mini-gameplay's
 // continue prompt after the delay, `hideClickToContinueMinigame()`. Records "prompt".
+// `OnTutorialAccepted(answer)` and `OnTutorialComplete()` record "tutorial" "accepted <answer>"
+// and "complete".
 void registerMinigame(Engine& e);
 
 }  // namespace platform
