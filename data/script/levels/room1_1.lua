@@ -13,16 +13,6 @@ levelDesc.sorespot_start = 0
 --$$$
 
 levelDesc.customerChances = { patient_1 = 4, patient_2 = 4, patient_3 = 4 }
-levelDesc.CustomOrders = {
-    { tableName = "table_research_table-1", tableProducts = "all" },
-    { tableName = "table_research_table-2", tableProducts = "all" },
-    { tableName = "table_research_chair-1", tableProducts = "all" },
-    { tableName = "table_research_chair-2", tableProducts = "all" },
-    { tableName = "table_research_chair-3", tableProducts = "all" },
-    { tableName = "table_dressroom-1", tableProducts = "all" },
-    { tableName = "table_dressroom-2", tableProducts = "all" },
-}
-
 -- The treatments the shift's patients ask for, one product a step.
 treatment_check_0 = { steps = { { "#s1-5" } } }
 treatment_check_1 = { steps = { { "character" } } }

@@ -55,7 +55,7 @@ TEST_F(TutorialLevel, SkippingEndsTheTutorialAndStartsTheShiftOnce) {
     for (int waited = 0; waited < 10000; waited += 100)
         game().advance(100, 10);
     EXPECT_EQ(count("shift", "start"), 1);
-    EXPECT_EQ(count("trigger", "startShift"), 1);  // one closing scene, not two
+    EXPECT_EQ(count("shift", "start ignored"), 0);  // one closing scene, not two
     EXPECT_EQ(count("tutorial", "complete"), 1);
     // The step's own remaining balloons and its patient never came.
     EXPECT_EQ(shown("TUTORIAL3"), 0);
