@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "branding/Branding.h"
@@ -44,10 +45,13 @@ void printHelp() {
         "The game layer of Vellamore, run over a headless engine on a simulated clock.\n"
         "\n"
         "commands:\n"
-        "  play LEVEL [--seed N] [--autoplay] [--trace] [--data DIR] [--lang CODE]\n"
-        "                   play the shift of a level of script/levels (such as room1_shift)\n"
+        "  play LEVEL|EPISODE:SHIFT [--seed N] [--autoplay] [--trace] [--data DIR]\n"
+        "                   [--lang CODE]\n"
+        "                   play the shift of a level of script/levels (such as room1_shift),\n"
+        "                   or a shift of the episodes with its story scenes (such as 1:1),\n"
         "                   on the simulated clock and print its timeline and a summary;\n"
-        "                   --autoplay serves the patients as a player would, --trace shows\n"
+        "                   --autoplay serves the patients as a player would and answers\n"
+        "                   the story's prompts, --trace shows\n"
         "                   every patient's road, hearts and deliveries, and what the\n"
         "                   protagonist works at; the same seed gives the same run;\n"
         "                   --data reads data from DIR before the game's own (repeatable);\n"
@@ -57,6 +61,21 @@ void printHelp() {
         "  --help, -h       show this help\n"
         "  --version [--lang CODE]\n"
         "                   show the game and text versions, the text line in that language\n");
+}
+
+// "<episode>:<shift>", both whole numbers from 1.
+std::optional<std::pair<int, int>> episodeShift(std::string_view a) {
+    size_t colon = a.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view n) -> int {
+        if (n.empty() || n.size() > 4 ||
+            n.find_first_not_of("0123456789") != std::string_view::npos)
+            return 0;
+        return std::atoi(std::string(n).c_str());
+    };
+    int episode = number(a.substr(0, colon)), shift = number(a.substr(colon + 1));
+    if (episode < 1 || shift < 1) return std::nullopt;
+    return std::pair(episode, shift);
 }
 
 int playCommand(const std::vector<std::string_view>& args) {
@@ -87,15 +106,24 @@ int playCommand(const std::vector<std::string_view>& args) {
                 return 2;
             }
             options.seed = seed;
-        } else if (options.level.empty() && !a.starts_with("--")) {
-            options.level = std::string(a);
+        } else if (options.level.empty() && options.episode == 0 && !a.starts_with("--")) {
+            if (auto place = episodeShift(a)) {
+                options.episode = place->first;
+                options.shift = place->second;
+            } else if (a.find(':') != std::string_view::npos) {
+                std::fprintf(stderr, "vellamore play: '%.*s' is no EPISODE:SHIFT (such as 1:1)\n",
+                             static_cast<int>(a.size()), a.data());
+                return 2;
+            } else {
+                options.level = std::string(a);
+            }
         } else {
             std::fprintf(stderr, "vellamore play: unexpected '%.*s' (see 'vellamore --help')\n",
                          static_cast<int>(a.size()), a.data());
             return 2;
         }
     }
-    if (options.level.empty()) {
+    if (options.level.empty() && options.episode == 0) {
         std::fprintf(stderr, "vellamore play: name a level (see 'vellamore --help')\n");
         return 2;
     }

@@ -157,8 +157,9 @@ Table* Game::loadLevel(const LevelSetup& setup) {
         Value run = engine::loadModule(S, S.str(own), Value(false));
         if (run.isFunction()) S.call(run, {});
     }
-    if (setup.asItsShift) {
-        auto [episode, shift] = shiftOfLevel(S, setup.script);
+    if (setup.episode > 0 || setup.asItsShift) {
+        auto [episode, shift] = setup.episode > 0 ? std::pair(setup.episode, setup.shift)
+                                                  : shiftOfLevel(S, setup.script);
         if (Table* player = S.global("player"_key).table()) {
             player->set("episode", Value(episode));
             player->set("shift", Value(shift));

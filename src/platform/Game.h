@@ -27,6 +27,10 @@ struct LevelSetup {
     // player stands at that shift. A level no shift plays is played outside the episodes
     // (episode and shift 0): it keeps its own one-star score and has no level challenge.
     bool asItsShift = false;
+    // The shift the progression plays the level in (from 1; 0: none given): the player stands
+    // at it, whatever shift of the episode list plays the level's file.
+    int episode = 0;
+    int shift = 0;
 };
 
 class Game {

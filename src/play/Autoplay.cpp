@@ -121,10 +121,22 @@ Room look(Table* level) {
 
 }  // namespace
 
+bool Autoplayer::answerStory() {
+    for (const char* prompt : {"yes", "clickToContinue"}) {
+        Table* node = game_.find(prompt);
+        if (!gone(node) && node->get("visible"_key).truthy()) {
+            game_.clickOn(prompt);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Autoplayer::step() {
     State& S = game_.state();
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
+    if (answerStory()) return;
     Value heroV = S.global("hero");
     Table* hero = heroV.table();
     if (gone(hero) || !game_.engine().scheduler.tasksOf(heroV).empty()) return;

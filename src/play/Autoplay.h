@@ -11,11 +11,14 @@ class Autoplayer {
   public:
     explicit Autoplayer(platform::Game& game) : game_(game) {}
 
-    // One look at the room; clicks at most once, and only while the protagonist is idle.
+    // One look at the room; clicks at most once, and only while the protagonist is idle. A
+    // story's prompt comes first: a yes/no balloon is answered yes, a click-to-continue clicked.
     void step();
 
   private:
     platform::Game& game_;
+
+    bool answerStory();
 };
 
 }  // namespace play

@@ -73,23 +73,48 @@ platform::LevelSetup levelSetup(const std::string& level) {
 Session::Session(const PlayOptions& options)
     : options_(options),
       game_(std::make_unique<platform::Game>(platform::EngineOptions{.seed = options.seed})) {
-    if (options.level.empty() || options.level.find('/') != std::string::npos)
+    bool ofEpisodes = options.episode > 0;
+    if (!ofEpisodes && (options.level.empty() || options.level.find('/') != std::string::npos))
         game_->state().error("A level is named by its file in script/levels, without folders: '" +
                              options.level + "'");
     if (!options.dataRoots.empty()) engine::setDataRoots(game_->state(), options.dataRoots);
     engine::runModule(game_->state(), "branding/branding");
     branding::loadLanguage(game_->state(), options.language);
-    game_->loadLevel(levelSetup(options.level));
+    if (ofEpisodes) {
+        shiftPlay_ = std::make_unique<platform::ShiftPlay>(*game_, options.episode, options.shift);
+        summary_.steps = static_cast<int>(shiftPlay_->steps().size());
+        platform::LevelSetup setup;
+        setup.tuning = true;
+        shiftPlay_->loadNext(setup);
+    } else {
+        game_->loadLevel(levelSetup(options.level));
+    }
     if (options.autoplay) player_ = std::make_unique<Autoplayer>(*game_);
     if (vm::Table* level = game_->level(); level && level->get("star1Score").isNumber())
         summary_.star1Score = level->get("star1Score").number();
 }
 
 void Session::run(const std::function<void(const std::string&)>& out) {
+    for (;;) {
+        playStep(out);
+        if (!shiftPlay_ || !shiftPlay_->stepOver()) break;
+        ++summary_.stepsPlayed;
+        platform::LevelSetup setup;
+        setup.tuning = true;
+        if (!shiftPlay_->loadNext(setup)) break;
+        // The next step plays in a state of its own.
+        if (options_.autoplay) player_ = std::make_unique<Autoplayer>(*game_);
+        if (vm::Table* level = game_->level(); level && level->get("star1Score").isNumber())
+            summary_.star1Score = level->get("star1Score").number();
+        timeline(out);
+    }
+}
+
+void Session::playStep(const std::function<void(const std::string&)>& out) {
     vm::Table* level = game_->level();
     vm::Table* values = level->get("values").table();
     double shift = values ? values->get("shiftDuration").numberOr(0) : 0;
-    int64_t limit = static_cast<int64_t>(shift) + kOvertimeMs;
+    int64_t limit = game_->now() + static_cast<int64_t>(shift) + kOvertimeMs;
     int64_t sinceLook = kLookEveryMs;
     auto movedOn = [&] { return level->get("nextLevelRequested").truthy(); };
     while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && !movedOn() &&
@@ -110,7 +135,12 @@ void Session::run(const std::function<void(const std::string&)>& out) {
         }
     }
     summary_.simulatedMs = game_->now();
+    // A story scene after the shift's gameplay level leaves the shift's result standing.
+    bool story = shiftPlay_ && shiftPlay_->steps()[shiftPlay_->current()].story;
+    if (story && shiftPlayed_) return;
     summary_.movedOn = movedOn();
+    if (summary_.movedOn) return;
+    shiftPlayed_ = true;
     summary_.score = level->get("score").numberOr(0);
     summary_.combos = static_cast<int>(level->get("combos").numberOr(0));
     summary_.bestCombo = level->get("bestCombo").numberOr(0);
@@ -199,6 +229,9 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             // What a balloon or floater shows, in the session's language.
             line = r.text;
             brief = true;
+        } else if (r.kind == "progression") {
+            line = r.text;
+            brief = true;
         } else if (r.kind == "shift") {
             if (r.text == "won") summary_.won = true;
             line = "shift " + r.text;
@@ -241,6 +274,7 @@ std::string summaryText(const Summary& s) {
         o << "\none-star score: " << vm::State::numberToString(*s.star1Score)
           << (s.score >= *s.star1Score ? " (reached)" : " (not reached)");
     }
+    if (s.steps > 0) o << "\nsteps: " << s.stepsPlayed << " of " << s.steps << " played";
     if (s.movedOn) {
         o << "\nscene: on to the next level after " << clock(s.simulatedMs) << "\n";
         return o.str();

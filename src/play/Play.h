@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "platform/Game.h"
+#include "platform/ShiftPlay.h"
 #include "play/Autoplay.h"
 
 namespace play {
 
 struct PlayOptions {
     std::string level;  // a level script of script/levels/, without the folder
+    // Or a shift of the episodes (both from 1): its steps' levels played in order.
+    int episode = 0;
+    int shift = 0;
     uint64_t seed = 1;
     bool autoplay = false;               // play as a person would; otherwise nobody serves
     bool trace = false;                  // every patient's road in the timeline
@@ -39,6 +43,8 @@ struct Summary {
     std::optional<double> star1Score;
     bool won = false;
     bool movedOn = false;  // a story scene that ended with "nextLevel", with no shift played
+    int steps = 0;         // the steps of the shift played (a shift of the episodes only)
+    int stepsPlayed = 0;   // those that played to their end
     int64_t simulatedMs = 0;
     double playerMs = 0;  // processor time the autoplayer spent choosing, apart from the game's
 };
@@ -48,11 +54,13 @@ platform::LevelSetup levelSetup(const std::string& level);
 
 class Session {
   public:
-    // Loads the level; a data error raises vm::ScriptError naming its file and line.
+    // Loads the level (or the shift's first step); a data error raises vm::ScriptError naming
+    // its file and line.
     explicit Session(const PlayOptions& options);
 
     // Runs the shift to its end (or a safety limit past the shift's length), handing each
-    // timeline line to `out` as it happens.
+    // timeline line to `out` as it happens. A shift of the episodes plays its steps in order,
+    // each up to its end: a story scene until it moves on, the gameplay level its shift.
     void run(const std::function<void(const std::string&)>& out);
     Summary summary() const;
 
@@ -61,11 +69,14 @@ class Session {
   private:
     PlayOptions options_;
     std::unique_ptr<platform::Game> game_;
+    std::unique_ptr<platform::ShiftPlay> shiftPlay_;
     std::unique_ptr<Autoplayer> player_;
-    size_t seen_ = 0;  // records already turned into timeline lines
+    bool shiftPlayed_ = false;  // a gameplay level of the shift has played
+    size_t seen_ = 0;           // records already turned into timeline lines
     std::map<std::string, int> groupSizes_;
     Summary summary_;
 
+    void playStep(const std::function<void(const std::string&)>& out);
     void timeline(const std::function<void(const std::string&)>& out);
     std::string workedAt(const std::string& object);
     bool finished(const std::string& product);  // a product, not a compound in progress
