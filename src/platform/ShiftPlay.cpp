@@ -40,15 +40,15 @@ Table* ShiftPlay::loadNext(LevelSetup base) {
     e.record("progression", std::to_string(episode_) + ":" + std::to_string(shift_) + " step " +
                                 std::to_string(current_ + 1) + "/" + std::to_string(steps_.size()) +
                                 " " + fileOf(step) + (step.story ? " story" : " play"));
+    // The stand-in has no chooser screen or level bar to show: it notes what it would do, before
+    // the level's shift can start.
+    if (!step.story) e.record("progression", step.chooser ? "chooser shown" : "chooser skipped");
+    if (step.barHidden) e.record("progression", "bar hidden");
     base.script = step.module;
     base.episode = episode_;
     base.shift = shift_;
     base.asItsShift = false;
     Table* level = game_.loadLevel(base);
-    // The stand-in has no chooser screen or level bar to show: it notes what it would do.
-    if (!step.story)
-        game_.engine().record("progression", step.chooser ? "chooser shown" : "chooser skipped");
-    if (step.barHidden) game_.engine().record("progression", "bar hidden");
     return level;
 }
 

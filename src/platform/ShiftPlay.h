@@ -23,8 +23,8 @@ class ShiftPlay {
     // answers it; null after the last step. The meta-game data runs again in the level's fresh
     // state first, so the level finds its star score and challenge. A step whose level file is
     // missing is an error naming the episode, the shift and the file. Records "progression"
-    // "<episode>:<shift> step <i>/<n> <file> story|play", then "chooser shown|skipped" for a
-    // gameplay step and "bar hidden" where the step hides the level bar.
+    // "<episode>:<shift> step <i>/<n> <file> story|play", then, before the level loads,
+    // "chooser shown|skipped" for a gameplay step and "bar hidden" where the step hides the bar.
     Table* loadNext(LevelSetup base = {});
 
     // The loaded step has played: a story scene asked for the next level, a gameplay level's

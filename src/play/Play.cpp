@@ -137,6 +137,11 @@ void Session::playStep(const std::function<void(const std::string&)>& out) {
     summary_.simulatedMs = game_->now();
     // A story scene after the shift's gameplay level leaves the shift's result standing.
     bool story = shiftPlay_ && shiftPlay_->steps()[shiftPlay_->current()].story;
+    if (story && !movedOn()) {
+        const std::string& module = shiftPlay_->steps()[shiftPlay_->current()].module;
+        summary_.stoppedAt = module.substr(module.rfind('/') + 1);
+        return;
+    }
     if (story && shiftPlayed_) return;
     summary_.movedOn = movedOn();
     if (summary_.movedOn) return;
@@ -275,6 +280,10 @@ std::string summaryText(const Summary& s) {
           << (s.score >= *s.star1Score ? " (reached)" : " (not reached)");
     }
     if (s.steps > 0) o << "\nsteps: " << s.stepsPlayed << " of " << s.steps << " played";
+    if (!s.stoppedAt.empty()) {
+        o << "\nscene: " << s.stoppedAt << " did not move on by " << clock(s.simulatedMs) << "\n";
+        return o.str();
+    }
     if (s.movedOn) {
         o << "\nscene: on to the next level after " << clock(s.simulatedMs) << "\n";
         return o.str();

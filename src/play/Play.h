@@ -42,9 +42,10 @@ struct Summary {
     double bestCombo = 0;
     std::optional<double> star1Score;
     bool won = false;
-    bool movedOn = false;  // a story scene that ended with "nextLevel", with no shift played
-    int steps = 0;         // the steps of the shift played (a shift of the episodes only)
-    int stepsPlayed = 0;   // those that played to their end
+    bool movedOn = false;   // a story scene that ended with "nextLevel", with no shift played
+    int steps = 0;          // the steps of the shift played (a shift of the episodes only)
+    int stepsPlayed = 0;    // those that played to their end
+    std::string stoppedAt;  // the story scene that never moved on, where one stopped the shift
     int64_t simulatedMs = 0;
     double playerMs = 0;  // processor time the autoplayer spent choosing, apart from the game's
 };

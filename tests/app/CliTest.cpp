@@ -110,6 +110,23 @@ TEST(Cli, HostilePlayArguments) {
     EXPECT_EQ(data.status, 1) << data.out;
     EXPECT_NE(data.out.find("script/levels/play_broken_script.lua:3:"), std::string::npos)
         << data.out;
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"play 1:1:", 2, "'1:1:' is no EPISODE:SHIFT"},
+             Case{"play 0:3", 2, "'0:3' is no EPISODE:SHIFT"},
+             Case{"play 9:1", 1, "Episode 9 has no shift 1"},
+             Case{"play 3:1", 1,
+                  "Episode 3, shift 1: the level file script/levels/hospital_lobby_3.lua does "
+                  "not exist"},
+         }) {
+        CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ": " << r.out;
+    }
 }
 
 TEST(Cli, RunningOutOfMemoryEndsWithAClearError) {

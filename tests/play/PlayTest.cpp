@@ -94,6 +94,40 @@ TEST(Play, AStorySceneEndsWhenItMovesOnToTheNextLevel) {
     EXPECT_NE(play::summaryText(s).find("scene: on to the next level after"), std::string::npos);
 }
 
+TEST(Play, AShiftOfTheEpisodesPlaysItsStepsAsTheirShift) {
+    play::PlayOptions o;
+    o.episode = 1;
+    o.shift = 10;
+    play::Session session(o);
+    std::vector<std::string> timeline;
+    session.run([&](const std::string& line) { timeline.push_back(line); });
+    ASSERT_GE(timeline.size(), 3u);
+    EXPECT_EQ(timeline[0], "00:00.0  1:10 step 1/1 room1_7 play");
+    EXPECT_EQ(timeline[1], "00:00.0  chooser shown");
+    play::Summary s = session.summary();
+    EXPECT_EQ(s.steps, 1);
+    EXPECT_EQ(s.stepsPlayed, 1);
+    EXPECT_GT(s.patients, 0);
+    // The star row of the episode's tenth shift, as the map would start it.
+    ASSERT_TRUE(s.star1Score.has_value());
+    EXPECT_NE(play::summaryText(s).find("steps: 1 of 1 played\nshift: lost after"),
+              std::string::npos);
+}
+
+TEST(Play, AShiftStopsWhereAStorySceneNeverMovesOn) {
+    play::PlayOptions o;
+    o.episode = 1;
+    o.shift = 1;
+    o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data/play_stalled", VELLAMORE_DATA_DIR};
+    play::Session session(o);
+    session.run([](const std::string&) {});
+    play::Summary s = session.summary();
+    EXPECT_EQ(s.stepsPlayed, 0);
+    EXPECT_EQ(s.stoppedAt, "intro_scene_1");
+    EXPECT_NE(play::summaryText(s).find("scene: intro_scene_1 did not move on by "),
+              std::string::npos);
+}
+
 TEST(Play, TheSameSeedGivesTheSameRun) {
     Played a = playShipped(3, true, true), b = playShipped(3, true, true);
     EXPECT_EQ(a.timeline, b.timeline);
