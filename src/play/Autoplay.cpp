@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/ClassSystem.h"
+#include "engine/Utilities.h"
+#include "platform/input/Input.h"
 #include "platform/level/Level.h"
 #include "platform/nodes/SceneTree.h"
+#include "vm/Evaluator.h"
 
 namespace play {
 
@@ -129,7 +132,23 @@ bool Autoplayer::answerStory() {
             return true;
         }
     }
-    return false;
+    // The object the hint arrow shows is clicked; while a story plays, a click on an empty
+    // corner takes its balloon or prompt away.
+    Table* level = game_.level();
+    State& S = game_.state();
+    for (Table* o : tablesIn(level->call("getObjects"_key).first())) {
+        Value asks = o->get("needsHintArrow"_key), self(o);
+        if (gone(o) || !engine::isCallable(asks) ||
+            !vm::callValue(S, asks, vm::Args(&self, 1)).first().truthy())
+            continue;
+        double x = 0, y = 0;
+        if (!platform::centreOf(o, x, y)) continue;
+        game_.click(x, y);
+        return true;
+    }
+    if (!level->call("isInStoryMode"_key).first().truthy()) return false;
+    game_.click(5, 5);
+    return true;
 }
 
 void Autoplayer::step() {

@@ -12,7 +12,9 @@ class Autoplayer {
     explicit Autoplayer(platform::Game& game) : game_(game) {}
 
     // One look at the room; clicks at most once, and only while the protagonist is idle. A
-    // story's prompt comes first: a yes/no balloon is answered yes, a click-to-continue clicked.
+    // story comes first: a yes/no balloon is answered yes, a click-to-continue prompt clicked,
+    // the object the hint arrow shows clicked, and while a story plays its balloons are clicked
+    // away.
     void step();
 
   private:

@@ -114,6 +114,24 @@ TEST(Play, AShiftOfTheEpisodesPlaysItsStepsAsTheirShift) {
               std::string::npos);
 }
 
+TEST(Play, TheAutoplayerPlaysTheIntroOfTheFirstShiftThrough) {
+    play::PlayOptions o;
+    o.episode = 1;
+    o.shift = 1;
+    o.autoplay = true;
+    play::Session session(o);
+    std::vector<std::string> timeline;
+    session.run([&](const std::string& line) { timeline.push_back(line); });
+    // The bag's pieces fetched as Tovin asks for them and every line clicked away: on to the
+    // lobby.
+    auto at = [&](const std::string& tail) {
+        return std::find_if(timeline.begin(), timeline.end(),
+                            [&](const std::string& l) { return l.ends_with(tail); });
+    };
+    EXPECT_NE(at("1:1 step 2/4 hospital_lobby_1 story"), timeline.end());
+    EXPECT_GE(session.summary().stepsPlayed, 1);
+}
+
 TEST(Play, AShiftStopsWhereAStorySceneNeverMovesOn) {
     play::PlayOptions o;
     o.episode = 1;
