@@ -1,0 +1,54 @@
+// The hospital lobby scenes, played on the shipped data from their opening to "nextLevel" with a
+// click for each balloon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/level/Level.h"
+#include "platform/services/Texts.h"
+#include "support/FixtureLevel.h"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct LobbyScene : testsupport::FixtureLevel {
+    void load(const std::string& name) {
+        newGame();
+        engine::setDataRoots(st(), {});  // the shipped data alone
+        platform::loadTexts(st(), "en.lproj");
+        platform::LevelSetup setup;
+        setup.script = "script/levels/" + name;
+        setup.tuning = true;
+        level = game().loadLevel(setup);
+    }
+    // Plays on, clicking each balloon away, until the scene moves on.
+    bool playToTheNextLevel(int64_t limit = 120000) {
+        for (int64_t t = 0; t < limit; t += 250) {
+            if (level->get("nextLevelRequested").truthy()) return true;
+            game().advance(250);
+            game().click(5, 5);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(LobbyScene, TheFirstMorningPlaysItsLinesAndMovesOn) {
+    load("hospital_lobby_1");
+    ASSERT_TRUE(playToTheNextLevel());
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+    Strings speakers;
+    for (const std::string& line : of("shown"))
+        speakers.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(speakers, (Strings{"tovin", "merevinn", "tovin", "tovin", "tovin", "tovin"}));
+    Strings shown = of("shown");
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[1], "merevinn: " + text("texts.INTRO_LEVEL1_START2"));
+    // Both walked off to the left, and the closing fade took its cover away.
+    EXPECT_LT(num("level:getCharacter('tovin').x"), 0);
+    EXPECT_LT(num("hero.x"), 0);
+    EXPECT_FALSE(eval("level:isInStoryMode()").truthy());
+}
