@@ -52,3 +52,17 @@ TEST_F(LobbyScene, TheFirstMorningPlaysItsLinesAndMovesOn) {
     EXPECT_LT(num("hero.x"), 0);
     EXPECT_FALSE(eval("level:isInStoryMode()").truthy());
 }
+
+TEST_F(LobbyScene, TheWingsOpeningArgumentEndsWithAllThreeOffScreen) {
+    load("hospital_lobby_2");
+    ASSERT_TRUE(playToTheNextLevel());
+    Strings speakers;
+    for (const std::string& line : of("shown"))
+        speakers.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(speakers, (Strings{"ysalt", "peskel", "ilsed", "ysalt", "peskel", "ysalt"}));
+    // Right, bottom and left: each beyond an edge of the 2427 × 1536 lobby.
+    EXPECT_GT(num("level:getCharacter('peskel').x"), 2427);
+    EXPECT_GT(num("level:getCharacter('ysalt').y"), 1536);
+    EXPECT_LT(num("level:getCharacter('ilsed').x"), 0);
+    EXPECT_FALSE(eval("level:isInStoryMode()").truthy());
+}
