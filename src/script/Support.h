@@ -100,6 +100,11 @@ inline vm::Values callWith(vm::State& S, vm::Value f, std::initializer_list<vm::
     return vm::callValue(S, f, vm::Args(args.begin(), args.size()));
 }
 
+// The engine's assertion: raises `message` unless `ok` (a level may put a softer one in its place).
+inline void wmAssert(vm::State& S, bool ok, std::string_view message) {
+    callWith(S, engine::wm(S)->get("assert"_key), {vm::Value(ok), S.str(message)});
+}
+
 // Calls `f` with the object first, when it is callable.
 inline vm::Values hookValue(vm::State& S, vm::Table* obj, vm::Value f,
                             std::initializer_list<vm::Value> args) {

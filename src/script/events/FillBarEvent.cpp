@@ -20,6 +20,7 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::levelOf;
+using script::wmAssert;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -49,10 +50,6 @@ Table* barOf(Table* self) {
 Table* ropeOf(Table* self) {
     Value rope = self->get("ropeObject"_key);
     return script::events::isObject(rope) ? rope.table() : nullptr;
-}
-
-void wmAssert(State& S, bool ok, const std::string& message) {
-    script::callWith(S, engine::wm(S)->get("assert"_key), {Value(ok), S.str(message)});
 }
 
 // ---- the character ----

@@ -23,6 +23,7 @@ using engine::defineMethod;
 using script::fill;
 using script::isText;
 using script::levelOf;
+using script::wmAssert;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -37,10 +38,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 
 double num(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
-}
-
-void wmAssert(State& S, bool ok, const std::string& message) {
-    script::callWith(S, engine::wm(S)->get("assert"_key), {Value(ok), S.str(message)});
 }
 
 Table* task(State& S, const char* cls) {

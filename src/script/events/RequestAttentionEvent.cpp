@@ -360,9 +360,9 @@ Values setupConfigurationParams(State& S, Args a) {
     for (size_t i = 1; i <= names->length(); ++i) {
         Value name = names->rawgeti(static_cast<int64_t>(i));
         Table* obj = level->call("getObject"_key, name).first().table();
-        script::callWith(S, engine::wm(S)->get("assert"_key),
-                         {Value(obj != nullptr), S.str("RequestAttentionEvent: no object named '" +
-                                                       S.toString(name) + "' in the level")});
+        script::wmAssert(
+            S, obj != nullptr,
+            "RequestAttentionEvent: no object named '" + S.toString(name) + "' in the level");
         list->append(Value(obj));
         obj->set("parentEventObject"_key, Value(self));
     }
@@ -375,7 +375,7 @@ Values setupChallenge(State& S, Args a) {
         cm->call("setupEventChallenge"_key, Value(1), Value(true));
     Table* all = self->get("eventObjects"_key).table();
     bool some = all && all->length() > 0;
-    script::callWith(S, engine::wm(S)->get("assert"_key), {Value(some), S.str(kLinkError)});
+    script::wmAssert(S, some, kLinkError);
     if (!some) return {};
     auto pick = static_cast<int64_t>(engine::random(S, static_cast<double>(all->length())));
     Table* first = all->rawgeti(pick).table();

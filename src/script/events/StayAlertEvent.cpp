@@ -370,8 +370,7 @@ Values setupDefaultEventObject(State& S, Args a) {
     Value name = self->get("configObjectName"_key);
     if (name.isNil()) name = self->get("eventObjectName"_key);
     Table* obj = script::objectNamed(S, name);
-    script::callWith(S, engine::wm(S)->get("assert"_key),
-                     {Value(obj != nullptr), S.str(kLinkError)});
+    script::wmAssert(S, obj != nullptr, kLinkError);
     self->set("eventObject"_key, obj ? Value(obj) : Value());
     return {};
 }

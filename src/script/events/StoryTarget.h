@@ -20,8 +20,7 @@ inline vm::Table* findStoryTarget(vm::State& S, vm::Table* self) {
         target = level->call("resolveActor"_key, byActor).first();
     else if (level && byName.isString())
         target = level->call("getObject"_key, byName).first();
-    callWith(S, engine::wm(S)->get("assert"_key),
-             {vm::Value(isObject(target)), S.str("Problem fetching target object")});
+    wmAssert(S, isObject(target), "Problem fetching target object");
     vm::Table* t = target.table();
     self->set("targetObject"_key, target);
     t->set("onClick"_key, self->get("targetCharacter_onClick"_key));

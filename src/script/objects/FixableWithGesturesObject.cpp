@@ -37,9 +37,8 @@ Values init(State& S, Args a) {
     script::superInit(S, kClass, a);
     fill(self, "delayBetweenGestures", Value(10000));
     fill(self, "hideWhenFixed", Value(false));
-    script::callWith(S, engine::wm(S)->get("assert"_key),
-                     {Value(!self->get("mechanicName").isNil()),
-                      S.str("FixableWithGesturesObject must have at least one mechanic name")});
+    script::wmAssert(S, !self->get("mechanicName").isNil(),
+                     "FixableWithGesturesObject must have at least one mechanic name");
     self->set("eventLost", Value(false));
     self->set("visible"_key, Value(false));
     return {};
