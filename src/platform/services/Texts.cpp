@@ -20,7 +20,7 @@ void loadTexts(vm::State& S, std::string_view folder) {
 
 KeptTexts keepTexts(vm::State& S) {
     KeptTexts kept;
-    vm::Table* texts = S.global("texts").table();
+    vm::Table* texts = S.global("texts"_key).table();
     if (!texts) return kept;
     kept.present = true;
     texts->forEach([&](vm::Value k, vm::Value v) {
@@ -46,10 +46,10 @@ std::string shownText(vm::State& S, vm::Value text, vm::Value textId) {
 }
 
 std::string floaterText(vm::State& S, vm::Table* look, vm::Value points) {
-    std::string shown = shownText(S, look->rawget("text"), look->rawget("textId"));
-    vm::Table* bonus = look->rawget("bonus").table();
+    std::string shown = shownText(S, look->rawget("text"_key), look->rawget("textId"_key));
+    vm::Table* bonus = look->rawget("bonus"_key).table();
     if (bonus && points.isNumber()) {
-        std::string format = shownText(S, bonus->rawget("text"), bonus->rawget("textId"));
+        std::string format = shownText(S, bonus->rawget("text"_key), bonus->rawget("textId"_key));
         std::string filled;
         if (!fillTemplate(format, {vm::State::numberToString(points.number())}, filled))
             filled = format;

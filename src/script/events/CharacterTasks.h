@@ -35,7 +35,7 @@ inline vm::Table* waitTask(vm::State& S, vm::Value ms) {
 }
 
 inline void cancelTasks(vm::State& S, vm::Table* self) {
-    if (vm::Table* ts = S.global("taskSystem").table())
+    if (vm::Table* ts = S.global("taskSystem"_key).table())
         ts->call("cancelAllTasksFor"_key, vm::Value(self));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -247,7 +248,7 @@ Values cloverClick(State& S, Args a) {
     if (!ev || !self->get("visible"_key).truthy() || !self->get("clickable"_key).truthy())
         return Values(Value(true));
     self->set("clickable"_key, Value(false));
-    if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor"_key, Value(self));
+    script::events::cancelTasks(S, self);
     Table* wait = task(S, "Task");
     wait->rawset("duration"_key, Value(kPluckWaitMs));
     self->call("addTask"_key, Value(wait));

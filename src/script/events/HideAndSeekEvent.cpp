@@ -10,6 +10,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
 #include "vm/Build.h"
 
@@ -398,8 +399,7 @@ Values objectClick(State& S, Args a) {
     Table* self = objectOf(S, a, "onClick");
     Table* ev = eventOf(S);
     check(S, ev != nullptr, "A hide-and-seek object's click needs a level event");
-    Table* ts = S.global("taskSystem").table();
-    if (ts) ts->call("cancelAllTasksFor"_key, Value(self));
+    script::events::cancelTasks(S, self);
     ev->call("AddStep"_key, Value(self));
     self->set("clickable"_key, Value(false));
     self->set("hasBeenClicked"_key, Value(true));

@@ -340,7 +340,7 @@ Values deliveryCharacterOnClick(State& S, Args a) {
     courier->set("clickable"_key, Value(false));
     self->call("hideHintArrow"_key);
     Table* storage = self->call("getStorageObject"_key).first().table();
-    Table* hero = S.global("hero").table();
+    Table* hero = S.global("hero"_key).table();
     if (!hero) return Values(Value(true));
     Value c(courier);
     queueWalk(S, hero, self->get("pickupPosition"_key), false);
@@ -544,7 +544,7 @@ Values getProgress(State& S, Args a) {
 Values getFloaterPosition(State& S, Args a) {
     Table* self = selfOf(S, a, "getFloaterPosition");
     if (self->get("floaterPosition"_key).isTable()) return Values(self->get("floaterPosition"_key));
-    Table* hero = S.global("hero").table();
+    Table* hero = S.global("hero"_key).table();
     if (hero && hero->get("floaterPosition"_key).isTable())
         return Values(hero->get("floaterPosition"_key));
     return {};

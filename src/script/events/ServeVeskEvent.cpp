@@ -6,6 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "script/Support.h"
+#include "script/events/CharacterTasks.h"
 #include "script/events/EventOrders.h"
 #include "vm/Build.h"
 
@@ -173,7 +174,7 @@ Values workFinish(State& S, Args a) {
     if (!target) return {};
     bool emptied = false;
     script::events::timedWorkFinish(S, self, target, task, emptied);
-    if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor", Value(target));
+    script::events::cancelTasks(S, target);
     Table* wait = vm::tableOf(S, {{"class", "Task"}, {"duration", kPopDownDelay}});
     Table* hide = vm::tableOf(S, {{"class", "VisibleTask"}, {"visible", false}});
     queue(target, {wait, popAnimation(S, true), hide});

@@ -59,7 +59,7 @@ void setState(State& S, Table* self, const char* state) {
 }
 
 Table* heroOf(State& S) {
-    return S.global("hero").table();
+    return S.global("hero"_key).table();
 }
 
 // Queues a call of one of the character's own steps.
