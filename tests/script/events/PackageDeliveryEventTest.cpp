@@ -152,7 +152,7 @@ TEST_F(PackageWard, DeliveriesGoOnPastTheTotalUntilEnoughAreTaken) {
     load(
         "numDeliveriesNeeded = 4, numDeliveriesInTotal = 6, numDeliveryAppearances = 3, "
         "timeBeforeFirstDelivery = 0, autoStart = false");
-    run("level:fireTrigger('startEvent')");
+    game().fireTrigger("startEvent");
     for (int i = 0; i < 5 && !eval("event.started").truthy(); ++i)
         play(kTick);
     // Started within the frame, and the frame's tick after the start already delivers.
