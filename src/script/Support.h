@@ -132,6 +132,14 @@ inline vm::Values baseCall(vm::State& S, std::string_view cls, std::string_view 
     return vm::callValue(S, f, a);
 }
 
+// The same by interned names, for overrides that run every frame.
+inline vm::Values baseCall(vm::State& S, const vm::Key& cls, const vm::Key& name, vm::Args a) {
+    vm::Table* c = engine::getClass(S, cls);
+    vm::Value f = c ? c->get(name) : vm::Value();
+    if (!callable(f)) return {};
+    return vm::callValue(S, f, a);
+}
+
 inline vm::Values baseCall(vm::State& S, std::string_view cls, std::string_view name,
                            std::initializer_list<vm::Value> a) {
     return baseCall(S, cls, name, vm::Args(a.begin(), a.size()));

@@ -88,7 +88,7 @@ Values init(State& S, Args a) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    script::baseCall(S, "RequestAttentionObject", "onTick", a);
+    script::baseCall(S, "RequestAttentionObject"_key, "onTick"_key, a);
     if (self->get("currentBarLevel"_key).numberOr(0) <= threshold(self) &&
         !self->get("stopped"_key).truthy() && !walkingAway(self))
         self->call("LeavePosition"_key);

@@ -106,7 +106,7 @@ Values init(State& S, Args a) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    script::baseCall(S, "RequestAttentionObject", "onTick", a);
+    script::baseCall(S, "RequestAttentionObject"_key, "onTick"_key, a);
     if (self->get("stopped"_key).truthy()) return {};
     double level = self->get("currentBarLevel"_key).numberOr(0);
     if (level <= 0) {
