@@ -55,7 +55,7 @@ Table* ShiftPlay::loadNext(LevelSetup base) {
 bool ShiftPlay::stepOver() const {
     Table* level = game_.level();
     if (!level || current_ >= steps_.size()) return false;
-    if (steps_[current_].story) return level->get("nextLevelRequested").truthy();
+    if (steps_[current_].story) return level->get("nextLevelRequested"_key).truthy();
     return shiftPhase(level) == ShiftPhase::Closed;
 }
 

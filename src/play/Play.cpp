@@ -116,7 +116,7 @@ void Session::playStep(const std::function<void(const std::string&)>& out) {
     double shift = values ? values->get("shiftDuration").numberOr(0) : 0;
     int64_t limit = game_->now() + static_cast<int64_t>(shift) + kOvertimeMs;
     int64_t sinceLook = kLookEveryMs;
-    auto movedOn = [&] { return level->get("nextLevelRequested").truthy(); };
+    auto movedOn = [&] { return level->get("nextLevelRequested"_key).truthy(); };
     while (platform::shiftPhase(level) != platform::ShiftPhase::Closed && !movedOn() &&
            game_->now() < limit) {
         if (player_ && sinceLook >= kLookEveryMs) {
