@@ -45,7 +45,7 @@ episodeLevels = {
             { { "room1_dailychallenge12.lua" } },
         },
     },
-    -- The maternity ward.
+    -- The diagnostics wing, the hospital's laboratory.
     {
         room = "room2",
         notifications = { 9 },
@@ -82,15 +82,12 @@ episodeLevels = {
             { { "room2_dailychallenge5.lua" } },
         },
     },
-    -- The garden wing, where the raccoons come in from the park.
+    -- The children's ward, short of doctors; Merevinn goes straight there, no lobby first.
     {
         room = "room3",
         notifications = { 9 },
         shifts = {
-            {
-                { "hospital_lobby_3.lua", story = true, skipChooser = true, hideBar = true },
-                { "room3_1.lua", skipChooser = true },
-            },
+            { { "room3_1.lua", skipChooser = true } },
             { { "room3_2.lua", skipChooser = false } },
             { { "room3_challenge1.lua", skipChooser = false } },
             { { "room3_3.lua", skipChooser = false } },
@@ -112,14 +109,14 @@ episodeLevels = {
             { { "room3_dailychallenge5.lua" } },
         },
     },
-    -- The rehabilitation hall.
+    -- The skin clinic, opened in the lobby where Tovin brings his brother in.
     {
         room = "room4",
         notifications = { 9 },
         crossPromotion = { 10 },
         shifts = {
             {
-                { "hospital_lobby_4.lua", story = true, skipChooser = true, hideBar = true },
+                { "hospital_lobby_3.lua", story = true, skipChooser = true, hideBar = true },
                 { "room4_1.lua", skipChooser = true },
             },
             { { "room4_challenge1.lua", skipChooser = false } },
@@ -143,13 +140,15 @@ episodeLevels = {
             { { "room4_dailychallenge5.lua" } },
         },
     },
-    -- The children's ward.
+    -- The maternity ward: Merevinn crosses the lobby alone while Tovin is off after his fall.
+    -- Its last day opens in the lobby with her news and closes with his collapse, the outro and
+    -- the whole cast back in the lobby.
     {
         room = "room5",
         notifications = { 9 },
         shifts = {
             {
-                { "hospital_lobby_5.lua", story = true, skipChooser = true, hideBar = true },
+                { "hospital_lobby_4.lua", story = true, skipChooser = true, hideBar = true },
                 { "room5_1.lua", skipChooser = true },
             },
             { { "room5_2.lua", skipChooser = false } },
@@ -165,7 +164,12 @@ episodeLevels = {
             { { "room5_challenge4.lua", skipChooser = false } },
             { { "room5_9.lua", skipChooser = false } },
             { { "room5_challenge5.lua", skipChooser = false } },
-            { { "room5_10.lua", skipChooser = false } },
+            {
+                { "hospital_lobby_5.lua", story = true, skipChooser = true, hideBar = true },
+                { "room5_10.lua", skipChooser = false },
+                { "outro_scene_1.lua", story = true, skipChooser = true, hideBar = true },
+                { "hospital_lobby_7.lua", story = true, skipChooser = true, hideBar = true },
+            },
             { { "room5_dailychallenge1.lua" } },
             { { "room5_dailychallenge2.lua" } },
             { { "room5_dailychallenge3.lua" } },
@@ -173,7 +177,7 @@ episodeLevels = {
             { { "room5_dailychallenge5.lua" } },
         },
     },
-    -- The hospital kitchen.
+    -- The rehabilitation hall, opened by an emergency called in the lobby.
     {
         room = "room6",
         notifications = { 9 },
@@ -203,18 +207,13 @@ episodeLevels = {
             { { "room6_dailychallenge4.lua" } },
         },
     },
-    -- The epilogue: one last shift back in the research ward where it all began, then the
-    -- farewell.
+    -- The epilogue: one last shift back in the research ward where it all began.
     {
         room = "room1",
         notifications = {},
         crossPromotion = { 1 },
         shifts = {
-            {
-                { "hospital_lobby_7.lua", story = true, skipChooser = true, hideBar = true },
-                { "room1_11.lua", skipChooser = true },
-                { "outro_scene_1.lua", story = true, skipChooser = true, hideBar = true },
-            },
+            { { "room1_11.lua", skipChooser = true } },
         },
     },
 }

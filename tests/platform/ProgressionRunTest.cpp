@@ -43,11 +43,13 @@ TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
           "script/levels/story_room1_1 story - -", "script/levels/room1_1 play - bar"}},
         {2, 7, {"script/levels/room2_5 play chooser bar", "script/levels/room2_story3 story - -"}},
         {1, 16, {"script/levels/room1_dailychallenge1 play chooser bar"}},
-        {3, 1, {"script/levels/hospital_lobby_3 story - -", "script/levels/room3_1 play - bar"}},
-        {7,
-         1,
-         {"script/levels/hospital_lobby_7 story - -", "script/levels/room1_11 play - bar",
-          "script/levels/outro_scene_1 story - -"}},
+        {3, 1, {"script/levels/room3_1 play - bar"}},
+        {4, 1, {"script/levels/hospital_lobby_3 story - -", "script/levels/room4_1 play - bar"}},
+        {5,
+         15,
+         {"script/levels/hospital_lobby_5 story - -", "script/levels/room5_10 play chooser bar",
+          "script/levels/outro_scene_1 story - -", "script/levels/hospital_lobby_7 story - -"}},
+        {7, 1, {"script/levels/room1_11 play - bar"}},
         {1, 28, {}},
         {8, 1, {}},
     };
@@ -57,7 +59,7 @@ TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
 
 TEST_F(ProgressionRun, EpisodesLoadWhileTheirLevelsAreStillToBeWritten) {
     // The data was read and checked in SetUp; the later rooms' levels are not there yet.
-    for (const char* level : {"script/levels/room3_1", "script/levels/hospital_lobby_7"})
+    for (const char* level : {"script/levels/room3_1", "script/levels/room5_10"})
         EXPECT_TRUE(
             testsupport::runScript(S, std::string("return WM.loadfile('") + level + "', false)")
                 .isNil())

@@ -84,23 +84,25 @@ TEST_F(Progression, EpisodesFollowTheirRooms) {
     const std::vector<Case> cases = {
         {1, "room1", 27, "intro_scene_1.lua", "room1_1.lua"},
         {2, "room2", 20, "hospital_lobby_2.lua", "room2_1.lua"},
-        {3, "room3", 20, "hospital_lobby_3.lua", "room3_1.lua"},
-        {4, "room4", 20, "hospital_lobby_4.lua", "room4_1.lua"},
-        {5, "room5", 20, "hospital_lobby_5.lua", "room5_1.lua"},
+        {3, "room3", 20, "room3_1.lua", "room3_1.lua"},
+        {4, "room4", 20, "hospital_lobby_3.lua", "room4_1.lua"},
+        {5, "room5", 20, "hospital_lobby_4.lua", "room5_1.lua"},
         {6, "room6", 19, "hospital_lobby_6.lua", "room6_1.lua"},
-        {7, "room1", 1, "hospital_lobby_7.lua", "room1_11.lua"},
+        {7, "room1", 1, "room1_11.lua", "room1_11.lua"},
     };
     for (const Case& c : cases) {
         std::string ep = "episodeLevels[" + std::to_string(c.episode) + "]";
         EXPECT_EQ(text(ep + ".room"), c.room);
         EXPECT_EQ(count(table(ep + ".shifts")), c.shifts) << ep;
         EXPECT_EQ(text(ep + ".shifts[1][1][1]"), c.firstStep) << ep;
-        EXPECT_EQ(text(ep + ".shifts[1][#" + ep + ".shifts[1] - (" + std::to_string(c.episode) +
-                       " == 7 and 1 or 0)][1]"),
-                  c.gameplay)
-            << ep;
+        EXPECT_EQ(text(ep + ".shifts[1][#" + ep + ".shifts[1]][1]"), c.gameplay) << ep;
     }
-    EXPECT_EQ(text("episodeLevels[7].shifts[1][3][1]"), "outro_scene_1.lua");
+    // The maternity ward's last day: the lobby, the shift, the outro and the lobby again.
+    EXPECT_EQ(count(table("episodeLevels[5].shifts[15]")), 4u);
+    EXPECT_EQ(text("episodeLevels[5].shifts[15][1][1]"), "hospital_lobby_5.lua");
+    EXPECT_EQ(text("episodeLevels[5].shifts[15][2][1]"), "room5_10.lua");
+    EXPECT_EQ(text("episodeLevels[5].shifts[15][3][1]"), "outro_scene_1.lua");
+    EXPECT_EQ(text("episodeLevels[5].shifts[15][4][1]"), "hospital_lobby_7.lua");
     EXPECT_EQ(text("episodeLevels[6].shifts[19][1][1]"), "room6_dailychallenge4.lua");
     EXPECT_EQ(text("episodeLevels[3].shifts[14][1][1]"), "room3_challenge5.lua");
     for (const char* name : {"numChoicesToUnlock", "totalNumChoices", "customerUnlockDays"}) {
