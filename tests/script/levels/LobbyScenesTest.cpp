@@ -2,6 +2,7 @@
 // click for each balloon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,4 +66,57 @@ TEST_F(LobbyScene, TheWingsOpeningArgumentEndsWithAllThreeOffScreen) {
     EXPECT_GT(num("level:getCharacter('ysalt').y"), 1536);
     EXPECT_LT(num("level:getCharacter('ilsed').x"), 0);
     EXPECT_FALSE(eval("level:isInStoryMode()").truthy());
+}
+
+// The later lobbies, each played to "nextLevel": who speaks in what order, the relief animation
+// under the name each scene gives it, and the closing cover, which only the last scene keeps.
+TEST_F(LobbyScene, TheLaterLobbiesPlayTheirLinesAndMoveOn) {
+    struct Case {
+        const char* level;
+        Strings speakers;
+        const char* played;  // an "anim" record the scene makes, "" for none asked
+        bool coverStays;
+    };
+    const Strings lastEvening = {"ilsed",  "tovin",    "merevinn", "haskel",   "peskel",
+                                 "weylin", "obrec",    "norvel",   "merevinn", "ysalt",
+                                 "tovin",  "merevinn", "ilsed",    "peskel",   "obrec",
+                                 "haskel", "ysalt",    "tovin",    "merevinn"};
+    const std::vector<Case> cases = {
+        {"hospital_lobby_3",
+         {"peskel", "merevinn", "merevinn", "tovin", "haskel", "peskel", "haskel", "merevinn",
+          "tovin", "haskel"},
+         "",
+         false},
+        {"hospital_lobby_4", {}, "", false},
+        {"hospital_lobby_5",
+         {"tovin", "merevinn", "merevinn", "merevinn", "peskel", "merevinn", "merevinn", "ysalt"},
+         "merevinn releaved",
+         false},
+        {"hospital_lobby_6",
+         {"merevinn", "ilsed", "ilsed", "peskel", "ilsed", "ilsed", "ilsed", "ilsed", "weylin",
+          "ilsed", "merevinn"},
+         "merevinn relieved flipped",
+         false},
+        {"hospital_lobby_7", lastEvening, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        load(c.level);
+        ASSERT_TRUE(playToTheNextLevel());
+        EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+        Strings speakers;
+        for (const std::string& line : of("shown"))
+            speakers.push_back(line.substr(0, line.find(':')));
+        EXPECT_EQ(speakers, c.speakers);
+        if (*c.played) {
+            Strings anims = of("anim");
+            EXPECT_NE(std::find(anims.begin(), anims.end(), c.played), anims.end());
+        }
+        EXPECT_FALSE(eval("level:isInStoryMode()").truthy());
+        vm::Value cover = eval("scene:getChild('COVER_')");
+        EXPECT_EQ(cover.isTable(), c.coverStays);
+        if (c.coverStays) {
+            EXPECT_EQ(num("scene:getChild('COVER_').alpha"), 1);
+        }
+    }
 }

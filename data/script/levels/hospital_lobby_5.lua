@@ -1,0 +1,6 @@
+-- The hospital lobby on the maternity ward's last morning, where Merevinn tells the cast her
+-- news: its cutscene file carries the whole scene and moves on with "nextLevel".
+doRoomFiles("hospital_lobby")
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = false
+levelDesc.isGamePlayLevel = false
