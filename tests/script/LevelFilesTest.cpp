@@ -27,6 +27,12 @@ struct Row {
 
 const Row kLevels[] = {
     {"hospital_lobby_1", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_2", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_3", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_4", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_5", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_6", "hospital_lobby", 3, false, false, "-", ""},
+    {"hospital_lobby_7", "hospital_lobby", 3, false, false, "-", ""},
     {"intro_scene_1", "intro_scene", 3, false, false, "-", ""},
     {"outro_scene_1", "outro_scene", 3, false, false, "-", ""},
     {"room1_1", "room1", 3, false, true, "false", "sorespot bloodpressure"},
