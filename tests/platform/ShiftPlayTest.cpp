@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/Modules.h"
 #include "platform/ShiftPlay.h"
+#include "platform/level/Level.h"
+#include "platform/services/Texts.h"
 #include "support/Errors.h"
 #include "support/FixtureLevel.h"
 
@@ -80,4 +85,54 @@ TEST_F(ShiftProgression, AMissingLevelFileOrShiftIsNamed) {
               "Episode 2, shift 1: the level file script/levels/ward_nowhere.lua does not exist");
     EXPECT_EQ(testsupport::errorOf([&] { start(2, 2); }), "Episode 2 has no shift 2");
     EXPECT_EQ(testsupport::errorOf([&] { start(3, 1); }), "Episode 3 has no shift 1");
+}
+
+// The game's own first shift on the shipped data, played as a player would: each balloon clicked
+// away, each present of the intro clicked once it is the one asked for.
+TEST(FirstShift, PlaysFromTheIntroToTheTutorialQuestion) {
+    platform::Game game;
+    engine::setDataRoots(game.state(), {});
+    platform::loadTexts(game.state(), "en.lproj");
+    platform::ShiftPlay play(game, 1, 1);
+    game.dropRecords();
+    auto level = [&] { return game.level(); };
+    auto question = [&] {
+        vm::Table* tovin = level()->call("getCharacter", "tovin").first().table();
+        return tovin && tovin->call("findMessageDialog", "TUTORIAL1").first().isTable();
+    };
+    platform::LevelSetup withTuning;
+    withTuning.tuning = true;
+    bool asked = false;
+    while (!asked && play.loadNext(withTuning)) {
+        for (int64_t t = 0; t < 180000 && !play.stepOver(); t += 250) {
+            if ((asked = question())) break;
+            game.advance(250);
+            vm::Value present = level()->get("currentFetchObject");
+            vm::Table* obj =
+                present.isString() ? level()->call("getObject", present).first().table() : nullptr;
+            if (obj && obj->get("Clickable").truthy()) {
+                game.clickOn(present.str());
+            } else {
+                game.click(5, 5);
+            }
+        }
+        ASSERT_TRUE(asked || play.stepOver()) << "step " << play.current() + 1;
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(game.recordsOf("progression"),
+              (Strings{"1:1 step 1/4 intro_scene_1 story", "bar hidden",
+                       "1:1 step 2/4 hospital_lobby_1 story", "bar hidden",
+                       "1:1 step 3/4 story_room1_1 story", "bar hidden",
+                       "1:1 step 4/4 room1_1 play", "chooser skipped"}));
+    Strings cutscenes = game.recordsOf("cutscene");
+    EXPECT_EQ(cutscenes.back(), "preTutorial");
+    // The intro's five pick-ups, each taken in its turn.
+    for (const char* take : {"TakeFetch1", "TakeFetch2", "TakeFetch3", "TakeFetch4", "TakeFetch5"})
+        EXPECT_EQ(std::count(cutscenes.begin(), cutscenes.end(), take), 1) << take;
+    Strings shown = game.recordsOf("shown");
+    EXPECT_EQ(shown.back(), "tovin: " + game.state().toString(testsupport::runScript(
+                                            game.state(), "return texts.TUTORIAL1")));
+    // Asked, not yet answered: the tutorial waits and the shift has not begun.
+    EXPECT_FALSE(level()->get("tutorialActive").truthy());
+    EXPECT_EQ(platform::shiftPhase(level()), platform::ShiftPhase::Waiting);
 }
