@@ -117,9 +117,10 @@ TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLe
     EXPECT_EQ(text("level:getObject('fix_mirror-1').baseAnimation"), "station_mirror");
     EXPECT_EQ(text("level:getObject('fix_laser_chair-2').baseAnimation"), "station_laser_chair");
 
-    // The hook passes every trigger on: a spawn still brings a patient in.
+    // The hook passes every trigger on: the spawn table's first entry, two seconds in, still
+    // brings a patient in.
     size_t before = of("spawn").size();
-    run("level:fireTrigger('spawn', { place = 'mirror', size = 1 })");
+    game().advance(2500, 16);
     EXPECT_EQ(of("spawn").size(), before + 1);
 }
 
