@@ -8,6 +8,7 @@
 
 #include "platform/level/Level.h"
 #include "support/FixtureLevel.h"
+#include "vm/Build.h"
 
 using namespace vm;
 using Strings = std::vector<std::string>;
@@ -64,14 +65,14 @@ TEST_F(TutorialLevel, SkippingEndsTheTutorialAndStartsTheShiftOnce) {
 
 TEST_F(TutorialLevel, TheTutorialsOwnTriggersCountOnlyWhileItRuns) {
     toTheQuestion();
-    run("level:fireTrigger('setTutorialState', { params = 'Early' })");
+    game().fireTrigger("setTutorialState", tableOf(st(), {{"params", "Early"}}));
     EXPECT_TRUE(eval("level.tutorialState").isNil());
     game().clickOn("yes");
     game().advance(100, 10);
-    run("level:fireTrigger('setTutorialState', { params = 'Counting' })");
+    game().fireTrigger("setTutorialState", tableOf(st(), {{"params", "Counting"}}));
     EXPECT_EQ(text("level.tutorialState"), "Counting");
     // A spawn entry that does not parse spawns nothing and says so.
-    run("level:fireTrigger('fireSpawnTrigger', { params = '{ class = ' })");
+    game().fireTrigger("fireSpawnTrigger", tableOf(st(), {{"params", "{ class = "}}));
     EXPECT_EQ(of("log").size(), 1u);
     EXPECT_EQ(count("trigger", "spawn"), 0);
 }
