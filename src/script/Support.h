@@ -159,6 +159,12 @@ inline void superInit(vm::State& S, std::string_view cls, vm::Args a) {
     if (callable(super)) vm::callValue(S, super, a);
 }
 
+// Cancels every task queued for the character, running or not (nothing without a task system).
+inline void cancelTasks(vm::State& S, vm::Table* who) {
+    if (vm::Table* ts = S.global("taskSystem"_key).table())
+        ts->call("cancelAllTasksFor"_key, vm::Value(who));
+}
+
 // Argument `i` as the work task; raises "<op> needs the work task" otherwise.
 inline vm::Table* taskArg(vm::State& S, vm::Args a, size_t i, std::string_view op) {
     vm::Table* t = vm::arg(a, i).table();

@@ -34,11 +34,6 @@ inline vm::Table* waitTask(vm::State& S, vm::Value ms) {
     return t;
 }
 
-inline void cancelTasks(vm::State& S, vm::Table* self) {
-    if (vm::Table* ts = S.global("taskSystem"_key).table())
-        ts->call("cancelAllTasksFor"_key, vm::Value(self));
-}
-
 // Starts the turn of a character of the event drawn at random, each as likely, the one whose
 // turn ends included.
 inline void startRandomTurn(vm::State& S, vm::Table* self) {

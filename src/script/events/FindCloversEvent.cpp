@@ -248,7 +248,7 @@ Values cloverClick(State& S, Args a) {
     if (!ev || !self->get("visible"_key).truthy() || !self->get("clickable"_key).truthy())
         return Values(Value(true));
     self->set("clickable"_key, Value(false));
-    script::events::cancelTasks(S, self);
+    script::cancelTasks(S, self);
     Table* wait = task(S, "Task");
     wait->rawset("duration"_key, Value(kPluckWaitMs));
     self->call("addTask"_key, Value(wait));

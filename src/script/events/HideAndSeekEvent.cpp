@@ -399,7 +399,7 @@ Values objectClick(State& S, Args a) {
     Table* self = objectOf(S, a, "onClick");
     Table* ev = eventOf(S);
     check(S, ev != nullptr, "A hide-and-seek object's click needs a level event");
-    script::events::cancelTasks(S, self);
+    script::cancelTasks(S, self);
     ev->call("AddStep"_key, Value(self));
     self->set("clickable"_key, Value(false));
     self->set("hasBeenClicked"_key, Value(true));

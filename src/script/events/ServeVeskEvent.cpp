@@ -174,7 +174,7 @@ Values workFinish(State& S, Args a) {
     if (!target) return {};
     bool emptied = false;
     script::events::timedWorkFinish(S, self, target, task, emptied);
-    script::events::cancelTasks(S, target);
+    script::cancelTasks(S, target);
     Table* wait = vm::tableOf(S, {{"class", "Task"}, {"duration", kPopDownDelay}});
     Table* hide = vm::tableOf(S, {{"class", "VisibleTask"}, {"visible", false}});
     queue(target, {wait, popAnimation(S, true), hide});

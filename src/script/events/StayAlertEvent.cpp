@@ -17,11 +17,11 @@
 namespace {
 
 using engine::defineMethod;
+using script::cancelTasks;
 using script::fill;
 using script::isText;
 using script::levelOf;
 using script::events::callTask;
-using script::events::cancelTasks;
 using script::events::eventOf;
 using script::events::queuedActor;
 using script::events::waitTask;

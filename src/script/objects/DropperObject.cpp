@@ -45,10 +45,6 @@ Value point(State& S, double x, double y) {
     return Value(vm::tableOf(S, {{"x", x}, {"y", y}}));
 }
 
-void cancelAll(State& S, Table* self) {
-    if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor"_key, Value(self));
-}
-
 void queue(Table* self, Table* desc) {
     self->call("addTask"_key, Value(desc));
 }
@@ -367,7 +363,7 @@ Values goAndWaitInStoryPosition(State& S, Args a) {
 Values forceStart(State& S, Args a) {
     Table* self = selfOf(S, a, "ForceStar");
     self->set("enabled"_key, Value(true));
-    cancelAll(S, self);
+    script::cancelTasks(S, self);
     self->call("Walk"_key);
     return {};
 }
@@ -375,7 +371,7 @@ Values forceStart(State& S, Args a) {
 Values forceStop(State& S, Args a) {
     Table* self = selfOf(S, a, "ForceStop");
     self->set("enabled"_key, Value(false));
-    cancelAll(S, self);
+    script::cancelTasks(S, self);
     return {};
 }
 
@@ -433,7 +429,7 @@ Values updateDroppingLogic(State& S, Args a) {
 
 Values cancelAndWalkForDrop(State& S, Args a) {
     Table* self = selfOf(S, a, "CancelAndWalkForDrop");
-    cancelAll(S, self);
+    script::cancelTasks(S, self);
     self->set("activityTime"_key, Value(0));
     self->call("Walk"_key, Value(true), Value(true));
     return {};
@@ -441,7 +437,7 @@ Values cancelAndWalkForDrop(State& S, Args a) {
 
 Values prepareNewDrop(State& S, Args a) {
     Table* self = selfOf(S, a, "PrepareNewDrop");
-    cancelAll(S, self);
+    script::cancelTasks(S, self);
     queueAnimation(S, self, self->get("dropAnimation"_key), self->get("dropAnimationCycles"_key),
                    self->get("dropAnimationFrameTime"_key), true);
     queueWait(S, self, kStayAfterDrop);
@@ -640,7 +636,7 @@ bool afterShift(State& S, Table* self) {
     if (!self->get("levelFinishChecked"_key).truthy()) {
         Table* level = levelOf(S);
         if (level && level->get("hasShiftFinished"_key).truthy()) {
-            cancelAll(S, self);
+            script::cancelTasks(S, self);
             self->set("levelFinishChecked"_key, Value(true));
         }
         return false;
@@ -657,7 +653,7 @@ bool afterShift(State& S, Table* self) {
     }
     if (!self->get("tasksCancelled"_key).truthy()) {
         self->set("tasksCancelled"_key, Value(true));
-        cancelAll(S, self);
+        script::cancelTasks(S, self);
     }
     return false;
 }

@@ -176,7 +176,7 @@ Values mouseClick(State& S, Args a) {
     self->set("clickable"_key, Value(false));
     if (Table* hints = S.global("hints").table(); has(hints, "successfulSequence"))
         hints->call("successfulSequence"_key, S.str("mouse"));
-    if (Table* ts = S.global("taskSystem").table()) ts->call("cancelAllTasksFor"_key, Value(self));
+    script::cancelTasks(S, self);
     std::string hit =
         S.toString(self->get("moveType"_key)) + "_" + S.toString(self->get("hitType"_key));
     self->call("addTasks"_key,

@@ -12,9 +12,9 @@
 namespace {
 
 using engine::defineMethod;
+using script::cancelTasks;
 using script::fill;
 using script::events::callTask;
-using script::events::cancelTasks;
 using script::events::queuedActor;
 using vm::Args;
 using vm::State;

@@ -12,8 +12,8 @@
 namespace {
 
 using engine::defineMethod;
+using script::cancelTasks;
 using script::fill;
-using script::events::cancelTasks;
 using vm::Args;
 using vm::State;
 using vm::Table;

@@ -760,10 +760,7 @@ Values complete(State& S, Args a) {
         station->hook("removeWaitHeroTask"_key);
     }
     setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnStop"));
-    if (self->get("isInStory"_key).truthy()) {
-        if (Table* ts = S.global("taskSystem").table())
-            ts->call("cancelAllTasksFor"_key, Value(self));
-    }
+    if (self->get("isInStory"_key).truthy()) script::cancelTasks(S, self);
     if (station) {
         double pending = number(station, "pendingMechanics") - 1;
         station->set("pendingMechanics"_key, Value(pending));
