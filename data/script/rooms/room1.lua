@@ -39,6 +39,10 @@ levelDesc.objects = {
     { class = "Table", name = "table4", place = "table", tablePlace = "table", x = 1100, y = 1100,
       workDuration = 300, workPos = { x = 1100, y = 1220 },
       chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
+    -- The research table by the far wall, where a patient who must lie still is kept in view.
+    { class = "Table", name = "table_research_table-2", place = "table", tablePlace = "table",
+      x = 440, y = 1340, workDuration = 300, workPos = { x = 440, y = 1460 },
+      chairs = { { x = 0, y = 0 } } },
     { class = "Table", name = "couch1", place = "couch", tablePlace = "couch", x = 1550, y = 700,
       workDuration = 300, workPos = { x = 1550, y = 820 }, chairs = { { x = 0, y = 0 } } },
     { class = "Table", name = "couch2", place = "couch", tablePlace = "couch", x = 1550, y = 1100,
