@@ -782,6 +782,9 @@ Values gestureModule(State& S, Args) {
     for (const char* op : {"reset", "setInactiveGraphics", "setActiveGraphics", "resetProperties",
                            "modifyPropertiesfromProduct"})
         defineMethod(cls, op, nothing);
+    // A cutscene calls these around a story gesture; the gesture locks nothing itself.
+    defineMethod(cls, "disableAllObjects", nothing);
+    defineMethod(cls, "restoreAllObjects", nothing);
     defineMethod(cls, "showGraphic", showGraphic);
     defineMethod(cls, "hideGraphic", hideGraphic);
     defineMethod(cls, "showHighlight", showHighlight);
