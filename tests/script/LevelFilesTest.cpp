@@ -38,6 +38,7 @@ const Row kLevels[] = {
     {"room1_1", "room1", 3, false, true, "false", "sorespot bloodpressure"},
     {"room1_7", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room1_8", "room1", 4, true, true, "false", "sorespot bloodpressure"},
+    {"room1_10", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room2_7", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_story1", "room2", 3, false, false, "-", ""},
     {"room2_story2", "room2", 3, false, false, "-", ""},
@@ -114,10 +115,18 @@ TEST_F(LevelFiles, EveryLevelLoadsWithItsSettings) {
         }
         EXPECT_EQ(eval("levelDesc.dontShowEpisodeDialog").truthy(),
                   std::string(r.level) == "story_metagameroom_1");
-        if (r.autoStart)
+        if (r.autoStart) {
+            // An opening scene holds the shift until its balloons are clicked away.
+            for (int waited = 0;
+                 waited < 60000 && platform::shiftPhase(level) == platform::ShiftPhase::Waiting;
+                 waited += 250) {
+                game().advance(250, 10);
+                game().click(5, 5);
+            }
             EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
-        else
+        } else {
             EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+        }
     }
 }
 
