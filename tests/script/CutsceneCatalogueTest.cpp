@@ -166,6 +166,35 @@ void namedRows(Table* tree, std::vector<int>& out, const std::string& where) {
     }
 }
 
+// Whether `comments` mirrors the groups of `tree`: one entry per nested list, in tree order, each
+// its empty comment text followed by the entries of the groups nested in it.
+bool mirrorsGroups(Table* tree, Table* comments, size_t from = 1) {
+    size_t at = from;
+    for (size_t i = 1; i <= tree->length(); ++i) {
+        Table* group = tree->rawgeti(static_cast<int64_t>(i)).table();
+        if (!group) continue;
+        Table* entry = comments->rawgeti(static_cast<int64_t>(at++)).table();
+        if (!entry || entry->rawgeti(1).str() != "" || !entry->rawgeti(1).isString() ||
+            !mirrorsGroups(group, entry, 2))
+            return false;
+    }
+    return comments->length() == at - 1;
+}
+
+// How many lists each top-level group of the tree holds directly.
+std::vector<int> groupShape(Table* tree) {
+    std::vector<int> shape;
+    for (size_t i = 1; i <= tree->length(); ++i) {
+        Table* group = tree->rawgeti(static_cast<int64_t>(i)).table();
+        if (!group) continue;
+        int nested = 0;
+        for (size_t j = 1; j <= group->length(); ++j)
+            nested += group->rawgeti(static_cast<int64_t>(j)).isTable() ? 1 : 0;
+        shape.push_back(nested);
+    }
+    return shape;
+}
+
 struct CutsceneCatalogue : ::testing::Test {
     State S;
     void SetUp() override { engine::openRuntime(S); }
@@ -280,7 +309,26 @@ TEST_F(CutsceneCatalogue, EveryShippedFileIsWellFormed) {
             ASSERT_TRUE(desc->rawget("tree").isTable());
             std::vector<int> named;
             namedRows(desc->rawget("tree").table(), named, name);
+            Table* comments = desc->rawget("treeComments").table();
+            ASSERT_NE(comments, nullptr) << desc->rawget("id").str();
+            EXPECT_TRUE(mirrorsGroups(desc->rawget("tree").table(), comments))
+                << desc->rawget("id").str() << ": the comments do not mirror the tree's groups";
         });
         EXPECT_TRUE(ids.count("preShift")) << name;
+    }
+}
+
+// The two lobby scenes whose trees the editor's comments shape: eight groups in the third, seven
+// in the seventh, each holding that many lists of its own.
+TEST_F(CutsceneCatalogue, TheAuthoredLobbyTreesHaveTheirGroups) {
+    struct Case {
+        const char* level;
+        std::vector<int> shape;
+    };
+    for (const Case& c : {Case{"hospital_lobby_3", {0, 2, 2, 0, 1, 1, 1, 0}},
+                          Case{"hospital_lobby_7", {0, 2, 2, 3, 0, 2, 1}}}) {
+        Table* desc = load(c.level)->rawget(Value(96494.0)).table();
+        ASSERT_NE(desc, nullptr) << c.level;
+        EXPECT_EQ(groupShape(desc->rawget("tree").table()), c.shape) << c.level;
     }
 }

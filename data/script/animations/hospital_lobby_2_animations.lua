@@ -42,4 +42,4 @@ animationsDesc[96494].list[32] = { class = "FadeScreenTask", fadeDelay = 1000, f
 animationsDesc[96494].list[33] = { barsAnimated = false, class = "EndStoryTask", showBars = false }
 animationsDesc[96494].list[34] = { class = "TriggerTask", trigger = "nextLevel" }
 animationsDesc[96494].tree = { 1, { 2, 3, { 4, 5 }, { 6, 7 }, { 8, 9 } }, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, { 28, 29, 30 }, 31, 32, 33, 34 }
-animationsDesc[96494].treeComments = { "", { "opening" }, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", { "all three walk off" } }
+animationsDesc[96494].treeComments = { { "", { "" }, { "" }, { "" } }, { "" } }
