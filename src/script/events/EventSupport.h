@@ -73,6 +73,22 @@ inline void stepFloater(vm::State& S, vm::Table* at, vm::Value score) {
     level->call("createFloater"_key, vm::Value(req));
 }
 
+// One step of an event type that counts its own steps: the count under `countKey` goes up, the
+// step scores, a step floater rises from `at` when `at` has a step score of its own, the level
+// hears of the step, the bar moves and the step's sound plays. Answers the new count.
+inline double countStep(vm::State& S, vm::Table* self, const vm::Key& countKey, vm::Value item,
+                        vm::Table* at = nullptr) {
+    double count = self->get(countKey).numberOr(0) + 1;
+    self->set(countKey, vm::Value(count));
+    self->call("scoreItemDone"_key, item);
+    if (at && at->get("stepScore"_key).numberOr(0) > 0)
+        stepFloater(S, at, at->get("stepScore"_key));
+    hook(S, levelOf(S), "onEventStepDone"_key, {vm::Value(self), item});
+    self->call("onProgress"_key);
+    playEventSound(S, "event_item_complete");
+    return count;
+}
+
 // The level's optional hook about an object; `answered` tells whether it gave a value (false
 // counts), which then stands for the caller's own answer.
 inline vm::Values levelObjectHook(vm::State& S, std::string_view name, vm::Table* obj,

@@ -222,16 +222,9 @@ Values onTick(State& S, Args a) {
 Values addStep(State& S, Args a) {
     Table* self = selfOf(S, a, "AddStep");
     Table* obj = vm::arg(a, 1).table();
-    self->set("numSteps"_key, Value(field(self, "numSteps"_key) + 1));
-    self->call("scoreItemDone"_key, Value(S.newTable()));
-    Table* level = levelOf(S);
-    if (obj && field(obj, "stepScore"_key) > 0)
-        script::events::stepFloater(S, obj, obj->get("stepScore"_key));
-    script::hook(S, level, "onEventStepDone", {Value(self), Value(S.newTable())});
-    self->call("onProgress"_key);
-    script::events::playEventSound(S, "event_item_complete");
+    double steps = script::events::countStep(S, self, "numSteps"_key, Value(S.newTable()), obj);
     // Equal, not at least: a click after the win counts but does not win again.
-    if (field(self, "numSteps"_key) == field(self, "objectsGoal"_key)) {
+    if (steps == field(self, "objectsGoal"_key)) {
         self->call("eventWon"_key);
         self->set("eventDone"_key, Value(true));
     }

@@ -418,12 +418,7 @@ Values nothing(State&, Args) {
 
 Values itemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "itemDone");
-    Value item = vm::arg(a, 1);
-    self->set("itemsDone"_key, Value(num(self, "itemsDone"_key) + 1));
-    self->call("scoreItemDone"_key, item);
-    script::hook(S, levelOf(S), "onEventStepDone", {Value(self), item});
-    self->call("onProgress"_key);
-    script::events::playEventSound(S, "event_item_complete");
+    script::events::countStep(S, self, "itemsDone"_key, vm::arg(a, 1));
     return {};
 }
 

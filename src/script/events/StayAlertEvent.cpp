@@ -425,14 +425,8 @@ Values onTick(State& S, Args a) {
 Values stepDone(State& S, Args a) {
     Table* self = selfOf(S, a, "StepDone");
     Table* obj = characterOf(self);
-    self->set("numSteps"_key, Value(self->get("numSteps"_key).numberOr(0) + 1));
-    self->call("scoreItemDone"_key, Value(S.newTable()));
-    if (obj && obj->get("stepScore"_key).numberOr(0) > 0)
-        script::events::stepFloater(S, obj, obj->get("stepScore"_key));
-    script::hook(S, levelOf(S), "onEventStepDone", {Value(self), Value(S.newTable())});
-    self->call("onProgress"_key);
-    script::events::playEventSound(S, "event_item_complete");
-    if (self->get("numSteps"_key).numberOr(0) == goalOf(self)) {
+    if (script::events::countStep(S, self, "numSteps"_key, Value(S.newTable()), obj) ==
+        goalOf(self)) {
         self->call("eventWon"_key);
         self->set("eventDone"_key, Value(true));
         if (obj) obj->set("isEventCompleted"_key, Value(true));

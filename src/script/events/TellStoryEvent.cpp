@@ -112,13 +112,7 @@ Values onTellingDone(State& S, Args a) {
 // A story counts in place of an item.
 Values itemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "itemDone");
-    Value item = vm::arg(a, 1);
-    double goal = self->get("currentGoal"_key).numberOr(0) + 1;
-    self->set("currentGoal"_key, Value(goal));
-    self->call("scoreItemDone"_key, item);
-    script::hook(S, levelOf(S), "onEventStepDone", {Value(self), item});
-    self->call("onProgress"_key);
-    script::events::playEventSound(S, "event_item_complete");
+    double goal = script::events::countStep(S, self, "currentGoal"_key, vm::arg(a, 1));
     if (goal == self->get("targetGoal"_key).numberOr(0)) {
         script::baseCall(S, "Event", "eventWon", {Value(self)});
         self->set("eventDone"_key, Value(true));
