@@ -41,12 +41,6 @@ void requireObject(State& S, Table* item) {
             "' level: " + S.toString(found));
 }
 
-Value createCutscene(State& S, std::string_view id, Value params) {
-    Table* ts = S.global("taskSystem").table();
-    Value root = ts ? ts->hook("createAnimation", S.str(id), params).first() : Value();
-    return root.isTable() ? root : Value();
-}
-
 Value emptyAnimation(State& S) {
     Table* anim = engine::wm(S)->get("anim").table();
     Value f = anim ? anim->get("animation") : Value();

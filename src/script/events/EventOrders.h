@@ -1,5 +1,5 @@
 // What the events whose targets carry orders share: the hooks they install on their targets,
-// their cutscenes, and the timed orders of the serve and table order events (the choice of the
+// the end of their cutscenes, and the timed orders of the serve and table order events (the choice of the
 // next target, the order drawn from a product pool, the work at a target and the counting of a
 // delivery).
 #pragma once
@@ -23,9 +23,6 @@ vm::Value installedHook(vm::State& S, std::string_view method);
 
 // An item whose object is still a name once the items are resolved stops the set-up.
 void requireObject(vm::State& S, vm::Table* item);
-
-// Creates (and so plays) a cutscene of the level; an id the level lacks gives nothing.
-vm::Value createCutscene(vm::State& S, std::string_view id, vm::Value params);
 
 // Runs `fn` once the animation `root` has ended; without a root (or one that offers no end
 // step) an empty engine animation stands in.

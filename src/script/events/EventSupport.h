@@ -53,6 +53,13 @@ inline vm::Table* challengeManager(vm::State& S) {
     return level ? level->get("challengeManager"_key).table() : nullptr;
 }
 
+// Creates (and so plays) a cutscene of the level; an id the level lacks gives nothing.
+inline vm::Value createCutscene(vm::State& S, std::string_view id, vm::Value params = {}) {
+    vm::Table* ts = S.global("taskSystem"_key).table();
+    vm::Value root = ts ? ts->hook("createAnimation"_key, S.str(id), params).first() : vm::Value();
+    return root.isTable() ? root : vm::Value();
+}
+
 // A sound of the event itself, played on no sprite.
 inline void playEventSound(vm::State& S, std::string_view id) {
     if (vm::Table* se = engine::getClass(S, "SpriteExt"_key))

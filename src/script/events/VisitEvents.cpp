@@ -18,6 +18,7 @@ using engine::check;
 using engine::defineMethod;
 using script::fill;
 using script::levelOf;
+using script::events::createCutscene;
 using script::events::eventOf;
 using vm::Args;
 using vm::State;
@@ -37,17 +38,11 @@ double field(Table* t, const vm::Key& key) {
     return t->get(key).numberOr(0);
 }
 
-// A cutscene of the level, or nothing when it has none of that id.
-Value cutscene(State& S, const std::string& id) {
-    Table* ts = S.global("taskSystem").table();
-    Value root = ts ? ts->hook("createAnimation"_key, S.str(id)).first() : Value();
-    return root.isTable() ? root : Value();
-}
-
 // The numbered cutscene of the visit, else the plain one.
 Value numberedCutscene(State& S, Table* self, const char* base) {
-    Value root = cutscene(S, base + State::numberToString(field(self, "currentCheckUpId"_key)));
-    return root.isNil() ? cutscene(S, base) : root;
+    Value root =
+        createCutscene(S, base + State::numberToString(field(self, "currentCheckUpId"_key)));
+    return root.isNil() ? createCutscene(S, base) : root;
 }
 
 Table* visitorOf(State& S, Table* self) {
@@ -263,7 +258,7 @@ Values checkUpTick(State& S, Args a) {
             self->set("eventObject"_key,
                       level->call("getObject"_key, self->get("eventObjectId"_key)).first());
     visitorOf(S, self)->set("onWorkStart"_key, self->get("eventObject_onWorkStart"_key));
-    cutscene(S, "eventObjectWalkIn");
+    createCutscene(S, "eventObjectWalkIn");
     return {};
 }
 
@@ -278,7 +273,7 @@ Values eventObjectWorkStart(State& S, Args a) {
     // Further work on the visitor plays no second check-up until the next walk-in.
     visitor->set("onWorkStart"_key,
                  S.fn("CheckUpEvent.idleWorkStart", [](State&, Args) { return Values(); }));
-    cutscene(S, "eventObjectWork");
+    createCutscene(S, "eventObjectWork");
     return {};
 }
 
@@ -288,7 +283,7 @@ Values checkUpTrigger(State& S, Args a) {
     Value name = vm::arg(a, 1);
     if (script::isText(name, "checkUpComplete")) {
         scoreStep(S, self);
-        cutscene(S, "eventObjectWalkOut");
+        createCutscene(S, "eventObjectWalkOut");
         // The last check-up wins the event: without it the event could only be lost.
         if (!self->get("completed"_key).truthy() &&
             self->call("areAllItemsDone"_key).first().truthy())
