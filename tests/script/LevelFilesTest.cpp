@@ -136,6 +136,9 @@ TEST_F(LevelFiles, TheTutorialGivesOnlyTheSoreSpotADifficultyList) {
     EXPECT_EQ(num("levelDesc.sorespot_start"), 0);
     EXPECT_TRUE(eval("levelDesc.bloodpressure").isNil());
     EXPECT_EQ(num("levelDesc.customerChances.patient_2"), 4);
+    EXPECT_EQ(num("#levelDesc.trigger.triggers"), 8);
+    EXPECT_EQ(text("levelDesc.trigger.triggers[8].customOrder.steps[1][1]"), "#s1-7");
+    EXPECT_EQ(num("#levelDesc.CustomOrders"), 7);
 }
 
 TEST_F(LevelFiles, AStoryScenePlaysItsOpeningAndMovesOnWithoutAShift) {

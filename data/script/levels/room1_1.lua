@@ -10,9 +10,26 @@ levelDesc.skipCounter = false
 levelDesc.minigames = { "sorespot", "bloodpressure" }
 levelDesc.sorespot = { "Dif1-WHand" }
 levelDesc.sorespot_start = 0
+levelDesc.possibleProducts = {
+    "#s1-1", "#s1-2", "#s1-3", "#s1-5", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
+    "character", "character1",
+}
+levelDesc.productSettings["#s1-5"] = { complexity = "medium" }
+levelDesc.productSettings["character"] = { complexity = "hard" }
+levelDesc.productSettings["character1"] = { complexity = "hard" }
 --$$$
 
 levelDesc.customerChances = { patient_1 = 4, patient_2 = 4, patient_3 = 4 }
+levelDesc.CustomOrders = {
+    { tableName = "table_research_table-1", tableProducts = "all" },
+    { tableName = "table_research_table-2", tableProducts = "all" },
+    { tableName = "table_research_chair-1", tableProducts = "all" },
+    { tableName = "table_research_chair-2", tableProducts = "all" },
+    { tableName = "table_research_chair-3", tableProducts = "all" },
+    { tableName = "table_dressroom-1", tableProducts = "all" },
+    { tableName = "table_dressroom-2", tableProducts = "all" },
+}
+
 -- The treatments the shift's patients ask for, one product a step.
 treatment_check_0 = { steps = { { "#s1-5" } } }
 treatment_check_1 = { steps = { { "character" } } }
@@ -23,6 +40,38 @@ treatment_check_5 = { steps = { { "character1" } } }
 treatment_check_6 = { steps = { { "#s1-5" } } }
 treatment_check_7 = { steps = { { "character1" } } }
 treatment_check_8 = { steps = { { "#s1-7" }, { "#s1-5" } } }
+
+-- The shift after the tutorial: eight patients, one at a time, each waiting by the door until a
+-- seat of their kind is free.
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 1000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 }, startMood = 6,
+          customOrder = treatment_check_1 },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 }, startMood = 6,
+          customOrder = treatment_check_2 },
+        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_table" }, nrOrdersPerTable = { 1 }, startMood = 5,
+          customOrder = treatment_check_3 },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 }, startMood = 6,
+          customOrder = treatment_check_4 },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_table" }, nrOrdersPerTable = { 1 }, startMood = 5,
+          customOrder = treatment_check_5 },
+        { trigger = "spawn", delay = 14000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 }, startMood = 6,
+          customOrder = treatment_check_6 },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_table" }, nrOrdersPerTable = { 1 }, startMood = 5,
+          customOrder = treatment_check_7 },
+        { trigger = "spawn", delay = 7000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_dressroom", "table_research_chair" },
+          nrOrdersPerTable = { 1, 1 }, startMood = 4, customOrder = treatment_check_8 },
+    },
+}
 
 -- Arrowed clicks on the chair that started the seating step, and work finishes at the chair and
 -- at the culture dish seen while the tutorial runs; fresh at every load.
@@ -168,10 +217,11 @@ levelDesc.resumeCustomerEating = function(self)
     if self.currentGroup ~= nil then self.currentGroup.state = "Eating" end
 end
 
--- The tutorial's two names of its own: its patient, and the register, which opens for the step.
+-- The tutorial's two names of its own: its patient (the one the group's order and hearts stand
+-- over), and the register, which opens for the step.
 levelDesc.findHintArrowTarget = function(self, name)
     if name == "tutorialCustomer" then
-        return self.currentGroup ~= nil and self.currentGroup.overheadObject or nil
+        return self.currentGroup ~= nil and self.currentGroup.main or nil
     end
     local obj = self:getSpriteExt(name)
     if name == "register" and obj ~= nil then

@@ -3,9 +3,10 @@
 -- the tray ("#s1-4", "#s1-6"), the sample rack "#s1-7" that runs out (the lab assistant and the
 -- supply shelf "#r1" fill it again), and the culture "#s1-5", which is set to grow in one of the
 -- incubator's two dishes and fetched when ready, before it spoils. Four research tables with two
--- chairs each stand on the left, two observation couches on the right; the checkout register
--- with its counter and the waiting zone are by the door (entrance and exit). By the left wall:
--- the examination kits, the swab tray and, at the front, the equipment that breaks on bad days.
+-- chairs each stand on the left, two observation couches and three research chairs on the right,
+-- two dressing booths at the back; the checkout register with its counter and the waiting zone
+-- with its chairs are by the door (entrance and exit). By the left wall: the examination kits,
+-- the swab tray and, at the front, the equipment that breaks on bad days.
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3, shiftDuration = 270000, heartDuration = 8000 }
 levelDesc.initPos = { x = 2250, y = 1250 }
@@ -27,17 +28,17 @@ levelDesc.possibleProducts = {
     "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
 }
 levelDesc.objects = {
-    { class = "Table", name = "table1", place = "table", tablePlace = "table", x = 650, y = 700,
-      workDuration = 300, workPos = { x = 650, y = 820 },
+    { class = "Table", name = "table_research_table-1", place = "table", tablePlace = "table",
+      x = 650, y = 700, workDuration = 300, workPos = { x = 650, y = 820 },
       chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table2", place = "table", tablePlace = "table", x = 1100, y = 700,
-      workDuration = 300, workPos = { x = 1100, y = 820 },
+    { class = "Table", name = "table_research_table-3", place = "table", tablePlace = "table",
+      x = 1100, y = 700, workDuration = 300, workPos = { x = 1100, y = 820 },
       chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table3", place = "table", tablePlace = "table", x = 650, y = 1100,
-      workDuration = 300, workPos = { x = 650, y = 1220 },
+    { class = "Table", name = "table_research_table-4", place = "table", tablePlace = "table",
+      x = 650, y = 1100, workDuration = 300, workPos = { x = 650, y = 1220 },
       chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
-    { class = "Table", name = "table4", place = "table", tablePlace = "table", x = 1100, y = 1100,
-      workDuration = 300, workPos = { x = 1100, y = 1220 },
+    { class = "Table", name = "table_research_table-5", place = "table", tablePlace = "table",
+      x = 1100, y = 1100, workDuration = 300, workPos = { x = 1100, y = 1220 },
       chairs = { { x = -70, y = 0 }, { x = 70, y = 0 } } },
     -- The research table by the far wall, where a patient who must lie still is kept in view.
     { class = "Table", name = "table_research_table-2", place = "table", tablePlace = "table",
@@ -47,14 +48,37 @@ levelDesc.objects = {
       workDuration = 300, workPos = { x = 1550, y = 820 }, chairs = { { x = 0, y = 0 } } },
     { class = "Table", name = "couch2", place = "couch", tablePlace = "couch", x = 1550, y = 1100,
       workDuration = 300, workPos = { x = 1550, y = 1220 }, chairs = { { x = 0, y = 0 } } },
+    -- The three research chairs by the window seat one patient each for a quick examination;
+    -- patients sent to them come through the waiting zone.
+    { class = "Table", name = "table_research_chair-1", place = "chair", tablePlace = "chair",
+      x = 1780, y = 1000, workDuration = 300, workPos = { x = 1700, y = 1000 },
+      chairs = { { x = 0, y = 0 } } },
+    { class = "Table", name = "table_research_chair-2", place = "chair", tablePlace = "chair",
+      x = 1780, y = 1200, workDuration = 300, workPos = { x = 1700, y = 1200 },
+      chairs = { { x = 0, y = 0 } } },
+    { class = "Table", name = "table_research_chair-3", place = "chair", tablePlace = "chair",
+      x = 1780, y = 1400, workDuration = 300, workPos = { x = 1700, y = 1400 },
+      chairs = { { x = 0, y = 0 } } },
+    -- Two curtained dressing booths, where a patient changes before an examination.
+    { class = "Table", name = "table_dressroom-1", place = "dressroom", tablePlace = "dressroom",
+      x = 2250, y = 350, workDuration = 300, workPos = { x = 2150, y = 350 },
+      chairs = { { x = 0, y = 0 } } },
+    { class = "Table", name = "table_dressroom-2", place = "dressroom", tablePlace = "dressroom",
+      x = 2250, y = 600, workDuration = 300, workPos = { x = 2150, y = 600 },
+      chairs = { { x = 0, y = 0 } } },
+    -- The waiting zone's chairs by the door, where the patients sent to the research chairs and
+    -- the dressing booths sit until one is free.
+    { class = "SpriteExt", name = "waitzone_chair1", x = 2050, y = 1150, isUsed = false },
+    { class = "SpriteExt", name = "waitzone_chair2", x = 1970, y = 1150, isUsed = false },
+    { class = "SpriteExt", name = "waitzone_chair3", x = 1890, y = 1150, isUsed = false },
 
-    { class = "IngredientButton", name = "source1", ingredientName = "#s1-1", x = 300, y = 250,
+    { class = "IngredientButton", name = "single1", ingredientName = "#s1-1", x = 300, y = 250,
       workDuration = 900, initialState = "available", productGroup = "pg_single1",
       workPos = { x = 300, y = 380 } },
-    { class = "IngredientButton", name = "source2", ingredientName = "#s1-2", x = 500, y = 250,
+    { class = "IngredientButton", name = "single2", ingredientName = "#s1-2", x = 500, y = 250,
       workDuration = 900, initialState = "available", productGroup = "pg_single2",
       workPos = { x = 500, y = 380 } },
-    { class = "IngredientButton", name = "source3", ingredientName = "#s1-3", x = 700, y = 250,
+    { class = "IngredientButton", name = "single3", ingredientName = "#s1-3", x = 700, y = 250,
       workDuration = 1100, initialState = "available", productGroup = "pg_single3",
       workPos = { x = 700, y = 380 } },
     -- The reagent and the serum give nothing alone: only mixed, in the order of a recipe.
@@ -102,7 +126,7 @@ levelDesc.objects = {
       y = 500, workDuration = 1200, initialState = "available", workPos = { x = 150, y = 620 } },
     { class = "IngredientButton", name = "pressureCuff", ingredientName = "character1", x = 150,
       y = 850, workDuration = 1200, initialState = "available", workPos = { x = 150, y = 970 } },
-    { class = "IngredientButton", name = "swabTray", ingredientName = "#s1-5", x = 150, y = 1200,
+    { class = "IngredientButton", name = "s1-5", ingredientName = "#s1-5", x = 150, y = 1200,
       workDuration = 800, initialState = "available", workPos = { x = 150, y = 1320 } },
     -- Equipment that breaks on a bad day: the centrifuge and the microscope lamp.
     { class = "FixableObject", name = "fix_obj1", baseAnimation = "centrifuge", x = 1300,

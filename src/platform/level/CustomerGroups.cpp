@@ -310,19 +310,40 @@ bool openTo(Table* t, Value place) {
     return !(own.isString() && place.isString() && own.str() != place.str());
 }
 
-// The first free table of the group's place. A table holding a reservation is kept for a
-// reserved group (one that brings its reservation's clock), which takes it before any other.
+// Whether the table is one of the group's work locations: a group whose spawn entry names
+// `worklocation` (table-name stems such as "table_research_chair") takes only a table named
+// "<stem>-<n>", whatever the table's place; its own place is where it waits.
+bool workLocationOf(Table* group, Table* t) {
+    Table* stems = group->get("worklocation"_key).table();
+    if (!stems) return true;
+    std::string name = text(t->get("name"_key));
+    for (size_t i = 1; i <= stems->length(); ++i) {
+        std::string stem = text(stems->rawgeti(static_cast<int64_t>(i)));
+        if (!stem.empty() && name.size() > stem.size() + 1 && name.starts_with(stem) &&
+            name[stem.size()] == '-')
+            return true;
+    }
+    return false;
+}
+
+bool openToGroup(Table* t, Table* group) {
+    if (!group->get("worklocation"_key).isTable()) return openTo(t, group->get("place"_key));
+    return openTo(t, Value()) && workLocationOf(group, t);
+}
+
+// The first free table of the group's place (or of its work locations). A table holding a
+// reservation is kept for a reserved group (one that brings its reservation's clock), which takes
+// it before any other.
 Table* freeTable(State& S, Table* group) {
     Table* level = levelOf(S);
     Table* layer = level ? level->get("gameLayer"_key).table() : nullptr;
     if (!layer) return nullptr;
-    Value place = group->get("place"_key);
     bool reserved = group->get("clockSprite"_key).isTable();
     Table* plain = nullptr;
     std::vector<Table*> tables;
     subtreeNodesOf(layer, "Table"_key, tables);
     for (Table* t : tables) {
-        if (!openTo(t, place)) continue;
+        if (!openToGroup(t, group)) continue;
         bool held = t->get("hasReservation"_key).truthy();
         if (held && reserved) return t;
         if (!held && !plain) plain = t;
@@ -596,6 +617,8 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
 // one gone it leaves, unserved or without paying.
 void tickMood(State& S, Table* group, double ms) {
+    // A group spawned with `moodDropEnabled` false keeps its hearts (a tutorial's patient).
+    if (group->get("moodDropEnabled"_key).isFalse()) return;
     double heartMs =
         setting(S, group, "heartDuration"_key,
                 S.globals()->rawget("HeartBreakDelayTime"_key).numberOr(kDefaultHeartMs));

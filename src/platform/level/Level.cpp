@@ -784,10 +784,11 @@ void tickLevel(Engine& e, Table* level, double ms) {
         rt->elapsed + ms >= duration.number())
         level->set("isShiftClosed"_key, Value(true));
     tickNodes(e.state, *rt, ms);
+    // A story's arrows (a tutorial before its shift) point as the shift's do.
+    tickHintArrow(e, *rt);
     if (rt->phase != ShiftPhase::Running) return;
     rt->elapsed += ms;
     updateShiftFlags(*rt);
-    tickHintArrow(e, *rt);
     tickInactivity(e, *rt);
     tickTriggers(e, *rt, ms);
     if (rt->phase == ShiftPhase::Running && duration.isNumber() && rt->elapsed >= duration.number())

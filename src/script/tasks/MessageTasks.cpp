@@ -65,8 +65,21 @@ Values messageInit(State& S, Args a) {
     return {};
 }
 
-void hideClickPrompt(State& S) {
-    script::hook(S, levelOf(S), "hideClickToContinue", {});
+// The click-to-continue prompt belongs to the balloon that asked for it: a balloon that closes as
+// the next one opens (an answered question starting the following scene) leaves the new one's
+// prompt alone.
+void showClickPrompt(State& S, Table* task) {
+    Table* level = levelOf(S);
+    if (!level) return;
+    level->rawset("__clickPromptTask"_key, Value(task));
+    script::hook(S, level, "showClickToContinue", {Value(kClickPromptDelay)});
+}
+
+void hideClickPrompt(State& S, Table* task) {
+    Table* level = levelOf(S);
+    if (!level || level->rawget("__clickPromptTask"_key).table() != task) return;
+    level->rawset("__clickPromptTask"_key, Value());
+    script::hook(S, level, "hideClickToContinue", {});
 }
 
 Values messageStart(State& S, Args a) {
@@ -85,7 +98,7 @@ Values messageStart(State& S, Args a) {
                        : isText(type, "input") ? "showInputMessage"
                                                : "showMessageDialog";
     task->set("dlg"_key, actor->call(open, Value(task)).first());
-    if (needsClick) script::hook(S, levelOf(S), "showClickToContinue", {Value(kClickPromptDelay)});
+    if (needsClick) showClickPrompt(S, task);
     if (keepOpen) return Values(Value(true));
     return {};
 }
@@ -114,7 +127,7 @@ Values messageUpdate(State& S, Args a) {
     bool hiddenByTime = open && timeUp && !keepOpen;
     if (hiddenByTime) hideBalloon(S, actor, task);
     bool ended = !open || keepOpen;
-    if (ended || hiddenByTime) hideClickPrompt(S);
+    if (ended || hiddenByTime) hideClickPrompt(S, task);
     return Values(Value(ended));
 }
 
@@ -131,7 +144,7 @@ Values messageSkip(State& S, Args a) {
     Table* actor = liveActor(task);
     if (hasMethod(actor, "removeMessageDialog"))
         actor->call("removeMessageDialog"_key, balloonKey(task));
-    hideClickPrompt(S);
+    hideClickPrompt(S, task);
     return Values(Value(!answer.isFalse()));
 }
 

@@ -37,6 +37,20 @@ struct TutorialLevel : testsupport::FixtureLevel {
     void waitFor(const char* kind, const std::string& line) {
         for (int waited = 0; waited < 20000 && count(kind, line) == 0; waited += 100)
             game().advance(100, 10);
+        ASSERT_GT(count(kind, line), 0) << kind << " " << line;
+    }
+    // A balloon that waits for a click: read, then the prompt clicked.
+    void readOn(const std::string& key, const std::string& speaker = "tovin") {
+        waitFor("balloon", "show " + key + " on " + speaker);
+        waitFor("prompt", "shown");
+        game().clickOn("clickToContinue");
+        game().advance(100, 10);
+    }
+    // The object the arrow points at, clicked once it points there.
+    void clickArrowed(const std::string& name) {
+        waitFor("hintArrow", name);
+        game().clickOn(name);
+        game().advance(100, 10);
     }
 };
 
@@ -75,4 +89,51 @@ TEST_F(TutorialLevel, TheTutorialsOwnTriggersCountOnlyWhileItRuns) {
     game().fireTrigger("fireSpawnTrigger", tableOf(st(), {{"params", "{ class = "}}));
     EXPECT_EQ(of("log").size(), 1u);
     EXPECT_EQ(count("trigger", "spawn"), 0);
+}
+
+TEST_F(TutorialLevel, TheYesPathTreatsOnePatientThenStartsTheShiftWithItsEightPatients) {
+    toTheQuestion();
+    game().clickOn("yes");
+    readOn("TUTORIAL2", "merevinn");
+    readOn("TUTORIAL3");
+    // The tutorial's patient waits by the door for a research chair and asks for the culture.
+    waitFor("spawn", "CustomerGroup 1 place=waitzone size=1 traits=patient_1 genders=male");
+    readOn("TUTORIAL4");
+    waitFor("order", "CustomerGroup 1 #s1-5");
+    clickArrowed("Group 1, Customer #1");
+    EXPECT_EQ(count("cutscene", "tutorial2"), 1);
+    clickArrowed("table_research_chair-1");
+    EXPECT_EQ(count("cutscene", "tutorial3"), 1);
+    readOn("TUTORIAL7");
+    readOn("TUTORIAL8");
+    clickArrowed("s1-5");
+    waitFor("cutscene", "tutorial4");              // the culture is taken
+    EXPECT_EQ(count("cutscene", "tutorial5"), 0);  // one work at the chair so far
+    clickArrowed("table_research_chair-1");
+    waitFor("cutscene", "tutorial5");  // the second work at the chair hands it over
+    EXPECT_EQ(count("tray", "remove #s1-5 to CustomerGroup 1"), 1);
+    clickArrowed("register");
+    waitFor("group", "CustomerGroup 1 Leaving");
+    EXPECT_EQ(count("cutscene", "tutorial6"), 1);
+    for (int k = 12; k <= 16; ++k)
+        readOn("TUTORIAL" + std::to_string(k));
+    for (const std::string& line : of("mood"))  // its hearts never drained
+        EXPECT_FALSE(line.starts_with("CustomerGroup 1 ")) << line;
+    waitFor("cutscene", "tutorialEnd");
+    EXPECT_EQ(text("level.tutorialState"), "Done");
+    EXPECT_EQ(count("tutorial", "complete"), 1);
+    waitFor("shift", "start");
+    // The shift's own eight patients come one after another, one for each spawn entry.
+    for (int waited = 0; waited < 90000; waited += 500)
+        game().advance(500, 10);
+    int eight = 0;
+    for (const std::string& line : of("spawn"))
+        if (line.find("place=waitzone size=1") != std::string::npos &&
+            line.find("CustomerGroup 1 ") == std::string::npos)
+            ++eight;
+    EXPECT_EQ(eight, 8);
+    EXPECT_EQ(count("shift", "start"), 1);
+    for (const char* order : {"CustomerGroup 2 character", "CustomerGroup 3 #s1-5",
+                              "CustomerGroup 4 character1", "CustomerGroup 9 #s1-7 | #s1-5"})
+        EXPECT_EQ(count("order", order), 1) << order;
 }
