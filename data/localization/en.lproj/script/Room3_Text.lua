@@ -180,12 +180,13 @@ texts["EP3_DAY10_DAY_START7"] = "If your dad says yes. I'm sure he'll have a lis
 texts["EP3_DAY10_DAY_START8"] = "Mister Rabbit wants to stay with you. He says you need someone to look after you."
 texts["EP3_DAY10_DAY_START9"] = "He's yours, Pirra. Tell him to look after you, and I'll manage somehow."
 
--- After the shift: ilsed, merevinn, tovin, merevinn, pirra, merevinn, tovin, merevinn.
+-- After the shift: ilsed, merevinn, tovin, merevinn, tovin, pirra, merevinn, tovin, merevinn.
 texts["EP3_DAY10_DAY_END1"] = "Before you go, the children made you a card. Every one of them signed it. Some twice."
 texts["EP3_DAY10_DAY_END2"] = "‘To Doctor Merevinn, who believed us about the raccoon.’ Oh, I'm going to cry."
 texts["EP3_DAY10_DAY_END3"] = "Not on the card, it's the only one you'll get. Ready to come back, Merevinn?"
 texts["EP3_DAY10_DAY_END4"] = "To the grown-ups? They complain more and draw on the windows less."
-texts["EP3_DAY10_DAY_END5"] = "Doctor, wait! Mister Rabbit says goodbye. He's a bit sad, but he's being brave."
-texts["EP3_DAY10_DAY_END6"] = "Tell him I'm being brave too. And no climbing trees, either of you."
-texts["EP3_DAY10_DAY_END7"] = "Come on, Merevinn. The rest of the hospital is waiting, and so is my supper."
-texts["EP3_DAY10_DAY_END8"] = "Goodbye, children's ward. Thank you for teaching me to believe in raccoons."
+texts["EP3_DAY10_DAY_END5"] = "The ward's doctors say you've left them nothing to do but sit down. Well done."
+texts["EP3_DAY10_DAY_END6"] = "Doctor, wait! Mister Rabbit says goodbye. He's a bit sad, but he's being brave."
+texts["EP3_DAY10_DAY_END7"] = "Tell him I'm being brave too. And no climbing trees, either of you."
+texts["EP3_DAY10_DAY_END8"] = "Come on, Merevinn. The rest of the hospital is waiting, and so is my supper."
+texts["EP3_DAY10_DAY_END9"] = "Goodbye, children's ward. Thank you for teaching me to believe in raccoons."
