@@ -229,7 +229,7 @@ TEST_F(Balloons, OkAndYesNoButtons) {
     const Field ynFields[] = {
         {"yn.content.y .. yn.content.anchor", "6bottom"},
         {"yn:getChild('yes').visible", "true"},
-        {"yn:getChild('no').visible", "false"},
+        {"yn:getChild('no').visible", "true"},  // both answers can be picked
         {"yn:getChild('yes').x .. anchorName(yn:getChild('yes'))", "50topRight"},
         {"yn:getChild('no').x .. anchorName(yn:getChild('no'))", "15topLeft"},
         {"yn:getChild('balloon_yes').textId", "BUTTON_YES"},

@@ -681,10 +681,32 @@ void checkReservation(State& S, Table* group) {
     if (level) level->hook("onReservationFailed"_key, Value(group));
 }
 
+// A group marked obsolete leaves the level at once: up from its table or out of the queue, its
+// patients taken out with it, wherever they stood or walked.
+void dropGroup(State& S, Table* group) {
+    Engine& e = engineOf(S);
+    leaveTable(S, group);
+    leaveQueue(S, group);
+    Table* customers = group->get("customers"_key).table();
+    for (size_t i = 1; customers && i <= customers->length(); ++i) {
+        Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
+        if (!c || gone(c)) continue;
+        unseat(S, c);
+        e.scheduler.cancelAllTasksFor(Value(c));
+        e.removeNode(c);
+    }
+    e.record("group", recordName(Value(group)) + " obsolete");
+    finishGroup(S, group);
+}
+
 Values groupTick(State& S, Args a) {
     Table* group = groupArg(S, a, "tick");
     double ms = vm::arg(a, 1).numberOr(0);
     if (gone(group)) return {};
+    if (group->get("obsolete"_key).truthy()) {
+        dropGroup(S, group);
+        return {};
+    }
     Value state = group->get("state"_key);
     if (!state.isString()) {
         if (!group->get("mood"_key).isNumber()) {

@@ -405,7 +405,6 @@ Values showYesNoMessage(State& S, Args a) {
         Table* no =
             button(S, "no", "topLeft", Value(d->get("spacing"_key).numberOr(30) / 2), "silent_btn",
                    buttonLabel(S, "balloon_no", "topLeft", "BUTTON_NO", "right"));
-        no->rawset("visible"_key, Value(false));
         content->rawset("children"_key, Value(vm::listOf(S, {Value(yes), Value(no)})));
         d->set("content"_key, Value(content));
     }

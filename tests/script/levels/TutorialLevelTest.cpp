@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/level/Level.h"
+#include "play/Autoplay.h"
 #include "support/FixtureLevel.h"
 #include "vm/Build.h"
 
@@ -16,8 +17,9 @@ using Strings = std::vector<std::string>;
 namespace {
 
 struct TutorialLevel : testsupport::FixtureLevel {
-    void SetUp() override {
-        newGame();
+    void SetUp() override { load(); }
+    void load(const platform::EngineOptions& opts = {}) {
+        newGame(opts);
         engine::setDataRoots(st(), {});  // the shipped data alone
         platform::LevelSetup setup;
         setup.script = "script/levels/room1_1";
@@ -52,29 +54,70 @@ struct TutorialLevel : testsupport::FixtureLevel {
         game().clickOn(name);
         game().advance(100, 10);
     }
+    // "Yes", the first step read and the patient taken to the chair: "tutorial3" begins.
+    void toTheThirdStep() {
+        toTheQuestion();
+        game().clickOn("yes");
+        readOn("TUTORIAL2", "merevinn");
+        readOn("TUTORIAL3");
+        readOn("TUTORIAL4");
+        clickArrowed("Group 1, Customer #1");
+        clickArrowed("table_research_chair-1");
+        waitFor("balloon", "show TUTORIAL7 on tovin");
+    }
+    void untilTheShiftCloses(play::Autoplayer* player) {
+        for (int waited = 0;
+             waited < 600000 && platform::shiftPhase(level) != platform::ShiftPhase::Closed;
+             waited += 100) {
+            if (player) player->step();
+            game().advance(100, 10);
+        }
+    }
 };
 
 }  // namespace
 
 TEST_F(TutorialLevel, SkippingEndsTheTutorialAndStartsTheShiftOnce) {
-    toTheQuestion();
-    game().clickOn("yes");
-    game().advance(200, 10);
-    EXPECT_EQ(of("tutorial"), Strings{"accepted true"});
-    EXPECT_EQ(text("level.tutorialState"), "StartTutorial");
-    EXPECT_FALSE(eval("level.isGamePlayLevel").truthy());
-    game().clickOn("minigameSkipButton");
-    game().advance(100, 10);
-    EXPECT_EQ(text("level.tutorialState"), "Done");
-    EXPECT_TRUE(eval("level.isGamePlayLevel").truthy());
-    for (int waited = 0; waited < 10000; waited += 100)
+    struct Case {
+        const char* when;
+        bool inTheThirdStep;  // else right after the "yes"
+        Strings neverShown;   // the balloons of the steps not reached
+        int arrowsAsked;      // "doHintArrow" requests that reached the level
+    };
+    const Case cases[] = {
+        {"after the yes", false, {"TUTORIAL3", "TUTORIAL5"}, 0},
+        {"in the middle of the third step", true, {"TUTORIAL8", "TUTORIAL9", "TUTORIAL10"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        load();
+        if (c.inTheThirdStep) {
+            toTheThirdStep();
+        } else {
+            toTheQuestion();
+            game().clickOn("yes");
+            game().advance(200, 10);
+        }
+        EXPECT_EQ(of("tutorial"), Strings{"accepted true"});
+        EXPECT_EQ(text("level.tutorialState"), "StartTutorial");
+        EXPECT_FALSE(eval("level.isGamePlayLevel").truthy());
+        EXPECT_EQ(game().find("Group 1, Customer #1") != nullptr, c.inTheThirdStep);
+        game().clickOn("minigameSkipButton");
         game().advance(100, 10);
-    EXPECT_EQ(count("shift", "start"), 1);
-    EXPECT_EQ(count("shift", "start ignored"), 0);  // one closing scene, not two
-    EXPECT_EQ(count("tutorial", "complete"), 1);
-    // The step's own remaining balloons and its patient never came.
-    EXPECT_EQ(shown("TUTORIAL3"), 0);
-    EXPECT_EQ(shown("TUTORIAL5"), 0);
+        EXPECT_EQ(game().find("Group 1, Customer #1"), nullptr);  // the patient left at once
+        EXPECT_EQ(text("level.tutorialState"), "Done");
+        EXPECT_TRUE(eval("level.isGamePlayLevel").truthy());
+        for (int waited = 0; waited < 10000; waited += 100)
+            game().advance(100, 10);
+        EXPECT_EQ(count("shift", "start"), 1);
+        EXPECT_EQ(count("shift", "start ignored"), 0);  // one closing scene, not two
+        EXPECT_EQ(count("tutorial", "complete"), 1);
+        // The rest of the step ran without its balloons, arrows or patient.
+        for (const std::string& key : c.neverShown)
+            EXPECT_EQ(shown(key), 0) << key;
+        EXPECT_EQ(count("trigger", "doHintArrow"), c.arrowsAsked);
+        EXPECT_EQ(count("cutscene", "tutorial4"), 0);
+    }
 }
 
 TEST_F(TutorialLevel, TheTutorialsOwnTriggersCountOnlyWhileItRuns) {
@@ -136,4 +179,65 @@ TEST_F(TutorialLevel, TheYesPathTreatsOnePatientThenStartsTheShiftWithItsEightPa
     for (const char* order : {"CustomerGroup 2 character", "CustomerGroup 3 #s1-5",
                               "CustomerGroup 4 character1", "CustomerGroup 9 #s1-7 | #s1-5"})
         EXPECT_EQ(count("order", order), 1) << order;
+}
+
+TEST_F(TutorialLevel, NoStartsTheShiftWithoutTheTutorialsPatient) {
+    toTheQuestion();
+    // Both answers stand in the balloon for the player to pick.
+    for (const char* answer : {"yes", "no"}) {
+        Table* button = game().find(answer);
+        ASSERT_NE(button, nullptr) << answer;
+        EXPECT_TRUE(button->get("visible"_key).truthy()) << answer;
+    }
+    game().clickOn("no");
+    waitFor("shift", "start");
+    EXPECT_EQ(of("tutorial"), Strings{"accepted false"});
+    EXPECT_EQ(count("cutscene", "tutorialRefuse"), 1);
+    EXPECT_EQ(count("cutscene", "tutorialEnd"), 1);
+    EXPECT_EQ(count("cutscene", "tutorial1"), 0);
+    EXPECT_TRUE(of("spawn").empty());  // the shift's first patient comes a second later
+    EXPECT_EQ(count("prompt", "minigame skip shown"), 0);
+    game().advance(1500, 10);
+    EXPECT_EQ(of("spawn").size(), 1u);
+    EXPECT_EQ(of("spawn")[0].find("CustomerGroup 1 place=waitzone"), 0u);
+    EXPECT_EQ(count("order", "CustomerGroup 1 #s1-5"), 0);
+}
+
+TEST_F(TutorialLevel, TheClosingFilmPlaysOnceTheOneStarScoreIsReached) {
+    struct Case {
+        const char* quality;
+        bool served;  // the autoplayer takes the tutorial and the shift, else nobody serves
+        bool closingScene, film;
+    };
+    const Case cases[] = {
+        {"high", true, true, true},
+        {"low", true, true, false},  // the covers and the music, no film
+        {"high", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.quality) + (c.served ? " served" : " unserved"));
+        platform::EngineOptions opts;
+        opts.screen.bundleQuality = c.quality;
+        load(opts);
+        play::Autoplayer player(game());
+        if (!c.served) {
+            toTheQuestion();
+            game().clickOn("no");
+        }
+        untilTheShiftCloses(c.served ? &player : nullptr);
+        for (int waited = 0; waited < 5000; waited += 100)
+            game().advance(100, 10);
+        double score = num("level.score"), star1 = num("level.star1Score");
+        EXPECT_EQ(score >= star1, c.served) << score << " against " << star1;
+        EXPECT_EQ(count("cutscene", "postShift"), c.closingScene ? 1 : 0);
+        EXPECT_EQ(count("music", "intro_afterlvl1_sound mood  quick volume 1"),
+                  c.closingScene ? 1 : 0);
+        EXPECT_EQ(count("video", "play videos/intro_afterlvl1.ogv"), c.film ? 1 : 0);
+        if (c.closingScene) {
+            Table* cover = game().find("COVER_");
+            ASSERT_NE(cover, nullptr);
+            EXPECT_EQ(cover->get("alpha"_key).numberOr(0), 1);  // left over the view
+        }
+        EXPECT_EQ(count("shift", "end"), 1);
+    }
 }
