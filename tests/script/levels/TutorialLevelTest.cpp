@@ -139,8 +139,9 @@ TEST_F(TutorialLevel, TheYesPathTreatsOnePatientThenStartsTheShiftWithItsEightPa
     game().clickOn("yes");
     readOn("TUTORIAL2", "merevinn");
     readOn("TUTORIAL3");
-    // The tutorial's patient waits by the door for a research chair and asks for the culture.
-    waitFor("spawn", "CustomerGroup 1 place=waitzone size=1 traits=patient_1 genders=male");
+    // The tutorial's patient, a woman as its lines speak of her, waits by the door for a research
+    // chair and asks for the culture.
+    waitFor("spawn", "CustomerGroup 1 place=waitzone size=1 traits=patient_1 genders=female");
     readOn("TUTORIAL4");
     waitFor("order", "CustomerGroup 1 #s1-5");
     clickArrowed("Group 1, Customer #1");
