@@ -114,7 +114,7 @@ TEST(Play, AShiftOfTheEpisodesPlaysItsStepsAsTheirShift) {
               std::string::npos);
 }
 
-TEST(Play, TheAutoplayerPlaysTheIntroOfTheFirstShiftThrough) {
+TEST(Play, TheAutoplayerPlaysTheFirstShiftThroughItsTutorial) {
     play::PlayOptions o;
     o.episode = 1;
     o.shift = 1;
@@ -130,6 +130,15 @@ TEST(Play, TheAutoplayerPlaysTheIntroOfTheFirstShiftThrough) {
     };
     EXPECT_NE(at("1:1 step 2/4 hospital_lobby_1 story"), timeline.end());
     EXPECT_GE(session.summary().stepsPlayed, 1);
+    // In the research ward it takes the tutorial, following each arrow, to Tovin's last line,
+    // then plays the shift to its end.
+    EXPECT_NE(at("1:1 step 4/4 room1_1 play"), timeline.end());
+    EXPECT_NE(at("tovin: Ready for your first real shift, Doctor?"), timeline.end());
+    play::Summary s = session.summary();
+    EXPECT_EQ(s.stepsPlayed, 4);
+    EXPECT_EQ(s.patients, 9);  // the tutorial's patient and the shift's eight
+    EXPECT_EQ(s.lost, 0);
+    EXPECT_TRUE(s.won);
 }
 
 TEST(Play, AShiftStopsWhereAStorySceneNeverMovesOn) {
