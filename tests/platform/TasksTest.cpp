@@ -121,6 +121,17 @@ TEST_F(Tasks, CancellingEndsTasksAndTheCutsceneGoesOn) {
                                        "a cancel@20", "a finish@20", "b start@30", "b finish@30"}));
 }
 
+TEST_F(Tasks, ACutscenesRowsNotYetReachedOutliveTheCancelOfTheirActor) {
+    Table* r = root();
+    Table* a = r->call("add", desc("a", 1000, {{"actor", "nurse"}})).first().table();
+    a->call("atEnd", desc("again", 10, {{"actor", "nurse"}}));
+    game.advance(20, 10);
+    ts()->call("cancelAllTasksFor", Value(actor));
+    game.advance(50, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"a start@10", "a cancel@20", "a finish@20",
+                                             "again start@30", "again finish@30"}));
+}
+
 TEST_F(Tasks, RootsAnnounceTheirStartAndEnd) {
     std::vector<std::string> seen;
     for (const char* hook : {"onAnimationStarted", "onAnimationFinished"}) {

@@ -158,6 +158,8 @@ void Scheduler::cancelTask(Table* task) {
     }
 }
 
+// The actor's queue and whatever of it runs, cutscene tasks included; a cutscene's rows not yet
+// reached stay, so a story gesture used twice in one scene is there for its second turn.
 void Scheduler::cancelAllTasksFor(Value actor) {
     std::vector<Table*> hit;
     for (const Queue& q : queues_) {
@@ -167,9 +169,6 @@ void Scheduler::cancelAllTasksFor(Value actor) {
         }
     }
     for (Item* it : running_) {
-        if (it->actorValue == actor) hit.push_back(it->self);
-    }
-    for (Item* it : waitingInTrees_) {
         if (it->actorValue == actor) hit.push_back(it->self);
     }
     for (Table* t : hit)
