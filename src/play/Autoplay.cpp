@@ -124,6 +124,46 @@ Room look(Table* level) {
 
 }  // namespace
 
+// A story gesture goes on over several looks: a hold is held and a rub rubbed until the gesture
+// leaves its pressed state (done, or given up), then let go.
+bool Autoplayer::performGesture() {
+    constexpr double kWaiting = 11, kPressed = 12;  // a mechanic's first own states
+    constexpr double kStroke = 30;                  // half a stroke of the rub, in pixels
+    if (held_) {
+        if (gone(held_) || held_->get("actualState"_key).numberOr(0) != kPressed) {
+            game_.release(heldX_, heldY_);
+            held_ = nullptr;
+            return true;
+        }
+        if (engine::derivesFrom(Value(held_), "SpecialStationRub"_key))
+            game_.move(heldX_ + (++strokes_ % 2 ? kStroke : -kStroke), heldY_);
+        return true;
+    }
+    Table* level = game_.level();
+    for (Table* o : tablesIn(level->call("getObjects"_key).first())) {
+        Value v(o);
+        if (gone(o) || !engine::derivesFrom(v, "SpecialStationGesture"_key) ||
+            !o->get("isInStory"_key).truthy() || o->get("actualState"_key).numberOr(0) != kWaiting)
+            continue;
+        double x = 0, y = 0;
+        if (!platform::centreOf(o, x, y)) continue;
+        if (engine::derivesFrom(v, "SpecialStationTap"_key)) {
+            game_.click(x, y);
+            return true;
+        }
+        if (!engine::derivesFrom(v, "SpecialStationHold"_key) &&
+            !engine::derivesFrom(v, "SpecialStationRub"_key))
+            continue;
+        game_.press(x, y);
+        held_ = o;
+        heldX_ = x;
+        heldY_ = y;
+        strokes_ = 0;
+        return true;
+    }
+    return false;
+}
+
 bool Autoplayer::answerStory() {
     for (const char* prompt : {"yes", "clickToContinue"}) {
         Table* node = game_.find(prompt);
@@ -155,7 +195,7 @@ void Autoplayer::step() {
     State& S = game_.state();
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
-    if (answerStory()) return;
+    if (performGesture() || answerStory()) return;
     Value heroV = S.global("hero");
     Table* hero = heroV.table();
     if (gone(hero) || !game_.engine().scheduler.tasksOf(heroV).empty()) return;

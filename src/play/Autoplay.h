@@ -12,15 +12,21 @@ class Autoplayer {
     explicit Autoplayer(platform::Game& game) : game_(game) {}
 
     // One look at the room; clicks at most once, and only while the protagonist is idle. A
-    // story comes first: a yes/no balloon is answered yes, a click-to-continue prompt clicked,
-    // the object the hint arrow shows clicked, and while a story plays its balloons are clicked
-    // away.
+    // story comes first: a story gesture that waits is performed (a tap tapped, a hold held, a
+    // rub rubbed to and fro until it is done), a yes/no balloon is answered yes, a
+    // click-to-continue prompt clicked, the object the hint arrow shows clicked, and while a
+    // story plays its balloons are clicked away.
     void step();
 
   private:
     platform::Game& game_;
+    // The story gesture held or rubbed now, where it is pressed and the strokes made on it.
+    vm::Table* held_ = nullptr;
+    double heldX_ = 0, heldY_ = 0;
+    int strokes_ = 0;
 
     bool answerStory();
+    bool performGesture();
 };
 
 }  // namespace play

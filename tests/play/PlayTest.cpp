@@ -141,6 +141,23 @@ TEST(Play, TheAutoplayerPlaysTheFirstShiftThroughItsTutorial) {
     EXPECT_TRUE(s.won);
 }
 
+TEST(Play, TheAutoplayerPerformsTheOutrosGesturesAndTheSceneMovesOn) {
+    for (bool autoplay : {true, false}) {
+        play::PlayOptions o;
+        o.level = "outro_scene_1";
+        o.autoplay = autoplay;
+        play::Session session(o);
+        std::vector<std::string> timeline;
+        session.run([&](const std::string& line) { timeline.push_back(line); });
+        // Tovin speaks after the first gesture and once he is awake; unattended the first waits.
+        auto tovin = std::count_if(timeline.begin(), timeline.end(), [](const std::string& l) {
+            return l.find("  tovin: ") != std::string::npos;
+        });
+        EXPECT_EQ(session.summary().movedOn, autoplay) << autoplay;
+        EXPECT_EQ(tovin, autoplay ? 2 : 0) << autoplay;
+    }
+}
+
 TEST(Play, AShiftStopsWhereAStorySceneNeverMovesOn) {
     play::PlayOptions o;
     o.episode = 1;
