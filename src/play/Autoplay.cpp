@@ -203,6 +203,19 @@ void Autoplayer::step() {
     Table* reg = level->call("getObject"_key, S.str("register")).first().table();
     if (reg && (reg->get("processCustomer"_key).truthy() || reg->get("doCombo"_key).truthy()))
         return;
+    // Somebody of the room (not a patient) who calls for her with an icon over his head is
+    // answered before the round goes on.
+    for (Table* c : tablesIn(level->call("getCharacters"_key).first())) {
+        Value v(c);
+        if (gone(c) || engine::derivesFrom(v, "Customer"_key) || c == hero ||
+            !c->get("clickable"_key).truthy() || !c->get("visible"_key).truthy() ||
+            gone(c->get("overhead"_key).table()))
+            continue;
+        double x = 0, y = 0;
+        if (!platform::centreOf(c, x, y)) continue;
+        game_.click(x, y);
+        return;
+    }
 
     Table* tray = level->call("getTray"_key, heroV).first().table();
     if (!tray) return;

@@ -15,7 +15,8 @@ class Autoplayer {
     // story comes first: a story gesture that waits is performed (a tap tapped, a hold held, a
     // rub rubbed to and fro until it is done), a yes/no balloon is answered yes, a
     // click-to-continue prompt clicked, the object the hint arrow shows clicked, and while a
-    // story plays its balloons are clicked away.
+    // story plays its balloons are clicked away. Then somebody of the room who calls for the
+    // protagonist with an icon over his head is answered.
     void step();
 
   private:

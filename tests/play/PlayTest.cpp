@@ -158,6 +158,28 @@ TEST(Play, TheAutoplayerPerformsTheOutrosGesturesAndTheSceneMovesOn) {
     }
 }
 
+TEST(Play, TheAutoplayerAnswersBramosCallsAndHoldsHimThroughEachFit) {
+    play::PlayOptions o;
+    o.episode = 1;
+    o.shift = 15;
+    o.autoplay = true;
+    o.keepRecords = true;
+    play::Session session(o);
+    session.run([](const std::string&) {});
+    std::vector<std::string> scenes;
+    int closedByThemselves = 0;
+    for (const platform::Record& r : session.game().records()) {
+        if (r.kind == "cutscene") scenes.push_back(r.text);
+        if (r.kind == "balloon" && r.text == "hide EP1_DAY10_DAY_START11") ++closedByThemselves;
+    }
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"preShift", "eventStart", "eventThanks1", "eventThanks2",
+                                        "eventThanks3", "eventThanks4", "eventThanks5",
+                                        "eventThanks6", "eventThanks7", "postShift"}));
+    EXPECT_EQ(closedByThemselves, 7);
+    EXPECT_TRUE(session.summary().won);
+}
+
 TEST(Play, AShiftStopsWhereAStorySceneNeverMovesOn) {
     play::PlayOptions o;
     o.episode = 1;
