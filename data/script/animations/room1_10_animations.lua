@@ -1,6 +1,6 @@
--- The tenth shift of the research ward: Ilsed and Norvel's morning visit, Bramo brought in
--- shaking with his wife at his side, the fits Merevinn holds him through while Tovin
--- injects, and the evening when Tovin's own strength gives way.
+-- The tenth shift of the research ward: Norvel's morning visit to watch Merevinn at work,
+-- Bramo brought in shaking with his wife at his side, the fits Merevinn holds him through
+-- while Tovin injects, and the evening when Norvel gives his verdict on her trial month.
 animationsDesc = animationsDesc or {}
 animationsDesc[2338] = animationsDesc[2338] or {}
 animationsDesc[2338].actors = { "merevinn", "tovin" }
