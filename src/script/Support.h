@@ -105,6 +105,11 @@ inline void wmAssert(vm::State& S, bool ok, std::string_view message) {
     callWith(S, engine::wm(S)->get("assert"_key), {vm::Value(ok), S.str(message)});
 }
 
+// The same without a message of its own: it raises "assertion failed!".
+inline void wmAssert(vm::State& S, bool ok) {
+    callWith(S, engine::wm(S)->get("assert"_key), {vm::Value(ok)});
+}
+
 // Calls `f` with the object first, when it is callable.
 inline vm::Values hookValue(vm::State& S, vm::Table* obj, vm::Value f,
                             std::initializer_list<vm::Value> args) {

@@ -68,6 +68,7 @@ class State {
     Value global(std::string_view name) const { return globals_->rawget(name); }
     Value global(const Key& name) const;
     void setGlobal(std::string_view name, Value v) { globals_->rawset(name, v); }
+    void setGlobal(const Key& name, Value v) { globals_->rawset(name, v); }
 
     Random& random() { return random_; }
     void seed(uint64_t s) { random_.seed_(s); }

@@ -22,6 +22,7 @@ using script::fill;
 using script::has;
 using script::hook;
 using script::levelOf;
+using script::wmAssert;
 using script::events::challengeManager;
 using script::events::createCutscene;
 using script::events::eachItem;
@@ -46,11 +47,11 @@ Table* selfOf(State& S, Args a, const char* op) {
 }
 
 Table* itemsOf(Table* self) {
-    return self->get("items").table();
+    return self->get("items"_key).table();
 }
 
 Table* taskSystem(State& S) {
-    return S.global("taskSystem").table();
+    return S.global("taskSystem"_key).table();
 }
 
 void levelHook(State& S, const char* name, std::initializer_list<Value> args) {
@@ -155,14 +156,14 @@ Values onShiftStart(State& S, Args a) {
 
 // The pointer as last reported to the event; event objects read it.
 Values onMouseDown(State& S, Args) {
-    S.setGlobal("MouseDown", Value(true));
-    S.setGlobal("MouseUp", Value(false));
+    S.setGlobal("MouseDown"_key, Value(true));
+    S.setGlobal("MouseUp"_key, Value(false));
     return {};
 }
 
 Values onMouseUp(State& S, Args) {
-    S.setGlobal("MouseDown", Value(false));
-    S.setGlobal("MouseUp", Value(true));
+    S.setGlobal("MouseDown"_key, Value(false));
+    S.setGlobal("MouseUp"_key, Value(true));
     return {};
 }
 
@@ -210,15 +211,12 @@ Values startEvent(State& S, Table* self, Value meta) {
 Values onStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onStart");
     Table* level = levelOf(S);
-    Value assertFn = engine::wm(S)->get("assert");
     eachItem(self, [&](Table* item) {
-        Value o = item->get("obj");
+        Value o = item->get("obj"_key);
         if (!o.isString()) return;
-        Value found = level ? level->call("getChild", o).first() : Value();
-        callWith(S, assertFn,
-                 {Value(found.isTable()),
-                  S.str("Could not find event item: '" + std::string(o.str()) + "'")});
-        item->set("obj", found);
+        Value found = level ? level->call("getChild"_key, o).first() : Value();
+        wmAssert(S, found.isTable(), "Could not find event item: '" + std::string(o.str()) + "'");
+        item->set("obj"_key, found);
     });
     self->set("started", Value(true));
     if (self->get("showItemsOnStart").truthy()) self->call("showItems");
@@ -359,20 +357,20 @@ Values getNumItemsTodoTotal(State& S, Args a) {
 
 Values getNumStepsTodo(State& S, Args a) {
     Table* self = selfOf(S, a, "getNumStepsTodo");
-    Value todo = self->get("numItemsTodo");
+    Value todo = self->get("numItemsTodo"_key);
     if (todo.isNumber()) return Values(todo);
     double sum = 0;
     eachItem(self, [&](Table* item) {
-        if (Table* obj = objOf(item)) sum += obj->get("numSteps").numberOr(0);
+        if (Table* obj = objOf(item)) sum += obj->get("numSteps"_key).numberOr(0);
     });
-    if (sum == 0) return self->call("getNumItemsTodoTotal");
+    if (sum == 0) return self->call("getNumItemsTodoTotal"_key);
     return Values(Value(sum));
 }
 
 Values areAllItemsDone(State& S, Args a) {
     Table* self = selfOf(S, a, "areAllItemsDone");
-    double total = self->call("getNumItemsTodoTotal").first().numberOr(0);
-    return Values(Value(self->get("itemsDone").numberOr(0) >= total));
+    double total = self->call("getNumItemsTodoTotal"_key).first().numberOr(0);
+    return Values(Value(self->get("itemsDone"_key).numberOr(0) >= total));
 }
 
 Values getItemForObject(State& S, Args a) {
@@ -569,16 +567,16 @@ Values stepDone(State& S, Args a) {
     Table* self = selfOf(S, a, "stepDone");
     Table* item = vm::arg(a, 1).table();
     Table* obj = objOf(item);
-    callWith(S, engine::wm(S)->get("assert"),
-             {Value(!item || (obj && !obj->get("numSteps").isNil()))});
-    if (!item || item->get("done").truthy()) return {};
-    double steps = obj->get("stepsDone").numberOr(0) + 1;
-    obj->set("stepsDone", Value(steps));
-    if (steps >= obj->get("numSteps").numberOr(1)) return self->call("itemDone", Value(item));
-    self->call("scoreItemDone", Value(item));
-    self->call("onProgress");
+    wmAssert(S, !item || (obj && !obj->get("numSteps"_key).isNil()));
+    if (!item || item->get("done"_key).truthy()) return {};
+    double steps = obj->get("stepsDone"_key).numberOr(0) + 1;
+    obj->set("stepsDone"_key, Value(steps));
+    if (steps >= obj->get("numSteps"_key).numberOr(1))
+        return self->call("itemDone"_key, Value(item));
+    self->call("scoreItemDone"_key, Value(item));
+    self->call("onProgress"_key);
     playEventSound(S, "event_item_complete");
-    return self->call("onStepDone", Value(item));
+    return self->call("onStepDone"_key, Value(item));
 }
 
 Values incItemDone(State& S, Args a) {
@@ -638,18 +636,19 @@ Values onStepDone(State& S, Args a) {
 
 Values getProgress(State& S, Args a) {
     Table* self = selfOf(S, a, "getProgress");
-    double n = self->call("getNumStepsTodo").first().numberOr(0);
+    double n = self->call("getNumStepsTodo"_key).first().numberOr(0);
     double done = 0;
     eachItem(self, [&](Table* item) {
-        if (Table* obj = objOf(item)) done += obj->get("stepsDone").numberOr(0);
+        if (Table* obj = objOf(item)) done += obj->get("stepsDone"_key).numberOr(0);
     });
-    if (done == 0) done = self->get("itemsDone").numberOr(0);
+    if (done == 0) done = self->get("itemsDone"_key).numberOr(0);
     return Values(Value(n > 0 ? done / n : 1));
 }
 
 Values onProgress(State& S, Args a) {
     Table* self = selfOf(S, a, "onProgress");
-    if (Table* cm = challengeManager(S)) cm->call("onEventProgress", self->call("getProgress")[0]);
+    if (Table* cm = challengeManager(S))
+        cm->call("onEventProgress"_key, self->call("getProgress"_key)[0]);
     return {};
 }
 

@@ -269,7 +269,7 @@ Values fixShouldTaskEnd(State& S, Args a) {
     Table* ev = eventOf(S);
     Table* level = levelOf(S);
     if (item && num(item, "progress"_key) >= num(item, "fixAmount"_key)) return Values(Value(true));
-    Table* ts = S.global("taskSystem").table();
+    Table* ts = S.global("taskSystem"_key).table();
     Value worker = task ? task->get("actor"_key) : Value();
     if (ts && ev && ev->get("allowCancel"_key) == Value(true) &&
         ts->call("hasTaskFor"_key, worker).first().truthy())
