@@ -9,6 +9,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "engine/Utilities.h"
 #include "script/Support.h"
 
 namespace {
@@ -99,15 +100,7 @@ Values requestHintArrow(State& S, Args a) {
     Value params = meta ? meta->get("params"_key) : Value();
     std::string given = params.isNil() ? "" : S.toString(params);
     std::string text(trimmed(given));
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = text.find(',', start);
-        parts.emplace_back(trimmed(std::string_view(text).substr(
-            start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    std::vector<std::string> parts = engine::split(text, "%s*,%s*", &S);
     std::string target = text;
     if (parts.size() >= 2) {
         Table* names = S.newTable();
