@@ -80,6 +80,22 @@ void textProp(State& S, Table* cls, const char* key, std::string Node::*field) {
         }));
 }
 
+// The same for a text kept interned: it is interned once when it changes, never when it is read.
+void internedTextProp(State& S, Table* cls, const char* key, Value Node::*field) {
+    std::string k(key);
+    cls->callStatic("setAccessors", S.str(key),
+                    S.fn(k + ".get",
+                         [field](State& S, Args a) {
+                             Value v = nodeArg(S, a).*field;
+                             return Values(v.isNil() ? S.str("") : v);
+                         }),
+                    S.fn(k + ".set", [field, k](State& S, Args a) {
+                        Value v = vm::arg(a, 1);
+                        nodeArg(S, a).*field = v.isString() ? v : S.str(textArg(S, v, k));
+                        return Values();
+                    }));
+}
+
 void getterOnly(State& S, Table* cls, const char* key, std::function<Value(State&, Node&)> get) {
     cls->callStatic("setGetter", S.str(key),
                     S.fn(std::string(key) + ".get",
@@ -410,8 +426,8 @@ void registerButton(Engine& e) {
 void registerLabel(Engine& e) {
     State& S = e.state;
     Table* lb = registerEngineClass(e, "Label", "Sprite");
-    textProp(S, lb, "text", &Node::text);
-    textProp(S, lb, "textId", &Node::textId);
+    internedTextProp(S, lb, "text", &Node::text);
+    internedTextProp(S, lb, "textId", &Node::textId);
     registerLabelMeasure(e, lb);
 }
 

@@ -45,8 +45,9 @@ struct Node : vm::NativeObject {
     std::vector<Table*> children;  // ordered by floor, then by insertion
     std::string name;
     std::string image;
-    std::string text;
-    std::string textId;
+    // A label's texts, kept interned from each change on, since its measure reads them often.
+    Value text;
+    Value textId;
     double floor = 0;     // draw order among siblings: higher floors draw in front
     uint64_t placed = 0;  // when it was last added to a parent, for ties of floor
     size_t slot = 0;      // its index among its parent's children, so sibling steps need no scan

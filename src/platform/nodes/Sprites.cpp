@@ -639,7 +639,7 @@ void registerLabelMeasure(Engine& e, Table* lb) {
     auto box = [](State& S, Args a) {
         Node& n = spriteArg(S, a, "a label measure");
         Table* self = a[0].table();
-        std::string shown = shownText(S, S.str(n.text), S.str(n.textId));
+        std::string shown = shownText(S, n.text, n.textId);
         Value size = self->get("textSize"_key);
         if (!size.isNumber()) {
             Table* setups = S.global("setups"_key).table();
