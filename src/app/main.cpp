@@ -26,14 +26,18 @@ std::string setting(vm::Table* list, std::string_view component, const char* key
 }
 
 // The game version (the Application component's `gameVersion`), the player-data version (the
-// PlayerManager's `version`) and the line of the text version in the language given.
-std::string versionText(const std::string& language) {
+// PlayerManager's `version`) and the line of the text version in the language given, else in
+// the build's.
+std::string versionText(const std::optional<std::string>& language) {
     platform::Game game;
     vm::State& S = game.state();
     vm::Table* list = engine::runModule(S, "script/Application").table();
     engine::runModule(S, "branding/branding");
     engine::runModule(S, "script/TextVersion");
-    branding::loadLanguage(S, language);
+    if (language)
+        branding::loadLanguage(S, *language);
+    else
+        branding::loadChosenLanguage(S, {});
     return "vellamore " + setting(list, "Application", "gameVersion") + " (player data " +
            setting(list, "PlayerManager", "version") + ")\n" + platform::textVersionLine(S) + "\n";
 }
@@ -57,7 +61,7 @@ void printHelp() {
         "                   --data reads data from DIR before the game's own (repeatable);\n"
         "                   --lang shows the balloons and floaters in that language\n"
         "                   (de, en, es, fr, id, it, ja, ko, nl, pl, pt, ru, sv, th, tl,\n"
-        "                   vi, zh_hans, zh_hant; en by default)\n"
+        "                   vi, zh_hans, zh_hant; the build's language, en, by default)\n"
         "  --help, -h       show this help\n"
         "  --version [--lang CODE]\n"
         "                   show the game and text versions, the text line in that language\n");
@@ -144,7 +148,7 @@ int run(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (args[0] == "--version") {
-        std::string language = "en";
+        std::optional<std::string> language;
         if (args.size() == 3 && args[1] == "--lang") {
             language = std::string(args[2]);
         } else if (args.size() != 1) {

@@ -79,7 +79,10 @@ Session::Session(const PlayOptions& options)
                              options.level + "'");
     if (!options.dataRoots.empty()) engine::setDataRoots(game_->state(), options.dataRoots);
     engine::runModule(game_->state(), "branding/branding");
-    branding::loadLanguage(game_->state(), options.language);
+    if (options.language)
+        branding::loadLanguage(game_->state(), *options.language);
+    else
+        branding::loadChosenLanguage(game_->state(), {});
     if (ofEpisodes) {
         shiftPlay_ = std::make_unique<platform::ShiftPlay>(*game_, options.episode, options.shift);
         summary_.steps = static_cast<int>(shiftPlay_->steps().size());

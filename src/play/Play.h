@@ -25,7 +25,9 @@ struct PlayOptions {
     bool autoplay = false;               // play as a person would; otherwise nobody serves
     bool trace = false;                  // every patient's road in the timeline
     std::vector<std::string> dataRoots;  // where data modules are found; empty: the shipped data
-    std::string language = "en";  // the language code whose texts the balloons and floaters show
+    // The language code whose texts the balloons and floaters show; none: the build's choice
+    // (a headless run has neither Steam nor the game client, so the branding's `language`).
+    std::optional<std::string> language;
     // Keep the engine's records after they became timeline lines (for a caller that reads them
     // afterwards); by default a played shift drops them, so a long shift keeps no more than a
     // tick's worth.
