@@ -11,14 +11,18 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
 
 namespace {
 
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::has;
+using script::named;
+using script::gesture::base;
+using script::gesture::state;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -39,26 +43,9 @@ Table* buttonOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a circle knob");
 }
 
-Values base(State& S, const char* name, Args a) {
-    return script::baseCall(S, "SpecialStationGesture", name, a);
-}
-
 template <class K>
 double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
-}
-
-double state(Table* self) {
-    return number(self, "actualState"_key);
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 Table* knobOf(Table* self) {
@@ -193,14 +180,7 @@ Values reset(State& S, Args a) {
 Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
-    if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation"_key);
-    } else {
-        self->set("scaleX"_key, Value(1));
-        self->set("scaleY"_key, Value(1));
-        self->set("alpha"_key, Value(1));
-        self->call("setState"_key, Value(kMouseUp));
-    }
+    script::gesture::appear(self, vm::arg(a, 1).truthy(), kMouseUp);
     return {};
 }
 

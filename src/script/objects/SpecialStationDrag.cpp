@@ -12,14 +12,18 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
-using script::gone;
+using script::alive;
 using script::levelOf;
+using script::named;
+using script::gesture::base;
+using script::gesture::state;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -84,25 +88,8 @@ Table* buttonOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a drag knob");
 }
 
-Values base(State& S, const char* name, Args a) {
-    return script::baseCall(S, "SpecialStationGesture", name, a);
-}
-
 double number(Table* t, const char* key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
-}
-
-double state(Table* self) {
-    return number(self, "actualState");
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 Table* knobOf(Table* self) {
@@ -395,14 +382,7 @@ Values showGraphic(State& S, Args a) {
             show(alive(pos->get("completeEdge"_key)), false);
         }
     }
-    if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation"_key);
-    } else {
-        self->set("scaleX"_key, Value(1));
-        self->set("scaleY"_key, Value(1));
-        self->set("alpha"_key, Value(1));
-        self->call("setState"_key, Value(kMouseUp));
-    }
+    script::gesture::appear(self, vm::arg(a, 1).truthy(), kMouseUp);
     self->set("actualTime"_key, Value(0));
     return {};
 }

@@ -11,15 +11,20 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
 
 namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
 using script::has;
+using script::named;
+using script::gesture::base;
+using script::gesture::setScale;
+using script::gesture::state;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -35,31 +40,14 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a range gesture");
 }
 
-Values base(State& S, const char* name, Args a) {
-    return script::baseCall(S, "SpecialStationGesture", name, a);
-}
-
 template <class K>
 double number(Table* self, const K& key, double dflt = 0) {
     return self->get(key).numberOr(dflt);
 }
 
-double state(Table* self) {
-    return number(self, "actualState"_key);
-}
-
 bool swinging(Table* self) {
     double s = state(self);
     return s == kIncreasing || s == kDecreasing;
-}
-
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 Table* child(Table* self, const char* key) {
@@ -68,12 +56,6 @@ Table* child(Table* self, const char* key) {
 
 Table* extraCircle(Table* self) {
     return child(self, "extraCircleObject");
-}
-
-void setScale(Table* node, double scale) {
-    if (!node) return;
-    node->set("scaleX"_key, Value(scale));
-    node->set("scaleY"_key, Value(scale));
 }
 
 void fadeTo(State& S, Table* self, Table* node, double alpha) {

@@ -9,13 +9,17 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
 
 namespace {
 
 using engine::defineMethod;
+using script::alive;
 using script::fill;
-using script::gone;
+using script::gesture::base;
+using script::gesture::setScale;
+using script::gesture::state;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -31,17 +35,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a rub gesture");
 }
 
-Values base(State& S, const char* name, Args a) {
-    return script::baseCall(S, "SpecialStationGesture", name, a);
-}
-
 template <class K>
 double number(Table* self, const K& key) {
     return self->get(key).numberOr(0);
-}
-
-double state(Table* self) {
-    return number(self, "actualState"_key);
 }
 
 // Presses and releases count once the rub has appeared and until it is solved.
@@ -49,17 +45,6 @@ bool engaged(Table* self) {
     double s = state(self);
     return s != number(self, "STATE_STOP"_key) && s != number(self, "STATE_APPEARING"_key) &&
            s != number(self, "STATE_COMPLETE_ANIMATION"_key);
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
-}
-
-void setScale(Table* node, double scale) {
-    if (!node) return;
-    node->set("scaleX"_key, Value(scale));
-    node->set("scaleY"_key, Value(scale));
 }
 
 void forgetSample(State& S, Table* self) {
@@ -219,13 +204,7 @@ Values setMouseUp(State& S, Args a) {
 Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
-    if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation"_key);
-    } else {
-        setScale(self, 1);
-        self->set("alpha"_key, Value(1));
-        self->call("setState"_key, Value(kMouseUp));
-    }
+    script::gesture::appear(self, vm::arg(a, 1).truthy(), kMouseUp);
     self->set("actualHoldDuration"_key, Value(0));
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "script/Support.h"
+#include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
 
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::gone;
+using script::gesture::base;
+using script::gesture::setScale;
+using script::gesture::state;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -44,22 +48,8 @@ const Look& lookOf(Table* self) {
 }
 
 // The base step of an override.
-Values base(State& S, const char* name, Args a) {
-    return script::baseCall(S, "SpecialStationGesture", name, a);
-}
-
 double number(Table* self, const char* key) {
     return self->get(key).numberOr(0);
-}
-
-double state(Table* self) {
-    return number(self, "actualState");
-}
-
-void setScale(Table* node, double scale) {
-    if (!node || gone(node)) return;
-    node->set("scaleX"_key, Value(scale));
-    node->set("scaleY"_key, Value(scale));
 }
 
 Values init(State& S, Args a) {
@@ -154,7 +144,7 @@ Values onClick(State& S, Args a) {
     double steps = number(self, "actualSteps") + 1;
     self->set("actualSteps"_key, Value(steps));
     double total = number(self, "totalTapSteps");
-    Table* fillSprite = self->get("fillSprite"_key).table();
+    Table* fillSprite = script::alive(self->get("fillSprite"_key));
     if (steps < total) {
         setScale(fillSprite, steps / total);
         self->call("playTapAnimations"_key);
@@ -178,13 +168,7 @@ Values playTapAnimations(State& S, Args a) {
 Values showGraphic(State& S, Args a) {
     Table* self = selfOf(S, a, "showGraphic");
     base(S, "showGraphic", a);
-    if (vm::arg(a, 1).truthy()) {
-        self->call("playShowGraphicAnimation"_key);
-    } else {
-        setScale(self, 1);
-        self->set("alpha"_key, Value(1));
-        self->call("setState"_key, Value(kClickable));
-    }
+    script::gesture::appear(self, vm::arg(a, 1).truthy(), kClickable);
     self->set("actualTime"_key, Value(0));
     return {};
 }
@@ -193,7 +177,7 @@ Values reset(State& S, Args a) {
     Table* self = selfOf(S, a, "reset");
     self->set("actualSteps"_key, Value(0));
     setScale(self, 1);
-    setScale(self->get("fillSprite"_key).table(), 0);
+    setScale(script::alive(self->get("fillSprite"_key)), 0);
     self->set("doHighlight"_key, Value(true));
     self->set("clickable"_key, Value(true));
     return {};
