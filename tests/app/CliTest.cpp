@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "branding/Branding.h"
+#include "engine/Modules.h"
+#include "platform/Game.h"
+#include "vm/Table.h"
+
 namespace {
 
 struct CliRun {
@@ -98,6 +103,37 @@ TEST(Cli, PlayShowsTheFloatersInTheLanguageAsked) {
     CliRun unknown = run(level + " --lang xx");
     EXPECT_EQ(unknown.status, 1) << unknown.out;
     EXPECT_NE(unknown.out.find("has no text folder"), std::string::npos) << unknown.out;
+}
+
+TEST(Cli, PlayShowsTheIntroInTheLanguageAsked) {
+    // The rainy night's opening, each balloon over its speaker with the language's own line.
+    // A language joins this list when its story files are translated.
+    struct Line {
+        const char* actor;
+        const char* key;
+    };
+    const Line opening[] = {{"tovin", "INTRO_SCENE_START1"},
+                            {"tovin", "INTRO_SCENE_START2"},
+                            {"tovin", "INTRO_SCENE_START3"},
+                            {"merevinn", "INTRO_SCENE_START4"},
+                            {"tovin", "INTRO_SCENE_START5"}};
+    for (const char* lang : {"en"}) {
+        platform::Game game;
+        engine::runModule(game.state(), "branding/branding");
+        branding::loadLanguage(game.state(), lang);
+        vm::Table* texts = game.state().global("texts").table();
+        CliRun r = run(std::string("play intro_scene_1 --autoplay --lang ") + lang);
+        EXPECT_EQ(r.status, 0) << lang << ": " << r.out;
+        size_t at = 0;
+        for (const Line& line : opening) {
+            vm::Value said = texts->get(line.key);
+            ASSERT_TRUE(said.isString()) << lang << " lacks " << line.key;
+            std::string balloon =
+                std::string("  ") + line.actor + ": " + std::string(said.str()) + "\n";
+            at = r.out.find(balloon, at);
+            ASSERT_NE(at, std::string::npos) << lang << " " << line.key << ": " << r.out;
+        }
+    }
 }
 
 TEST(Cli, HostilePlayArguments) {

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "branding/Branding.h"
@@ -237,6 +239,102 @@ std::set<std::string> namedKeys() {
     return keys;
 }
 
+// The story lines of the six rooms: which languages have written which room files. English
+// comes first; a translation is added here with the files it holds as it lands. A language or
+// file off this list is only checked to load.
+const std::map<std::string, std::set<std::string>> kStoryWritten = {
+    {"en", {"Room1_Text", "Room2_Text", "Room5_Text"}},
+};
+
+bool storyWritten(const std::string& code, const std::string& file) {
+    auto it = kStoryWritten.find(code);
+    return it != kStoryWritten.end() && it->second.contains(file);
+}
+
+struct RoomFile {
+    const char* file;
+    const char* episode;  // the prefix of its days' keys
+    int firstDay, lastDay;
+    const char* firstKey;
+    const char* lastKey;
+};
+
+const RoomFile kRoomFiles[] = {
+    {"Room1_Text", "EP1", 1, 10, "INTRO_SCENE_START1", "EP1_DAY10_DAY_END8"},
+    {"Room2_Text", "EP2", 11, 20, "EP2_DAY11_DAY_START1", "EP2_DAY20_DAY_END10"},
+    {"Room3_Text", "EP3", 1, 10, "EP3_DAY1_DAY_START1", "EP3_DAY10_DAY_END9"},
+    {"Room4_Text", "EP4", 31, 40, "EP4_DAY31_DAY_START1", "EP4_DAY40_DAY_END13"},
+    {"Room5_Text", "EP5", 41, 50, "EP5_DAY41_DAY_START1", "EP5_DAY50_DAY_END27"},
+    {"Room6_Text", "EP5", 1, 10, "EP5_DAY1_DAY_START1", "EP5_DAY10_DAY_END36"},
+};
+
+const char* const kAllFiles[] = {"Text",       "Credits",    "Room1_Text", "Room2_Text",
+                                 "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"};
+
+// Where a story key stands in play order: the intro's run, the first lobby's run, then the days,
+// each day's DAY_START run before its DAY_END run. Nothing for a key of no story family.
+struct StoryPlace {
+    std::string episode;  // "EP<e>", or the intro's and the first lobby's family
+    int day = 0;
+    int part = 0;  // 0 the intro, 1 the first lobby, 2 a day's start, 3 its end
+    int n = 0;
+};
+
+std::optional<StoryPlace> storyPlace(const std::string& key) {
+    static const std::regex kIntro(R"re(^INTRO_(SCENE|LEVEL1)_START([0-9]+)$)re");
+    static const std::regex kDay(R"re(^(EP[0-9]+)_DAY([0-9]+)_DAY_(START|END)([0-9]+)$)re");
+    std::smatch m;
+    if (std::regex_match(key, m, kIntro))
+        return StoryPlace{"INTRO", 0, m[1] == "SCENE" ? 0 : 1, std::stoi(m[2])};
+    if (std::regex_match(key, m, kDay))
+        return StoryPlace{m[1], std::stoi(m[2]), m[3] == "START" ? 2 : 3, std::stoi(m[4])};
+    return std::nullopt;
+}
+
+// The room file a story key belongs to, by its family and day.
+const RoomFile* ownerOf(const std::string& key) {
+    std::optional<StoryPlace> p = storyPlace(key);
+    if (!p) return nullptr;
+    if (p->episode == "INTRO") return &kRoomFiles[0];
+    for (const RoomFile& f : kRoomFiles)
+        if (p->episode == f.episode && p->day >= f.firstDay && p->day <= f.lastDay) return &f;
+    return nullptr;
+}
+
+// A file's keys with its groups: a run of blank lines stands as one "" between two keys.
+std::vector<std::string> groupsOf(const std::string& code, const std::string& file) {
+    static const std::regex kAssign(R"re(^texts\["([A-Za-z0-9_]+)"\] = )re");
+    std::vector<std::string> out;
+    std::smatch m;
+    for (const std::string& line : fileLines(code, file)) {
+        if (std::regex_search(line, m, kAssign)) {
+            out.push_back(m[1]);
+        } else if (line.find_first_not_of(' ') == std::string::npos && !out.empty() &&
+                   out.back() != "") {
+            out.push_back("");
+        }
+    }
+    return out;
+}
+
+// Every story key that a shipped cutscene's message row names.
+std::set<std::string> cutsceneStoryKeys() {
+    platform::Game game;
+    State& S = game.state();
+    std::set<std::string> keys;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(VELLAMORE_DATA_DIR) +
+                                                                "/script/animations")) {
+        S.setGlobal("animationsDesc", Value(S.newTable()));
+        engine::runModule(S, "script/animations/" + file.path().stem().string());
+        std::set<std::string> rows;
+        std::set<const Table*> seen;
+        collectKeys(S.global("animationsDesc"), rows, seen, {"textId"});
+        for (const std::string& key : rows)
+            if (storyPlace(key)) keys.insert(key);
+    }
+    return keys;
+}
+
 }  // namespace
 
 TEST(ShippedTexts, EveryLanguageLoadsWithTheEnglishKeysInTheEnglishOrder) {
@@ -319,7 +417,8 @@ TEST(ShippedTexts, TheNonLatinLanguagesWriteNoLatinLettersBeyondWhatTheyKeep) {
     for (const auto& [code, keys] : english) {
         if (!written(code)) continue;
         for (const auto& [key, value] : texts(code)) {
-            if (keys.contains(key)) continue;
+            // The story lines keep a stricter rule of their own.
+            if (keys.contains(key) || storyPlace(key)) continue;
             std::string rest = value;
             for (const std::string& c : conversions(rest))
                 rest.replace(rest.find(c), c.size(), "");
@@ -419,4 +518,193 @@ TEST(ShippedTexts, TheCreditsKeepTheirGroupsAndNamesInEveryLanguage) {
         EXPECT_GE(groups, 7);
         EXPECT_TRUE(text(code, "THANKS_FOR_PLAYING").has_value());
     }
+}
+
+TEST(ShippedTexts, TheStoryFilesHoldTheEnglishKeysInTheEnglishOrderAndGroups) {
+    for (const RoomFile& room : kRoomFiles) {
+        std::vector<std::string> english = groupsOf("en", room.file);
+        for (const auto& [code, files] : kStoryWritten) {
+            if (!files.contains(room.file)) continue;
+            SCOPED_TRACE(code + " " + room.file);
+            EXPECT_EQ(groupsOf(code, room.file), english);
+            for (const std::string& key : keysOf(code, room.file))
+                EXPECT_TRUE(text(code, key).has_value()) << key << " is assigned no value";
+        }
+    }
+    // Every language loads, translated or not; a room file begins by making the registry.
+    for (const char* code : kLanguages) {
+        EXPECT_TRUE(written(code)) << code;
+        for (const RoomFile& room : kRoomFiles) {
+            std::vector<std::string> lines = fileLines(code, room.file);
+            ASSERT_FALSE(lines.empty()) << code << " " << room.file;
+            EXPECT_EQ(lines.front(), "texts = texts or {}") << code << " " << room.file;
+        }
+    }
+}
+
+TEST(ShippedTexts, EachStoryFileHoldsItsOwnDaysInPlayOrder) {
+    for (const RoomFile& room : kRoomFiles) {
+        if (!storyWritten("en", room.file)) continue;
+        SCOPED_TRACE(room.file);
+        std::vector<std::string> keys = keysOf("en", room.file);
+        ASSERT_FALSE(keys.empty());
+        EXPECT_EQ(keys.front(), room.firstKey);
+        EXPECT_EQ(keys.back(), room.lastKey);
+        std::optional<StoryPlace> last;
+        for (const std::string& key : keys) {
+            std::optional<StoryPlace> p = storyPlace(key);
+            ASSERT_TRUE(p.has_value()) << key << " is no story key";
+            EXPECT_EQ(ownerOf(key), &room) << key << " belongs to another file";
+            bool sameRun = last && last->day == p->day && last->part == p->part;
+            // Each run counts from 1, one number a line; only the intro's run skips its sixth.
+            int want = sameRun ? last->n + 1 : 1;
+            if (p->part == 0 && want == 6) want = 7;
+            EXPECT_EQ(p->n, want) << key;
+            if (last && !sameRun) {
+                EXPECT_LT(std::tie(last->day, last->part), std::tie(p->day, p->part))
+                    << key << " stands out of play order";
+            }
+            last = p;
+        }
+    }
+}
+
+TEST(ShippedTexts, NoStoryKeyStandsInTwoFiles) {
+    for (const char* code : kLanguages) {
+        std::map<std::string, std::string> fileOf;
+        for (const char* file : kAllFiles)
+            for (const std::string& key : keysOf(code, file)) {
+                auto [it, fresh] = fileOf.emplace(key, file);
+                EXPECT_TRUE(fresh) << code << " " << key << " in " << it->second << " and " << file;
+            }
+    }
+}
+
+TEST(ShippedTexts, EveryStoryLineACutsceneNamesIsWritten) {
+    std::set<std::string> named = cutsceneStoryKeys();
+    EXPECT_GT(named.size(), 60u);
+    for (const std::string& key : named) {
+        const RoomFile* room = ownerOf(key);
+        ASSERT_NE(room, nullptr) << key << " belongs to no room file";
+        for (const auto& [code, files] : kStoryWritten)
+            if (files.contains(room->file)) {
+                EXPECT_TRUE(text(code, key).has_value()) << code << " lacks " << key;
+            }
+    }
+}
+
+TEST(ShippedTexts, TheStoryKeepsItsFixedLines) {
+    using Text = std::optional<std::string>;
+    struct Case {
+        const char* file;
+        std::vector<std::string> codes;  // none: every language that has written the file
+        const char* key;
+        std::function<bool(const std::string& code, const Text&)> holds;
+        const char* what;
+    };
+    auto empty = [](const std::string&, const Text& t) { return t == Text(""); };
+    auto endsWithBlank = [](const std::string&, const Text& t) {
+        return t && !t->empty() && t->back() == ' ';
+    };
+    auto holdsLine = [](const char* cue) {
+        return [cue](const std::string& code, const Text& t) {
+            Text want = text(code, cue);
+            return t && want && !want->empty() && t->find(*want) != std::string::npos;
+        };
+    };
+    const Case cases[] = {
+        {"Room1_Text",
+         {},
+         "INTRO_SCENE_START6",
+         [](const std::string&, const Text& t) { return !t; },
+         "the intro has no sixth line"},
+        {"Room1_Text",
+         {},
+         "INTRO_SCENE_START5",
+         [](const std::string&, const Text& t) { return t && !t->empty(); },
+         "but a fifth"},
+        {"Room1_Text",
+         {},
+         "INTRO_SCENE_START7",
+         [](const std::string&, const Text& t) { return t && !t->empty(); },
+         "and a seventh"},
+        {"Room1_Text",
+         {},
+         "INTRO_SCENE_START14",
+         holdsLine("INTRO_SCENE_START18"),
+         "the lift is called by the cue it names"},
+        {"Room1_Text",
+         {},
+         "INTRO_SCENE_START21",
+         holdsLine("INTRO_SCENE_START22"),
+         "and so is the door"},
+        {"Room3_Text", {}, "EP3_DAY2_DAY_START1", empty, "the second day opens empty"},
+        {"Room3_Text", {}, "EP3_DAY2_DAY_START2", empty, "three times"},
+        {"Room3_Text", {}, "EP3_DAY2_DAY_START3", empty, "over"},
+        {"Room3_Text",
+         {"it"},
+         "EP3_DAY1_DAY_START4",
+         endsWithBlank,
+         "the Italian line ends with a blank"},
+        {"Room6_Text",
+         {"en", "fr", "tl"},
+         "EP5_DAY1_DAY_END3",
+         endsWithBlank,
+         "this line ends with a blank"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> codes = c.codes;
+        if (codes.empty())
+            for (const auto& [code, files] : kStoryWritten)
+                codes.push_back(code);
+        for (const std::string& code : codes) {
+            if (!storyWritten(code, c.file)) continue;
+            Text t = text(code, c.key);
+            EXPECT_TRUE(c.holds(code, t))
+                << c.what << ": " << code << " " << c.key << " is " << t.value_or("absent");
+        }
+    }
+    // The missing sixth line is missing everywhere, translated or not.
+    for (const char* code : kLanguages)
+        EXPECT_FALSE(text(code, "INTRO_SCENE_START6").has_value()) << code;
+}
+
+TEST(ShippedTexts, TheStoryLinesKeepTheirScriptsAndBlanks) {
+    static const std::regex kLatin("[A-Za-z]");
+    static const std::regex kCapitals("^[A-Z]+$");
+    static const std::regex kBlanks(" +");
+    const std::set<std::string> fixedEmpty = {"EP3_DAY2_DAY_START1", "EP3_DAY2_DAY_START2",
+                                              "EP3_DAY2_DAY_START3"};
+    const std::set<std::string> ownScript = {"ja", "ko", "ru", "th", "zh_hans", "zh_hant"};
+    // Traditional Chinese keeps the intro's two cue words in Latin capitals, also where lines 14
+    // and 21 repeat them.
+    const std::map<std::string, std::string> cueOf = {
+        {"INTRO_SCENE_START14", "INTRO_SCENE_START18"},
+        {"INTRO_SCENE_START18", "INTRO_SCENE_START18"},
+        {"INTRO_SCENE_START21", "INTRO_SCENE_START22"},
+        {"INTRO_SCENE_START22", "INTRO_SCENE_START22"}};
+    for (const auto& [code, files] : kStoryWritten)
+        for (const std::string& file : files)
+            for (const std::string& key : keysOf(code, file)) {
+                std::string value = text(code, key).value_or("");
+                EXPECT_EQ(value.find('"'), std::string::npos) << code << " " << key;
+                EXPECT_EQ(value.empty(), fixedEmpty.contains(key)) << code << " " << key;
+                if (ownScript.contains(code)) {
+                    std::string rest = value;
+                    if (code == "zh_hant" && cueOf.contains(key)) {
+                        std::string cue = text(code, cueOf.at(key)).value_or("");
+                        EXPECT_TRUE(std::regex_match(cue, kCapitals)) << key << ": " << cue;
+                        if (size_t at = rest.find(cue); !cue.empty() && at != std::string::npos)
+                            rest.erase(at, cue.size());
+                    }
+                    EXPECT_FALSE(std::regex_search(rest, kLatin))
+                        << code << " " << key << ": " << value;
+                }
+                if (code == "th") {
+                    // No blanks between words; phrases apart by two.
+                    for (auto it = std::sregex_iterator(value.begin(), value.end(), kBlanks);
+                         it != std::sregex_iterator(); ++it)
+                        EXPECT_EQ(it->length(), 2) << key << ": " << value;
+                }
+            }
 }
