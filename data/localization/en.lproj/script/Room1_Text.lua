@@ -3,7 +3,7 @@ texts = texts or {}
 
 -- Intro (intro_scene_1), a rainy night at the petrol station: Tovin, Tovin, Tovin, Merevinn, Tovin.
 texts["INTRO_SCENE_START1"] = "Hello? Is anyone there? I need help over here!"
-texts["INTRO_SCENE_START2"] = "You, in the car! Leave it running and come quickly, please!"
+texts["INTRO_SCENE_START2"] = "You, in the car! Switch off your engine and come quickly, please!"
 texts["INTRO_SCENE_START3"] = "Thank goodness. I'm Doctor Tovin, from the hospital. This man fainted at the pump."
 texts["INTRO_SCENE_START4"] = "I'm Merevinn. I only stopped for petrol, but I'm a doctor too, newly qualified. What can I do?"
 texts["INTRO_SCENE_START5"] = "A doctor! Then fetch my bag, by the kerb over there. Quickly, and mind the puddles!"
@@ -170,7 +170,7 @@ texts["EP1_DAY10_DAY_START9"] = "Merevinn, with me. Mrs Bramo, stand back, pleas
 texts["EP1_DAY10_DAY_START10"] = "Each time he shakes, hold his shoulders, firmly but gently, while I inject."
 
 -- Each time the fit passes: Tovin.
-texts["EP1_DAY10_DAY_START11"] = "Well held, Merevinn. Stay with him."
+texts["EP1_DAY10_DAY_START11"] = "Well held, thank you. Stay with him."
 
 -- Post-shift: Tovin, Mrs Bramo, Tovin, Norvel, Norvel, Merevinn, Norvel, Norvel.
 texts["EP1_DAY10_DAY_END1"] = "He's through it. Breathing easy, and no more fits. He'll sleep until supper."
