@@ -50,9 +50,9 @@ Table* stationOf(State& S, Args a, const char* op) {
 void toLevel(State& S, Table* self, const char* key) {
     Table* p = self->get(key).table();
     check(S, p != nullptr,
-          "The wish fountain station '" + S.toString(self->get("name")) + "' needs " + key);
-    p->set("x", Value(p->get("x").numberOr(0) + self->get("x").numberOr(0)));
-    p->set("y", Value(p->get("y").numberOr(0) + self->get("y").numberOr(0)));
+          "The wish fountain station '" + S.toString(self->get("name"_key)) + "' needs " + key);
+    p->set("x"_key, Value(p->get("x"_key).numberOr(0) + self->get("x"_key).numberOr(0)));
+    p->set("y"_key, Value(p->get("y"_key).numberOr(0) + self->get("y"_key).numberOr(0)));
 }
 
 Values stationInit(State& S, Args a) {
@@ -66,13 +66,13 @@ Values stationInit(State& S, Args a) {
     fill(self, "coinLandTime", Value(1000));
     fill(self, "coinSplashLow", Value(false));
     fill(self, "coinSplashHigh", Value(false));
-    self->set("coinSplashMedium", Value(self->get("coinSplashMedium") != Value(false)));
+    self->set("coinSplashMedium"_key, Value(self->get("coinSplashMedium"_key) != Value(false)));
     fill(self, "mediumScoreBonus", Value(5));
     for (const char* p : {"coinSpawn", "coinHighTarget", "coinMediumTarget", "coinLowTarget"})
         toLevel(S, self, p);
-    self->set("eatingState", Value(false));
-    self->set("randomPos", Value(false));
-    self->set("clickOverwrite", Value(false));
+    self->set("eatingState"_key, Value(false));
+    self->set("randomPos"_key, Value(false));
+    self->set("clickOverwrite"_key, Value(false));
     return {};
 }
 
@@ -80,58 +80,58 @@ Values stationLevelInitialized(State& S, Args a) {
     Table* self = stationOf(S, a, "onLevelInitialized");
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
-    Value name = self->get("wishFountainObject");
+    Value name = self->get("wishFountainObject"_key);
     Table* fountain =
-        level && name.isString() ? alive(level->call("getObject", name).first()) : nullptr;
+        level && name.isString() ? alive(level->call("getObject"_key, name).first()) : nullptr;
     check(S, fountain != nullptr,
-          "The wish fountain station '" + S.toString(self->get("name")) + "' finds no fountain '" +
-              S.toString(name) + "'");
-    self->set("wishFountain", Value(fountain));
-    fountain->set("station", Value(self));
+          "The wish fountain station '" + S.toString(self->get("name"_key)) +
+              "' finds no fountain '" + S.toString(name) + "'");
+    self->set("wishFountain"_key, Value(fountain));
+    fountain->set("station"_key, Value(self));
     Table* bar = spriteNamed(S, S.str("reaction_bar"));
     check(S, bar != nullptr, "The wish fountain needs the level's reaction_bar");
-    fountain->set("reactionBar", Value(bar));
-    bar->set("reactionObject", Value(fountain));
-    bar->call("setArrow", Value(spriteNamed(S, S.str("reaction_bar_arrow"))));
-    fountain->set("splashEffect", Value(spriteNamed(S, S.str("coin_splash"))));
+    fountain->set("reactionBar"_key, Value(bar));
+    bar->set("reactionObject"_key, Value(fountain));
+    bar->call("setArrow"_key, Value(spriteNamed(S, S.str("reaction_bar_arrow"))));
+    fountain->set("splashEffect"_key, Value(spriteNamed(S, S.str("coin_splash"))));
     return {};
 }
 
 Table* barOf(Table* station) {
-    Table* fountain = alive(station->get("wishFountain"));
-    return fountain ? alive(fountain->get("reactionBar")) : nullptr;
+    Table* fountain = alive(station->get("wishFountain"_key));
+    return fountain ? alive(fountain->get("reactionBar"_key)) : nullptr;
 }
 
 Values stationStartEating(State& S, Args a) {
     Table* self = stationOf(S, a, "onStartEating");
     if (Table* group = groupOf(self)) {
-        group->set("state", S.str("CoinAiming"));
+        group->set("state"_key, S.str("CoinAiming"));
         setEatingTime(group, kHeldOpenMs);
     }
     Table* bar = barOf(self);
-    if (bar) bar->call("start", self->get("randomPos"));
-    self->set("randomPos", Value(true));
-    if (Table* fountain = alive(self->get("wishFountain")); fountain && bar)
+    if (bar) bar->call("start"_key, self->get("randomPos"_key));
+    self->set("randomPos"_key, Value(true));
+    if (Table* fountain = alive(self->get("wishFountain"_key)); fountain && bar)
         script::requestHint(S, fountain, "showBar", bar);
-    self->set("clickOverwrite", Value(true));
-    self->set("eatingState", Value(true));
+    self->set("clickOverwrite"_key, Value(true));
+    self->set("eatingState"_key, Value(true));
     return {};
 }
 
 Values stationTableStateChanged(State& S, Args a) {
     Table* self = stationOf(S, a, "onTableStateChanged");
     tableStep(S, "onTableStateChanged", a);
-    Value plate = self->get("plateState");
+    Value plate = self->get("plateState"_key);
     Table* group = groupOf(self);
     if (isText(plate, "occupied") && group) {
         // A delivery does not raise this patient's mood.
-        group->call("setMoodEverDropped", Value(true));
+        group->call("setMoodEverDropped"_key, Value(true));
     } else if (isText(plate, "empty")) {
-        self->set("clickOverwrite", Value(false));
-        self->set("eatingState", Value(false));
+        self->set("clickOverwrite"_key, Value(false));
+        self->set("eatingState"_key, Value(false));
         if (Table* bar = barOf(self)) {
-            bar->call("stop");
-            bar->call("hide");
+            bar->call("stop"_key);
+            bar->call("hide"_key);
         }
     }
     return {};
@@ -139,27 +139,27 @@ Values stationTableStateChanged(State& S, Args a) {
 
 Values stationDoneEating(State& S, Args a) {
     Table* self = stationOf(S, a, "doneEating");
-    self->set("eatingState", Value(false));
-    if (Table* group = groupOf(self)) group->call("onDoneEating");
+    self->set("eatingState"_key, Value(false));
+    if (Table* group = groupOf(self)) group->call("onDoneEating"_key);
     return {};
 }
 
 Values stopClickOverwrite(State& S, Args a) {
-    stationOf(S, a, "stopClickOverwrite")->set("clickOverwrite", Value(false));
+    stationOf(S, a, "stopClickOverwrite")->set("clickOverwrite"_key, Value(false));
     return {};
 }
 
 Values stationMouseDown(State& S, Args a) {
     Table* self = stationOf(S, a, "onMouseDown");
-    if (!self->get("clickOverwrite").truthy()) return {};
-    if (Table* fountain = alive(self->get("wishFountain"))) fountain->call("onClick");
+    if (!self->get("clickOverwrite"_key).truthy()) return {};
+    if (Table* fountain = alive(self->get("wishFountain"_key))) fountain->call("onClick"_key);
     return {};
 }
 
 // During the eating phase a click on the seat sends nobody.
 Values stationClick(State& S, Args a) {
     Table* self = stationOf(S, a, "onClick");
-    if (self->get("eatingState").truthy()) return {};
+    if (self->get("eatingState"_key).truthy()) return {};
     return tableStep(S, "onClick", a);
 }
 
@@ -170,16 +170,16 @@ Table* fountainOf(State& S, Args a, const char* op) {
 }
 
 int stateOf(Table* self) {
-    return static_cast<int>(self->get("animationState").numberOr(STATE_NOTHING));
+    return static_cast<int>(self->get("animationState"_key).numberOr(STATE_NOTHING));
 }
 
 void enter(Table* self, int state) {
-    self->set("animationState", Value(state));
-    self->set("totalTime", Value(0));
+    self->set("animationState"_key, Value(state));
+    self->set("totalTime"_key, Value(0));
 }
 
 Table* stationOfFountain(Table* self) {
-    return alive(self->get("station"));
+    return alive(self->get("station"_key));
 }
 
 Table* groupOfFountain(Table* self) {
@@ -190,16 +190,16 @@ Table* groupOfFountain(Table* self) {
 Values fountainInit(State& S, Args a) {
     Table* self = fountainOf(S, a, "init");
     script::baseCall(S, "Object", "init", a);
-    self->set("STATE_NOTHING", Value(STATE_NOTHING));
-    self->set("STATE_COIN_FLY", Value(STATE_COIN_FLY));
-    self->set("STATE_COIN_LAND", Value(STATE_COIN_LAND));
-    self->set("STATE_THROW_WAIT", Value(STATE_THROW_WAIT));
+    self->set("STATE_NOTHING"_key, Value(STATE_NOTHING));
+    self->set("STATE_COIN_FLY"_key, Value(STATE_COIN_FLY));
+    self->set("STATE_COIN_LAND"_key, Value(STATE_COIN_LAND));
+    self->set("STATE_THROW_WAIT"_key, Value(STATE_THROW_WAIT));
     enter(self, STATE_NOTHING);
-    self->set("finalCoinTime", Value(0));
-    self->set("clickState", Value(0));
-    self->set("coinSound", Value(0));
-    self->set("useTail", Value(false));
-    self->set("visible", Value(false));
+    self->set("finalCoinTime"_key, Value(0));
+    self->set("clickState"_key, Value(0));
+    self->set("coinSound"_key, Value(0));
+    self->set("useTail"_key, Value(false));
+    self->set("visible"_key, Value(false));
     return {};
 }
 
@@ -209,13 +209,13 @@ Values fountainClick(State& S, Args a) {
     Table* station = stationOfFountain(self);
     Table* group = station ? groupOf(station) : nullptr;
     if (!group) return Values(Value(true));
-    group->call("stopEatingSound");
-    group->set("state", S.str("None"));
-    station->call("stopClickOverwrite");
-    Value anim = station->get("customerThrowAnimation");
-    eachCustomer(group, [&](Table* c) { c->call("playAnimation", anim, Value(1)); });
+    group->call("stopEatingSound"_key);
+    group->set("state"_key, S.str("None"));
+    station->call("stopClickOverwrite"_key);
+    Value anim = station->get("customerThrowAnimation"_key);
+    eachCustomer(group, [&](Table* c) { c->call("playAnimation"_key, anim, Value(1)); });
     enter(self, STATE_THROW_WAIT);
-    if (Table* bar = alive(self->get("reactionBar"))) bar->call("stop");
+    if (Table* bar = alive(self->get("reactionBar"_key))) bar->call("stop"_key);
     return Values(Value(true));
 }
 
@@ -227,56 +227,56 @@ void aim(Table* self, Table* station, int result) {
     const char* target = result == TOO_STRONG ? "coinHighTarget"
                          : result == PERFECT  ? "coinMediumTarget"
                                               : "coinLowTarget";
-    self->set("finalCoinTime", station->get(time));
-    self->set("clickState", Value(result));
-    self->set("coinSound", Value(result));
-    self->set("useTail", Value(result == PERFECT));
+    self->set("finalCoinTime"_key, station->get(time));
+    self->set("clickState"_key, Value(result));
+    self->set("coinSound"_key, Value(result));
+    self->set("useTail"_key, Value(result == PERFECT));
     Table* at = station->get(target).table();
-    double x = at ? at->get("x").numberOr(0) : 0, y = at ? at->get("y").numberOr(0) : 0;
-    for (Table* t : {self, alive(self->get("splashEffect"))}) {
+    double x = at ? at->get("x"_key).numberOr(0) : 0, y = at ? at->get("y"_key).numberOr(0) : 0;
+    for (Table* t : {self, alive(self->get("splashEffect"_key))}) {
         if (!t) continue;
-        t->set("x", Value(x));
-        t->set("y", Value(y));
+        t->set("x"_key, Value(x));
+        t->set("y"_key, Value(y));
     }
 }
 
 Table* coinParams(State& S, Table* self, Table* station) {
-    Table* spawn = station->get("coinSpawn").table();
+    Table* spawn = station->get("coinSpawn"_key).table();
     Table* p = S.newTable();
-    p->set("origX", spawn ? spawn->get("x") : Value(0));
-    p->set("origY", spawn ? spawn->get("y") : Value(0));
-    p->set("duration", self->get("finalCoinTime"));
-    p->set("height", station->get("coinHeightFactor"));
-    p->set("useTail", self->get("useTail"));
-    p->set("coinSound", self->get("coinSound"));
+    p->set("origX"_key, spawn ? spawn->get("x"_key) : Value(0));
+    p->set("origY"_key, spawn ? spawn->get("y"_key) : Value(0));
+    p->set("duration"_key, self->get("finalCoinTime"_key));
+    p->set("height"_key, station->get("coinHeightFactor"_key));
+    p->set("useTail"_key, self->get("useTail"_key));
+    p->set("coinSound"_key, self->get("coinSound"_key));
     return p;
 }
 
 Values throwCoin(State& S, Args a) {
     Table* self = fountainOf(S, a, "throwCoin");
     Table* station = stationOfFountain(self);
-    Table* bar = alive(self->get("reactionBar"));
+    Table* bar = alive(self->get("reactionBar"_key));
     if (!station) return {};
-    int result = !bar                                               ? TOO_WEAK
-                 : bar->call("isInsideFirstArea").first().truthy()  ? TOO_STRONG
-                 : bar->call("isInsideSecondArea").first().truthy() ? PERFECT
-                                                                    : TOO_WEAK;
+    int result = !bar                                                   ? TOO_WEAK
+                 : bar->call("isInsideFirstArea"_key).first().truthy()  ? TOO_STRONG
+                 : bar->call("isInsideSecondArea"_key).first().truthy() ? PERFECT
+                                                                        : TOO_WEAK;
     aim(self, station, result);
     Table* level = levelOf(S);
     if (result == PERFECT && level) {
-        Table* spawn = station->get("coinSpawn").table();
-        Value bonus = station->get("mediumScoreBonus");
+        Table* spawn = station->get("coinSpawn"_key).table();
+        Value bonus = station->get("mediumScoreBonus"_key);
         Table* req = vm::tableOf(S, {{"id", "eventDone"}});
-        req->set("x", Value(spawn->get("x").numberOr(0) - 30));
-        req->set("y", Value(spawn->get("y").numberOr(0) + 70));
-        req->set("bonusScore", bonus);
-        req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
-        level->call("createFloater", Value(req));
+        req->set("x"_key, Value(spawn->get("x"_key).numberOr(0) - 30));
+        req->set("y"_key, Value(spawn->get("y"_key).numberOr(0) + 70));
+        req->set("bonusScore"_key, bonus);
+        req->set("bonus"_key, Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+        level->call("createFloater"_key, Value(req));
         script::hook(S, level, "BM_eventScore", {bonus});
     }
     if (Table* group = groupOf(station))
-        group->call("createCoinWithTrail", Value(self), Value(coinParams(S, self, station)));
-    station->call("stopClickOverwrite");
+        group->call("createCoinWithTrail"_key, Value(self), Value(coinParams(S, self, station)));
+    station->call("stopClickOverwrite"_key);
     enter(self, STATE_COIN_FLY);
     return {};
 }
@@ -284,9 +284,9 @@ Values throwCoin(State& S, Args a) {
 Values increaseMood(State& S, Args a) {
     Table* group = groupOfFountain(fountainOf(S, a, "increaseMood"));
     if (!group) return {};
-    group->set("mood", Value(4));
-    group->call("resetMoodDropTimer");
-    group->call("createFloatingHeart");
+    group->set("mood"_key, Value(4));
+    group->call("resetMoodDropTimer"_key);
+    group->call("createFloatingHeart"_key);
     return {};
 }
 
@@ -294,43 +294,44 @@ Values increaseMood(State& S, Args a) {
 Values playSplashAnimation(State& S, Args a) {
     Table* self = fountainOf(S, a, "PlaySplashAnimation");
     Table* station = stationOfFountain(self);
-    Table* splash = alive(self->get("splashEffect"));
+    Table* splash = alive(self->get("splashEffect"_key));
     if (!station || !splash) return {};
-    int result = static_cast<int>(self->get("clickState").numberOr(0));
+    int result = static_cast<int>(self->get("clickState"_key).numberOr(0));
     const char* flag = result == TOO_STRONG ? "coinSplashLow"
                        : result == PERFECT  ? "coinSplashMedium"
                        : result == TOO_WEAK ? "coinSplashHigh"
                                             : nullptr;
     if (!flag || !station->get(flag).truthy()) return {};
-    splash->set("visible", Value(true));
-    splash->call("playAnimation", splash->get("baseAnimation"), Value(1));
+    splash->set("visible"_key, Value(true));
+    splash->call("playAnimation"_key, splash->get("baseAnimation"_key), Value(1));
     return {};
 }
 
 void land(State& S, Table* self, Table* station) {
-    int result = static_cast<int>(self->get("clickState").numberOr(0));
+    int result = static_cast<int>(self->get("clickState"_key).numberOr(0));
     Value anim;
     if (result == TOO_STRONG) {
-        anim = station->get("customerHighAnimation");
+        anim = station->get("customerHighAnimation"_key);
     } else if (result == PERFECT) {
-        self->call("increaseMood");
-        self->set("visible", Value(true));
-        self->call("playAnimation", self->get("baseAnimation"), self->get("defaultCycles"));
-        anim = station->get("customerMediumAnimation");
+        self->call("increaseMood"_key);
+        self->set("visible"_key, Value(true));
+        self->call("playAnimation"_key, self->get("baseAnimation"_key),
+                   self->get("defaultCycles"_key));
+        anim = station->get("customerMediumAnimation"_key);
     } else {
-        anim = station->get("customerLowAnimation");
+        anim = station->get("customerLowAnimation"_key);
     }
     enter(self, STATE_COIN_LAND);
-    self->set("finalCoinTime", station->get("coinLandTime"));
+    self->set("finalCoinTime"_key, station->get("coinLandTime"_key));
     if (Table* group = groupOf(station); group && !anim.isNil())
-        group->call("playAnimation", anim, Value(1));
-    self->call("PlaySplashAnimation");
+        group->call("playAnimation"_key, anim, Value(1));
+    self->call("PlaySplashAnimation"_key);
     (void)S;
 }
 
 Values fountainDoneEating(State& S, Args a) {
     Table* self = fountainOf(S, a, "doneEating");
-    if (Table* station = stationOfFountain(self)) station->call("doneEating");
+    if (Table* station = stationOfFountain(self)) station->call("doneEating"_key);
     return {};
 }
 
@@ -338,25 +339,26 @@ Values fountainDoneEating(State& S, Args a) {
 Values fountainTick(State& S, Args a) {
     Table* self = fountainOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick", Value(ms));
+    self->hook("tick"_key, Value(ms));
     double total = countTime(self, ms);
     Table* station = stationOfFountain(self);
     int state = stateOf(self);
-    if (station && state == STATE_THROW_WAIT && total > station->get("coinWaitTime").numberOr(0)) {
-        self->call("throwCoin");
+    if (station && state == STATE_THROW_WAIT &&
+        total > station->get("coinWaitTime"_key).numberOr(0)) {
+        self->call("throwCoin"_key);
     } else if (station && state == STATE_COIN_FLY &&
-               total > self->get("finalCoinTime").numberOr(0)) {
+               total > self->get("finalCoinTime"_key).numberOr(0)) {
         land(S, self, station);
     } else if (station && state == STATE_COIN_LAND &&
-               total > station->get("coinLandTime").numberOr(0)) {
-        self->call("doneEating");
-        self->set("visible", Value(false));
+               total > station->get("coinLandTime"_key).numberOr(0)) {
+        self->call("doneEating"_key);
+        self->set("visible"_key, Value(false));
         enter(self, STATE_NOTHING);
-        if (Table* bar = alive(self->get("reactionBar"))) bar->call("hide");
+        if (Table* bar = alive(self->get("reactionBar"_key))) bar->call("hide"_key);
     }
     if (Table* group = groupOfFountain(self)) {
-        Value alpha = station->get("highlightCurrentAlpha");
-        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha", alpha); });
+        Value alpha = station->get("highlightCurrentAlpha"_key);
+        eachCustomer(group, [&](Table* c) { c->set("highlightCurrentAlpha"_key, alpha); });
     }
     return {};
 }
@@ -367,7 +369,7 @@ Values doCoinAnimation(State& S, Args a) {
     Table* station = stationOfFountain(self);
     if (!station) return {};
     aim(self, station, PERFECT);
-    station->call("doCoinAnimation", Value(self), Value(coinParams(S, self, station)));
+    station->call("doCoinAnimation"_key, Value(self), Value(coinParams(S, self, station)));
     enter(self, STATE_COIN_FLY);
     return {};
 }
