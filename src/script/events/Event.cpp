@@ -66,7 +66,7 @@ void animate(State& S, Table* node, std::initializer_list<Table*> steps) {
     std::vector<Value> args{Value(node)};
     for (Table* s : steps)
         args.push_back(Value(s));
-    vm::callValue(S, node->get("animate"), Args(args.data(), args.size()));
+    vm::callValue(S, node->get("animate"_key), Args(args.data(), args.size()));
 }
 
 // ---- configuration and the engine's calls ----
@@ -88,18 +88,18 @@ Values init(State& S, Args a) {
     fill(self, "floatersFromHero", Value(false));
     fill(self, "blinkStartFraction", Value(0.16));
     fill(self, "items", Value(S.newTable()));
-    self->set("started", Value(false));
-    self->set("completed", Value(false));
-    self->set("won", Value(false));
-    self->set("itemsDone", Value(0));
-    self->set("lastItemDone", Value());
+    self->set("started"_key, Value(false));
+    self->set("completed"_key, Value(false));
+    self->set("won"_key, Value(false));
+    self->set("itemsDone"_key, Value(0));
+    self->set("lastItemDone"_key, Value());
     return {};
 }
 
 bool designates(Table* item, Table* node) {
-    Value o = item->get("obj");
+    Value o = item->get("obj"_key);
     if (o.isTable()) return o.table() == node;
-    Value name = node->get("name");
+    Value name = node->get("name"_key);
     return o.isString() && name.isString() && o.str() == name.str();
 }
 
@@ -109,11 +109,11 @@ Values onInitialized(State& S, Args a) {
     Table* items = itemsOf(self);
     if (!items) {
         items = S.newTable();
-        self->set("items", Value(items));
+        self->set("items"_key, Value(items));
     }
-    Value type = self->get("matchingItemType");
+    Value type = self->get("matchingItemType"_key);
     if (type.isString() && level) {
-        Table* nodes = level->call("getSpritesByExactType", type).first().table();
+        Table* nodes = level->call("getSpritesByExactType"_key, type).first().table();
         for (size_t i = 1; nodes && i <= nodes->length(); ++i) {
             Table* node = nodes->rawgeti(static_cast<int64_t>(i)).table();
             bool known = false;
@@ -122,35 +122,36 @@ Values onInitialized(State& S, Args a) {
         }
     }
     eachItem(self, [&](Table* item) {
-        Value o = item->get("obj");
+        Value o = item->get("obj"_key);
         if (o.isString() && level) {
-            Value found = level->call("getChild", o).first();
-            if (found.isTable()) item->set("obj", found);
-        } else if (o.isTable() && !isObject(o) && o.table()->get("traits").isString() && level) {
-            item->set("obj", level->call("createCharacter", o).first());
+            Value found = level->call("getChild"_key, o).first();
+            if (found.isTable()) item->set("obj"_key, found);
+        } else if (o.isTable() && !isObject(o) && o.table()->get("traits"_key).isString() &&
+                   level) {
+            item->set("obj"_key, level->call("createCharacter"_key, o).first());
         }
-        if (Table* obj = objOf(item); obj && self->get("initObjectsHidden").truthy())
-            obj->set("visible", Value(false));
+        if (Table* obj = objOf(item); obj && self->get("initObjectsHidden"_key).truthy())
+            obj->set("visible"_key, Value(false));
     });
-    if (self->get("trackProgress").isNil()) {
-        double n = self->call("getNumStepsTodo").first().numberOr(0);
-        self->set("trackProgress", Value(n == 1));
+    if (self->get("trackProgress"_key).isNil()) {
+        double n = self->call("getNumStepsTodo"_key).first().numberOr(0);
+        self->set("trackProgress"_key, Value(n == 1));
     }
     return {};
 }
 
 Values setupChallenge(State& S, Args a) {
     Table* self = selfOf(S, a, "setupChallenge");
-    double n = self->call("getNumStepsTodo").first().numberOr(0);
+    double n = self->call("getNumStepsTodo"_key).first().numberOr(0);
     if (Table* cm = challengeManager(S))
-        cm->call("setupEventChallenge", Value(n > 1 ? n : 1), Value(true));
+        cm->call("setupEventChallenge"_key, Value(n > 1 ? n : 1), Value(true));
     return {};
 }
 
 Values onShiftStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onShiftStart");
-    if (self->get("autoStart").truthy())
-        if (Table* level = levelOf(S)) level->call("fireTrigger", S.str("startEvent"));
+    if (self->get("autoStart"_key).truthy())
+        if (Table* level = levelOf(S)) level->call("fireTrigger"_key, S.str("startEvent"));
     return {};
 }
 
@@ -169,9 +170,9 @@ Values onMouseUp(State& S, Args) {
 
 Values onInactivity(State& S, Args a) {
     Table* self = selfOf(S, a, "onInactivity");
-    Value target = self->get("inactivityHintObject");
+    Value target = self->get("inactivityHintObject"_key);
     if (!target.isNil())
-        if (Table* level = levelOf(S)) level->call("placeHintArrow", target);
+        if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, target);
     return Values(Value(true));
 }
 
@@ -186,25 +187,25 @@ Values nothing(State&, Args) {
 // ---- start, triggers, win and loss ----
 
 Values startEvent(State& S, Table* self, Value meta) {
-    Value params = self->get("eventStartParams");
+    Value params = self->get("eventStartParams"_key);
     if (params.isNil()) params = meta;
     Value root = createCutscene(S, "eventStart", params);
     if (!root.isTable() || !has(root.table(), "atEnd")) {
-        Table* anim = engine::wm(S)->get("anim").table();
-        Value f = anim ? anim->get("animation") : Value();
-        if (callable(f)) root = callWith(S, f, {S.global("scene"), S.str("")}).first();
+        Table* anim = engine::wm(S)->get("anim"_key).table();
+        Value f = anim ? anim->get("animation"_key) : Value();
+        if (callable(f)) root = callWith(S, f, {S.global("scene"_key), S.str("")}).first();
     }
     if (!root.isTable()) {
-        self->call("onStart", root);
+        self->call("onStart"_key, root);
         return {};
     }
     Value go = S.fn("Event.onStart", [self, root](State&, Args) {
-        self->call("onStart", root);
+        self->call("onStart"_key, root);
         return Values();
     });
     Table* task = vm::tableOf(S, {{"class", "CallTask"}});
-    task->rawset("func", go);
-    root.table()->call("atEnd", Value(task));
+    task->rawset("func"_key, go);
+    root.table()->call("atEnd"_key, Value(task));
     return {};
 }
 
@@ -218,23 +219,24 @@ Values onStart(State& S, Args a) {
         wmAssert(S, found.isTable(), "Could not find event item: '" + std::string(o.str()) + "'");
         item->set("obj"_key, found);
     });
-    self->set("started", Value(true));
-    if (self->get("showItemsOnStart").truthy()) self->call("showItems");
-    if (self->get("showHintOnStart").truthy()) self->call("showHint");
-    if (self->get("playStartAnimation").truthy()) self->call("doStartAnimation");
+    self->set("started"_key, Value(true));
+    if (self->get("showItemsOnStart"_key).truthy()) self->call("showItems"_key);
+    if (self->get("showHintOnStart"_key).truthy()) self->call("showHint"_key);
+    if (self->get("playStartAnimation"_key).truthy()) self->call("doStartAnimation"_key);
     levelHook(S, "updateTableGroupSize", {});
     return {};
 }
 
 Values doStartAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "doStartAnimation");
-    Value anim = self->get("startAnimation");
+    Value anim = self->get("startAnimation"_key);
     if (anim.isNil()) return {};
     eachItem(self, [&](Table* item) {
         if (Table* obj = objOf(item))
             hook(S, obj, "playAnimation",
-                 {anim, self->get("startAnimationCycles"), self->get("startAnimationFrameTime"),
-                  self->get("startAnimationWhenFinished")});
+                 {anim, self->get("startAnimationCycles"_key),
+                  self->get("startAnimationFrameTime"_key),
+                  self->get("startAnimationWhenFinished"_key)});
     });
     return {};
 }
@@ -248,11 +250,11 @@ Value hintTargetOf(State& S, Table* self, Value meta) {
     for (const char* key : {"name", "params", "obj"}) {
         Value v = m->get(key);
         if (v.isNil()) continue;
-        if (Table* item = self->call("determineItem", v).first().table())
+        if (Table* item = self->call("determineItem"_key, v).first().table())
             if (Table* obj = objOf(item)) return Value(obj);
         if (isObject(v)) return v;
         if (v.isString() && level) {
-            Value found = level->call("getObject", v).first();
+            Value found = level->call("getObject"_key, v).first();
             if (found.isTable()) return found;
         }
     }
@@ -269,47 +271,48 @@ Values handleTrigger(State& S, Args a) {
     } else if (n == "eventStep") {
         hook(S, self, "onStep", {meta});
     } else if (n == "endEvent") {
-        self->call("onShiftFinish");
+        self->call("onShiftFinish"_key);
     } else if (n == "showEventItems") {
-        self->call("showItems");
+        self->call("showItems"_key);
     } else if (n == "showEventItem") {
-        Table* item = self->call("determineItem", meta).first().table();
+        Table* item = self->call("determineItem"_key, meta).first().table();
         if (!item) return {};
         Table* m = meta.table();
-        if (m && m->get("resetShowForEvent").truthy()) {
-            item->set("shownForEvent", Value());
-            item->set("preserved", Value());
-            item->set("done", Value());
+        if (m && m->get("resetShowForEvent"_key).truthy()) {
+            item->set("shownForEvent"_key, Value());
+            item->set("preserved"_key, Value());
+            item->set("done"_key, Value());
         }
-        self->call("showItem", Value(item));
-        Value swap = item->get("swapObj");
-        if (isObject(swap) && m && m->get("cancelTasks").truthy())
-            if (Table* ts = taskSystem(S)) ts->hook("abortWorkTasksFor", S.global("hero"), swap);
+        self->call("showItem"_key, Value(item));
+        Value swap = item->get("swapObj"_key);
+        if (isObject(swap) && m && m->get("cancelTasks"_key).truthy())
+            if (Table* ts = taskSystem(S))
+                ts->hook("abortWorkTasksFor"_key, S.global("hero"_key), swap);
     } else if (n == "showHint") {
         Value target = hintTargetOf(S, self, meta);
         if (target.isNil())
-            self->call("showHint");
+            self->call("showHint"_key);
         else
-            self->call("showHint", target);
+            self->call("showHint"_key, target);
     }
     return {};
 }
 
 Values eventWon(State& S, Args a) {
     Table* self = selfOf(S, a, "eventWon");
-    double all = self->get("scoreAllDone").numberOr(0);
+    double all = self->get("scoreAllDone"_key).numberOr(0);
     if (all > 0) {
-        self->call("scoreAllItemsDone");
+        self->call("scoreAllItemsDone"_key);
         levelHook(S, "BM_eventScore", {Value(all)});
     }
-    self->call("eventEnd");
-    self->call("hideHintArrow");
-    self->set("won", Value(true));
-    self->set("completed", Value(true));
-    self->call("restoreItems");
-    if (Table* cm = challengeManager(S)) cm->call("onEventCompleted");
-    if (self->get("hideItemsOnWin").truthy() || self->get("hideItemsAtEnd").truthy())
-        self->call("hideItems");
+    self->call("eventEnd"_key);
+    self->call("hideHintArrow"_key);
+    self->set("won"_key, Value(true));
+    self->set("completed"_key, Value(true));
+    self->call("restoreItems"_key);
+    if (Table* cm = challengeManager(S)) cm->call("onEventCompleted"_key);
+    if (self->get("hideItemsOnWin"_key).truthy() || self->get("hideItemsAtEnd"_key).truthy())
+        self->call("hideItems"_key);
     playEventSound(S, "event_complete");
     levelHook(S, "updateTableGroupSize", {});
     return Values(createCutscene(S, "eventWon", Value()));
@@ -317,32 +320,32 @@ Values eventWon(State& S, Args a) {
 
 Values eventLost(State& S, Args a) {
     Table* self = selfOf(S, a, "eventLost");
-    self->call("eventEnd");
-    self->call("hideHintArrow");
-    self->set("won", Value(false));
-    self->set("completed", Value(true));
-    self->call("restoreItems");
-    if (Table* cm = challengeManager(S)) cm->call("onEventFailed");
-    if (self->get("hideItemsOnLose").truthy() || self->get("hideItemsAtEnd").truthy())
-        self->call("hideItems");
+    self->call("eventEnd"_key);
+    self->call("hideHintArrow"_key);
+    self->set("won"_key, Value(false));
+    self->set("completed"_key, Value(true));
+    self->call("restoreItems"_key);
+    if (Table* cm = challengeManager(S)) cm->call("onEventFailed"_key);
+    if (self->get("hideItemsOnLose"_key).truthy() || self->get("hideItemsAtEnd"_key).truthy())
+        self->call("hideItems"_key);
     levelHook(S, "updateTableGroupSize", {});
     return Values(createCutscene(S, "eventLost", Value()));
 }
 
 Values onShiftFinishStart(State& S, Args a) {
     Table* self = selfOf(S, a, "onShiftFinishStart");
-    if (self->get("completed").truthy()) return {};
-    self->call(self->get("won").truthy() ? "eventWon" : "eventLost");
+    if (self->get("completed"_key).truthy()) return {};
+    self->call(self->get("won"_key).truthy() ? "eventWon" : "eventLost");
     return {};
 }
 
 Values onShiftFinish(State& S, Args a) {
     Table* self = selfOf(S, a, "onShiftFinish");
-    self->call("hideHintArrow");
-    self->call("restoreItems");
-    Table* player = S.global("player").table();
-    if (player && player->get("skipAllStory").truthy()) return {};
-    const char* id = self->get("won").truthy() ? "eventWonAtEnd" : "eventLostAtEnd";
+    self->call("hideHintArrow"_key);
+    self->call("restoreItems"_key);
+    Table* player = S.global("player"_key).table();
+    if (player && player->get("skipAllStory"_key).truthy()) return {};
+    const char* id = self->get("won"_key).truthy() ? "eventWonAtEnd" : "eventLostAtEnd";
     Value root = createCutscene(S, id, Value());
     if (root.isTable()) levelHook(S, "removeSpecialEmotions", {S.str(id)});
     return Values(root);
@@ -378,7 +381,7 @@ Values getItemForObject(State& S, Args a) {
     Value obj = vm::arg(a, 1);
     Table* found = nullptr;
     eachItem(self, [&](Table* item) {
-        if (!found && obj.isTable() && item->get("obj") == obj) found = item;
+        if (!found && obj.isTable() && item->get("obj"_key) == obj) found = item;
     });
     return found ? Values(Value(found)) : Values();
 }
@@ -397,22 +400,22 @@ Table* determine(State& S, Table* self, Value v, int depth) {
         eachItem(self, [&](Table* item) {
             if (found) return;
             Table* obj = objOf(item);
-            if (script::isText(item->get("name"), v.str()) ||
-                (obj && script::isText(obj->get("name"), v.str())))
+            if (script::isText(item->get("name"_key), v.str()) ||
+                (obj && script::isText(obj->get("name"_key), v.str())))
                 found = item;
         });
         if (found) return found;
         Table* level = levelOf(S);
-        Value node = level ? level->call("getSpriteExt", v).first() : Value();
+        Value node = level ? level->call("getSpriteExt"_key, v).first() : Value();
         if (!node.isTable()) return nullptr;
         eachItem(self, [&](Table* item) {
-            if (!found && item->get("obj") == node) found = item;
+            if (!found && item->get("obj"_key) == node) found = item;
         });
         return found;
     }
     if (!v.isTable()) return nullptr;
     eachItem(self, [&](Table* item) {
-        if (!found && (item == v.table() || item->get("obj") == v)) found = item;
+        if (!found && (item == v.table() || item->get("obj"_key) == v)) found = item;
     });
     if (found) return found;
     for (const char* key : {"params", "meta", "name"}) {
@@ -446,12 +449,12 @@ Values preserveItem(State& S, Args a) {
     Table* self = selfOf(S, a, "preserveItem");
     Table* item = vm::arg(a, 1).table();
     Table* obj = objOf(item);
-    if (!obj || item->get("preserved").truthy()) return {};
-    item->set("preserved", Value(true));
-    item->set("done", Value(false));
-    obj->set("item", Value(item));
-    if (obj->get("numSteps").isNil()) obj->set("numSteps", Value(1));
-    if (obj->get("stepsDone").isNil()) obj->set("stepsDone", Value(0));
+    if (!obj || item->get("preserved"_key).truthy()) return {};
+    item->set("preserved"_key, Value(true));
+    item->set("done"_key, Value(false));
+    obj->set("item"_key, Value(item));
+    if (obj->get("numSteps"_key).isNil()) obj->set("numSteps"_key, Value(1));
+    if (obj->get("stepsDone"_key).isNil()) obj->set("stepsDone"_key, Value(0));
     for (const char* h : kHooks) {
         std::string key = std::string("old_") + h;
         if (item->get(key).isNil()) item->set(key, obj->get(h));
@@ -459,7 +462,7 @@ Values preserveItem(State& S, Args a) {
     for (const char* s : kSettings)
         item->set(std::string("old_") + s, obj->get(s));
     for (const char* f : kFlags)
-        self->call("preserveBool", Value(item), S.str(f));
+        self->call("preserveBool"_key, Value(item), S.str(f));
     item->forEach([&](Value k, Value v) {
         // The item's name is the item's: copied, it would rename the object under the level.
         if (script::isText(k, "obj") || script::isText(k, "name")) return;
@@ -472,29 +475,30 @@ Values preserveItem(State& S, Args a) {
 Values showItem(State& S, Args a) {
     Table* self = selfOf(S, a, "showItem");
     Table* item = vm::arg(a, 1).table();
-    if (!item || item->get("shownForEvent").truthy()) return {};
-    item->set("shownForEvent", Value(true));
-    self->call("preserveItem", Value(item));
+    if (!item || item->get("shownForEvent"_key).truthy()) return {};
+    item->set("shownForEvent"_key, Value(true));
+    self->call("preserveItem"_key, Value(item));
     Table* obj = objOf(item);
     if (!obj) return {};
-    obj->set("clickable", Value(true));
-    obj->set("doHighlight", Value(true));
-    if (item->get("swapObj").isNil()) item->set("swapObj", obj->get("swapObj"));
-    Value swap = item->get("swapObj");
+    obj->set("clickable"_key, Value(true));
+    obj->set("doHighlight"_key, Value(true));
+    if (item->get("swapObj"_key).isNil()) item->set("swapObj"_key, obj->get("swapObj"_key));
+    Value swap = item->get("swapObj"_key);
     if (swap.isString())
-        if (Table* level = levelOf(S)) swap = level->call("getChild", swap).first();
+        if (Table* level = levelOf(S)) swap = level->call("getChild"_key, swap).first();
     if (isObject(swap)) {
-        item->set("swapObj", swap);
-        swap.table()->set("visible", Value(false));
-        obj->set("visible", Value(true));
+        item->set("swapObj"_key, swap);
+        swap.table()->set("visible"_key, Value(false));
+        obj->set("visible"_key, Value(true));
     }
-    if (!obj->get("visible").truthy()) {
-        obj->set("alpha", Value(0));
-        obj->set("visible", Value(true));
+    if (!obj->get("visible"_key).truthy()) {
+        obj->set("alpha"_key, Value(0));
+        obj->set("visible"_key, Value(true));
     }
-    if (obj->get("alpha").numberOr(1) < 1 && canAnimate(obj)) {
-        animate(S, obj,
-                {vm::tableOf(S, {{"alpha", 1}, {"duration", self->get("showFadeInDuration")}})});
+    if (obj->get("alpha"_key).numberOr(1) < 1 && canAnimate(obj)) {
+        animate(
+            S, obj,
+            {vm::tableOf(S, {{"alpha", 1}, {"duration", self->get("showFadeInDuration"_key)}})});
     }
     hook(S, obj, "onEventShow", {});
     return {};
@@ -503,7 +507,7 @@ Values showItem(State& S, Args a) {
 Values showItems(State& S, Args a) {
     Table* self = selfOf(S, a, "showItems");
     eachItem(self, [&](Table* item) {
-        if (!item->get("obj").isNil()) self->call("showItem", Value(item));
+        if (!item->get("obj"_key).isNil()) self->call("showItem"_key, Value(item));
     });
     return {};
 }
@@ -513,16 +517,17 @@ Values hideItem(State& S, Args a) {
     Table* item = vm::arg(a, 1).table();
     Table* obj = objOf(item);
     if (!obj) return {};
-    obj->set("clickable", Value(false));
-    Value swap = item->get("swapObj");
+    obj->set("clickable"_key, Value(false));
+    Value swap = item->get("swapObj"_key);
     if (isObject(swap)) {
-        obj->set("visible", Value(false));
-        swap.table()->set("visible", Value(true));
+        obj->set("visible"_key, Value(false));
+        swap.table()->set("visible"_key, Value(true));
         hook(S, swap.table(), "onEventItemHidden", {Value(item)});
     } else if (canAnimate(obj)) {
-        animate(S, obj,
-                {vm::tableOf(S, {{"alpha", 0}, {"duration", self->get("foundFadeOutDuration")}}),
-                 vm::tableOf(S, {{"visible", false}})});
+        animate(
+            S, obj,
+            {vm::tableOf(S, {{"alpha", 0}, {"duration", self->get("foundFadeOutDuration"_key)}}),
+             vm::tableOf(S, {{"visible", false}})});
     }
     hook(S, obj, "onEventHide", {});
     return {};
@@ -531,7 +536,7 @@ Values hideItem(State& S, Args a) {
 Values hideItems(State& S, Args a) {
     Table* self = selfOf(S, a, "hideItems");
     eachItem(self, [&](Table* item) {
-        if (!item->get("obj").isNil()) self->call("hideItem", Value(item));
+        if (!item->get("obj"_key).isNil()) self->call("hideItem"_key, Value(item));
     });
     return {};
 }
@@ -542,7 +547,7 @@ Values restoreItem(State& S, Args a) {
     if (!item) return {};
     hook(S, item, "onRestoreItem", {});
     Table* obj = objOf(item);
-    if (!obj || item->get("old_onWorkStart").isNil()) return {};
+    if (!obj || item->get("old_onWorkStart"_key).isNil()) return {};
     for (const char* h : kHooks)
         obj->set(h, item->get(std::string("old_") + h));
     for (const char* f : kFlags)
@@ -555,8 +560,8 @@ Values restoreItem(State& S, Args a) {
 Values restoreItems(State& S, Args a) {
     Table* self = selfOf(S, a, "restoreItems");
     eachItem(self, [&](Table* item) {
-        self->call("restoreItem", Value(item));
-        self->call("removeDecals", Value(item));
+        self->call("restoreItem"_key, Value(item));
+        self->call("removeDecals"_key, Value(item));
     });
     return {};
 }
@@ -581,56 +586,56 @@ Values stepDone(State& S, Args a) {
 
 Values incItemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "incItemDone");
-    self->set("itemsDone", Value(self->get("itemsDone").numberOr(0) + 1));
+    self->set("itemsDone"_key, Value(self->get("itemsDone"_key).numberOr(0) + 1));
     return {};
 }
 
 Values itemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "itemDone");
     Table* item = vm::arg(a, 1).table();
-    if (!item || item->get("done").truthy()) return {};
-    self->set("lastItemDone", Value(item));
-    item->set("done", Value(true));
-    self->call("incItemDone");
-    if (self->get("hideItemOnDone").truthy()) self->call("hideItem", Value(item));
+    if (!item || item->get("done"_key).truthy()) return {};
+    self->set("lastItemDone"_key, Value(item));
+    item->set("done"_key, Value(true));
+    self->call("incItemDone"_key);
+    if (self->get("hideItemOnDone"_key).truthy()) self->call("hideItem"_key, Value(item));
     Table* obj = objOf(item);
     if (obj) {
-        if (!obj->get("useCustomCursor").isNil()) obj->set("useCustomCursor", Value(false));
+        if (!obj->get("useCustomCursor"_key).isNil()) obj->set("useCustomCursor"_key, Value(false));
         hook(S, obj, "onEventItemDone", {});
     }
-    if (Table* bar = item->get("bar").table(); has(bar, "finish")) bar->call("finish");
-    self->call("scoreItemDone", Value(item));
+    if (Table* bar = item->get("bar"_key).table(); has(bar, "finish")) bar->call("finish"_key);
+    self->call("scoreItemDone"_key, Value(item));
     hook(S, self, "onEventStepDone", {Value(item)});
     levelHook(S, "onEventStepDone", {Value(self), Value(item)});
-    Value doneAnim = self->get("doneAnimation");
-    if (obj && self->get("playDoneAnimation").truthy() && !doneAnim.isNil())
+    Value doneAnim = self->get("doneAnimation"_key);
+    if (obj && self->get("playDoneAnimation"_key).truthy() && !doneAnim.isNil())
         hook(S, obj, "playAnimation",
-             {doneAnim, self->get("doneAnimationCycles"), self->get("doneAnimationFrameTime"),
-              self->get("doneAnimationWhenFinished")});
-    self->call("hideHintArrow");
-    self->call("restoreItem", Value(item));
-    self->call("removeDecals", Value(item));
-    self->call("onProgress");
+             {doneAnim, self->get("doneAnimationCycles"_key),
+              self->get("doneAnimationFrameTime"_key), self->get("doneAnimationWhenFinished"_key)});
+    self->call("hideHintArrow"_key);
+    self->call("restoreItem"_key, Value(item));
+    self->call("removeDecals"_key, Value(item));
+    self->call("onProgress"_key);
     playEventSound(S, "event_item_complete");
-    return self->call("onItemDone", Value(item));
+    return self->call("onItemDone"_key, Value(item));
 }
 
 Values onItemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "onItemDone");
-    if (self->call("areAllItemsDone").first().truthy()) return self->call("eventWon");
-    return self->call("onStepDone", vm::arg(a, 1));
+    if (self->call("areAllItemsDone"_key).first().truthy()) return self->call("eventWon"_key);
+    return self->call("onStepDone"_key, vm::arg(a, 1));
 }
 
 Values onStepDone(State& S, Args a) {
     Table* self = selfOf(S, a, "onStepDone");
     Table* obj = objOf(vm::arg(a, 1).table());
-    std::string id = "eventThanks" + State::numberToString(self->get("itemsDone").numberOr(0));
-    if (obj && obj->get("stepsDone").isNumber())
-        id += "_" + State::numberToString(obj->get("stepsDone").number());
+    std::string id = "eventThanks" + State::numberToString(self->get("itemsDone"_key).numberOr(0));
+    if (obj && obj->get("stepsDone"_key).isNumber())
+        id += "_" + State::numberToString(obj->get("stepsDone"_key).number());
     Table* ts = taskSystem(S);
     if (!ts) return {};
-    bool known = ts->hook("getAnimationDesc", S.str(id)).first().isTable();
-    Value params = self->get("sequenceThanksParams");
+    bool known = ts->hook("getAnimationDesc"_key, S.str(id)).first().isTable();
+    Value params = self->get("sequenceThanksParams"_key);
     return Values(createCutscene(S, known ? id.c_str() : "eventThanks", params));
 }
 
@@ -657,58 +662,62 @@ Values onProgress(State& S, Args a) {
 Values getFloaterPosition(State& S, Args a) {
     Table* self = selfOf(S, a, "getFloaterPosition");
     Table* obj = vm::arg(a, 1).table();
-    if (obj && obj->get("floaterPosition").isTable()) return Values(obj->get("floaterPosition"));
-    if (self->get("floaterPosition").isTable()) return Values(self->get("floaterPosition"));
+    if (obj && obj->get("floaterPosition"_key).isTable())
+        return Values(obj->get("floaterPosition"_key));
+    if (self->get("floaterPosition"_key).isTable()) return Values(self->get("floaterPosition"_key));
     Table* level = levelOf(S);
-    Table* hero = level ? level->get("hero").table() : nullptr;
-    if (self->get("floatersFromHero").truthy() && hero) {
-        if (Table* fp = hero->get("floaterPosition").table())
-            return Values(Value(vm::tableOf(S, {{"x", fp->get("x")}, {"y", fp->get("y")}})));
+    Table* hero = level ? level->get("hero"_key).table() : nullptr;
+    if (self->get("floatersFromHero"_key).truthy() && hero) {
+        if (Table* fp = hero->get("floaterPosition"_key).table())
+            return Values(
+                Value(vm::tableOf(S, {{"x", fp->get("x"_key)}, {"y", fp->get("y"_key)}})));
     }
-    if (Table* last = objOf(self->get("lastItemDone").table())) {
-        if (last->get("floaterPosition").isTable()) return Values(last->get("floaterPosition"));
-        double x = last->get("left").numberOr(0) + last->get("width").numberOr(0) / 2;
-        return Values(Value(vm::tableOf(S, {{"x", x}, {"y", last->get("top")}})));
+    if (Table* last = objOf(self->get("lastItemDone"_key).table())) {
+        if (last->get("floaterPosition"_key).isTable())
+            return Values(last->get("floaterPosition"_key));
+        double x = last->get("left"_key).numberOr(0) + last->get("width"_key).numberOr(0) / 2;
+        return Values(Value(vm::tableOf(S, {{"x", x}, {"y", last->get("top"_key)}})));
     }
     return Values(Value(vm::tableOf(S, {{"x", 512}, {"y", 300}})));
 }
 
 Values scoreItemDone(State& S, Args a) {
     Table* self = selfOf(S, a, "scoreItemDone");
-    double score = self->get("scoreOneDone").numberOr(0);
+    double score = self->get("scoreOneDone"_key).numberOr(0);
     if (score <= 0) return {};
     Table* obj = objOf(vm::arg(a, 1).table());
-    Table* pos = self->call("getFloaterPosition", obj ? Value(obj) : Value()).first().table();
+    Table* pos = self->call("getFloaterPosition"_key, obj ? Value(obj) : Value()).first().table();
     Table* level = levelOf(S);
     if (!level || !pos) return {};
     Table* req = vm::tableOf(S, {{"id", "generic"},
                                  {"textId", "EVENT_SCORE_ONE_DONE"},
-                                 {"x", pos->get("x")},
-                                 {"y", pos->get("y")},
+                                 {"x", pos->get("x"_key)},
+                                 {"y", pos->get("y"_key)},
                                  {"bonusScore", score}});
-    req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
-    level->call("createFloater", Value(req));
+    req->set("bonus"_key, Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+    level->call("createFloater"_key, Value(req));
     levelHook(S, "BM_eventScore", {Value(score)});
     return {};
 }
 
 Values scoreAllItemsDone(State& S, Args a) {
     Table* self = selfOf(S, a, "scoreAllItemsDone");
-    double score = self->get("scoreAllDone").numberOr(0);
+    double score = self->get("scoreAllDone"_key).numberOr(0);
     Table* level = levelOf(S);
     if (score <= 0 || !level) return {};
-    Table* pos = self->call("getFloaterPosition").first().table();
+    Table* pos = self->call("getFloaterPosition"_key).first().table();
     if (!pos) return {};
-    Value x = pos->get("x"), y = pos->get("y");
+    Value x = pos->get("x"_key), y = pos->get("y"_key);
     Table* req = vm::tableOf(S, {{"id", "eventDone"},
                                  {"textId", "EVENT_SCORE_ALL_DONE"},
                                  {"x", x},
                                  {"y", y.numberOr(0) + 60},
                                  {"bonusScore", score}});
-    if (self->get("scoreOneDone").numberOr(0) > 0) req->set("delayBeforeFloaterStarts", Value(800));
-    req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ALL_DONE_FMT"}})));
-    level->call("createFloater", Value(req));
-    Table* top = level->get("topLayer").table();
+    if (self->get("scoreOneDone"_key).numberOr(0) > 0)
+        req->set("delayBeforeFloaterStarts"_key, Value(800));
+    req->set("bonus"_key, Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ALL_DONE_FMT"}})));
+    level->call("createFloater"_key, Value(req));
+    Table* top = level->get("topLayer"_key).table();
     if (canAnimate(top)) {
         Table* burst = vm::tableOf(S, {{"particle", "effects:particles"},
                                        {"emitter", "event_done_blast"},
@@ -730,44 +739,47 @@ Values createProgressBar(State& S, Args a) {
     Table* item = vm::arg(a, 1).table();
     Table* obj = objOf(item);
     Table* level = levelOf(S);
-    if (!item || isBar(item->get("bar")) || !obj || item->get("noProgressBar").truthy() || !level)
+    if (!item || isBar(item->get("bar"_key)) || !obj || item->get("noProgressBar"_key).truthy() ||
+        !level)
         return {};
-    Table* blueprints = S.global("blueprints").table();
-    Value name = item->get("bar");
-    if (!name.isString()) name = self->get("bar");
+    Table* blueprints = S.global("blueprints"_key).table();
+    Value name = item->get("bar"_key);
+    if (!name.isString()) name = self->get("bar"_key);
     if (!name.isString()) name = S.str("progressbar_default");
     Value bp = blueprints ? blueprints->get(name.str()) : Value();
     engine::check(S, bp.isTable(), "No bar blueprint '" + std::string(name.str()) + "'");
-    Table* bar = level->call("add", Value(engine::copy(S, bp, engine::kAllLevels))).first().table();
+    Table* bar =
+        level->call("add"_key, Value(engine::copy(S, bp, engine::kAllLevels))).first().table();
     if (!bar) return {};
-    item->set("bar", Value(bar));
+    item->set("bar"_key, Value(bar));
     double x, y;
-    if (Table* abs = obj->get("absBarPos").table()) {
-        x = abs->get("x").numberOr(0);
-        y = abs->get("y").numberOr(0);
+    if (Table* abs = obj->get("absBarPos"_key).table()) {
+        x = abs->get("x"_key).numberOr(0);
+        y = abs->get("y"_key).numberOr(0);
     } else {
-        Table* off = item->get("barPos").table();
-        if (!off) off = obj->get("barPos").table();
-        if (!off) off = self->get("barPos").table();
-        x = obj->get("x").numberOr(0) + (off ? off->get("x").numberOr(0) : 0);
-        y = obj->get("y").numberOr(0) + (off ? off->get("y").numberOr(0) : 0);
+        Table* off = item->get("barPos"_key).table();
+        if (!off) off = obj->get("barPos"_key).table();
+        if (!off) off = self->get("barPos"_key).table();
+        x = obj->get("x"_key).numberOr(0) + (off ? off->get("x"_key).numberOr(0) : 0);
+        y = obj->get("y"_key).numberOr(0) + (off ? off->get("y"_key).numberOr(0) : 0);
     }
-    bar->set("location", Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
-    Value floor = obj->get("barFloor");
+    bar->set("location"_key, Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
+    Value floor = obj->get("barFloor"_key);
     if (!floor.isNumber())
-        floor = Value(obj->get("worldFloor").numberOr(0) - bar->get("worldY").numberOr(0) + 1);
-    bar->set("floor", floor);
-    bar->set("alpha", Value(0));
+        floor =
+            Value(obj->get("worldFloor"_key).numberOr(0) - bar->get("worldY"_key).numberOr(0) + 1);
+    bar->set("floor"_key, floor);
+    bar->set("alpha"_key, Value(0));
     Value initial = vm::arg(a, 2);
-    bar->call("setProgress", Value(initial.isNumber() ? initial.number() : 0));
+    bar->call("setProgress"_key, Value(initial.isNumber() ? initial.number() : 0));
     return Values(Value(bar));
 }
 
 void fadeBar(State& S, Table* self, Table* item, double alpha) {
-    Table* bar = item ? item->get("bar").table() : nullptr;
+    Table* bar = item ? item->get("bar"_key).table() : nullptr;
     if (!canAnimate(bar)) return;
     animate(S, bar,
-            {vm::tableOf(S, {{"alpha", alpha}, {"duration", self->get("barFadeDuration")}})});
+            {vm::tableOf(S, {{"alpha", alpha}, {"duration", self->get("barFadeDuration"_key)}})});
 }
 
 Values showProgressBar(State& S, Args a) {
@@ -783,46 +795,46 @@ Values hideProgressBar(State& S, Args a) {
 Values stopBlinkBar(State& S, Args a) {
     selfOf(S, a, "stopBlinkBar");
     Table* item = vm::arg(a, 1).table();
-    Table* bar = item ? item->get("bar").table() : nullptr;
-    if (!bar || bar->get("blink").isNil()) return {};
-    callWith(S, engine::wm(S)->get("cancelAnimation"), {bar->get("blink")});
-    bar->set("blink", Value());
-    if (Table* front = bar->get("front").table()) front->set("alpha", Value(1));
+    Table* bar = item ? item->get("bar"_key).table() : nullptr;
+    if (!bar || bar->get("blink"_key).isNil()) return {};
+    callWith(S, engine::wm(S)->get("cancelAnimation"_key), {bar->get("blink"_key)});
+    bar->set("blink"_key, Value());
+    if (Table* front = bar->get("front"_key).table()) front->set("alpha"_key, Value(1));
     return {};
 }
 
 Values blinkBar(State& S, Args a) {
     Table* self = selfOf(S, a, "blinkBar");
     Table* item = vm::arg(a, 1).table();
-    Table* bar = item ? item->get("bar").table() : nullptr;
+    Table* bar = item ? item->get("bar"_key).table() : nullptr;
     if (!bar) return {};
     bool force = vm::arg(a, 3).truthy();
-    if (!bar->get("blink").isNil() && !force) return {};
-    self->call("stopBlinkBar", Value(item));
+    if (!bar->get("blink"_key).isNil() && !force) return {};
+    self->call("stopBlinkBar"_key, Value(item));
     double fade = vm::arg(a, 2).numberOr(200);
-    Table* front = bar->get("front").table();
+    Table* front = bar->get("front"_key).table();
     if (!canAnimate(front)) return {};
     Table* blink =
         vm::tableOf(S, {{"startAlpha", 1}, {"endAlpha", 0.3}, {"fadeIn", fade}, {"fadeOut", fade}});
     Table* step = S.newTable();
-    step->set("blink", Value(blink));
-    Value anim = front->call("animate", Value(step)).first();
-    bar->set("blink", anim);
+    step->set("blink"_key, Value(blink));
+    Value anim = front->call("animate"_key, Value(step)).first();
+    bar->set("blink"_key, anim);
     return {};
 }
 
 Values removeDecals(State& S, Args a) {
     Table* self = selfOf(S, a, "removeDecals");
     Table* item = vm::arg(a, 1).table();
-    Table* bar = item ? item->get("bar").table() : nullptr;
+    Table* bar = item ? item->get("bar"_key).table() : nullptr;
     if (!canAnimate(bar)) return {};
-    self->call("stopBlinkBar", Value(item));
+    self->call("stopBlinkBar"_key, Value(item));
     Value fade = vm::arg(a, 2);
-    if (!fade.isNumber()) fade = self->get("barFadeDuration");
+    if (!fade.isNumber()) fade = self->get("barFadeDuration"_key);
     animate(
         S, bar,
         {vm::tableOf(S, {{"alpha", 0}, {"duration", fade}}), vm::tableOf(S, {{"remove", true}})});
-    item->set("bar", Value());
+    item->set("bar"_key, Value());
     return {};
 }
 
@@ -831,18 +843,18 @@ Values removeDecals(State& S, Args a) {
 Values showHint(State& S, Args a) {
     Table* self = selfOf(S, a, "showHint");
     Value target = vm::arg(a, 1);
-    if (isObject(target) || target.isString()) self->set("hintObject", target);
-    Value hint = self->get("hintObject");
+    if (isObject(target) || target.isString()) self->set("hintObject"_key, target);
+    Value hint = self->get("hintObject"_key);
     if (!hint.isNil())
-        if (Table* level = levelOf(S)) level->call("placeHintArrow", hint);
+        if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, hint);
     return {};
 }
 
 Values hideHintArrow(State& S, Args a) {
     Table* self = selfOf(S, a, "hideHintArrow");
-    Value hint = self->get("hintObject");
+    Value hint = self->get("hintObject"_key);
     if (!hint.isNil())
-        if (Table* level = levelOf(S)) level->call("removeHintArrow", hint);
+        if (Table* level = levelOf(S)) level->call("removeHintArrow"_key, hint);
     return {};
 }
 

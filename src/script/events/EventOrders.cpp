@@ -36,31 +36,31 @@ void requireObject(State& S, Table* item) {
     Value o = item->get("obj"_key);
     if (!o.isString()) return;
     Table* level = levelOf(S);
-    Value found = level ? level->call("getChild", o).first() : Value();
+    Value found = level ? level->call("getChild"_key, o).first() : Value();
     S.error("This object is still a string: '" + std::string(o.str()) +
             "' level: " + S.toString(found));
 }
 
 Value emptyAnimation(State& S) {
-    Table* anim = engine::wm(S)->get("anim").table();
-    Value f = anim ? anim->get("animation") : Value();
-    return callable(f) ? callWith(S, f, {S.global("scene"), S.str("")}).first() : Value();
+    Table* anim = engine::wm(S)->get("anim"_key).table();
+    Value f = anim ? anim->get("animation"_key) : Value();
+    return callable(f) ? callWith(S, f, {S.global("scene"_key), S.str("")}).first() : Value();
 }
 
 void atEndOf(State& S, Value root, Value fn) {
     if (!root.isTable() || !has(root.table(), "atEnd")) root = emptyAnimation(S);
     if (!root.isTable() || !has(root.table(), "atEnd")) S.error("2. the famous atEnd error!");
     Table* task = vm::tableOf(S, {{"class", "CallTask"}});
-    task->rawset("func", fn);
-    root.table()->call("atEnd", Value(task));
+    task->rawset("func"_key, fn);
+    root.table()->call("atEnd"_key, Value(task));
 }
 
 void floaterPointOf(State& S, Table* obj, double& x, double& y) {
-    Value fp = obj->get("floaterPosition");
+    Value fp = obj->get("floaterPosition"_key);
     if (callable(fp)) fp = callWith(S, fp, {Value(obj)}).first();
     Table* p = fp.table();
-    x = p ? p->get("x").numberOr(0) : obj->get("x").numberOr(0);
-    y = p ? p->get("y").numberOr(0) : obj->get("y").numberOr(0);
+    x = p ? p->get("x"_key).numberOr(0) : obj->get("x"_key).numberOr(0);
+    y = p ? p->get("y"_key).numberOr(0) : obj->get("y"_key).numberOr(0);
 }
 
 // ---- timed orders ----
@@ -83,7 +83,7 @@ double leftIn(Table* order) {
 Table* resolved(State& S, Value v) {
     if (v.isString()) {
         Table* level = levelOf(S);
-        v = level ? level->call("getObject", v).first() : Value();
+        v = level ? level->call("getObject"_key, v).first() : Value();
     }
     return v.table();
 }
@@ -97,31 +97,31 @@ Value entryName(Value entry) {
 void setUpTimedItem(State& S, Table* event, Table* item, double stepsPerOrder) {
     Table* target = objOf(item);
     if (!target) return;
-    target->set("onWorkStart", installedHook(S, "timed_onWorkStart"));
-    target->rawset("onWorkUpdate", Value());
-    target->set("onWorkFinish", installedHook(S, "timed_onWorkFinish"));
+    target->set("onWorkStart"_key, installedHook(S, "timed_onWorkStart"));
+    target->rawset("onWorkUpdate"_key, Value());
+    target->set("onWorkFinish"_key, installedHook(S, "timed_onWorkFinish"));
     Value orders = setting(event, item, "numOrders", "numOrdersPerCustomer");
-    item->set("numOrdersToDo", orders);
-    item->set("numProductsPerOrder", setting(event, item, "numProductsPerOrder"));
-    item->set("maxSlotCount", setting(event, item, "balloonSlotCount"));
-    item->set("maxHorizontalSlotCount", setting(event, item, "horizontalBalloonSlotCount"));
-    item->set("productPool", setting(event, item, "productPool"));
-    target->set("orderMaxSlotCount", item->get("maxSlotCount"));
-    target->set("orderMaxHorizontalSlotCount", item->get("maxHorizontalSlotCount"));
+    item->set("numOrdersToDo"_key, orders);
+    item->set("numProductsPerOrder"_key, setting(event, item, "numProductsPerOrder"));
+    item->set("maxSlotCount"_key, setting(event, item, "balloonSlotCount"));
+    item->set("maxHorizontalSlotCount"_key, setting(event, item, "horizontalBalloonSlotCount"));
+    item->set("productPool"_key, setting(event, item, "productPool"));
+    target->set("orderMaxSlotCount"_key, item->get("maxSlotCount"_key));
+    target->set("orderMaxHorizontalSlotCount"_key, item->get("maxHorizontalSlotCount"_key));
     double perOrder = stepsPerOrder > 0 ? stepsPerOrder : 1;
-    target->set("numSteps", Value(orders.numberOr(1) * perOrder));
-    item->set("order", target->call("createOrder").first());
+    target->set("numSteps"_key, Value(orders.numberOr(1) * perOrder));
+    item->set("order"_key, target->call("createOrder"_key).first());
 }
 
 Table* chooseCandidate(State& S, Table* event, std::vector<Table*> list) {
-    if (event->get("doOrdersForEmptyCustomersFirst").truthy()) {
+    if (event->get("doOrdersForEmptyCustomersFirst"_key).truthy()) {
         std::vector<Table*> empty;
         for (Table* item : list)
             if (leftIn(orderOf(item)) == 0) empty.push_back(item);
         if (!empty.empty()) list = std::move(empty);
     }
     if (list.empty()) return nullptr;
-    if (event->get("randomizeCustomerOrder").truthy()) {
+    if (event->get("randomizeCustomerOrder"_key).truthy()) {
         Table* shuffled = S.newTable();
         for (Table* item : list)
             shuffled->append(Value(item));
@@ -136,21 +136,21 @@ void drawOrder(State& S, Table* event, Table* item) {
     Table* target = objOf(item);
     if (!order || !target) return;
     Value possible = levelDescField(S, "possibleProducts");
-    Table* pool = item->get("productPool").table();
+    Table* pool = item->get("productPool"_key).table();
     Table* valid = S.newTable();
     for (size_t i = 1; pool && i <= pool->length(); ++i) {
         Value entry = pool->rawgeti(static_cast<int64_t>(i));
         if (engine::contains(possible, entryName(entry))) valid->append(entry);
     }
     if (valid->length() == 0) S.error("No valid products to choose from found!");
-    Table* names = order->call("productNames").first().table();
+    Table* names = order->call("productNames"_key).first().table();
     std::map<std::string, double> counts;
     for (size_t i = 1; names && i <= names->length(); ++i)
         counts[S.toString(names->rawgeti(static_cast<int64_t>(i)))] += 1;
-    double most = event->get("maxNumOrdersActive").numberOr(100);
+    double most = event->get("maxNumOrdersActive"_key).numberOr(100);
     double listed = names ? static_cast<double>(names->length()) : 0;
     if (most <= listed) return;
-    double n = item->get("numProductsPerOrder").numberOr(1);
+    double n = item->get("numProductsPerOrder"_key).numberOr(1);
     for (double k = 0; k < n; ++k) {
         engine::randomize(S, valid);
         for (size_t i = 1; i <= valid->length(); ++i) {
@@ -160,12 +160,12 @@ void drawOrder(State& S, Table* event, Table* item) {
             double& count = counts[S.toString(name)];
             if (cap.isNumber() && count >= cap.number()) continue;
             count += 1;
-            order->call("addProduct", name);
+            order->call("addProduct"_key, name);
             break;
         }
     }
-    item->set("numOrdersToDo", Value(item->get("numOrdersToDo").numberOr(0) - 1));
-    target->call("updateOrderOverhead");
+    item->set("numOrdersToDo"_key, Value(item->get("numOrdersToDo"_key).numberOr(0) - 1));
+    target->call("updateOrderOverhead"_key);
     tellItemHooks(S, event, item, "event_onProductsAddedToOrder", "onProductsAddedToOrder", {});
 }
 
@@ -180,52 +180,55 @@ void tellItemHooks(State& S, Table* event, Table* item, std::string_view name,
         all.insert(all.end(), withItem.begin(), withItem.end());
         vm::callValue(S, t->get(n), Args(all.data(), all.size()));
     };
-    if (Table* list = item->get("associatedObjects").table())
+    if (Table* list = item->get("associatedObjects"_key).table())
         for (size_t i = 1; i <= list->length(); ++i)
             call(resolved(S, list->rawgeti(static_cast<int64_t>(i))), name);
     call(event, eventName);
 }
 
 Values timedWorkStart(State& S, Table* event, Table* target, Table* task) {
-    event->call("hideHintArrow");
-    if (!event->get("started").truthy() || event->get("completed").truthy())
+    event->call("hideHintArrow"_key);
+    if (!event->get("started"_key).truthy() || event->get("completed"_key).truthy())
         return Values(Value(false));
     Value actor = actorOf(S, task);
-    double duration = target->call("getWorkDurationWith", actor, S.str("work")).first().numberOr(0);
-    task->set("duration", Value(duration));
+    double duration =
+        target->call("getWorkDurationWith"_key, actor, S.str("work")).first().numberOr(0);
+    task->set("duration"_key, Value(duration));
     Table* worker = actor.table();
     if (duration <= 0 || !worker) return {};
-    if (Value dir = target->get("workDirection"); !dir.isNil()) worker->set("direction", dir);
+    if (Value dir = target->get("workDirection"_key); !dir.isNil())
+        worker->set("direction"_key, dir);
     auto or_ = [&](const char* key, Value dflt) {
         Value v = target->get(key);
         return v.isNil() ? dflt : v;
     };
-    worker->call("playAnimation", or_("workAnimation", S.str("work")), or_("workCycles", Value(-1)),
-                 or_("workFrameTime", Value(150)), or_("workWhenFinished", S.str("default")));
+    worker->call("playAnimation"_key, or_("workAnimation", S.str("work")),
+                 or_("workCycles", Value(-1)), or_("workFrameTime", Value(150)),
+                 or_("workWhenFinished", S.str("default")));
     return {};
 }
 
 double timedWorkFinish(State& S, Table* event, Table* target, Table* task, bool& emptied) {
-    Table* item = target->get("item").table();
-    if (!item) item = event->call("getItemForObject", Value(target)).first().table();
+    Table* item = target->get("item"_key).table();
+    if (!item) item = event->call("getItemForObject"_key, Value(target)).first().table();
     Table* order = orderOf(item);
-    if (!order) order = target->get("order").table();
+    if (!order) order = target->get("order"_key).table();
     Value actor = actorOf(S, task);
     double before = leftIn(order);
     if (before > 0) {
         Table* level = levelOf(S);
-        Value tray = level ? level->call("getTray", actor).first() : Value();
-        order->call("deliver", item ? Value(item) : Value(), tray);
+        Value tray = level ? level->call("getTray"_key, actor).first() : Value();
+        order->call("deliver"_key, item ? Value(item) : Value(), tray);
     }
     double after = leftIn(order);
     emptied = after == 0;
-    target->call("updateOrderOverhead");
-    if (emptied && event->get("onlyOneOrderAtATime").truthy())
-        event->set("nextOrderAllowed", Value(true));
+    target->call("updateOrderOverhead"_key);
+    if (emptied && event->get("onlyOneOrderAtATime"_key).truthy())
+        event->set("nextOrderAllowed"_key, Value(true));
     if (Table* worker = actor.table()) hook(S, worker, "playDefaultAnimation", {});
     double delivered = before - after;
-    double score = event->get("scorePerDelivery").numberOr(0) +
-                   event->get("scorePerDeliveredProduct").numberOr(0) * delivered;
+    double score = event->get("scorePerDelivery"_key).numberOr(0) +
+                   event->get("scorePerDeliveredProduct"_key).numberOr(0) * delivered;
     Table* level = levelOf(S);
     if (score > 0 && level) {
         double x = 0, y = 0;
@@ -235,15 +238,15 @@ double timedWorkFinish(State& S, Table* event, Table* target, Table* task, bool&
                                      {"x", x},
                                      {"y", y},
                                      {"bonusScore", score}});
-        req->set("bonus", Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
-        level->call("createFloater", Value(req));
+        req->set("bonus"_key, Value(vm::tableOf(S, {{"textId", "EVENT_SCORE_ONE_DONE_FMT"}})));
+        level->call("createFloater"_key, Value(req));
         hook(S, level, "BM_eventScore", {Value(score)});
     }
     return delivered;
 }
 
 void countDelivery(State& S, Table* event, Value order, Value names, Value owner) {
-    if (event->get("completed").truthy() || !owner.isTable()) return;
+    if (event->get("completed"_key).truthy() || !owner.isTable()) return;
     Table* item = nullptr;
     eachItem(event, [&](Table* it) {
         if (it == owner.table()) item = it;
@@ -253,22 +256,22 @@ void countDelivery(State& S, Table* event, Value order, Value names, Value owner
     size_t n = list ? list->length() : 0;
     Table* o = order.table();
     if (n == 0 && !(o && leftIn(o) == 0)) return;
-    event->call("onProductsDelivered", order, names, Value(item));
+    event->call("onProductsDelivered"_key, order, names, Value(item));
     for (size_t i = 0; i < n; ++i)
-        event->call("stepDone", Value(item));
-    bool all = event->get("completed").truthy() || event->get("won").truthy();
+        event->call("stepDone"_key, Value(item));
+    bool all = event->get("completed"_key).truthy() || event->get("won"_key).truthy();
     eachItem(event, [&](Table* it) {
-        if (all || it->get("done").truthy()) event->call("removeDecals", Value(it));
+        if (all || it->get("done"_key).truthy()) event->call("removeDecals"_key, Value(it));
     });
-    event->call("onProgress");
+    event->call("onProgress"_key);
 }
 
 void removeTimedDecals(State& S, Table* event, Table* item, Args a) {
     baseCall(S, "Event", "removeDecals", a);
     Table* target = objOf(item);
     if (!target || !orderOf(item)) return;
-    target->call("removeOverhead", Value(true));
-    item->set("order", Value());
+    target->call("removeOverhead"_key, Value(true));
+    item->set("order"_key, Value());
 }
 
 void setConsumeAnimation(State& S, Value names, Table* item, const char* fallback) {
@@ -276,10 +279,10 @@ void setConsumeAnimation(State& S, Value names, Table* item, const char* fallbac
     Value first = list ? list->rawgeti(1) : Value();
     Value anim;
     Table* level = levelOf(S);
-    Table* settings = level ? level->get("productSettings").table() : nullptr;
+    Table* settings = level ? level->get("productSettings"_key).table() : nullptr;
     if (settings && first.isString())
-        if (Table* s = settings->get(first.str()).table()) anim = s->get("consumeAnimation");
-    item->set("consumeAnimation", anim.isNil() ? S.str(fallback) : anim);
+        if (Table* s = settings->get(first.str()).table()) anim = s->get("consumeAnimation"_key);
+    item->set("consumeAnimation"_key, anim.isNil() ? S.str(fallback) : anim);
 }
 
 }  // namespace script::events

@@ -76,8 +76,8 @@ Values init(State& S, Args a) {
     fill(self, "allowCancel", Value(true));
     fill(self, "doProgressBars", Value(true));
     fill(self, "fixEventObjectsRelationWithObjectsToBeShown", Value(S.newTable()));
-    self->set("matchingItemType", S.str("FixableObject"));
-    self->set("totalFixAmount", Value(0));
+    self->set("matchingItemType"_key, S.str("FixableObject"));
+    self->set("totalFixAmount"_key, Value(0));
     return {};
 }
 
@@ -85,10 +85,10 @@ Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
     script::baseCall(S, "Event", "onInitialized", a);
     Table* level = levelOf(S);
-    Value linked = self->get("linkedObjectForFrameIncrease");
+    Value linked = self->get("linkedObjectForFrameIncrease"_key);
     if (level && linked.isString())
-        self->set("linkedObject", level->call("getObject"_key, linked).first());
-    Table* relations = self->get("fixEventObjectsRelationWithObjectsToBeShown").table();
+        self->set("linkedObject"_key, level->call("getObject"_key, linked).first());
+    Table* relations = self->get("fixEventObjectsRelationWithObjectsToBeShown"_key).table();
     double total = 0;
     eachItem(self, [&](Table* item) {
         Table* obj = objOf(item);
@@ -108,25 +108,26 @@ Values onInitialized(State& S, Args a) {
         Value name = obj->get("name"_key);
         for (size_t i = 1; relations && i <= relations->length(); ++i) {
             Table* rel = relations->rawgeti(static_cast<int64_t>(i)).table();
-            if (!rel || !name.isString() || rel->get("fixEventObject") != name) continue;
-            Table* names = rel->get("objectsToShow").table();
+            if (!rel || !name.isString() || rel->get("fixEventObject"_key) != name) continue;
+            Table* names = rel->get("objectsToShow"_key).table();
             for (size_t j = 1; names && level && j <= names->length(); ++j) {
                 Value found =
-                    level->call("getObject"_key, names->rawgeti(static_cast<int64_t>(j))).first();
+                    level->call("getObject"_key, names->rawgeti(static_cast<int64_t>(j)))
+                        .first();
                 if (found.isTable()) shown->append(found);
             }
         }
-        obj->set("toBeShown", Value(shown));
+        obj->set("toBeShown"_key, Value(shown));
     });
-    self->set("totalFixAmount", Value(total));
+    self->set("totalFixAmount"_key, Value(total));
     return {};
 }
 
 Values setupChallenge(State& S, Args a) {
     Table* self = selfOf(S, a, "setupChallenge");
     if (Table* cm = script::events::challengeManager(S))
-        cm->call("setupEventChallenge",
-                 Value(std::max(1.0, self->get("totalFixAmount").numberOr(0))), Value(false));
+        cm->call("setupEventChallenge"_key,
+                 Value(std::max(1.0, self->get("totalFixAmount"_key).numberOr(0))), Value(false));
     return {};
 }
 
@@ -140,7 +141,7 @@ Value restoreHook(State& S) {
         if (!worker) return Values();
         worker->set("direction"_key, S.str("down"));
         worker->call("playDefaultAnimation"_key);
-        if (Table* ts = S.global("taskSystem").table())
+        if (Table* ts = S.global("taskSystem"_key).table())
             ts->call("abortWorkTasksFor"_key, Value(worker), Value(obj));
         return Values();
     });
@@ -169,8 +170,10 @@ Values showItem(State& S, Args a) {
     item->set("name"_key, obj->get("name"_key));
     for (auto [field, op] : kInstalled)
         obj->set(field, self->get(op));
-    if (item->get("onRestoreItem"_key).isNil()) item->set("onRestoreItem"_key, restoreHook(S));
-    if (!self->get("doProgressBars"_key).isFalse()) self->call("createProgressBar", Value(item));
+    if (item->get("onRestoreItem"_key).isNil())
+        item->set("onRestoreItem"_key, restoreHook(S));
+    if (!self->get("doProgressBars"_key).isFalse())
+        self->call("createProgressBar"_key, Value(item));
     if (!self->get("showHintOnStart"_key).truthy())
         if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, Value(obj));
     return {};
@@ -235,7 +238,8 @@ Values fixOnWorkStart(State& S, Args a) {
             worker->call("playAnimation"_key, item->get("workAnimation"_key), Value(-1),
                          item->get("workAnimationFrameTime"_key));
         }
-        task->set("duration"_key, Value(num(item, "fixAmount"_key) - num(item, "progress"_key)));
+        task->set("duration"_key,
+                  Value(num(item, "fixAmount"_key) - num(item, "progress"_key)));
         if (ev && !ev->get("doProgressBars"_key).isFalse())
             ev->call("showProgressBar"_key, Value(item));
     }
@@ -313,7 +317,7 @@ Values fixOnWorkEnd(State& S, Args a) {
             play->rawset("sound"_key, sound);
             obj->call("addTask"_key, Value(play));
         }
-        if (Table* shown = obj->get("toBeShown").table())
+        if (Table* shown = obj->get("toBeShown"_key).table())
             for (size_t i = 1; i <= shown->length(); ++i)
                 if (Table* o = shown->rawgeti(static_cast<int64_t>(i)).table())
                     o->set("visible"_key, Value(true));
@@ -329,7 +333,7 @@ Values fixOnWorkEnd(State& S, Args a) {
     }
     obj->call("updateFixAppearance"_key);
     obj->call("stopLoopSample"_key);
-    if (!obj->get("fixObject_onWorkEndRestoreActor").isNil())
+    if (!obj->get("fixObject_onWorkEndRestoreActor"_key).isNil())
         obj->call("onWorkEndRestoreActor"_key, task);
     return {};
 }

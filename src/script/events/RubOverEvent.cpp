@@ -58,7 +58,7 @@ Values init(State& S, Args a) {
     fill(self, "addExclamationMarks", Value(false));
     fill(self, "doProgressBars", Value(true));
     fill(self, "targetGoal", Value(10));
-    self->set("matchingItemType", S.str(kObjectClass));
+    self->set("matchingItemType"_key, S.str(kObjectClass));
     return {};
 }
 
@@ -66,9 +66,9 @@ Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
     script::baseCall(S, "Event", "onInitialized", a);
     Table* level = levelOf(S);
-    Value linked = self->get("linkedObjectForFrameIncrease");
+    Value linked = self->get("linkedObjectForFrameIncrease"_key);
     if (level && linked.isString())
-        self->set("linkedObject", level->call("getObject"_key, linked).first());
+        self->set("linkedObject"_key, level->call("getObject"_key, linked).first());
     eachItem(self, [&](Table* item) {
         Table* obj = objOf(item);
         for (const char* key : {"rubAmount", "thresholdWidth", "thresholdHeight"})
@@ -84,8 +84,8 @@ Values onInitialized(State& S, Args a) {
 Values setupChallenge(State& S, Args a) {
     Table* self = selfOf(S, a, "setupChallenge");
     if (Table* cm = script::events::challengeManager(S))
-        cm->call("setupEventChallenge", Value(std::max(1.0, self->get("targetGoal").numberOr(0))),
-                 Value(true));
+        cm->call("setupEventChallenge"_key,
+                 Value(std::max(1.0, self->get("targetGoal"_key).numberOr(0))), Value(true));
     return {};
 }
 
@@ -101,11 +101,12 @@ Values showItem(State& S, Args a) {
     if (!obj) return {};
     script::events::dressShownItem(S, self, item, obj);
     item->set("progress"_key, Value(0));
-    obj->set("onClick"_key, self->get("fixObject_onClick"));
-    obj->set("updateFixAppearance", self->get("fixObject_updateFixAppearance"));
+    obj->set("onClick"_key, self->get("fixObject_onClick"_key));
+    obj->set("updateFixAppearance"_key, self->get("fixObject_updateFixAppearance"_key));
     if (item->get("onRestoreItem"_key).isNil())
         item->set("onRestoreItem"_key, S.fn("RubOverEvent.onRestoreItem", nothing));
-    if (!self->get("doProgressBars"_key).isFalse()) self->call("createProgressBar", Value(item));
+    if (!self->get("doProgressBars"_key).isFalse())
+        self->call("createProgressBar"_key, Value(item));
     if (!self->get("showHintOnStart"_key).truthy())
         if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, Value(obj));
     return {};
@@ -284,11 +285,11 @@ Values isMouseInsideMargin(State& S, Args a) {
 }
 
 Values isMouseDown(State& S, Args) {
-    return Values(Value(S.global("MouseDown").truthy()));
+    return Values(Value(S.global("MouseDown"_key).truthy()));
 }
 
 Values isMouseUp(State& S, Args) {
-    return Values(Value(S.global("MouseUp").truthy()));
+    return Values(Value(S.global("MouseUp"_key).truthy()));
 }
 
 Values objectEventEnd(State& S, Args a) {

@@ -39,19 +39,19 @@ Table* popAnimation(State& S, bool backwards) {
                                {"frameTime", kPopFrameTime},
                                {"whenFinished", "stay"},
                                {"wait", true}});
-    if (backwards) t->set("reversed", Value(true));
+    if (backwards) t->set("reversed"_key, Value(true));
     return t;
 }
 
 Table* callTask(State& S, Value fn) {
     Table* t = vm::tableOf(S, {{"class", "CallTask"}});
-    t->set("func", fn);
+    t->set("func"_key, fn);
     return t;
 }
 
 void queue(Table* target, std::initializer_list<Table*> tasks) {
     for (Table* t : tasks)
-        target->call("addTask", Value(t));
+        target->call("addTask"_key, Value(t));
 }
 
 Values init(State& S, Args a) {
@@ -63,7 +63,7 @@ Values init(State& S, Args a) {
     fill(self, "doOrdersForEmptyCustomersFirst", Value(false));
     fill(self, "timeBeforeFirstPopup", Value(0));
     fill(self, "minimumTimeBetweenPopup", Value(0));
-    fill(self, "maximumTimeBetweenPopup", self->get("minimumTimeBetweenPopup"));
+    fill(self, "maximumTimeBetweenPopup", self->get("minimumTimeBetweenPopup"_key));
     fill(self, "mouseShowTime", Value(5000));
     fill(self, "onlyOneOrderAtATime", Value(false));
     fill(self, "numProductsPerOrder", Value(1));
@@ -71,9 +71,9 @@ Values init(State& S, Args a) {
     fill(self, "balloonSlotCount", Value(4));
     fill(self, "horizontalBalloonSlotCount", Value(2));
     fill(self, "maxNumOrdersActive", Value(100));
-    self->set("showItemsOnStart", Value(false));
-    self->set("timeUntilNextPopup", self->get("timeBeforeFirstPopup"));
-    self->set("nextOrderAllowed", Value(true));
+    self->set("showItemsOnStart"_key, Value(false));
+    self->set("timeUntilNextPopup"_key, self->get("timeBeforeFirstPopup"_key));
+    self->set("nextOrderAllowed"_key, Value(true));
     return {};
 }
 
@@ -81,10 +81,10 @@ Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
     baseCall(S, "Event", "onInitialized", a);
     eachItem(self, [&](Table* item) {
-        self->call("preserveItem", Value(item));
+        self->call("preserveItem"_key, Value(item));
         if (!objOf(item)) return;
         script::events::setUpTimedItem(S, self, item, 1);
-        self->call("hideMouse", Value(item));
+        self->call("hideMouse"_key, Value(item));
     });
     return {};
 }
@@ -110,7 +110,7 @@ Values onTick(State& S, Args a) {
         Table* t = objOf(item);
         return !t->get("showing"_key).truthy() && !t->get("visible"_key).truthy();
     });
-    if (next) self->call("showMouse", Value(next));
+    if (next) self->call("showMouse"_key, Value(next));
     return {};
 }
 
@@ -119,20 +119,20 @@ Values showMouse(State& S, Args a) {
     Table* item = vm::arg(a, 1).table();
     Table* target = objOf(item);
     if (!target) return {};
-    target->set("showing", Value(true));
+    target->set("showing"_key, Value(true));
     Table* show = vm::tableOf(
         S, {{"class", "SetTask"}, {"visible", true}, {"showing", true}, {"clickable", true}});
     Table* squeak = vm::tableOf(S, {{"class", "PlaySoundTask"}, {"sound", "mouse_squeak:sound"}});
     Table* wait = vm::tableOf(S, {{"class", "Task"}});
-    wait->set("duration", self->get("mouseShowTime"));
+    wait->set("duration"_key, self->get("mouseShowTime"_key));
     Value timeOut = S.fn("ServeVeskEvent.timeOut", [self, item](State& S, Args) {
         Table* t = objOf(item);
-        if (!t || t->get("workTaskCount").numberOr(0) > 0) return Values();
-        t->set("showing", Value(false));
-        t->set("clickable", Value(false));
+        if (!t || t->get("workTaskCount"_key).numberOr(0) > 0) return Values();
+        t->set("showing"_key, Value(false));
+        t->set("clickable"_key, Value(false));
         Value down = S.fn("ServeVeskEvent.lost", [self, item](State&, Args) {
-            self->call("hideMouse", Value(item));
-            self->set("nextOrderAllowed", Value(true));
+            self->call("hideMouse"_key, Value(item));
+            self->set("nextOrderAllowed"_key, Value(true));
             return Values();
         });
         queue(t, {popAnimation(S, true), callTask(S, down)});
@@ -148,13 +148,13 @@ Values hideMouse(State& S, Args a) {
     Table* item = vm::arg(a, 1).table();
     Table* target = objOf(item);
     if (!target) return {};
-    target->set("visible", Value(false));
-    target->set("showing", Value(false));
-    target->set("clickable", Value(false));
-    Table* order = item->get("order").table();
-    Table* names = order ? order->call("productNames").first().table() : nullptr;
+    target->set("visible"_key, Value(false));
+    target->set("showing"_key, Value(false));
+    target->set("clickable"_key, Value(false));
+    Table* order = item->get("order"_key).table();
+    Table* names = order ? order->call("productNames"_key).first().table() : nullptr;
     for (size_t i = 1; names && i <= names->length(); ++i)
-        order->call("removeProduct", names->rawgeti(static_cast<int64_t>(i)), Value(false));
+        order->call("removeProduct"_key, names->rawgeti(static_cast<int64_t>(i)), Value(false));
     return {};
 }
 
@@ -179,16 +179,16 @@ Values workFinish(State& S, Args a) {
     Table* hide = vm::tableOf(S, {{"class", "VisibleTask"}, {"visible", false}});
     queue(target, {wait, popAnimation(S, true), hide});
     // What was not served goes with the target, as at a time-out, so the next pop-up may come.
-    if (Table* item = target->get("item").table(); item && !emptied) {
+    if (Table* item = target->get("item"_key).table(); item && !emptied) {
         Value lost = S.fn("ServeVeskEvent.partlyServed", [self, item](State&, Args) {
-            self->call("hideMouse", Value(item));
-            self->set("nextOrderAllowed", Value(true));
+            self->call("hideMouse"_key, Value(item));
+            self->set("nextOrderAllowed"_key, Value(true));
             return Values();
         });
         queue(target, {callTask(S, lost)});
     }
-    target->set("showing", Value(false));
-    target->set("clickable", Value(false));
+    target->set("showing"_key, Value(false));
+    target->set("clickable"_key, Value(false));
     return {};
 }
 

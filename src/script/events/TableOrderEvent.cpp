@@ -35,15 +35,15 @@ Values init(State& S, Args a) {
     fill(self, "doOrdersForEmptyCustomersFirst", Value(false));
     fill(self, "timeBeforeFirstOrder", Value(0));
     fill(self, "minimumTimeBetweenOrders", Value(0));
-    fill(self, "maximumTimeBetweenOrders", self->get("minimumTimeBetweenOrders"));
+    fill(self, "maximumTimeBetweenOrders", self->get("minimumTimeBetweenOrders"_key));
     fill(self, "onlyOneOrderAtATime", Value(false));
     fill(self, "numProductsPerOrder", Value(1));
     fill(self, "numOrdersPerCustomer", Value(1));
     fill(self, "balloonSlotCount", Value(4));
     fill(self, "horizontalBalloonSlotCount", Value(2));
     fill(self, "maxNumOrdersActive", Value(100));
-    self->set("timeUntilNextOrder", self->get("timeBeforeFirstOrder"));
-    self->set("nextOrderAllowed", Value(true));
+    self->set("timeUntilNextOrder"_key, self->get("timeBeforeFirstOrder"_key));
+    self->set("nextOrderAllowed"_key, Value(true));
     return {};
 }
 
@@ -51,10 +51,10 @@ Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
     baseCall(S, "Event", "onInitialized", a);
     eachItem(self, [&](Table* item) {
-        self->call("preserveItem", Value(item));
+        self->call("preserveItem"_key, Value(item));
         if (!objOf(item)) return;
-        Value per = item->get("numProductsPerOrder");
-        if (per.isNil()) per = self->get("numProductsPerOrder");
+        Value per = item->get("numProductsPerOrder"_key);
+        if (per.isNil()) per = self->get("numProductsPerOrder"_key);
         script::events::setUpTimedItem(S, self, item, per.numberOr(1));
     });
     return {};
@@ -95,7 +95,7 @@ Values workFinish(State& S, Args a) {
     if (!target) return {};
     bool emptied = false;
     double n = script::events::timedWorkFinish(S, self, target, task, emptied);
-    Table* item = target->get("item").table();
+    Table* item = target->get("item"_key).table();
     if (!item || (n <= 0 && !emptied)) return {};
     script::events::tellItemHooks(S, self, item, "event_onDeliveredProducts", "onDeliveredProducts",
                                   {Value(n)});
