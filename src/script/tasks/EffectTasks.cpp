@@ -49,7 +49,8 @@ Table* pointTable(State& S, Point p) {
 
 // A duration of 0 or none is the effect's usual three seconds.
 void durationDefault(Table* task) {
-    if (task->get("duration").numberOr(0) == 0) task->set("duration", Value(kDefaultDuration));
+    if (task->get("duration"_key).numberOr(0) == 0)
+        task->set("duration"_key, Value(kDefaultDuration));
 }
 
 void posDefault(State& S, Table* task) {
@@ -58,17 +59,17 @@ void posDefault(State& S, Table* task) {
 
 Table* floaterLayer(State& S) {
     Table* level = levelOf(S);
-    Table* layer = level ? level->get("floaterLayer").table() : nullptr;
+    Table* layer = level ? level->get("floaterLayer"_key).table() : nullptr;
     check(S, layer != nullptr, "The level has no floater layer");
     return layer;
 }
 
 Table* addToFloaters(State& S, Table* desc) {
-    return floaterLayer(S)->call("newChild", Value(desc)).first().table();
+    return floaterLayer(S)->call("newChild"_key, Value(desc)).first().table();
 }
 
 Table* picture(State& S, Table* task) {
-    Value image = task->get("image");
+    Value image = task->get("image"_key);
     check(S, !image.isNil(), kAssertion);
     return addToFloaters(
         S, vm::tableOf(S, {{"class", "Sprite"}, {"image", image}, {"anchor", "center"}}));
@@ -76,7 +77,7 @@ Table* picture(State& S, Table* task) {
 
 void removeField(Table* task, const char* key) {
     Table* node = task->get(key).table();
-    if (!gone(node)) node->call("remove");
+    if (!gone(node)) node->call("remove"_key);
 }
 
 // The memory's alpha: in over the first fifth, out over the last.
@@ -93,13 +94,13 @@ double timerTime(Table* task) {
 
 Values floatyStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    task->set("obj", Value(picture(S, task)));
+    task->set("obj"_key, Value(picture(S, task)));
     durationDefault(task);
     posDefault(S, task);
     fill(task, "amp", Value(40));
-    task->set("angleStart", Value(engine::random(S, 2 * std::numbers::pi)));
-    task->set("freqX", Value(engine::random(S, 1000, 3000)));
-    task->set("freqY", Value(engine::random(S, 1000, 3000)));
+    task->set("angleStart"_key, Value(engine::random(S, 2 * std::numbers::pi)));
+    task->set("freqX"_key, Value(engine::random(S, 1000, 3000)));
+    task->set("freqY"_key, Value(engine::random(S, 1000, 3000)));
     return {};
 }
 
@@ -123,10 +124,10 @@ Values floatyUpdate(State& S, Args a) {
 Values fadeMemoryStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* obj = picture(S, task);
-    task->set("obj", Value(obj));
+    task->set("obj"_key, Value(obj));
     durationDefault(task);
     posDefault(S, task);
-    obj->set("location", Value(pointTable(S, pointOf(task->get("pos")))));
+    obj->set("location"_key, Value(pointTable(S, pointOf(task->get("pos"_key)))));
     return {};
 }
 
@@ -164,13 +165,13 @@ Values lyricsStart(State& S, Args a) {
                                                     {"color1", 0x222222},
                                                     {"textSize", 50},
                                                     {"anchor", "center"},
-                                                    {"textId", task->get("textId")},
+                                                    {"textId", task->get("textId"_key)},
                                                     {"floor", 2048}}));
-    task->set("obj", Value(label));
+    task->set("obj"_key, Value(label));
     durationDefault(task);
     posDefault(S, task);
-    Point pos = pointOf(task->get("pos"));
-    if (Value image = task->get("noteImage"); !image.isNil()) {
+    Point pos = pointOf(task->get("pos"_key));
+    if (Value image = task->get("noteImage"_key); !image.isNil()) {
         for (auto [field, xKey] :
              {std::pair{"leftNote", "leftNoteX"}, std::pair{"rightNote", "rightNoteX"}}) {
             Table* note = addToFloaters(S, vm::tableOf(S, {{"class", "Sprite"},
@@ -182,11 +183,11 @@ Values lyricsStart(State& S, Args a) {
             task->set(field, Value(note));
         }
     }
-    label->set("location", Value(pointTable(S, pos)));
-    task->set("actualDuration", Value(0));
-    if (task->get("doFade").truthy()) {
+    label->set("location"_key, Value(pointTable(S, pos)));
+    task->set("actualDuration"_key, Value(0));
+    if (task->get("doFade"_key).truthy()) {
         for (const char* field : {"obj", "leftNote", "rightNote"})
-            if (Table* n = task->get(field).table()) n->set("alpha", Value(0));
+            if (Table* n = task->get(field).table()) n->set("alpha"_key, Value(0));
     }
     return {};
 }
@@ -205,7 +206,8 @@ Values lyricsUpdate(State& S, Args a) {
             alpha = (duration - shown) / fade;
         }
         for (const vm::Key* field : {&"obj"_key, &"leftNote"_key, &"rightNote"_key})
-            if (Table* n = task->get(*field).table(); !gone(n)) n->set("alpha"_key, Value(alpha));
+            if (Table* n = task->get(*field).table(); !gone(n))
+                n->set("alpha"_key, Value(alpha));
     }
     return Values(Value(baseUpdate(S, a)));
 }
@@ -224,7 +226,7 @@ constexpr double kCoinFlight = 1800;
 
 Values coinInit(State& S, Args a) {
     script::superInit(S, "CoinAnimationTask", a);
-    taskOf(S, a)->set("duration", Value(kCoinFlight));
+    taskOf(S, a)->set("duration"_key, Value(kCoinFlight));
     return {};
 }
 
@@ -232,9 +234,9 @@ Values coinStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     Table* level = levelOf(S);
     Table* fountain =
-        level ? level->call("getObject", S.str("wish_fountain_controller")).first().table()
+        level ? level->call("getObject"_key, S.str("wish_fountain_controller")).first().table()
               : nullptr;
-    if (!gone(fountain)) fountain->call("doCoinAnimation", task->get("duration"));
+    if (!gone(fountain)) fountain->call("doCoinAnimation"_key, task->get("duration"_key));
     return {};
 }
 
@@ -242,16 +244,16 @@ Values coinStart(State& S, Args a) {
 
 Table* focusLayer(State& S) {
     Table* level = levelOf(S);
-    Table* layer = level ? level->call("getFocusLayer").first().table() : nullptr;
+    Table* layer = level ? level->call("getFocusLayer"_key).first().table() : nullptr;
     check(S, layer != nullptr, "The level has no focus layer");
     return layer;
 }
 
 Value followed(State& S, Table* task) {
-    Value given = task->get("followTarget");
+    Value given = task->get("followTarget"_key);
     if (!given.isNil()) return given;
-    if (Table* actor = liveActor(task)) return actor->get("name");
-    if (Table* hero = S.global("hero").table()) return hero->get("name");
+    if (Table* actor = liveActor(task)) return actor->get("name"_key);
+    if (Table* hero = S.global("hero"_key).table()) return hero->get("name"_key);
     return S.str("UNKNOWN");
 }
 
@@ -260,25 +262,25 @@ Values setFocusStart(State& S, Args a) {
     fill(task, "focusType", S.str("Focus"));
     fill(task, "focusScale", Value(1));
     fill(task, "focusAlpha", Value(1));
-    task->set("followTarget", followed(S, task));
+    task->set("followTarget"_key, followed(S, task));
     Table* layer = focusLayer(S);
-    layer->set("setTargetScale", task->get("focusScale"));
-    layer->set("setFollowOffset", task->get("focusOffset"));
-    layer->set("setFollowTarget", task->get("followTarget"));
-    layer->call("show", task->get("focusType"), task->get("focusAlpha"));
-    if (Value image = task->get("customImage"); image.isString() && !image.str().empty())
-        layer->set("setCustomImage", image);
-    if (task->get("showInFront").truthy()) layer->call("showTargetInFront");
+    layer->set("setTargetScale"_key, task->get("focusScale"_key));
+    layer->set("setFollowOffset"_key, task->get("focusOffset"_key));
+    layer->set("setFollowTarget"_key, task->get("followTarget"_key));
+    layer->call("show"_key, task->get("focusType"_key), task->get("focusAlpha"_key));
+    if (Value image = task->get("customImage"_key); image.isString() && !image.str().empty())
+        layer->set("setCustomImage"_key, image);
+    if (task->get("showInFront"_key).truthy()) layer->call("showTargetInFront"_key);
     return {};
 }
 
 Values removeFocusStart(State& S, Args) {
-    focusLayer(S)->call("hide");
+    focusLayer(S)->call("hide"_key);
     return {};
 }
 
 Values removeFocusSkip(State& S, Args) {
-    focusLayer(S)->call("skip");
+    focusLayer(S)->call("skip"_key);
     return {};
 }
 
@@ -304,11 +306,11 @@ Values connectInit(State& S, Args a) {
     for (const char* key : {"fixedPoint", "movablePoint", "targetPoint"})
         check(S, task->get(key).isTable(), kAssertion);
     if (Table* actor = liveActor(task)) {
-        Point fixed = pointOf(task->get("fixedPoint"));
-        actor->set("anchor", S.str("bottom"));
-        actor->set("x", Value(fixed.x));
-        actor->set("y", Value(fixed.y));
-        reach(actor, fixed, pointOf(task->get("movablePoint")));
+        Point fixed = pointOf(task->get("fixedPoint"_key));
+        actor->set("anchor"_key, S.str("bottom"));
+        actor->set("x"_key, Value(fixed.x));
+        actor->set("y"_key, Value(fixed.y));
+        reach(actor, fixed, pointOf(task->get("movablePoint"_key)));
     }
     return {};
 }
@@ -316,7 +318,7 @@ Values connectInit(State& S, Args a) {
 Values connectStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* actor = liveActor(task))
-        actor->set("location", Value(pointTable(S, pointOf(task->get("fixedPoint")))));
+        actor->set("location"_key, Value(pointTable(S, pointOf(task->get("fixedPoint"_key)))));
     return {};
 }
 
@@ -326,7 +328,8 @@ Values connectUpdate(State& S, Args a) {
     Table* actor = liveActor(task);
     if (!actor) return Values(Value(done));
     double f = script::tasks::ease(S, task->get("ease"_key), timerFraction(task));
-    Point from = pointOf(task->get("movablePoint"_key)), to = pointOf(task->get("targetPoint"_key));
+    Point from = pointOf(task->get("movablePoint"_key)),
+          to = pointOf(task->get("targetPoint"_key));
     reach(actor, pointOf(task->get("fixedPoint"_key)),
           {from.x * (1 - f) + to.x * f, from.y * (1 - f) + to.y * f});
     return Values(Value(done));
@@ -335,7 +338,7 @@ Values connectUpdate(State& S, Args a) {
 Values connectFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* actor = liveActor(task))
-        reach(actor, pointOf(task->get("fixedPoint")), pointOf(task->get("targetPoint")));
+        reach(actor, pointOf(task->get("fixedPoint"_key)), pointOf(task->get("targetPoint"_key)));
     return {};
 }
 

@@ -32,13 +32,13 @@ constexpr const char* kAssertion = "assertion failed!";
 Values startEffectStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* actor = liveActor(task)) script::hook(S, actor, "startEffect", {});
-    if (task->get("duration").numberOr(0) > 0) task->set("doStop", Value(true));
+    if (task->get("duration"_key).numberOr(0) > 0) task->set("doStop"_key, Value(true));
     return {};
 }
 
 Values startEffectFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (!task->get("doStop").truthy()) return {};
+    if (!task->get("doStop"_key).truthy()) return {};
     if (Table* actor = liveActor(task)) script::hook(S, actor, "stopEffect", {});
     return {};
 }
@@ -53,24 +53,24 @@ Values stopEffectStart(State& S, Args a) {
 // The level's node for effects that name no parent of their own, made the first time one needs
 // it.
 Table* sharedParticleNode(State& S, Table* level) {
-    Table* node = level->get("particleNode").table();
+    Table* node = level->get("particleNode"_key).table();
     if (!gone(node)) return node;
     node = level
-               ->call("add",
+               ->call("add"_key,
                       Value(vm::tableOf(
                           S, {{"class", "SpriteExt"}, {"name", "particleNode"}, {"floor", 10000}})))
                .first()
                .table();
-    level->set("particleNode", Value(node));
+    level->set("particleNode"_key, Value(node));
     return node;
 }
 
 Table* particleParent(State& S, Table* level, Value parent) {
     Table* found = nullptr;
     if (script::isText(parent, "topLayer")) {
-        found = level->get("topLayer").table();
+        found = level->get("topLayer"_key).table();
     } else if (parent.isString() && !script::isText(parent, "level")) {
-        found = level->call("resolveSprite", parent).first().table();
+        found = level->call("resolveSprite"_key, parent).first().table();
     } else {
         found = parent.table();
     }
@@ -79,53 +79,53 @@ Table* particleParent(State& S, Table* level, Value parent) {
 
 bool pointOf(Value v, double& x, double& y) {
     Table* t = v.table();
-    if (!t || !t->get("x").isNumber() || !t->get("y").isNumber()) return false;
-    x = t->get("x").number();
-    y = t->get("y").number();
+    if (!t || !t->get("x"_key).isNumber() || !t->get("y"_key).isNumber()) return false;
+    x = t->get("x"_key).number();
+    y = t->get("y"_key).number();
     return true;
 }
 
 // Where the effect shows, in level coordinates: the task's `position`, else the parent's floater
 // point, else where the parent stands.
 void effectPosition(State& S, Table* task, Table* parent, double& x, double& y) {
-    if (pointOf(task->get("position"), x, y)) return;
-    Value floater = parent->get("floaterPosition");
+    if (pointOf(task->get("position"_key), x, y)) return;
+    Value floater = parent->get("floaterPosition"_key);
     if (script::callable(floater)) floater = script::callWith(S, floater, {Value(parent)}).first();
     if (pointOf(floater, x, y)) return;
-    pointOf(parent->get("location"), x, y);
+    pointOf(parent->get("location"_key), x, y);
 }
 
 Values particleStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    check(S, !task->get("effect").isNil(), kAssertion);
+    check(S, !task->get("effect"_key).isNil(), kAssertion);
     Table* level = levelOf(S);
     check(S, level != nullptr, kAssertion);
-    Table* parent = particleParent(S, level, task->get("parent"));
+    Table* parent = particleParent(S, level, task->get("parent"_key));
     double x = 0, y = 0, px = 0, py = 0;
     effectPosition(S, task, parent, x, y);
-    pointOf(parent->get("location"), px, py);
-    Value library = task->get("library");
-    Value scale = task->get("scale");
-    Table* desc =
-        vm::tableOf(S, {{"class", "ParticleEffect"},
-                        {"location", Value(vm::tableOf(S, {{"x", x - px}, {"y", y - py}}))},
-                        {"library", library.isNil() ? S.str("effects:particles") : library},
-                        {"emitter", task->get("effect")},
-                        {"scale", scale.isNil() ? Value(1) : scale},
-                        {"play", Value(!task->get("play").isFalse())},
-                        {"removeWhenFinished", Value(!task->get("removeWhenFinished").isFalse())}});
-    Value name = task->get("name");
-    desc->rawset("name", name.isNil() ? S.str("unnamed particle task effect") : name);
+    pointOf(parent->get("location"_key), px, py);
+    Value library = task->get("library"_key);
+    Value scale = task->get("scale"_key);
+    Table* desc = vm::tableOf(
+        S, {{"class", "ParticleEffect"},
+            {"location", Value(vm::tableOf(S, {{"x", x - px}, {"y", y - py}}))},
+            {"library", library.isNil() ? S.str("effects:particles") : library},
+            {"emitter", task->get("effect"_key)},
+            {"scale", scale.isNil() ? Value(1) : scale},
+            {"play", Value(!task->get("play"_key).isFalse())},
+            {"removeWhenFinished", Value(!task->get("removeWhenFinished"_key).isFalse())}});
+    Value name = task->get("name"_key);
+    desc->rawset("name"_key, name.isNil() ? S.str("unnamed particle task effect") : name);
     for (const char* key : {"alpha", "maxIdleTime", "loop", "speedMultiplier"})
         desc->rawset(key, task->get(key));
-    Table* node = parent->call("newChild", Value(desc)).first().table();
-    task->set("particles", Value(node));
+    Table* node = parent->call("newChild"_key, Value(desc)).first().table();
+    task->set("particles"_key, Value(node));
     if (node) {
-        if (Value initial = task->get("initialTime"); !initial.isNil())
-            node->call("addInitialTime", initial);
-        if (task->get("neverIdle").truthy()) node->call("neverMaxIdleTime");
+        if (Value initial = task->get("initialTime"_key); !initial.isNil())
+            node->call("addInitialTime"_key, initial);
+        if (task->get("neverIdle"_key).truthy()) node->call("neverMaxIdleTime"_key);
     }
-    return Values(Value(task->get("wait").truthy()));
+    return Values(Value(task->get("wait"_key).truthy()));
 }
 
 // Whether the effect has gone or no longer plays.
@@ -141,28 +141,29 @@ Values particleUpdate(State& S, Args a) {
 
 Values particleFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* node = task->get("particles").table();
-    if (task->get("removeWhenFinished").truthy() && !gone(node)) node->set("obsolete", Value(true));
+    Table* node = task->get("particles"_key).table();
+    if (task->get("removeWhenFinished"_key).truthy() && !gone(node))
+        node->set("obsolete"_key, Value(true));
     return {};
 }
 
 // ---- RemoveParticleTask ----
 
 void letDieOut(Table* node) {
-    node->set("emitterEnabled", Value(false));
-    node->set("removeWhenFinished", Value(true));
+    node->set("emitterEnabled"_key, Value(false));
+    node->set("removeWhenFinished"_key, Value(true));
 }
 
 Values removeStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Value name = task->get("name");
+    Value name = task->get("name"_key);
     check(S, name.isString() && !script::isText(name, ""), kAssertion);
     Table* level = levelOf(S);
-    Table* node = level ? level->call("getChild", name).first().table() : nullptr;
+    Table* node = level ? level->call("getChild"_key, name).first().table() : nullptr;
     check(S, node != nullptr, kAssertion);
-    task->set("particles", Value(node));
-    if (!task->get("stopEmitting").isFalse()) letDieOut(node);
-    task->set("startAlpha", Value(node->get("alpha").numberOr(1)));
+    task->set("particles"_key, Value(node));
+    if (!task->get("stopEmitting"_key).isFalse()) letDieOut(node);
+    task->set("startAlpha"_key, Value(node->get("alpha"_key).numberOr(1)));
     return {};
 }
 
@@ -179,12 +180,12 @@ Values removeUpdate(State& S, Args a) {
 
 Values removeFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* node = task->get("particles").table();
+    Table* node = task->get("particles"_key).table();
     if (gone(node)) return {};
-    if (task->get("stopEmitting").truthy()) {
+    if (task->get("stopEmitting"_key).truthy()) {
         letDieOut(node);
     } else {
-        node->set("obsolete", Value(true));
+        node->set("obsolete"_key, Value(true));
     }
     return {};
 }

@@ -33,7 +33,7 @@ constexpr const char* kAssertion = "assertion failed!";
 void animate(State& S, Table* node, const std::vector<Value>& steps) {
     std::vector<Value> all{Value(node)};
     all.insert(all.end(), steps.begin(), steps.end());
-    vm::callValue(S, node->get("animate"), Args(all.data(), all.size()));
+    vm::callValue(S, node->get("animate"_key), Args(all.data(), all.size()));
 }
 
 Value removalStep(State& S) {
@@ -52,48 +52,48 @@ Values fadeInit(State& S, Args a) {
     for (const char* key : {"fadeIn", "fadeDelay", "fadeOut"})
         fill(task, key, Value(0));
     flagOnUnlessFalse(task, "removeAtEnd");
-    Value color = task->get("color");
+    Value color = task->get("color"_key);
     // A blueprint's own colour holds unless the task names one.
-    task->set("blueprintColor", Value(color.isNil() && !task->get("blueprint").isNil()));
+    task->set("blueprintColor"_key, Value(color.isNil() && !task->get("blueprint"_key).isNil()));
     if (color.isNil()) color = Value(vm::tableOf(S, {{"r", 0}, {"g", 0}, {"b", 0}}));
     if (color.isString()) {
-        Value parsed = script::callWith(S, S.global("tryParse"), {color}).first();
+        Value parsed = script::callWith(S, S.global("tryParse"_key), {color}).first();
         color = parsed.isTable() ? parsed : Value();
     }
-    task->set("color", color);
+    task->set("color"_key, color);
     fill(task, "draw", S.str(color.isTable() ? "color" : "image"));
     fill(task, "section", S.str(""));
     fill(task, "width", Value(2427 + 600));
     fill(task, "height", Value(1536));
     Table* c = color.table();
-    task->set("alpha", Value(c && c->get("a").isNumber() ? c->get("a").number() : 1.0));
+    task->set("alpha"_key, Value(c && c->get("a"_key).isNumber() ? c->get("a"_key).number() : 1.0));
     return {};
 }
 
 Table* newCover(State& S, Table* task) {
-    Table* scene = S.global("scene").table();
+    Table* scene = S.global("scene"_key).table();
     check(S, scene != nullptr, "A screen fade needs the scene");
-    if (Value name = task->get("spriteName"); name.isString()) {
-        Table* found = scene->call("getChild", name).first().table();
+    if (Value name = task->get("spriteName"_key); name.isString()) {
+        Table* found = scene->call("getChild"_key, name).first().table();
         if (!gone(found)) return found;
     }
-    Table* layer = scene->call("getDialogLayer").first().table();
-    Value blueprint = task->get("blueprint");
+    Table* layer = scene->call("getDialogLayer"_key).first().table();
+    Value blueprint = task->get("blueprint"_key);
     Table* desc = nullptr;
     if (!blueprint.isNil()) {
-        Table* all = S.global("blueprints").table();
+        Table* all = S.global("blueprints"_key).table();
         Table* entry = all ? all->index(blueprint).table() : nullptr;
         check(S, entry != nullptr, "Unknown blueprint '" + S.toString(blueprint) + "'");
         desc = engine::copy(S, Value(entry));
     } else {
         desc = vm::tableOf(S, {{"class", "Sprite"}});
     }
-    return layer->call("newChild", Value(desc)).first().table();
+    return layer->call("newChild"_key, Value(desc)).first().table();
 }
 
 Values fadeStart(State& S, Args a) {
     Table* task = taskOf(S, a);
-    bool removeAtEnd = task->get("removeAtEnd").truthy();
+    bool removeAtEnd = task->get("removeAtEnd"_key).truthy();
     if (removeAtEnd && skipping(S)) return Values(Value(false));
     double fadeIn = num(task, "fadeIn"), hold = num(task, "fadeDelay"),
            fadeOut = num(task, "fadeOut"), alpha = num(task, "alpha");
@@ -103,44 +103,45 @@ Values fadeStart(State& S, Args a) {
     if (hold > 0) steps.push_back(Value(vm::tableOf(S, {{"delay", hold}})));
     if (fadeOut > 0) steps.push_back(Value(vm::tableOf(S, {{"alpha", 0}, {"duration", fadeOut}})));
 
-    Value image = task->get("image"), section = task->get("section");
+    Value image = task->get("image"_key), section = task->get("section"_key);
     std::string ref;
     if (image.isString() && !image.str().empty()) {
         ref = image.str();
         if (section.isString() && !section.str().empty()) ref += ":" + std::string(section.str());
     }
     Table* cover = newCover(S, task);
-    Value name = task->get("spriteName");
+    Value name = task->get("spriteName"_key);
     Table* fields = vm::tableOf(S, {{"name", name.isString() ? name : S.str("COVER_" + ref)},
                                     {"alpha", fadeIn > 0 ? 0.0 : alpha},
-                                    {"draw", task->get("draw")}});
-    if (!task->get("blueprintColor").truthy()) fields->rawset("color", task->get("color"));
-    if (!ref.empty()) fields->rawset("image", S.str(ref));
-    if (task->get("blueprint").isNil()) {
+                                    {"draw", task->get("draw"_key)}});
+    if (!task->get("blueprintColor"_key).truthy())
+        fields->rawset("color"_key, task->get("color"_key));
+    if (!ref.empty()) fields->rawset("image"_key, S.str(ref));
+    if (task->get("blueprint"_key).isNil()) {
         Table* level = levelOf(S);
-        Table* floaters = level ? level->get("floaterLayer").table() : nullptr;
-        Table* at = floaters ? floaters->get("location").table() : nullptr;
-        fields->rawset("x", Value(at ? -at->get("x").numberOr(0) : 0.0));
-        fields->rawset("y", Value(at ? -at->get("y").numberOr(0) : 0.0));
-        fields->rawset("width", task->get("width"));
-        fields->rawset("height", task->get("height"));
+        Table* floaters = level ? level->get("floaterLayer"_key).table() : nullptr;
+        Table* at = floaters ? floaters->get("location"_key).table() : nullptr;
+        fields->rawset("x"_key, Value(at ? -at->get("x"_key).numberOr(0) : 0.0));
+        fields->rawset("y"_key, Value(at ? -at->get("y"_key).numberOr(0) : 0.0));
+        fields->rawset("width"_key, task->get("width"_key));
+        fields->rawset("height"_key, task->get("height"_key));
     }
-    cover->call("setup", Value(fields));
+    cover->call("setup"_key, Value(fields));
     if (removeAtEnd) steps.push_back(removalStep(S));
-    task->set("cover", Value(cover));
+    task->set("cover"_key, Value(cover));
     animate(S, cover, steps);
-    task->set("duration", Value(fadeIn + hold + fadeOut));
-    Value wait = task->get("wait");
+    task->set("duration"_key, Value(fadeIn + hold + fadeOut));
+    Value wait = task->get("wait"_key);
     return Values(Value(wait.isNil() || wait.truthy()));
 }
 
 Values fadeSkip(State& S, Args a) {
     Table* task = taskOf(S, a);
-    Table* cover = task->get("cover").table();
-    if (task->get("removeAtEnd").truthy()) {
-        if (!gone(cover)) cover->call("remove");
+    Table* cover = task->get("cover"_key).table();
+    if (task->get("removeAtEnd"_key).truthy()) {
+        if (!gone(cover)) cover->call("remove"_key);
     } else {
-        task->set("fadeIn", Value(0));
+        task->set("fadeIn"_key, Value(0));
     }
     return {};
 }
@@ -151,44 +152,44 @@ Values moveStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     fill(task, "side", S.str("left"));
     fill(task, "direction", S.str("in"));
-    check(S, !task->get("distance").isNil() || !task->get("image").isNil(), kAssertion);
+    check(S, !task->get("distance"_key).isNil() || !task->get("image"_key).isNil(), kAssertion);
     Table* level = levelOf(S);
     check(S, level != nullptr, kAssertion);
-    Value side = task->get("side");
+    Value side = task->get("side"_key);
     bool fromStart = isText(side, "left") || isText(side, "top");
     bool horizontal = isText(side, "left") || isText(side, "right");
     const char* axis = horizontal ? "x" : "y";
-    task->set("axis", S.str(axis));
+    task->set("axis"_key, S.str(axis));
 
     Table* sprite = nullptr;
-    if (Value image = task->get("image"); !image.isNil()) {
+    if (Value image = task->get("image"_key); !image.isNil()) {
         sprite = level
-                     ->call("add", Value(vm::tableOf(S, {{"class", "SpriteExt"},
-                                                         {"baseAnimation", image},
-                                                         {"floor", task->get("floor")}})))
+                     ->call("add"_key, Value(vm::tableOf(S, {{"class", "SpriteExt"},
+                                                             {"baseAnimation", image},
+                                                             {"floor", task->get("floor"_key)}})))
                      .first()
                      .table();
         double size = num(sprite, horizontal ? "width" : "height");
         // The far sides sit at the screen's design edge, not the room's.
         sprite->set(axis, Value(fromStart ? -size : (horizontal ? 1024.0 : 768.0)));
         fill(task, "distance", Value(size));
-        task->set("sprite", Value(sprite));
+        task->set("sprite"_key, Value(sprite));
     }
     double distance = num(task, "distance");
-    bool in = isText(task->get("direction"), "in");
+    bool in = isText(task->get("direction"_key), "in");
     double from = (fromStart == in) ? distance : 0, to = (fromStart == in) ? 0 : distance;
-    task->set("startValue", Value(from));
-    task->set("endValue", Value(to));
-    Table* layer = level->get("gameLayer").table();
-    task->set("nodeToMove", Value(layer));
+    task->set("startValue"_key, Value(from));
+    task->set("endValue"_key, Value(to));
+    Table* layer = level->get("gameLayer"_key).table();
+    task->set("nodeToMove"_key, Value(layer));
     layer->set(axis, Value(from));
     double delay = num(task, "delay"), duration = num(task, "duration");
     Table* move = vm::tableOf(S, {{axis, to}, {"duration", duration}});
-    move->rawset("style", task->get("ease"));
+    move->rawset("style"_key, task->get("ease"_key));
     animate(S, layer, {Value(vm::tableOf(S, {{"delay", delay}})), Value(move)});
     if (in && sprite)
         animate(S, sprite, {Value(vm::tableOf(S, {{"delay", duration + delay}})), removalStep(S)});
-    return Values(task->get("wait"));
+    return Values(task->get("wait"_key));
 }
 
 Values moveUpdate(State& S, Args a) {
@@ -204,22 +205,23 @@ Values moveUpdate(State& S, Args a) {
 
 // Puts the room where an incoming move ends and takes its cover away.
 void landMove(Table* task) {
-    Table* sprite = task->get("sprite").table();
-    if (!gone(sprite)) sprite->call("remove");
-    task->set("sprite", Value());
-    Table* layer = task->get("nodeToMove").table();
-    if (!gone(layer)) layer->setIndex(task->get("axis"), task->get("endValue"));
+    Table* sprite = task->get("sprite"_key).table();
+    if (!gone(sprite)) sprite->call("remove"_key);
+    task->set("sprite"_key, Value());
+    Table* layer = task->get("nodeToMove"_key).table();
+    if (!gone(layer)) layer->setIndex(task->get("axis"_key), task->get("endValue"_key));
 }
 
 Values moveFinish(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (task->get("wait").truthy() && isText(task->get("direction"), "in")) landMove(task);
+    if (task->get("wait"_key).truthy() && isText(task->get("direction"_key), "in")) landMove(task);
     return {};
 }
 
 Values moveSkip(State& S, Args a) {
     Table* task = taskOf(S, a);
-    if (!task->get("nodeToMove").isNil() && isText(task->get("direction"), "in")) landMove(task);
+    if (!task->get("nodeToMove"_key).isNil() && isText(task->get("direction"_key), "in"))
+        landMove(task);
     return {};
 }
 
@@ -232,19 +234,19 @@ Values playMusicStart(State& S, Args a) {
     fill(task, "volume", Value(1));
     Table* level = levelOf(S);
     if (!level) return Values(Value(false));
-    Value music = task->get("music"), mood = task->get("mood");
-    level->call("setMusicAndMood", music.isNil() ? level->get("music") : music,
-                mood.isNil() ? level->get("musicMood") : mood, task->get("quickFade"),
-                task->get("loopMusic"), task->get("volume"));
+    Value music = task->get("music"_key), mood = task->get("mood"_key);
+    level->call("setMusicAndMood"_key, music.isNil() ? level->get("music"_key) : music,
+                mood.isNil() ? level->get("musicMood"_key) : mood, task->get("quickFade"_key),
+                task->get("loopMusic"_key), task->get("volume"_key));
     return Values(Value(false));
 }
 
 Values fadeMusicStart(State& S, Args a) {
     Table* task = taskOf(S, a);
     if (Table* level = levelOf(S))
-        level->call("fadeMusic", task->get("volume"), task->get("duration"));
+        level->call("fadeMusic"_key, task->get("volume"_key), task->get("duration"_key));
     // Unlike the other tasks, waiting here means not waiting for the fade.
-    return Values(Value(!task->get("wait").truthy()));
+    return Values(Value(!task->get("wait"_key).truthy()));
 }
 
 Values screenTasksModule(State& S, Args) {
