@@ -3,7 +3,7 @@ texts = texts or {}
 
 -- Intro (intro_scene_1), a rainy night at the petrol station: Tovin, Tovin, Tovin, Merevinn, Tovin.
 texts["INTRO_SCENE_START1"] = "おーい！誰かいないか？こっちだ、手を貸してくれ！"
-texts["INTRO_SCENE_START2"] = "そこの車の人！エンジンはかけたままでいい、急いで来てくれ！"
+texts["INTRO_SCENE_START2"] = "そこの車の人！エンジンを切って、急いで来てくれ！"
 texts["INTRO_SCENE_START3"] = "助かった。病院の医師、トーヴィンだ。この人が給油機のそばで倒れたんだ。"
 texts["INTRO_SCENE_START4"] = "メレヴィンです。ガソリンを入れに寄っただけですけど、私も医者なんです。なりたてですが。何をすればいいですか？"
 texts["INTRO_SCENE_START5"] = "医者か！なら、あそこの縁石のそばにある私の鞄を取ってきてくれ。急いで、水たまりに気をつけて！"
@@ -170,7 +170,7 @@ texts["EP1_DAY10_DAY_START9"] = "メレヴィン、一緒に来い。奥さん�
 texts["EP1_DAY10_DAY_START10"] = "彼が震えるたびに、肩を押さえてくれ。しっかり、でもやさしく。その間に私が注射する。"
 
 -- Each time the fit passes: Tovin.
-texts["EP1_DAY10_DAY_START11"] = "よく押さえた、メレヴィン。そのまま、そばにいてやってくれ。"
+texts["EP1_DAY10_DAY_START11"] = "よく押さえてくれた、ありがとう。そのまま、そばにいてやってくれ。"
 
 -- Post-shift: Tovin, Mrs Bramo, Tovin, Norvel, Norvel, Merevinn, Norvel, Norvel.
 texts["EP1_DAY10_DAY_END1"] = "乗り切ったぞ。呼吸も楽になったし、発作ももう起きない。夕食まで眠るだろう。"

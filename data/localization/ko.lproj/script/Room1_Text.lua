@@ -3,7 +3,7 @@ texts = texts or {}
 
 -- Intro (intro_scene_1), a rainy night at the petrol station: Tovin, Tovin, Tovin, Merevinn, Tovin.
 texts["INTRO_SCENE_START1"] = "저기요! 아무도 없어요? 여기 좀 도와주세요!"
-texts["INTRO_SCENE_START2"] = "거기 차에 계신 분! 시동은 켜 두고 얼른 와 주세요, 부탁합니다!"
+texts["INTRO_SCENE_START2"] = "거기 차에 계신 분! 시동 끄고 얼른 와 주세요, 부탁합니다!"
 texts["INTRO_SCENE_START3"] = "다행이다. 병원에서 일하는 의사 토빈입니다. 이분이 주유기 옆에서 쓰러졌어요."
 texts["INTRO_SCENE_START4"] = "메레빈이에요. 기름 넣으러 잠깐 들렀는데, 저도 의사예요. 이제 막 면허를 땄지만요. 뭘 하면 될까요?"
 texts["INTRO_SCENE_START5"] = "의사라고요! 그럼 저기 연석 옆에 있는 제 가방 좀 가져다줘요. 서둘러요, 물웅덩이 조심하고!"
@@ -170,7 +170,7 @@ texts["EP1_DAY10_DAY_START9"] = "메레빈, 나랑 같이 가요. 부인, 뒤로
 texts["EP1_DAY10_DAY_START10"] = "떨릴 때마다 어깨를 잡아 줘요. 단단하게, 하지만 부드럽게. 그동안 내가 주사를 놓을게요."
 
 -- Each time the fit passes: Tovin.
-texts["EP1_DAY10_DAY_START11"] = "잘 잡았어요, 메레빈. 계속 곁에 있어 줘요."
+texts["EP1_DAY10_DAY_START11"] = "잘 잡았어요, 고마워요. 계속 곁에 있어 줘요."
 
 -- Post-shift: Tovin, Mrs Bramo, Tovin, Norvel, Norvel, Merevinn, Norvel, Norvel.
 texts["EP1_DAY10_DAY_END1"] = "고비를 넘겼어요. 숨도 편해졌고 발작도 더는 없어요. 저녁 먹을 때까지 주무실 거예요."
