@@ -244,6 +244,8 @@ std::set<std::string> namedKeys() {
 // file off this list is only checked to load.
 const std::map<std::string, std::set<std::string>> kStoryWritten = {
     {"en", {"Room1_Text", "Room2_Text", "Room5_Text"}},
+    {"ja", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
+    {"ko", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
 };
 
 bool storyWritten(const std::string& code, const std::string& file) {
