@@ -1,6 +1,6 @@
-// The calls and waits an event's character queues on itself; and what the request-attention
-// character and its variants share besides: the hand-over of the next turn and the move by the
-// anchor's offset as they are made.
+// The calls, animations and waits an event's character queues on itself; and what the
+// request-attention character and its variants share besides: the hand-over of the next turn and
+// the move by the anchor's offset as they are made.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,17 @@ inline vm::Table* queuedActor(vm::State& S, vm::Args a) {
 inline vm::Table* callTask(vm::State& S, const char* name, vm::Native f) {
     vm::Table* t = vm::tableOf(S, {{"class", "CallTask"}});
     t->set("func"_key, S.fn(name, std::move(f)));
+    return t;
+}
+
+// A task that plays `animation` `cycles` times at `frameTime` a frame (a nil leaves the task's
+// own default).
+inline vm::Table* animationTask(vm::State& S, vm::Value animation, vm::Value cycles,
+                                vm::Value frameTime) {
+    vm::Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
+    t->set("animation"_key, animation);
+    t->set("cycles"_key, cycles);
+    t->set("frameTime"_key, frameTime);
     return t;
 }
 

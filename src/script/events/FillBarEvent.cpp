@@ -148,11 +148,9 @@ Values playObjectAnimation(State& S, Args a) {
 Values playEndAnimation(State& S, Args a) {
     Table* self = objArg(S, a, "PlayEndAnimation");
     self->set("baseAnimation"_key, self->get("endAnimation"_key));
-    Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
-    t->set("animation"_key, self->get("endAnimation"_key));
-    t->set("cycles"_key, self->get("endCycles"_key));
-    t->set("frameTime"_key, self->get("endFrameTime"_key));
-    self->call("addTask"_key, Value(t));
+    self->call("addTask"_key, Value(script::events::animationTask(S, self->get("endAnimation"_key),
+                                                                  self->get("endCycles"_key),
+                                                                  self->get("endFrameTime"_key))));
     return {};
 }
 
@@ -163,10 +161,9 @@ Values doAnimationRecursive(State& S, Args a) {
     if (self->get("winEvent"_key).truthy()) return {};
     if (self->get("numberOfClicks"_key).numberOr(0) > 0) {
         self->set("numberOfClicks"_key, Value(0));
-        Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
-        t->set("animation"_key, self->get("pullAnimation"_key));
-        t->set("cycles"_key, self->get("pullCycles"_key));
-        t->set("frameTime"_key, self->get("pullFrameTime"_key));
+        Table* t = script::events::animationTask(S, self->get("pullAnimation"_key),
+                                                 self->get("pullCycles"_key),
+                                                 self->get("pullFrameTime"_key));
         t->set("onFinishedCallback"_key, S.fn("FillBarObject.pulled", [self](State&, Args) {
             self->call("DoAnimationRecursive"_key);
             return Values();

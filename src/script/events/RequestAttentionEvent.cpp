@@ -163,11 +163,10 @@ Values activateAttention(State& S, Args a) {
 
 Values playBasicAnimation(State& S, Args a) {
     Table* self = objArg(S, a, "PlayBasicAnimation");
-    Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
-    t->set("animation"_key, self->get("basicAnimName"_key));
-    t->set("cycles"_key, self->get("basicAnimCycles"_key));
-    t->set("frameTime"_key, self->get("basicAnimFrameTime"_key));
-    self->call("addTask"_key, Value(t));
+    self->call("addTask"_key,
+               Value(script::events::animationTask(S, self->get("basicAnimName"_key),
+                                                   self->get("basicAnimCycles"_key),
+                                                   self->get("basicAnimFrameTime"_key))));
     return {};
 }
 

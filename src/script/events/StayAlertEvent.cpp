@@ -74,11 +74,9 @@ void queueWalk(State& S, Table* self, Value target) {
 }
 
 // An animation task that lasts until the animation has played.
-Table* animationTask(State& S, Value name, Value cycles, Value frameTime) {
-    Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}, {"wait", true}});
-    t->set("animation"_key, name);
-    t->set("cycles"_key, cycles);
-    t->set("frameTime"_key, frameTime);
+Table* playedTask(State& S, Value name, Value cycles, Value frameTime) {
+    Table* t = script::events::animationTask(S, name, cycles, frameTime);
+    t->set("wait"_key, Value(true));
     return t;
 }
 
@@ -233,9 +231,9 @@ Values doAlert(State& S, Args a) {
         return Values();
     });
     self->set("baseAnimation"_key, self->get("actorAlertAnimation"_key));
-    self->call("addTask"_key, Value(animationTask(S, self->get("actorAlertAnimation"_key),
-                                                  self->get("actorAlertAnimationCycles"_key),
-                                                  self->get("actorAlertAnimationFrameTime"_key))));
+    self->call("addTask"_key, Value(playedTask(S, self->get("actorAlertAnimation"_key),
+                                               self->get("actorAlertAnimationCycles"_key),
+                                               self->get("actorAlertAnimationFrameTime"_key))));
     self->call("addTask"_key, Value(waitTask(S, self->get("alertDuration"_key))));
     return {};
 }
@@ -298,10 +296,9 @@ Values waitForHeroToCome(State& S, Args a) {
     Table* self = objArg(S, a, "WaitForHeroToCome");
     setState(S, self, "waitingHero");
     self->set("baseAnimation"_key, self->get("actorOnClickAnimation"_key));
-    self->call("addTask"_key,
-               Value(animationTask(S, self->get("actorOnClickAnimation"_key),
-                                   self->get("actorOnClickAnimationCycles"_key),
-                                   self->get("actorOnClickAnimationFrameTime"_key))));
+    self->call("addTask"_key, Value(playedTask(S, self->get("actorOnClickAnimation"_key),
+                                               self->get("actorOnClickAnimationCycles"_key),
+                                               self->get("actorOnClickAnimationFrameTime"_key))));
     return {};
 }
 
@@ -311,9 +308,9 @@ Values playSuccessAnimation(State& S, Args a) {
     if (Table* hero = heroOf(S)) {
         self->set("previousHeroAnimation"_key, hero->get("baseAnimation"_key));
         hero->set("baseAnimation"_key, self->get("successAnimationResource"_key));
-        Table* t = animationTask(S, self->get("successAnimationResource"_key),
-                                 self->get("successAnimationCycles"_key),
-                                 self->get("successAnimationFrameTime"_key));
+        Table* t = playedTask(S, self->get("successAnimationResource"_key),
+                              self->get("successAnimationCycles"_key),
+                              self->get("successAnimationFrameTime"_key));
         t->set("playbackType"_key, S.str("Ping pong"));
         t->set("duration"_key, self->get("successDuration"_key));
         hero->call("addTaskAtFront"_key, Value(t));
@@ -323,11 +320,10 @@ Values playSuccessAnimation(State& S, Args a) {
         Table* obj = queuedActor(S, a);
         obj->set("defaultSection"_key, obj->get("defaultObjectSection"_key));
         obj->set("baseAnimation"_key, obj->get("defaultObjectAnimation"_key));
-        Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
-        t->set("animation"_key, obj->get("defaultObjectAnimation"_key));
-        t->set("cycles"_key, obj->get("defaultCycles"_key));
-        t->set("frameTime"_key, obj->get("defaultFrameTime"_key));
-        obj->call("addTask"_key, Value(t));
+        obj->call("addTask"_key,
+                  Value(script::events::animationTask(S, obj->get("defaultObjectAnimation"_key),
+                                                      obj->get("defaultCycles"_key),
+                                                      obj->get("defaultFrameTime"_key))));
         for (vm::Key step : {"LeaveScene"_key, "WaitForNextAppearance"_key, "StartAlertCycle"_key})
             obj->call(step);
         return Values();

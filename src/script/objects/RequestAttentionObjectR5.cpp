@@ -59,10 +59,8 @@ void playBasic(Table* self) {
 
 // Queues one of his animations; `done` runs once it has finished playing.
 Table* queueAnimation(State& S, Table* self, Table* rec, vm::Native done) {
-    Table* t = vm::tableOf(S, {{"class", "PlayAnimationTask"}});
-    t->set("animation"_key, rec->get("name"_key));
-    t->set("cycles"_key, rec->get("cycles"_key));
-    t->set("frameTime"_key, rec->get("frameTime"_key));
+    Table* t = script::events::animationTask(S, rec->get("name"_key), rec->get("cycles"_key),
+                                             rec->get("frameTime"_key));
     t->set("playbackType"_key, rec->get("playback"_key));
     if (Table* range = rec->get("range"_key).table()) {
         t->set("startFrame"_key, range->get("x"_key));
