@@ -34,44 +34,45 @@ Table* selfOf(State& S, Args a, const char* op) {
 Values init(State& S, Args a) {
     Table* self = selfOf(S, a, "init");
     script::superInit(S, kClass, a);
-    Value goal = self->get("goal");
+    Value goal = self->get("goal"_key);
     engine::check(S, goal.isNumber() && goal.number() >= 1,
                   "FixWithGesturesEvent needs a goal of at least one gesture");
-    engine::check(S, named(self->get("fixableObjectName")),
+    engine::check(S, named(self->get("fixableObjectName"_key)),
                   "FixWithGesturesEvent needs the name of its first fixable object");
     fill(self, "initialDelay", Value(2000));
-    self->set("numSteps", Value(0));
-    self->set("remainingSteps", goal);
+    self->set("numSteps"_key, Value(0));
+    self->set("remainingSteps"_key, goal);
     return {};
 }
 
 Values onInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onInitialized");
-    Value name = self->get("fixableObjectName");
+    Value name = self->get("fixableObjectName"_key);
     Table* first = objectNamed(S, name);
     engine::check(S, first != nullptr,
                   "FixWithGesturesEvent: no fixable object '" + S.toString(name) + "'");
-    self->set("fixableObject", Value(first));
+    self->set("fixableObject"_key, Value(first));
     return {};
 }
 
 Values setupChallenge(State& S, Args a) {
     Table* self = selfOf(S, a, "setupChallenge");
     if (Table* cm = script::events::challengeManager(S))
-        cm->call("setupEventChallenge", self->get("goal"), Value(true));
-    self->call("activateObject", self->get("initialDelay"));
+        cm->call("setupEventChallenge"_key, self->get("goal"_key), Value(true));
+    self->call("activateObject"_key, self->get("initialDelay"_key));
     return {};
 }
 
 Values activateObject(State& S, Args a) {
     Table* self = selfOf(S, a, "activateObject");
-    Table* obj = self->get("fixableObject").table();
+    Table* obj = self->get("fixableObject"_key).table();
     if (!obj) return {};
-    obj->set("onFixedCallback", S.fn("FixWithGesturesEvent.onObjectFixed", [self](State&, Args) {
-        self->call("onObjectFixed");
-        return Values();
-    }));
-    obj->call("activateGestureWithDelay", vm::arg(a, 1));
+    obj->set("onFixedCallback"_key,
+             S.fn("FixWithGesturesEvent.onObjectFixed", [self](State&, Args) {
+                 self->call("onObjectFixed"_key);
+                 return Values();
+             }));
+    obj->call("activateGestureWithDelay"_key, vm::arg(a, 1));
     return {};
 }
 
@@ -79,28 +80,28 @@ Values onObjectFixed(State& S, Args a) {
     Table* self = selfOf(S, a, "onObjectFixed");
     Table* level = levelOf(S);
     if (level && level->get("hasShiftFinished"_key).truthy()) return {};
-    Table* obj = self->get("fixableObject").table();
-    Table* next = obj ? objectNamed(S, obj->get("nextObjectName")) : nullptr;
+    Table* obj = self->get("fixableObject"_key).table();
+    Table* next = obj ? objectNamed(S, obj->get("nextObjectName"_key)) : nullptr;
     if (!next) return {};
-    self->set("fixableObject", Value(next));
-    self->call("activateObject", self->get("initialDelay"));
+    self->set("fixableObject"_key, Value(next));
+    self->call("activateObject"_key, self->get("initialDelay"_key));
     return {};
 }
 
 Values addStep(State& S, Args a) {
     Table* self = selfOf(S, a, "AddStep");
-    double steps = self->get("numSteps").numberOr(0) + 1;
-    self->set("numSteps", Value(steps));
+    double steps = self->get("numSteps"_key).numberOr(0) + 1;
+    self->set("numSteps"_key, Value(steps));
     self->call("onProgress"_key);
     script::events::playEventSound(S, "event_item_complete");
-    if (steps >= self->get("goal").numberOr(0) && !self->get("completed"_key).truthy())
+    if (steps >= self->get("goal"_key).numberOr(0) && !self->get("completed"_key).truthy())
         return self->call("eventWon"_key);
     return {};
 }
 
 Values getProgress(State& S, Args a) {
     Table* self = selfOf(S, a, "getProgress");
-    double steps = self->get("numSteps").numberOr(0), goal = self->get("goal").numberOr(0);
+    double steps = self->get("numSteps"_key).numberOr(0), goal = self->get("goal"_key).numberOr(0);
     return Values(Value(goal > 0 && steps < goal ? steps / goal : 1.0));
 }
 
@@ -108,7 +109,7 @@ Values eventLost(State& S, Args a) {
     Table* self = selfOf(S, a, "eventLost");
     if (self->get("won"_key).truthy()) return {};
     Values r = script::baseCall(S, "Event", "eventLost", a);
-    if (Table* obj = self->get("fixableObject").table()) obj->call("OnEventLost");
+    if (Table* obj = self->get("fixableObject"_key).table()) obj->call("OnEventLost"_key);
     return r;
 }
 

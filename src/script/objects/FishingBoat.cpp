@@ -44,7 +44,8 @@ int stateOf(Table* self) {
     return static_cast<int>(self->get("animationState"_key).numberOr(EMPTY));
 }
 
-double number(Table* t, const char* key) {
+template <class K>
+double number(Table* t, const K& key) {
     return t->get(key).numberOr(0);
 }
 
@@ -81,11 +82,11 @@ Values onLevelInitialized(State& S, Args a) {
     tableStep(S, "onLevelInitialized", a);
     Table* level = levelOf(S);
     Table* seats = S.newTable();
-    for (double i = 1; i <= number(self, "numChairs"); ++i) {
+    for (double i = 1; i <= number(self, "numChairs"_key); ++i) {
         Table* chair = self->call("getChair"_key, Value(i)).first().table();
         if (!chair) continue;
-        double dx = number(self, "x") - number(chair, "x");
-        double dy = number(self, "y") - number(chair, "y");
+        double dx = number(self, "x"_key) - number(chair, "x"_key);
+        double dy = number(self, "y"_key) - number(chair, "y"_key);
         chair->set("boatSeatOffset"_key, Value(vm::tableOf(S, {{"x", dx}, {"y", dy}})));
         chair->set("frame"_key, Value(1));
         seats->append(Value(chair));
@@ -99,8 +100,8 @@ Values onLevelInitialized(State& S, Args a) {
     if (over) {
         over->set("overwriteHighlightOnGameplay"_key, Value(true));
         over->set("roundPos"_key, Value(false));
-        over->set("offsetX"_key, Value(number(over, "x") - number(self, "x")));
-        over->set("offsetY"_key, Value(number(over, "y") - number(self, "y")));
+        over->set("offsetX"_key, Value(number(over, "x"_key) - number(self, "x"_key)));
+        over->set("offsetY"_key, Value(number(over, "y"_key) - number(self, "y"_key)));
     }
     bob(S, self, self);
     if (over) bob(S, self, over);
@@ -114,7 +115,7 @@ Values onLevelInitialized(State& S, Args a) {
 Values setChairXPositions(State& S, Args a) {
     Table* self = selfOf(S, a, "setChairXPositions");
     Table* seats = self->get("seats"_key).table();
-    double x = number(self, "x");
+    double x = number(self, "x"_key);
     Value visible = self->get("visible"_key);
     for (size_t i = 1; seats && i <= seats->length(); ++i) {
         Table* chair = seats->rawgeti(static_cast<int64_t>(i)).table();
@@ -145,10 +146,10 @@ Values onStartEating(State& S, Args a) {
         Table* hide = alive(self->get("hideElement"_key));
         if (hide && self->get("hideRope"_key).truthy()) hide->set("visible"_key, Value(false));
         self->set("clickable"_key, Value(false));
-        double x = number(self, "x");
+        double x = number(self, "x"_key);
         Table* desc = vm::tableOf(S, {{"class", "FishingBoatTask"},
                                       {"originalX", x},
-                                      {"destinyX", x + number(self, "xDisplacement")}});
+                                      {"destinyX", x + number(self, "xDisplacement"_key)}});
         desc->rawset("boat"_key, Value(self));
         desc->rawset("stageTimes"_key,
                      Value(vm::listOf(S, {self->get("leaveTime"_key), self->get("outsideTime"_key),
@@ -171,19 +172,19 @@ Values onTick(State& S, Args a) {
         self->set("animationState"_key, Value(s));
         self->set("totalTime"_key, Value(0));
     };
-    if (state == MOVE_RIGHT && total >= number(self, "leaveTime")) {
+    if (state == MOVE_RIGHT && total >= number(self, "leaveTime"_key)) {
         next(WAIT_OUTSIDE);
-    } else if (state == WAIT_OUTSIDE && total >= number(self, "outsideTime")) {
+    } else if (state == WAIT_OUTSIDE && total >= number(self, "outsideTime"_key)) {
         next(MOVE_LEFT);
-    } else if (state == MOVE_LEFT && total >= number(self, "returnTime")) {
+    } else if (state == MOVE_LEFT && total >= number(self, "returnTime"_key)) {
         next(EMPTY);
         if (Table* group = groupOf(self)) group->call("onDoneEating"_key);
     } else if (state == EMPTY || state == ASK_FOR_ROPE) {
         self->call("setChairXPositions"_key);
     }
     if (Table* over = alive(self->get("overElement"_key))) {
-        over->set("x"_key, Value(number(self, "x") + number(over, "offsetX")));
-        over->set("y"_key, Value(number(self, "y") + number(over, "offsetY")));
+        over->set("x"_key, Value(number(self, "x"_key) + number(over, "offsetX"_key)));
+        over->set("y"_key, Value(number(self, "y"_key) + number(over, "offsetY"_key)));
         over->set("highlightCurrentAlpha"_key, self->get("highlightCurrentAlpha"_key));
     }
     return {};

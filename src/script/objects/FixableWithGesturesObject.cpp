@@ -37,9 +37,9 @@ Values init(State& S, Args a) {
     script::superInit(S, kClass, a);
     fill(self, "delayBetweenGestures", Value(10000));
     fill(self, "hideWhenFixed", Value(false));
-    script::wmAssert(S, !self->get("mechanicName").isNil(),
+    script::wmAssert(S, !self->get("mechanicName"_key).isNil(),
                      "FixableWithGesturesObject must have at least one mechanic name");
-    self->set("eventLost", Value(false));
+    self->set("eventLost"_key, Value(false));
     self->set("visible"_key, Value(false));
     return {};
 }
@@ -47,8 +47,8 @@ Values init(State& S, Args a) {
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     script::baseCall(S, "Object", "onLevelInitialized", a);
-    Table* mechanic = objectNamed(S, self->get("mechanicName"));
-    self->set("mechanic", mechanic ? Value(mechanic) : Value());
+    Table* mechanic = objectNamed(S, self->get("mechanicName"_key));
+    self->set("mechanic"_key, mechanic ? Value(mechanic) : Value());
     self->set("clickable"_key, Value(false));
     self->set("doHighlight"_key, Value(false));
     return {};
@@ -59,7 +59,7 @@ Values activateGestureWithDelay(State& S, Args a) {
     Table* wait = vm::tableOf(S, {{"delay", vm::arg(a, 1).numberOr(0)}});
     Table* then = S.newTable();
     then->rawset("call"_key, S.fn("FixableWithGesturesObject.activate", [self](State& S, Args) {
-        if (!shiftFinished(S)) self->call("activateGesture");
+        if (!shiftFinished(S)) self->call("activateGesture"_key);
         return Values();
     }));
     self->call("animate"_key, Value(wait), Value(then));
@@ -68,50 +68,50 @@ Values activateGestureWithDelay(State& S, Args a) {
 
 Values activateGesture(State& S, Args a) {
     Table* self = selfOf(S, a, "activateGesture");
-    if (self->get("eventLost").truthy()) return {};
-    Table* mechanic = self->get("mechanic").table();
+    if (self->get("eventLost"_key).truthy()) return {};
+    Table* mechanic = self->get("mechanic"_key).table();
     if (!mechanic) return {};
-    mechanic->set("onCompleteCallback",
+    mechanic->set("onCompleteCallback"_key,
                   S.fn("FixableWithGesturesObject.onGestureCompleted", [self](State&, Args) {
-                      self->call("onGestureCompleted");
+                      self->call("onGestureCompleted"_key);
                       return Values();
                   }));
-    mechanic->call("reset");
-    mechanic->call("showGraphic", Value(true));
+    mechanic->call("reset"_key);
+    mechanic->call("showGraphic"_key, Value(true));
     return {};
 }
 
 Values onGestureCompleted(State& S, Args a) {
     Table* self = selfOf(S, a, "onGestureCompleted");
-    if (Table* ev = S.global("event").table()) ev->call("AddStep");
-    Table* mechanic = self->get("mechanic").table();
-    Table* next = mechanic ? objectNamed(S, mechanic->get("nextMechanic")) : nullptr;
+    if (Table* ev = S.global("event"_key).table()) ev->call("AddStep"_key);
+    Table* mechanic = self->get("mechanic"_key).table();
+    Table* next = mechanic ? objectNamed(S, mechanic->get("nextMechanic"_key)) : nullptr;
     if (next) {
-        self->set("mechanic", Value(next));
-        self->call("activateGestureWithDelay", self->get("delayBetweenGestures"));
+        self->set("mechanic"_key, Value(next));
+        self->call("activateGestureWithDelay"_key, self->get("delayBetweenGestures"_key));
     } else {
-        self->call("objectFixed");
+        self->call("objectFixed"_key);
     }
     return {};
 }
 
 Values objectFixed(State& S, Args a) {
     Table* self = selfOf(S, a, "objectFixed");
-    if (Value done = self->get("onFixedCallback"); script::callable(done))
+    if (Value done = self->get("onFixedCallback"_key); script::callable(done))
         script::callWith(S, done, {Value(self)});
-    if (Table* swap = objectNamed(S, self->get("objectToSwapName"))) {
+    if (Table* swap = objectNamed(S, self->get("objectToSwapName"_key))) {
         swap->set("visible"_key, Value(true));
         self->set("visible"_key, Value(false));
     } else {
-        self->set("visible"_key, Value(!self->get("hideWhenFixed").truthy()));
+        self->set("visible"_key, Value(!self->get("hideWhenFixed"_key).truthy()));
     }
     return {};
 }
 
 Values onEventLost(State& S, Args a) {
     Table* self = selfOf(S, a, "OnEventLost");
-    self->set("eventLost", Value(true));
-    if (Table* mechanic = self->get("mechanic").table()) mechanic->call("stopAndHide");
+    self->set("eventLost"_key, Value(true));
+    if (Table* mechanic = self->get("mechanic"_key).table()) mechanic->call("stopAndHide"_key);
     return {};
 }
 

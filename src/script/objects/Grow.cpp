@@ -40,7 +40,8 @@ Values plain(State& S, const char* name, Table* self, std::initializer_list<Valu
     return script::baseCall(S, "IngredientButton", name, self, args);
 }
 
-double number(Table* self, const char* key, double dflt) {
+template <class K>
+double number(Table* self, const K& key, double dflt) {
     return self->get(key).numberOr(dflt);
 }
 
@@ -82,11 +83,11 @@ Values init(State& S, Args a) {
 Values onStartPreparing(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartPreparing");
     Values r = plain(S, "onStartPreparing", self, {});
-    double start = number(self, "startGrowScale", 0);
+    double start = number(self, "startGrowScale"_key, 0);
     setScale(self, start, self->get("flipGrowth"_key).truthy());
     if (self->get("popOnPrepare"_key).truthy() && start > 0) self->call("doPop"_key, Value(start));
-    self->set("endGrowScale"_key, Value(engine::random(S, number(self, "endGrowScaleMin", 1),
-                                                       number(self, "endGrowScaleMax", 1))));
+    self->set("endGrowScale"_key, Value(engine::random(S, number(self, "endGrowScaleMin"_key, 1),
+                                                       number(self, "endGrowScaleMax"_key, 1))));
     return r;
 }
 
@@ -110,8 +111,8 @@ Values onTick(State& S, Args a) {
         return {};
     }
     double f = growthFraction(time, timer->get("duration"_key).numberOr(0),
-                              number(self, "scaleStartTime", 0));
-    double from = number(self, "startGrowScale", 0), to = number(self, "endGrowScale", 1);
+                              number(self, "scaleStartTime"_key, 0));
+    double from = number(self, "startGrowScale"_key, 0), to = number(self, "endGrowScale"_key, 1);
     setScale(self, from + (to - from) * f, self->get("flipGrowth"_key).truthy());
     return {};
 }
@@ -121,7 +122,7 @@ Values onBecomeAvailable(State& S, Args a) {
     bool ranOut = vm::arg(a, 1).truthy();
     Values r = plain(S, "onBecomeAvailable", self, {vm::arg(a, 1)});
     self->set("scaleStartTime"_key, Value(0));
-    double end = number(self, "endGrowScale", 1);
+    double end = number(self, "endGrowScale"_key, 1);
     if (ranOut && self->get("popOnAvailable"_key).truthy()) {
         self->call("doPop"_key, Value(end));
     } else {
@@ -134,9 +135,9 @@ Values onBecomeAvailable(State& S, Args a) {
 Values onDecay(State& S, Args a) {
     Table* self = selfOf(S, a, "onDecay");
     Values r = plain(S, "onDecay", self, {});
-    double target = number(self, "decayGrowScale", -1);
+    double target = number(self, "decayGrowScale"_key, -1);
     if (target < 0 || gone(self)) return r;
-    double length = number(self, "frameCount", 1) * number(self, "currentFrameTime", 0);
+    double length = number(self, "frameCount"_key, 1) * number(self, "currentFrameTime"_key, 0);
     bool flipped = self->get("flipGrowth"_key).truthy();
     Table* step = vm::tableOf(S, {{"scaleX", flipped ? -target : target},
                                   {"scaleY", target},

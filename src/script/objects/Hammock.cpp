@@ -45,16 +45,18 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a hammock");
 }
 
-double num(Table* t, const char* key) {
+template <class K>
+double num(Table* t, const K& key) {
     return t->get(key).numberOr(0);
 }
 
-void setNum(Table* t, const char* key, double v) {
+template <class K>
+void setNum(Table* t, const K& key, double v) {
     t->set(key, Value(v));
 }
 
 int stateOf(Table* self) {
-    return static_cast<int>(num(self, "animationState"));
+    return static_cast<int>(num(self, "animationState"_key));
 }
 
 bool lying(Table* self) {
@@ -73,7 +75,7 @@ void showRopes(Table* self, bool visible) {
 
 void showAtLastFrame(Table* self) {
     self->set("visible"_key, Value(true));
-    setNum(self, "frame", num(self, "frameCount") - 1);
+    setNum(self, "frame"_key, num(self, "frameCount"_key) - 1);
 }
 
 void playAll(Table* self, const char* anim, double cycles, const char* frameTime) {
@@ -103,7 +105,7 @@ void barShown(State& S, Table* self, bool shown) {
 Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
-    Table* blueprints = S.global("blueprints").table();
+    Table* blueprints = S.global("blueprints"_key).table();
     Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The hammock needs the level and the bar blueprint");
     Table* bar = level->call("add"_key, bp).first().table();
@@ -111,11 +113,11 @@ Values createProgressBar(State& S, Args a) {
     Table* loc = self->get("progressBarLocation"_key).table();
     if (!loc) loc = vm::tableOf(S, {{"x", 0}, {"y", 0}});
     bar->set("location"_key, Value(loc));
-    setNum(bar, "x", num(self, "x") + num(loc, "x"));
-    setNum(bar, "y", num(self, "y") + num(loc, "y"));
-    setNum(bar, "floor", 1000);
+    setNum(bar, "x"_key, num(self, "x"_key) + num(loc, "x"_key));
+    setNum(bar, "y"_key, num(self, "y"_key) + num(loc, "y"_key));
+    setNum(bar, "floor"_key, 1000);
     bar->call("setProgress"_key, Value(1));
-    setNum(bar, "alpha", 0);
+    setNum(bar, "alpha"_key, 0);
     if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(false));
     self->set("progressBar"_key, Value(bar));
     return {};
@@ -143,15 +145,15 @@ Values init(State& S, Args a) {
     fill(self, "shakeY", Value(1));
     // Delivering the order costs no work time; a stay sets it back.
     self->set("originalWorkDuration"_key, self->get("workDuration"_key));
-    setNum(self, "workDuration", 0);
+    setNum(self, "workDuration"_key, 0);
     self->set("STATE_EMPTY"_key, Value(STATE_EMPTY));
     self->set("STATE_CUSTOMER_NORMAL"_key, Value(STATE_CUSTOMER_NORMAL));
     self->set("STATE_CUSTOMER_LOW"_key, Value(STATE_CUSTOMER_LOW));
     self->set("STATE_CUSTOMER_ANGRY"_key, Value(STATE_CUSTOMER_ANGRY));
-    setNum(self, "animationState", STATE_EMPTY);
-    setNum(self, "totalTime", 0);
-    setNum(self, "totalDuration", 0);
-    setNum(self, "barValue", 1);
+    setNum(self, "animationState"_key, STATE_EMPTY);
+    setNum(self, "totalTime"_key, 0);
+    setNum(self, "totalDuration"_key, 0);
+    setNum(self, "barValue"_key, 1);
     self->set("stopDecrease"_key, Value(false));
     self->set("playedShake"_key, Value(false));
     self->set("showingBar"_key, Value(false));
@@ -183,7 +185,7 @@ Values onLevelInitialized(State& S, Args a) {
 
 Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
-    Table* math = S.global("math").table();
+    Table* math = S.global("math"_key).table();
     self->set("totalDuration"_key,
               script::callWith(S, math->get("Random"_key),
                                {self->get("minDuration"_key), self->get("maxDuration"_key)})
@@ -193,22 +195,22 @@ Values onStartEating(State& S, Args a) {
     // The patient lies at `layPosition` from the hammock; chairs stand in the hammock's own
     // space, so the point is the hammock's place plus the offset.
     Table* lay = self->get("layPosition"_key).table();
-    double x = num(self, "x") + num(lay, "x");
-    double y = num(self, "y") + num(lay, "y");
+    double x = num(self, "x"_key) + num(lay, "x"_key);
+    double y = num(self, "y"_key) + num(lay, "y"_key);
     eachCustomer(group, [&](Table* c) {
-        setNum(c, "x", x);
-        setNum(c, "y", y);
+        setNum(c, "x"_key, x);
+        setNum(c, "y"_key, y);
     });
     setBar(self, 1);
     playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
-    setNum(self, "totalTime", 0);
+    setNum(self, "totalTime"_key, 0);
     self->set("workDuration"_key, self->get("originalWorkDuration"_key));
     self->set("stopDecrease"_key, Value(false));
     self->set("visible"_key, Value(false));
     show(alive(self->get("hammockButton"_key)), false);
     showRopes(self, true);
-    setNum(self, "barValue", 1);
-    setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
+    setNum(self, "barValue"_key, 1);
+    setNum(self, "animationState"_key, STATE_CUSTOMER_NORMAL);
     loop(self, "loopFullSound");
     return {};
 }
@@ -216,20 +218,21 @@ Values onStartEating(State& S, Args a) {
 Values decreaseBar(State& S, Args a) {
     Table* self = selfOf(S, a, "decreaseBar");
     if (self->get("stopDecrease"_key).truthy() ||
-        num(self, "totalTime") <= num(self, "waitDecrease"))
+        num(self, "totalTime"_key) <= num(self, "waitDecrease"_key))
         return {};
     script::requestHint(S, self, "decreaseHammockFirst");
     barShown(S, self, true);
     double ms = vm::arg(a, 1).numberOr(0);
-    double v = std::max(0.0, num(self, "barValue") - ms * num(self, "decreaseSpeed") / 10000);
-    setNum(self, "barValue", v);
+    double v =
+        std::max(0.0, num(self, "barValue"_key) - ms * num(self, "decreaseSpeed"_key) / 10000);
+    setNum(self, "barValue"_key, v);
     setBar(self, v);
     return {};
 }
 
 void fall(State& S, Table* self) {
-    setNum(self, "animationState", STATE_CUSTOMER_ANGRY);
-    setNum(self, "totalTime", 0);
+    setNum(self, "animationState"_key, STATE_CUSTOMER_ANGRY);
+    setNum(self, "totalTime"_key, 0);
     self->call("stopLoopSample"_key);
     playSound(self, self->get("fallSound"_key));
     playAll(self, "fallAnimation", 1, "fallFrameTime");
@@ -239,16 +242,16 @@ void fall(State& S, Table* self) {
 
 // The patient on the ground: sand and a shake after `shakeDelay`, gone after `fallDuration`.
 void fallen(State& S, Table* self) {
-    double total = num(self, "totalTime");
-    if (total >= num(self, "fallDuration")) {
+    double total = num(self, "totalTime"_key);
+    if (total >= num(self, "fallDuration"_key)) {
         if (Table* group = groupOf(self)) {
             // Mood first: the state change takes the group from the hammock.
-            setNum(group, "mood", 0);
+            setNum(group, "mood"_key, 0);
             group->set("state"_key, S.str("Leaving"));
         }
-        setNum(self, "animationState", STATE_EMPTY);
+        setNum(self, "animationState"_key, STATE_EMPTY);
         showAtLastFrame(self);
-    } else if (total > num(self, "shakeDelay") && !self->get("playedShake"_key).truthy()) {
+    } else if (total > num(self, "shakeDelay"_key) && !self->get("playedShake"_key).truthy()) {
         if (Table* sand = alive(self->get("sandAnimation"_key))) {
             sand->set("visible"_key, Value(true));
             sand->call("playAnimation"_key, S.str("oven_steam_animation"), Value(1), Value(200));
@@ -271,30 +274,30 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
     self->hook("tick"_key, Value(ms));
-    setNum(self, "totalTime", num(self, "totalTime") + ms);
+    setNum(self, "totalTime"_key, num(self, "totalTime"_key) + ms);
     int state = stateOf(self);
     if (state == STATE_CUSTOMER_NORMAL) {
-        setNum(self, "totalDuration", num(self, "totalDuration") - ms);
+        setNum(self, "totalDuration"_key, num(self, "totalDuration"_key) - ms);
         self->call("decreaseBar"_key, Value(ms));
-        if (num(self, "barValue") < 0.5) {
-            setNum(self, "animationState", STATE_CUSTOMER_LOW);
+        if (num(self, "barValue"_key) < 0.5) {
+            setNum(self, "animationState"_key, STATE_CUSTOMER_LOW);
             playAll(self, "lowLayAnimation", -1, "lowLayFrameTime");
             self->call("stopLoopSample"_key);
             loop(self, "loopHalfSound");
             script::requestHint(S, self, "decreaseHammockHalf");
         }
     } else if (state == STATE_CUSTOMER_LOW) {
-        setNum(self, "totalDuration", num(self, "totalDuration") - ms);
+        setNum(self, "totalDuration"_key, num(self, "totalDuration"_key) - ms);
         self->call("decreaseBar"_key, Value(ms));
-        if (num(self, "barValue") <= 0) fall(S, self);  // the fall wins over the stay's end
+        if (num(self, "barValue"_key) <= 0) fall(S, self);  // the fall wins over the stay's end
     } else if (state == STATE_CUSTOMER_ANGRY) {
         fallen(S, self);
     }
-    if (lying(self) && num(self, "totalDuration") <= 0) {
+    if (lying(self) && num(self, "totalDuration"_key) <= 0) {
         self->call("doneEating"_key);
         barShown(S, self, false);
-        setNum(self, "animationState", STATE_EMPTY);
-        setNum(self, "totalTime", 0);
+        setNum(self, "animationState"_key, STATE_EMPTY);
+        setNum(self, "totalTime"_key, 0);
     }
     return {};
 }
@@ -361,11 +364,11 @@ Values onWorkFinish(State& S, Args a) {
     tableStep(S, "onWorkFinish", a);
     if (!lying(self)) return {};
     self->set("stopDecrease"_key, Value(false));
-    setNum(self, "barValue", 1);
+    setNum(self, "barValue"_key, 1);
     setBar(self, 1);
-    setNum(self, "totalTime", 0);
+    setNum(self, "totalTime"_key, 0);
     playAll(self, "normalLayAnimation", -1, "normalLayFrameTime");
-    setNum(self, "animationState", STATE_CUSTOMER_NORMAL);
+    setNum(self, "animationState"_key, STATE_CUSTOMER_NORMAL);
     if (self->get("hideProgressBarIfFull"_key).truthy()) barShown(S, self, false);
     return {};
 }

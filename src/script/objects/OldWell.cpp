@@ -46,20 +46,22 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "an old well");
 }
 
-double num(Table* t, const char* key) {
+template <class K>
+double num(Table* t, const K& key) {
     return t->get(key).numberOr(0);
 }
 
 int stateOf(Table* self) {
-    return static_cast<int>(num(self, "animationState"));
+    return static_cast<int>(num(self, "animationState"_key));
 }
 
-void setNum(Table* self, const char* key, double v) {
+template <class K>
+void setNum(Table* self, const K& key, double v) {
     self->set(key, Value(v));
 }
 
 double lastFrame(Table* self) {
-    return num(self, "frameCount") - 1;
+    return num(self, "frameCount"_key) - 1;
 }
 
 void showBucket(Table* self, bool shown) {
@@ -69,13 +71,13 @@ void showBucket(Table* self, bool shown) {
 
 // The rope at `clicks` of the pull; the patients hold it at the same step.
 void pullFrames(Table* self, double clicks) {
-    double n = num(self, "clicksNumber");
-    setNum(self, "frame", std::floor(lastFrame(self) * clicks / n));
+    double n = num(self, "clicksNumber"_key);
+    setNum(self, "frame"_key, std::floor(lastFrame(self) * clicks / n));
     Table* group = groupOf(self);
     if (!group || self->get("pullAnimation"_key).isNil()) return;
     eachCustomer(group, [&](Table* c) {
         // A patient with no frames to show is left alone: no modulo by zero.
-        double frames = num(c, "frameCount");
+        double frames = num(c, "frameCount"_key);
         if (frames <= 0) return;
         c->set("frame"_key, Value(std::fmod(clicks, frames)));
     });
@@ -103,8 +105,8 @@ Values init(State& S, Args a) {
     self->set("STATE_GOING_DOWN"_key, Value(STATE_GOING_DOWN));
     self->set("STATE_PULLING"_key, Value(STATE_PULLING));
     self->set("STATE_SHOW_FULL_BUCKET"_key, Value(STATE_SHOW_FULL_BUCKET));
-    setNum(self, "animationState", STATE_DEFAULT);
-    setNum(self, "frame", lastFrame(self));
+    setNum(self, "animationState"_key, STATE_DEFAULT);
+    setNum(self, "frame"_key, lastFrame(self));
     for (const char* k :
          {"totalTime", "unclickedTime", "actualClicks", "playedSoundTime", "showingArrowTime"})
         setNum(self, k, 0);
@@ -117,17 +119,17 @@ Values init(State& S, Args a) {
 Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
-    Table* blueprints = S.global("blueprints").table();
+    Table* blueprints = S.global("blueprints"_key).table();
     Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The old well needs the level and the bar blueprint");
     Table* bar = level->call("add"_key, bp).first().table();
     check(S, bar != nullptr, "The old well's bar could not be made");
     Table* loc = self->get("progressBarLocation"_key).table();
-    setNum(bar, "x", num(self, "x") + (loc ? num(loc, "x") : 0));
-    setNum(bar, "y", num(self, "y") + (loc ? num(loc, "y") : 0));
-    setNum(bar, "floor", 1000);
+    setNum(bar, "x"_key, num(self, "x"_key) + (loc ? num(loc, "x"_key) : 0));
+    setNum(bar, "y"_key, num(self, "y"_key) + (loc ? num(loc, "y"_key) : 0));
+    setNum(bar, "floor"_key, 1000);
     bar->call("setProgress"_key, Value(0));
-    setNum(bar, "alpha", 0);
+    setNum(bar, "alpha"_key, 0);
     Table* back = bar->get("back"_key).table();
     if (back) {
         back->set("clickable"_key, Value(false));
@@ -141,11 +143,11 @@ Values createProgressBar(State& S, Args a) {
 void fadeBar(State& S, Table* self, double alpha, bool animate) {
     Table* bar = self->get("progressBar"_key).table();
     if (!bar || gone(bar)) return;
-    if (num(bar, "alpha") != alpha) {
+    if (num(bar, "alpha"_key) != alpha) {
         if (animate) {
             bar->call("animate"_key, Value(vm::tableOf(S, {{"alpha", alpha}, {"duration", 600}})));
         } else {
-            setNum(bar, "alpha", alpha);
+            setNum(bar, "alpha"_key, alpha);
         }
     }
     if (Table* back = bar->get("back"_key).table()) back->set("clickable"_key, Value(alpha > 0));
@@ -191,8 +193,8 @@ Values onStartEating(State& S, Args a) {
     Table* self = selfOf(S, a, "onStartEating");
     setEatingTime(groupOf(self), kHeldOpenMs);
     self->call("playPullAnimation"_key);
-    setNum(self, "totalTime", 0);
-    setNum(self, "animationState", STATE_GOING_DOWN);
+    setNum(self, "totalTime"_key, 0);
+    setNum(self, "animationState"_key, STATE_GOING_DOWN);
     // From now until the bucket is up, a group that leaves leaves the well dirty.
     self->set("autoClean"_key, Value(false));
     self->call("restartProgressBar"_key);
@@ -203,42 +205,42 @@ Values onStartEating(State& S, Args a) {
 void step(State& S, Table* self) {
     int state = stateOf(self);
     Table* group = groupOf(self);
-    double total = num(self, "totalTime");
+    double total = num(self, "totalTime"_key);
     if (state == STATE_DEFAULT) {
-        if (group && !self->get("playedAngry"_key).truthy() && num(group, "mood") <= 1) {
+        if (group && !self->get("playedAngry"_key).truthy() && num(group, "mood"_key) <= 1) {
             eachCustomer(group,
                          [&](Table* c) { c->call("playAnimation"_key, S.str("angry"), Value(1)); });
             self->set("playedAngry"_key, Value(true));
         }
     } else if (state == STATE_GOING_DOWN) {
-        double down = num(self, "downDuration");
+        double down = num(self, "downDuration"_key);
         if (total < down) {
-            setNum(self, "frame", std::floor(lastFrame(self) * (1 - total / down)));
+            setNum(self, "frame"_key, std::floor(lastFrame(self) * (1 - total / down)));
             return;
         }
-        setNum(self, "unclickedTime", 0);
-        setNum(self, "animationState", STATE_PULLING);
-        setNum(self, "frame", 0);
-        setNum(self, "totalTime", 0);
+        setNum(self, "unclickedTime"_key, 0);
+        setNum(self, "animationState"_key, STATE_PULLING);
+        setNum(self, "frame"_key, 0);
+        setNum(self, "totalTime"_key, 0);
         if (group) group->set("state"_key, S.str("PullLever"));
         playSound(self, self->get("splashSound"_key));
         script::requestHint(S, self, "clickLever");
     } else if (state == STATE_PULLING) {
         if (!self->get("allowDecrease"_key).truthy() ||
-            num(self, "unclickedTime") < num(self, "decreaseTime"))
+            num(self, "unclickedTime"_key) < num(self, "decreaseTime"_key))
             return;
-        setNum(self, "unclickedTime", 0);
-        double clicks = num(self, "actualClicks");
+        setNum(self, "unclickedTime"_key, 0);
+        double clicks = num(self, "actualClicks"_key);
         if (clicks <= 0) return;
         script::requestHint(S, self, "ropeDown");
         clicks -= 1;
-        setNum(self, "actualClicks", clicks);
+        setNum(self, "actualClicks"_key, clicks);
         if (clicks == 0) playSound(self, self->get("splashSound"_key));
-        setBar(self, clicks / num(self, "clicksNumber"));
+        setBar(self, clicks / num(self, "clicksNumber"_key));
         pullFrames(self, clicks);
     } else if (state == STATE_SHOW_FULL_BUCKET) {
-        if (total < num(self, "showFullBucketDuration")) return;
-        setNum(self, "animationState", STATE_DEFAULT);
+        if (total < num(self, "showFullBucketDuration"_key)) return;
+        setNum(self, "animationState"_key, STATE_DEFAULT);
         showBucket(self, false);
         self->set("autoClean"_key, Value(true));
         if (group) group->call("onDoneEating"_key);
@@ -275,8 +277,8 @@ Values hintArrowControl(State& S, Args a) {
     double ms = vm::arg(a, 1).numberOr(0);
     bool seated = groupOf(self) != nullptr;
     if (seated && stateOf(self) == STATE_PULLING) {
-        double t = num(self, "showingArrowTime") + ms;
-        setNum(self, "showingArrowTime", t);
+        double t = num(self, "showingArrowTime"_key) + ms;
+        setNum(self, "showingArrowTime"_key, t);
         if (t > kHintArrowAfterMs && !self->get("showingArrowHint"_key).truthy()) {
             if (Table* level = levelOf(S)) level->call("placeHintArrow"_key, Value(self));
             self->set("showingArrowHint"_key, Value(true));
@@ -291,10 +293,10 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
     self->hook("tick"_key, Value(ms));
-    if (num(self, "playedSoundTime") > 0)
-        setNum(self, "playedSoundTime", num(self, "playedSoundTime") - ms);
-    setNum(self, "totalTime", num(self, "totalTime") + ms);
-    setNum(self, "unclickedTime", num(self, "unclickedTime") + ms);
+    if (num(self, "playedSoundTime"_key) > 0)
+        setNum(self, "playedSoundTime"_key, num(self, "playedSoundTime"_key) - ms);
+    setNum(self, "totalTime"_key, num(self, "totalTime"_key) + ms);
+    setNum(self, "unclickedTime"_key, num(self, "unclickedTime"_key) + ms);
     step(S, self);
     handOverHighlight(self);
     self->call("HintArrowControl"_key, Value(ms));
@@ -306,26 +308,26 @@ Values onClick(State& S, Args a) {
     int state = stateOf(self);
     Values taken;
     if (state == STATE_PULLING) {
-        setNum(self, "unclickedTime", 0);
-        setNum(self, "showingArrowTime", 0);
-        double n = num(self, "clicksNumber");
-        double clicks = num(self, "actualClicks") + 1;
-        setNum(self, "actualClicks", clicks);
+        setNum(self, "unclickedTime"_key, 0);
+        setNum(self, "showingArrowTime"_key, 0);
+        double n = num(self, "clicksNumber"_key);
+        double clicks = num(self, "actualClicks"_key) + 1;
+        setNum(self, "actualClicks"_key, clicks);
         setBar(self, clicks / n);
         if (clicks < n) {
             pullFrames(self, clicks);
         } else {
             // The bar stays full until it fades out.
-            setNum(self, "frame", lastFrame(self));
-            setNum(self, "animationState", STATE_SHOW_FULL_BUCKET);
+            setNum(self, "frame"_key, lastFrame(self));
+            setNum(self, "animationState"_key, STATE_SHOW_FULL_BUCKET);
             showBucket(self, true);
-            setNum(self, "totalTime", 0);
-            setNum(self, "actualClicks", 0);
+            setNum(self, "totalTime"_key, 0);
+            setNum(self, "actualClicks"_key, 0);
             Value anim = self->get("showFullBucketCustomerAnimation"_key);
             eachCustomer(groupOf(self),
                          [&](Table* c) { c->call("playAnimation"_key, anim, Value(1)); });
         }
-        if (num(self, "playedSoundTime") <= 0 && !self->get("pullSound"_key).isNil()) {
+        if (num(self, "playedSoundTime"_key) <= 0 && !self->get("pullSound"_key).isNil()) {
             self->set("playedSoundTime"_key, self->get("delayBetweenSound"_key));
             self->call("playSample"_key, self->get("pullSound"_key));
         }
@@ -338,9 +340,9 @@ Values onClick(State& S, Args a) {
 }
 
 void resetPull(Table* self, double frame) {
-    setNum(self, "animationState", STATE_DEFAULT);
+    setNum(self, "animationState"_key, STATE_DEFAULT);
     showBucket(self, false);
-    setNum(self, "frame", frame);
+    setNum(self, "frame"_key, frame);
     for (const char* k : {"totalTime", "unclickedTime", "actualClicks"})
         setNum(self, k, 0);
 }
@@ -362,8 +364,9 @@ Values onTableStateChanged(State& S, Args a) {
         Table* customers = group->get("customers"_key).table();
         Table* first = customers ? customers->rawgeti(1).table() : nullptr;
         Table* overhead = group->get("overheadObject"_key).table();
-        double y = num(self, "yOverheadAdjustment") + (chair ? num(chair, "y") : 0) -
-                   (first ? num(first, "height") : 0) - (overhead ? num(overhead, "height") : 0);
+        double y = num(self, "yOverheadAdjustment"_key) + (chair ? num(chair, "y"_key) : 0) -
+                   (first ? num(first, "height"_key) : 0) -
+                   (overhead ? num(overhead, "height"_key) : 0);
         group->call("modifyOverheadPosition"_key, Value(vm::tableOf(S, {{"y", y}})));
     } else if (isText(plate, "dirty")) {
         self->call("hideProgressBar"_key, Value(true));

@@ -48,7 +48,8 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a pinata");
 }
 
-double num(Table* t, const char* key) {
+template <class K>
+double num(Table* t, const K& key) {
     return t->get(key).numberOr(0);
 }
 
@@ -129,14 +130,14 @@ Values init(State& S, Args a) {
 Values createProgressBar(State& S, Args a) {
     Table* self = selfOf(S, a, "createProgressBar");
     Table* level = levelOf(S);
-    Table* blueprints = S.global("blueprints").table();
+    Table* blueprints = S.global("blueprints"_key).table();
     Value bp = blueprints ? blueprints->get("progressbar_pinata"_key) : Value();
     check(S, level && bp.isTable(), "The pinata needs the level and the bar blueprint");
     Table* bar = level->call("add"_key, bp).first().table();
     check(S, bar != nullptr, "The pinata's bar could not be made");
     Table* loc = self->get("progressBarLocation"_key).table();
-    bar->set("x"_key, Value(num(self, "x") + (loc ? num(loc, "x") : 0)));
-    bar->set("y"_key, Value(num(self, "y") + (loc ? num(loc, "y") : 0)));
+    bar->set("x"_key, Value(num(self, "x"_key) + (loc ? num(loc, "x"_key) : 0)));
+    bar->set("y"_key, Value(num(self, "y"_key) + (loc ? num(loc, "y"_key) : 0)));
     bar->set("floor"_key, Value(1000));
     bar->call("setProgress"_key, Value(0));
     bar->set("alpha"_key, Value(0));
@@ -190,7 +191,7 @@ Values showPinata(State& S, Args a) {
 
 Values tapPinata(State& S, Args a) {
     Table* self = selfOf(S, a, "tapPinata");
-    if (num(self, "tapTime") < num(self, "delayBetweenTaps")) return {};
+    if (num(self, "tapTime"_key) < num(self, "delayBetweenTaps"_key)) return {};
     self->set("tapTime"_key, Value(0));
     self->set("playingIdle"_key, Value(false));
     playAll(self, "customerTapAnimation", 1);
@@ -250,7 +251,7 @@ Values hidePinata(State& S, Args a) {
 Values onClick(State& S, Args a) {
     Table* self = selfOf(S, a, "onClick");
     self->set("idleTime"_key, Value(0));
-    double p = num(self, "actualProgress") + 1 / num(self, "stepsNumber");
+    double p = num(self, "actualProgress"_key) + 1 / num(self, "stepsNumber"_key);
     setBar(self, p);
     if (p >= 1) {
         self->call("stopPinata"_key);
@@ -263,25 +264,25 @@ Values onClick(State& S, Args a) {
 
 Values decreaseBar(State& S, Args a) {
     Table* self = selfOf(S, a, "decreaseBar");
-    if (num(self, "idleTime") <= num(self, "startDecreaseTime")) return {};
-    if (num(self, "actualProgress") > 0) script::requestHint(S, self, "decreaseBar");
+    if (num(self, "idleTime"_key) <= num(self, "startDecreaseTime"_key)) return {};
+    if (num(self, "actualProgress"_key) > 0) script::requestHint(S, self, "decreaseBar");
     double ms = vm::arg(a, 1).numberOr(0);
-    setBar(self,
-           std::max(0.0, num(self, "actualProgress") - ms * num(self, "decreaseSpeed") / 10000));
+    setBar(self, std::max(0.0, num(self, "actualProgress"_key) -
+                                   ms * num(self, "decreaseSpeed"_key) / 10000));
     return {};
 }
 
 // Each step of the breaking sequence on the first tick at or after its time.
 void sequence(Table* self, int state) {
     Table* station = stationOf(self);
-    double total = num(self, "totalTime");
-    if (state == STATE_CUSTOMER_HIT && total >= num(self, "customerHitDuration")) {
+    double total = num(self, "totalTime"_key);
+    if (state == STATE_CUSTOMER_HIT && total >= num(self, "customerHitDuration"_key)) {
         self->call("moveHitPinata"_key);
-    } else if (state == STATE_PINATA_HIT && total >= num(self, "pinataHitDuration")) {
+    } else if (state == STATE_PINATA_HIT && total >= num(self, "pinataHitDuration"_key)) {
         self->call("breakPinata"_key);
-    } else if (state == STATE_BREAK && total >= num(self, "candyFallDuration")) {
+    } else if (state == STATE_BREAK && total >= num(self, "candyFallDuration"_key)) {
         self->call("happyPinata"_key);
-    } else if (state == STATE_CUSTOMER_HAPPY && total >= num(self, "customerHappyDuration")) {
+    } else if (state == STATE_CUSTOMER_HAPPY && total >= num(self, "customerHappyDuration"_key)) {
         self->call("hidePinata"_key);
         if (station) station->call("doneEating"_key);
     }
@@ -293,11 +294,11 @@ Values onTick(State& S, Args a) {
     self->hook("tick"_key, Value(ms));
     for (const char* t : {"totalTime", "idleTime", "tapTime"})
         self->set(t, Value(num(self, t) + ms));
-    int state = static_cast<int>(num(self, "animationState"));
+    int state = static_cast<int>(num(self, "animationState"_key));
     if (state == STATE_VISIBLE) {
         if (self->get("allowDecreaseBar"_key).truthy()) self->call("decreaseBar"_key, Value(ms));
         if (!self->get("playingIdle"_key).truthy() &&
-            num(self, "tapTime") >= num(self, "delayBetweenTaps")) {
+            num(self, "tapTime"_key) >= num(self, "delayBetweenTaps"_key)) {
             playSound(self, self->get("hitSound"_key));
             playLook(S, self, "pinataIdleAnimation", -1, "pinataIdleFrameTime");
             self->set("playingIdle"_key, Value(true));
@@ -347,7 +348,7 @@ Values stationStartEating(State& S, Args a) {
         Table* order = group->get("order"_key).table();
         Table* names = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
         Value first = names ? names->rawgeti(1) : Value();
-        Table* str = S.global("string").table();
+        Table* str = S.global("string"_key).table();
         Table* parts =
             first.isString() && str
                 ? script::callWith(S, str->get("split"_key), {first, S.str("_")}).first().table()
@@ -372,8 +373,8 @@ Values stationTableStateChanged(State& S, Args a) {
         Table* first = customers ? customers->rawgeti(1).table() : nullptr;
         Table* chair = self->call("getChair"_key, Value(1)).first().table();
         if (overhead && first && chair)
-            overhead->set("y"_key, Value(num(first, "y") + num(chair, "y") - num(first, "height") -
-                                         num(overhead, "height")));
+            overhead->set("y"_key, Value(num(first, "y"_key) + num(chair, "y"_key) -
+                                         num(first, "height"_key) - num(overhead, "height"_key)));
     } else if (isText(plate, "empty")) {
         self->set("eatingState"_key, Value(false));
         self->set("clickOverwrite"_key, Value(false));

@@ -146,7 +146,7 @@ Values onLevelMouseUp(State& S, Args a) {
 
 Values positionOnCircle(State& S, Args a) {
     Table* self = selfOf(S, a, "positionOnCircle");
-    double r = number(self, "circleRadius"), angle = vm::arg(a, 1).numberOr(0);
+    double r = number(self, "circleRadius"_key), angle = vm::arg(a, 1).numberOr(0);
     return Values(
         Value(vm::tableOf(S, {{"x", -r * std::cos(angle)}, {"y", -r * std::sin(angle)}})));
 }
@@ -215,9 +215,9 @@ Values onMouseDown(State& S, Args a) {
     base(S, "onMouseDown", a);
     Table* at =
         script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
-    double x = at ? number(at, "x") : 0, y = at ? number(at, "y") : 0;
+    double x = at ? number(at, "x"_key) : 0, y = at ? number(at, "y"_key) : 0;
     self->set("centre"_key,
-              Value(vm::tableOf(S, {{"x", x + number(self, "circleRadius")}, {"y", y}})));
+              Value(vm::tableOf(S, {{"x", x + number(self, "circleRadius"_key)}, {"y", y}})));
     self->call("hideHintAnimation"_key);
     self->call("hideHighlight"_key, Value(false));
     self->set("waitingForPress"_key, Value(false));
@@ -237,14 +237,14 @@ bool acceptedCursor(State& S, Table* self, double& x, double& y) {
     Table* at =
         script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     if (!at) return false;
-    x = number(at, "x");
-    y = number(at, "y");
+    x = number(at, "x"_key);
+    y = number(at, "y"_key);
     if (x <= 0) return false;
     if (y < 0) {
         Table* last = self->get("lastCursor"_key).table();
         if (!last) return false;
-        x = number(last, "x");
-        y = number(last, "y");
+        x = number(last, "x"_key);
+        y = number(last, "y"_key);
     }
     self->set("lastCursor"_key, Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
     return true;
@@ -255,7 +255,7 @@ void track(State& S, Table* self) {
     if (!acceptedCursor(S, self, px, py)) return;
     Table* m = self->get("centre"_key).table();
     if (!m) return;
-    double mx = number(m, "x"), my = number(m, "y");
+    double mx = number(m, "x"_key), my = number(m, "y"_key);
     double vx = px - mx, vy = py - my;
     double length = std::sqrt(vx * vx + vy * vy);
     if (length == 0) return;
@@ -295,10 +295,10 @@ void track(State& S, Table* self) {
     self->set("draw"_key, Value(inOrder));
     self->call("setButtonPosition"_key, Value(angle));
     // The ring fills only during the last turn still to make.
-    if (number(self, "currentObjectives") <= 1 && inOrder) setFill(self, w / 4);
+    if (number(self, "currentObjectives"_key) <= 1 && inOrder) setFill(self, w / 4);
     if (!done) return;
     self->set("doneCircle"_key, Value(false));
-    double left = number(self, "currentObjectives") - 1;
+    double left = number(self, "currentObjectives"_key) - 1;
     self->set("currentObjectives"_key, Value(left));
     if (left <= 0) {
         self->call("goalAchieved"_key);
@@ -336,7 +336,8 @@ Values onTick(State& S, Args a) {
 // stopped yet shown, so it hides here and its knob goes inert.
 Values stopAndHide(State& S, Args a) {
     Table* self = selfOf(S, a, "stopAndHide");
-    if (state(self) == number(self, "STATE_STOP") && self->get("waitingForPress"_key).truthy()) {
+    if (state(self) == number(self, "STATE_STOP"_key) &&
+        self->get("waitingForPress"_key).truthy()) {
         self->set("waitingForPress"_key, Value(false));
         self->call("hideHintAnimation"_key);
         self->call("hideGraphic"_key, Value(true));

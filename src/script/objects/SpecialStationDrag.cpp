@@ -88,7 +88,8 @@ Table* buttonOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a drag knob");
 }
 
-double number(Table* t, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
 }
 
@@ -101,11 +102,11 @@ Table* at(Table* list, double i) {
 }
 
 Table* chosenSteps(Table* self) {
-    return at(self->get("listOfDragSteps"_key).table(), number(self, "randomIndex", 1));
+    return at(self->get("listOfDragSteps"_key).table(), number(self, "randomIndex"_key, 1));
 }
 
 Table* chosenPositions(Table* self) {
-    return at(self->get("dragPositions"_key).table(), number(self, "randomIndex", 1));
+    return at(self->get("dragPositions"_key).table(), number(self, "randomIndex"_key, 1));
 }
 
 // The step under way and its start and end positions; false past the path's end.
@@ -115,7 +116,7 @@ struct Segment {
     Table* end = nullptr;
 };
 Segment segmentOf(Table* self) {
-    double i = number(self, "actualDragStep", 1);
+    double i = number(self, "actualDragStep"_key, 1);
     Table* step = at(chosenSteps(self), i);
     Table* positions = chosenPositions(self);
     Segment s;
@@ -261,7 +262,7 @@ Values createGestureGraphic(State& S, Args a) {
             positions->append(Value(pos));
             const Direction* d = directionOf(step.table()->get("dir"_key));
             Table* filled = pos ? alive(pos->get("completeEdge"_key)) : nullptr;
-            double w = filled ? number(filled, "width") : 0;
+            double w = filled ? number(filled, "width"_key) : 0;
             x += d->ux * w;
             y += d->uy * w;
         }
@@ -372,7 +373,7 @@ Values showGraphic(State& S, Args a) {
     base(S, "showGraphic", a);
     self->set("y"_key, self->get("originalY"_key));
     Table* all = self->get("dragPositions"_key).table();
-    double chosen = number(self, "randomIndex", 1);
+    double chosen = number(self, "randomIndex"_key, 1);
     for (size_t p = 1; all && p <= all->length(); ++p) {
         Table* positions = all->rawgeti(static_cast<int64_t>(p)).table();
         for (size_t i = 1; positions && i <= positions->length(); ++i) {
@@ -418,18 +419,18 @@ Values onTick(State& S, Args a) {
     self->hook("tick"_key, ms);
     double now = state(self);
     Value count = self->get("actualTime"_key);
-    if (now == number(self, "STATE_STOP")) {
+    if (now == number(self, "STATE_STOP"_key)) {
         // Once stopped long enough to have faded, the drag leaves the screen and the reach.
         if (count.isNumber() && !self->get("shownInactive"_key).truthy()) {
             double t = count.number() + dt;
             self->set("actualTime"_key, Value(t));
-            if (t > number(self, "appearAlphaDuration") + kHideAfterMs)
+            if (t > number(self, "appearAlphaDuration"_key) + kHideAfterMs)
                 self->set("y"_key, Value(kHiddenY));
         }
-    } else if (now == number(self, "STATE_APPEARING")) {
+    } else if (now == number(self, "STATE_APPEARING"_key)) {
         double t = count.numberOr(0) + dt;
         self->set("actualTime"_key, Value(t));
-        if (t >= number(self, "appearAlphaDuration")) {
+        if (t >= number(self, "appearAlphaDuration"_key)) {
             self->call("setState"_key, Value(kMouseUp));
             self->set("actualTime"_key, Value(0));
         }
@@ -438,9 +439,9 @@ Values onTick(State& S, Args a) {
         if (seg.dir)
             self->call("limitDragMovement"_key,
                        Value(static_cast<double>(seg.dir - kDirections + 1)));
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
         self->call("completeAnimationState"_key, ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
         self->call("lastAnimationState"_key, ms);
     }
     if (state(self) == kMouseUp) self->call("hintControl"_key, ms);
@@ -459,10 +460,10 @@ Values calculateClipRect(State& S, Args a) {
     Table* edge = seg.start ? alive(seg.start->get("completeEdge"_key)) : nullptr;
     if (!d || !edge) return {};
     edge->set("visible"_key, Value(true));
-    double ex = number(edge, "x"), ey = number(edge, "y");
+    double ex = number(edge, "x"_key), ey = number(edge, "y"_key);
     Table* anchor = edge->get("anchor"_key).table();
-    double ax = anchor ? number(anchor, "x") : 0, ay = anchor ? number(anchor, "y") : 0;
-    double W = number(edge, "width"), H = number(edge, "height");
+    double ax = anchor ? number(anchor, "x"_key) : 0, ay = anchor ? number(anchor, "y"_key) : 0;
+    double W = number(edge, "width"_key), H = number(edge, "height"_key);
     double s = std::max(1.0, d->ux > 0 ? px - ex : ex - px);
     double x = 0, y = 0, w = 0, h = 0;
     std::string name = d->name;
@@ -504,25 +505,25 @@ Values limitDragMovement(State& S, Args a) {
     Table* cursor =
         script::callWith(S, engine::wm(S)->get("getMouseCursorPos"_key), {}).first().table();
     if (!cursor) return {};
-    double cx = number(cursor, "x"), cy = number(cursor, "y");
+    double cx = number(cursor, "x"_key), cy = number(cursor, "y"_key);
     if (std::abs(cx) + std::abs(cy) > kFarOff) {
         forgetCursor(S, self);
         return {};
     }
     if (Table* level = levelOf(S)) {
         if (Table* layer = alive(level->get("gameLayer"_key))) {
-            double sx = number(layer, "scaleX", 1), sy = number(layer, "scaleY", 1);
+            double sx = number(layer, "scaleX"_key, 1), sy = number(layer, "scaleY"_key, 1);
             if (sx != 0) cx /= sx;
             if (sy != 0) cy /= sy;
         }
     }
     Table* prev = self->get("prevMousePos"_key).table();
-    double lx = prev ? number(prev, "x", -1) : -1, ly = prev ? number(prev, "y", -1) : -1;
+    double lx = prev ? number(prev, "x"_key, -1) : -1, ly = prev ? number(prev, "y"_key, -1) : -1;
     if (lx == -1 && ly == -1) lx = cx, ly = cy;
     double dx = cx - lx, dy = cy - ly;
-    double kx = number(knob, "x"), ky = number(knob, "y");
-    double sx = number(seg.start, "x"), sy = number(seg.start, "y");
-    double ex = number(seg.end, "x"), ey = number(seg.end, "y");
+    double kx = number(knob, "x"_key), ky = number(knob, "y"_key);
+    double sx = number(seg.start, "x"_key), sy = number(seg.start, "y"_key);
+    double ex = number(seg.end, "x"_key), ey = number(seg.end, "y"_key);
     double nx = kx, ny = ky;
     bool complete = false;
     std::string name = d->name;
@@ -577,7 +578,7 @@ Values limitDragMovement(State& S, Args a) {
     self->set("prevMousePos"_key, Value(vm::tableOf(S, {{"x", cx}, {"y", cy}})));
     if (!complete) return {};
     if (Table* node = alive(seg.end->get("node"_key))) node->set("image"_key, S.str(kNodeComplete));
-    double next = number(self, "actualDragStep", 1) + 1;
+    double next = number(self, "actualDragStep"_key, 1) + 1;
     self->set("actualDragStep"_key, Value(next));
     Table* steps = chosenSteps(self);
     if (!steps || next > static_cast<double>(steps->length())) {
@@ -596,7 +597,7 @@ Values resetStep(State& S, Args a) {
     self->call("showHighlight"_key, Value(true));
     Segment seg = segmentOf(self);
     if (!seg.start || !seg.dir) return {};
-    double sx = number(seg.start, "x"), sy = number(seg.start, "y");
+    double sx = number(seg.start, "x"_key), sy = number(seg.start, "y"_key);
     setPoint(knobOf(self), sx, sy);
     self->call("calculateClipRect"_key, Value(static_cast<double>(seg.dir - kDirections + 1)),
                Value(sx), Value(sy));
@@ -665,7 +666,7 @@ Values buttonActive(State& S, Args a) {
     if (drag && label)
         label->call("animate"_key,
                     Value(vm::tableOf(
-                        S, {{"alpha", 1}, {"duration", number(drag, "appearAlphaDuration")}})));
+                        S, {{"alpha", 1}, {"duration", number(drag, "appearAlphaDuration"_key)}})));
     self->set("image"_key, S.str("drag_button:special_stations"));
     return {};
 }
@@ -681,7 +682,7 @@ Values buttonMouseDown(State& S, Args a) {
     if (Table* drag = alive(self->get("drag"_key))) {
         drag->call("onMouseDown"_key);
         double now = state(drag);
-        if (now != number(drag, "STATE_STOP") && now != number(drag, "STATE_APPEARING")) {
+        if (now != number(drag, "STATE_STOP"_key) && now != number(drag, "STATE_APPEARING"_key)) {
             if (Table* level = levelOf(S)) level->set("draggingObject"_key, Value(true));
             drag->set("actualState"_key, Value(kMouseDown));
             drag->call("hideHintAnimation"_key);
@@ -689,10 +690,11 @@ Values buttonMouseDown(State& S, Args a) {
             drag->call("playActiveAnimations"_key);
         }
         Table* label = alive(self->get("dragLabel"_key));
-        if (label && number(label, "alpha") == 1)
-            label->call("animate"_key,
-                        Value(vm::tableOf(
-                            S, {{"alpha", 0}, {"duration", number(drag, "appearAlphaDuration")}})));
+        if (label && number(label, "alpha"_key) == 1)
+            label->call(
+                "animate"_key,
+                Value(vm::tableOf(
+                    S, {{"alpha", 0}, {"duration", number(drag, "appearAlphaDuration"_key)}})));
     }
     self->call("buttonPressed"_key);
     return {};

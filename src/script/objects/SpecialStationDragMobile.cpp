@@ -29,7 +29,8 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a night-sky drag");
 }
 
-double number(Table* t, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
 }
 
@@ -65,7 +66,8 @@ Values init(State& S, Args a) {
     fill(self, "maxAlpha", Value(1));
     fill(self, "minAlpha", Value(0.3));
     fill(self, "fadingSpeed", Value(0.002));
-    self->set("fadeAmplitude"_key, Value(number(self, "maxAlpha") - number(self, "minAlpha")));
+    self->set("fadeAmplitude"_key,
+              Value(number(self, "maxAlpha"_key) - number(self, "minAlpha"_key)));
     self->set("fadeTime"_key, Value(0));
     return {};
 }
@@ -73,7 +75,7 @@ Values init(State& S, Args a) {
 Values onLevelInitialized(State& S, Args a) {
     Table* self = selfOf(S, a, "onLevelInitialized");
     script::baseCall(S, kBase, "onLevelInitialized", a);
-    Table* player = S.global("player").table();
+    Table* player = S.global("player"_key).table();
     bool upgraded =
         player && player->call("hasUpgrade"_key, S.str("shop_room2_moodcribs")).first().truthy();
     std::string night =
@@ -105,23 +107,24 @@ Values start(State& S, Args a) {
 Values completeGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "completeGraphicAnimation");
     script::baseCall(S, kBase, "completeGraphicAnimation", a);
-    double hide = number(self, "hideDuration");
+    double hide = number(self, "hideDuration"_key);
     fadeInFromNothing(S, alive(self->get("nightBackgroundObject"_key)), 1, hide);
     fadeInFromNothing(S, alive(self->get("nightStarsObject"_key)), 1,
-                      number(self, "completeDuration"));
-    fadeInFromNothing(S, alive(self->get("mobileGlowObject"_key)), number(self, "glowAlpha"), hide);
+                      number(self, "completeDuration"_key));
+    fadeInFromNothing(S, alive(self->get("mobileGlowObject"_key)), number(self, "glowAlpha"_key),
+                      hide);
     return {};
 }
 
 Values lastAnimationState(State& S, Args a) {
     Table* self = selfOf(S, a, "lastAnimationState");
     script::baseCall(S, kBase, "lastAnimationState", a);
-    double t = number(self, "fadeTime") + vm::arg(a, 1).numberOr(0);
+    double t = number(self, "fadeTime"_key) + vm::arg(a, 1).numberOr(0);
     self->set("fadeTime"_key, Value(t));
     if (Table* stars = alive(self->get("nightStarsObject"_key))) {
         double alpha =
-            number(self, "maxAlpha") -
-            std::abs(std::sin(number(self, "fadingSpeed") * t)) * number(self, "fadeAmplitude");
+            number(self, "maxAlpha"_key) - std::abs(std::sin(number(self, "fadingSpeed"_key) * t)) *
+                                               number(self, "fadeAmplitude"_key);
         stars->set("alpha"_key, Value(alpha));
     }
     return {};
@@ -131,12 +134,12 @@ Values lastAnimationState(State& S, Args a) {
 Values lastComplete(State& S, Args a) {
     Table* self = selfOf(S, a, "lastComplete");
     script::baseCall(S, kBase, "lastComplete", a);
-    double hide = number(self, "hideDuration");
+    double hide = number(self, "hideDuration"_key);
     animateTo(S, alive(self->get("nightBackgroundObject"_key)), "alpha", 0, hide);
     animateTo(S, alive(self->get("nightStarsObject"_key)), "alpha", 0, hide);
     Table* mobile = alive(self->get("targetObject"_key));
     if (!mobile) return {};
-    double top = number(mobile, "y") - number(self, "mobileYDisplacement");
+    double top = number(mobile, "y"_key) - number(self, "mobileYDisplacement"_key);
     mobile->set("visible"_key, Value(true));
     animateTo(S, mobile, "y", top, hide);
     animateTo(S, alive(self->get("mobileGlowObject"_key)), "y", top, hide);

@@ -73,7 +73,8 @@ std::string modeOf(Table* self) {
     return m.isString() ? std::string(m.str()) : "sequential";
 }
 
-double number(Table* self, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* self, const K& key, double dflt = 0) {
     return self->get(key).numberOr(dflt);
 }
 
@@ -88,7 +89,7 @@ void fadeTo(State& S, Table* node, double alpha, double ms) {
 void fade(State& S, Table* self, Table* node, double alpha, bool animate) {
     if (!node) return;
     if (animate) {
-        fadeTo(S, node, alpha, number(self, "appearAlphaDuration"));
+        fadeTo(S, node, alpha, number(self, "appearAlphaDuration"_key));
     } else {
         node->set("alpha"_key, Value(alpha));
     }
@@ -98,7 +99,7 @@ void fade(State& S, Table* self, Table* node, double alpha, bool animate) {
 void fadeIn(State& S, Table* self, Table* node, bool animate) {
     if (!node) return;
     node->set("alpha"_key, Value(animate ? 0.0 : 1.0));
-    if (animate) fadeTo(S, node, 1, number(self, "appearAlphaDuration"));
+    if (animate) fadeTo(S, node, 1, number(self, "appearAlphaDuration"_key));
 }
 
 void setVisible(Table* node, bool visible) {
@@ -235,8 +236,8 @@ Values createActionLabel(State& S, Args a) {
         self->set("actionLabelPosition"_key, Value(at));
     }
     // Desktop builds name the mouse instead of the finger: a text of its own.
-    bool desktop = S.global("isWindows").truthy() || S.global("isWin32").truthy() ||
-                   S.global("isOSX").truthy();
+    bool desktop = S.global("isWindows"_key).truthy() || S.global("isWin32"_key).truthy() ||
+                   S.global("isOSX"_key).truthy();
     std::string key = std::string(text.str()) + (desktop ? "_DESKTOP" : "");
     Table* desc = vm::tableOf(S, {{"class", "Label"},
                                   {"name", "actionLabel"},
@@ -245,7 +246,7 @@ Values createActionLabel(State& S, Args a) {
     desc->rawset("textId"_key, S.str(key));
     desc->rawset("x"_key, at->get("x"_key));
     desc->rawset("y"_key, at->get("y"_key));
-    if (Table* setups = S.global("setups").table())
+    if (Table* setups = S.global("setups"_key).table())
         desc->rawset("style"_key, setups->get("stdbtn_txt"_key));
     self->set("actionLabel"_key, self->call("newChild"_key, Value(desc)).first());
     return {};
@@ -333,7 +334,7 @@ Values hideGestureArea(State& S, Args a) {
 // Shrinks from `appearScale` while fading in, then counts as appearing.
 Values playShowGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "playShowGraphicAnimation");
-    double ms = number(self, "appearAlphaDuration");
+    double ms = number(self, "appearAlphaDuration"_key);
     Value scale = self->get("appearScale"_key);
     self->set("alpha"_key, Value(0));
     self->set("scaleX"_key, scale);
@@ -412,11 +413,11 @@ Values playLastAnimations(State& S, Args a) {
 
 Values hintControl(State& S, Args a) {
     Table* self = selfOf(S, a, "hintControl");
-    double shown = number(self, "showHintTime");
+    double shown = number(self, "showHintTime"_key);
     if (shown == -1) return {};
     shown += vm::arg(a, 1).numberOr(0);
     self->set("showHintTime"_key, Value(shown));
-    if (shown < number(self, "hintAppearanceTime")) return {};
+    if (shown < number(self, "hintAppearanceTime"_key)) return {};
     self->call("showHintAnimation"_key);
     self->call("showHighlight"_key, Value(true));
     self->set("showHintTime"_key, Value(-1));
@@ -436,14 +437,15 @@ Values showHintAnimation(State& S, Args a) {
     hint->set("x"_key, at->get("x"_key));
     hint->set("y"_key, at->get("y"_key));
     hint->call("playAnimation"_key, hint->get("baseAnimation"_key), Value(-1));
-    fadeTo(S, hint, 1, number(self, "appearAlphaDuration"));
+    fadeTo(S, hint, 1, number(self, "appearAlphaDuration"_key));
     return {};
 }
 
 Values hideHintAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "hideHintAnimation");
     self->set("showHintTime"_key, Value(0));
-    fadeTo(S, alive(self->get("hintAnimationObject"_key)), 0, number(self, "appearAlphaDuration"));
+    fadeTo(S, alive(self->get("hintAnimationObject"_key)), 0,
+           number(self, "appearAlphaDuration"_key));
     return {};
 }
 
@@ -462,7 +464,7 @@ Values rotateSprite(State& S, Args a) {
 
 Values setState(State& S, Args a) {
     Table* self = selfOf(S, a, "setState");
-    double previous = number(self, "actualState");
+    double previous = number(self, "actualState"_key);
     self->set("actualState"_key, vm::arg(a, 1));
     Table* station = stationOf(self);
     if (!station || previous != kAppearing) return {};
@@ -470,7 +472,7 @@ Values setState(State& S, Args a) {
     if (!group) return {};
     if (has(group, "doGestureTip")) {
         group->call("doGestureTip"_key);
-    } else if (Value print = S.global("print"); script::callable(print)) {
+    } else if (Value print = S.global("print"_key); script::callable(print)) {
         script::callWith(S, print,
                          {S.str("The patient at special station " +
                                 S.toString(station->get("name"_key)) + " has no doGestureTip")});
@@ -562,7 +564,7 @@ Values start(State& S, Args a) {
     if (Value hearts = self->get("moodHeartsGesturePosition"_key); group && !hearts.isNil())
         group->set("moodHeartsGesturePosition"_key, hearts);
     if (station)
-        station->set("pendingMechanics"_key, Value(number(station, "pendingMechanics") + 1));
+        station->set("pendingMechanics"_key, Value(number(station, "pendingMechanics"_key) + 1));
     if (Table* next = nextOf(self)) {
         std::string mode = modeOf(self);
         if (mode == "simultaneous") next->call("start"_key, Value(station));
@@ -598,7 +600,7 @@ Values startFromInactive(State& S, Args a) {
 
 Values stopAndHide(State& S, Args a) {
     Table* self = selfOf(S, a, "stopAndHide");
-    double state = number(self, "actualState");
+    double state = number(self, "actualState"_key);
     // A gesture in its completion phase runs on to its end.
     if (state != kStop && state != kCompleteAnimation) {
         self->call("hideHintAnimation"_key);
@@ -631,7 +633,7 @@ Values completionEffects(State& S, Args a) {
           "The gesture " + S.toString(self->get("name"_key)) +
               " needs a floaterPosition for its floater and particle");
     Table* level = levelOf(S);
-    Table* styles = S.global("floaters").table();
+    Table* styles = S.global("floaters"_key).table();
     Table* style = styles && named(floater) ? styles->get(floater.str()).table() : nullptr;
     if (style && level) {
         // The shared style itself carries the place.
@@ -686,9 +688,9 @@ Values completeGraphicAnimation(State& S, Args a) {
 Values controlCompleteGraphicAnimation(State& S, Args a) {
     Table* self = selfOf(S, a, "controlCompleteGraphicAnimation");
     if (!self->get("showingComplete"_key).truthy()) return {};
-    double t = number(self, "completeTime") + vm::arg(a, 1).numberOr(0);
+    double t = number(self, "completeTime"_key) + vm::arg(a, 1).numberOr(0);
     self->set("completeTime"_key, Value(t));
-    if (t < number(self, "completeShowTime")) return {};
+    if (t < number(self, "completeShowTime"_key)) return {};
     self->call("hideGraphic"_key, Value(true));
     self->set("showingComplete"_key, Value(false));
     Table* station = stationOf(self);
@@ -727,10 +729,10 @@ Values startNextSequential(State& S, Args a) {
 
 Values completeAnimationState(State& S, Args a) {
     Table* self = selfOf(S, a, "completeAnimationState");
-    double t = number(self, "actualTime") + vm::arg(a, 1).numberOr(0);
+    double t = number(self, "actualTime"_key) + vm::arg(a, 1).numberOr(0);
     self->set("actualTime"_key, Value(t));
-    if (t < number(self, "completeDuration")) return {};
-    if (number(self, "lastDuration") <= 0) {
+    if (t < number(self, "completeDuration"_key)) return {};
+    if (number(self, "lastDuration"_key) <= 0) {
         self->call("complete"_key);
         return {};
     }
@@ -742,9 +744,9 @@ Values completeAnimationState(State& S, Args a) {
 
 Values lastAnimationState(State& S, Args a) {
     Table* self = selfOf(S, a, "lastAnimationState");
-    double t = number(self, "actualTime") + vm::arg(a, 1).numberOr(0);
+    double t = number(self, "actualTime"_key) + vm::arg(a, 1).numberOr(0);
     self->set("actualTime"_key, Value(t));
-    if (t >= number(self, "lastDuration")) self->call("lastComplete"_key);
+    if (t >= number(self, "lastDuration"_key)) self->call("lastComplete"_key);
     return {};
 }
 
@@ -762,7 +764,7 @@ Values complete(State& S, Args a) {
     setVisible(alive(self->get("targetObject"_key)), unlessFalse(self, "targetVisibleOnStop"));
     if (self->get("isInStory"_key).truthy()) script::cancelTasks(S, self);
     if (station) {
-        double pending = number(station, "pendingMechanics") - 1;
+        double pending = number(station, "pendingMechanics"_key) - 1;
         station->set("pendingMechanics"_key, Value(pending));
         bool ends = !nextOf(self) || modeOf(self) == "simultaneous";
         if (ends && pending <= 0) station->call("doneEating"_key);

@@ -62,7 +62,7 @@ void fadeTo(State& S, Table* self, Table* node, double alpha) {
     if (!node) return;
     node->call("animate"_key,
                Value(vm::tableOf(
-                   S, {{"alpha", alpha}, {"duration", number(self, "appearAlphaDuration")}})));
+                   S, {{"alpha", alpha}, {"duration", number(self, "appearAlphaDuration"_key)}})));
 }
 
 std::string text(Table* self, const char* key) {
@@ -78,7 +78,7 @@ std::string zoneImage(Table* self, bool lit) {
 
 double needle(Table* self) {
     Table* meter = child(self, "meterSprite");
-    return meter ? number(meter, "rotation") : 0;
+    return meter ? number(meter, "rotation"_key) : 0;
 }
 
 void setNeedle(Table* self, double angle) {
@@ -96,7 +96,7 @@ double widthOf(State& S, const std::string& difficulty) {
 }
 
 void computeZone(State& S, Table* self) {
-    double bottom = number(self, "positiveAreaStart") * number(self, "rangeMaxAngle");
+    double bottom = number(self, "positiveAreaStart"_key) * number(self, "rangeMaxAngle"_key);
     self->set("bottomCorrectAngle"_key, Value(bottom));
     self->set("topCorrectAngle"_key, Value(bottom + widthOf(S, text(self, "rangeDifficulty"))));
     if (Table* zone = child(self, "greenSprite")) zone->set("rotation"_key, Value(bottom));
@@ -105,7 +105,7 @@ void computeZone(State& S, Table* self) {
 // Every range computes all three caps, so the level must give all three widths.
 void computeCaps(State& S, Table* self) {
     Table* angles = script::levelDescField(S, "rangeDifficultyAngles").table();
-    double max = number(self, "rangeMaxAngle");
+    double max = number(self, "rangeMaxAngle"_key);
     for (const char* d : kDifficulties) {
         Value width = angles ? angles->get(d) : Value();
         check(
@@ -154,17 +154,17 @@ Values init(State& S, Args a) {
     computeCaps(S, self);
     std::string difficulty = text(self, "rangeDifficulty");
     for (const char* d : kDifficulties)
-        if (difficulty == d && number(self, "positiveAreaStart") > capOf(self, d))
+        if (difficulty == d && number(self, "positiveAreaStart"_key) > capOf(self, d))
             self->set("positiveAreaStart"_key, Value(capOf(self, d)));
     self->set("alpha"_key, Value(0));
     self->set("anchor"_key, S.str("bottom"));
     computeZone(S, self);
 
-    double start = number(self, "rangeMinAngle");
+    double start = number(self, "rangeMinAngle"_key);
     self->set("greenSpriteOriginalImage"_key, S.str(zoneImage(self, false)));
     self->set("greenSpriteShiningImage"_key, S.str(zoneImage(self, true)));
     self->set("greenSprite"_key, Value(sprite(S, self, "zone", zoneImage(self, false),
-                                              number(self, "bottomCorrectAngle"))));
+                                              number(self, "bottomCorrectAngle"_key))));
     self->set("meterSprite"_key,
               Value(sprite(S, self, "needle", "range_meter:special_stations", start)));
     self->set("borderSprite"_key,
@@ -174,13 +174,13 @@ Values init(State& S, Args a) {
     self->call("setRandomPositiveStart"_key);
     self->call("createActionLabel"_key);
 
-    double turn = number(self, "barRotation");
+    double turn = number(self, "barRotation"_key);
     if (turn != 0) {
         self->set("rotation"_key, Value(turn));
         // The label is counter-turned, so it stands upright at the same offset on screen.
         if (Table* label = child(self, "actionLabel")) {
             Table* at = self->get("actionLabelPosition"_key).table();
-            double px = at ? number(at, "x") : 0, py = at ? number(at, "y") : 0;
+            double px = at ? number(at, "x"_key) : 0, py = at ? number(at, "y"_key) : 0;
             double b = turn * std::numbers::pi / 180;
             label->set("rotation"_key, Value(-turn));
             label->set("x"_key, Value(px * std::cos(b) + py * std::sin(b)));
@@ -243,10 +243,10 @@ Values reset(State& S, Args a) {
     if (circle && self->get("isInStory"_key).truthy()) circle->set("clickable"_key, Value(true));
     self->call("setRandomPositiveStart"_key);
     if (Table* arrows = child(self, "meterArrowsSprite")) arrows->set("visible"_key, Value(true));
-    setNeedle(self,
-              self->get("randomStartPosition"_key).truthy()
-                  ? engine::random(S, number(self, "rangeMinAngle"), number(self, "rangeMaxAngle"))
-                  : number(self, "rangeMinAngle"));
+    setNeedle(self, self->get("randomStartPosition"_key).truthy()
+                        ? engine::random(S, number(self, "rangeMinAngle"_key),
+                                         number(self, "rangeMaxAngle"_key))
+                        : number(self, "rangeMinAngle"_key));
     self->set("clickable"_key, Value(true));
     Value remembered = self->get("originalBorderImage"_key);
     if (Table* border = child(self, "borderSprite"); border && !remembered.isNil())
@@ -264,8 +264,8 @@ Values showGraphic(State& S, Args a) {
     if (animate) {
         self->call("playShowGraphicAnimation"_key);
         if (circle) {
-            setScale(circle, number(self, "appearScale"));
-            double ms = number(self, "appearAlphaDuration");
+            setScale(circle, number(self, "appearScale"_key));
+            double ms = number(self, "appearAlphaDuration"_key);
             circle->call("animate"_key,
                          Value(vm::tableOf(S, {{"scaleX", 1}, {"scaleY", 1}, {"duration", ms}})));
         }
@@ -313,7 +313,8 @@ void lightLook(Table* self, bool lit) {
 }
 
 bool inZone(Table* self, double angle) {
-    return angle >= number(self, "bottomCorrectAngle") && angle <= number(self, "topCorrectAngle");
+    return angle >= number(self, "bottomCorrectAngle"_key) &&
+           angle <= number(self, "topCorrectAngle"_key);
 }
 
 Values showShiningSprite(State& S, Args a) {
@@ -427,8 +428,8 @@ Values wrongClick(State& S, Args a) {
     if (Value sound = self->get("rangeMissSound"_key); named(sound))
         self->call("playSample"_key, sound);
     double angle = needle(self);
-    bool low = angle < number(self, "bottomCorrectAngle");
-    bool high = angle > number(self, "topCorrectAngle");
+    bool low = angle < number(self, "bottomCorrectAngle"_key);
+    bool high = angle > number(self, "topCorrectAngle"_key);
     for (const char* role : {"customer", "worker"}) {
         if (low) playRole(self, role, "LowMiss");
         if (high) playRole(self, role, "HighMiss");

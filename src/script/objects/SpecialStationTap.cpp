@@ -48,7 +48,8 @@ const Look& lookOf(Table* self) {
 }
 
 // The base step of an override.
-double number(Table* self, const char* key) {
+template <class K>
+double number(Table* self, const K& key) {
     return self->get(key).numberOr(0);
 }
 
@@ -109,26 +110,26 @@ Values onTick(State& S, Args a) {
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
     self->hook("tick"_key, ms);
-    self->set("lastTapAnimation"_key, Value(number(self, "lastTapAnimation") + dt));
+    self->set("lastTapAnimation"_key, Value(number(self, "lastTapAnimation"_key) + dt));
     double now = state(self);
-    if (now == number(self, "STATE_APPEARING")) {
-        double t = number(self, "actualTime") + dt;
+    if (now == number(self, "STATE_APPEARING"_key)) {
+        double t = number(self, "actualTime"_key) + dt;
         self->set("actualTime"_key, Value(t));
-        if (t >= number(self, "appearAlphaDuration")) {
+        if (t >= number(self, "appearAlphaDuration"_key)) {
             self->call("setState"_key, Value(kClickable));
             self->set("actualTime"_key, Value(0));
             self->set("showHintTime"_key, Value(0));
         }
     } else if (now == kClickable) {
-        double after = number(self, "playIdleAfter");
+        double after = number(self, "playIdleAfter"_key);
         if (after > 0 && self->get("playedTap"_key).isFalse() &&
-            number(self, "lastTapAnimation") > after) {
+            number(self, "lastTapAnimation"_key) > after) {
             self->set("playedTap"_key, Value(true));
             self->call("playIdleAnimations"_key);
         }
-    } else if (now == number(self, "STATE_COMPLETE_ANIMATION")) {
+    } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
         self->call("completeAnimationState"_key, ms);
-    } else if (now == number(self, "STATE_LAST_ANIMATION")) {
+    } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
         self->call("lastAnimationState"_key, ms);
     }
     if (state(self) == kClickable) self->call("hintControl"_key, ms);
@@ -141,9 +142,9 @@ Values onClick(State& S, Args a) {
     if (state(self) != kClickable) return {};
     self->call("hideHintAnimation"_key);
     self->call("hideHighlight"_key, Value(false));
-    double steps = number(self, "actualSteps") + 1;
+    double steps = number(self, "actualSteps"_key) + 1;
     self->set("actualSteps"_key, Value(steps));
-    double total = number(self, "totalTapSteps");
+    double total = number(self, "totalTapSteps"_key);
     Table* fillSprite = script::alive(self->get("fillSprite"_key));
     if (steps < total) {
         setScale(fillSprite, steps / total);
@@ -159,7 +160,7 @@ Values onClick(State& S, Args a) {
 
 Values playTapAnimations(State& S, Args a) {
     Table* self = selfOf(S, a, "playTapAnimations");
-    if (number(self, "lastTapAnimation") < number(self, "tapDuration")) return {};
+    if (number(self, "lastTapAnimation"_key) < number(self, "tapDuration"_key)) return {};
     self->set("lastTapAnimation"_key, Value(0));
     self->call("playActiveAnimations"_key);
     return {};

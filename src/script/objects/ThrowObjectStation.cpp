@@ -29,7 +29,8 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a throw station");
 }
 
-double number(Table* t, const char* key, double dflt = 0) {
+template <class K>
+double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
 }
 
@@ -40,9 +41,9 @@ Value point(State& S, double x, double y) {
 Table* arrowSprite(State& S, Table* self, const char* name) {
     Table* desc = vm::tableOf(
         S, {{"class", "Sprite"}, {"name", name}, {"anchor", "center"}, {"visible", false}});
-    desc->rawset("image", S.str(S.concatText(self->get("arrowBaseAnimation")) + ":" +
-                                S.concatText(self->get("arrowSection"))));
-    return self->call("newChild", Value(desc)).first().table();
+    desc->rawset("image"_key, S.str(S.concatText(self->get("arrowBaseAnimation"_key)) + ":" +
+                                    S.concatText(self->get("arrowSection"_key))));
+    return self->call("newChild"_key, Value(desc)).first().table();
 }
 
 Values init(State& S, Args a) {
@@ -54,8 +55,8 @@ Values init(State& S, Args a) {
     fill(self, "lowArrowPosition", point(S, 500, 200));
     fill(self, "arrowSpeed", Value(1));
     fill(self, "arrowDisappearDelay", Value(1000));
-    self->set("arrowSprite", Value(arrowSprite(S, self, "arrow")));
-    self->set("stoppedArrowSprite", Value(arrowSprite(S, self, "stoppedArrow")));
+    self->set("arrowSprite"_key, Value(arrowSprite(S, self, "arrow")));
+    self->set("stoppedArrowSprite"_key, Value(arrowSprite(S, self, "stoppedArrow")));
     return {};
 }
 
@@ -79,30 +80,31 @@ Values calculateRotation(State& S, Args a) {
 }
 
 void fly(State& S, Table* self, const char* targetKey, bool hit) {
-    Table* arrow = alive(self->get("arrowSprite"));
-    Table* from = self->get("startArrowPosition").table();
+    Table* arrow = alive(self->get("arrowSprite"_key));
+    Table* from = self->get("startArrowPosition"_key).table();
     Table* to = self->get(targetKey).table();
     if (!arrow || !from || !to) return;
-    Value x0 = from->get("x"), y0 = from->get("y"), x1 = to->get("x"), y1 = to->get("y");
-    arrow->set("x", x0);
-    arrow->set("y", y0);
-    arrow->set("visible", Value(true));
-    Value rotation = self->call("calculateRotation", x0, y0, x1, y1).first();
-    arrow->set("rotation", rotation);
-    double speed = number(self, "arrowSpeed", 1);
-    double ms = self->call("calculateDistance", x0, y0, x1, y1).first().numberOr(0) / speed;
+    Value x0 = from->get("x"_key), y0 = from->get("y"_key), x1 = to->get("x"_key),
+          y1 = to->get("y"_key);
+    arrow->set("x"_key, x0);
+    arrow->set("y"_key, y0);
+    arrow->set("visible"_key, Value(true));
+    Value rotation = self->call("calculateRotation"_key, x0, y0, x1, y1).first();
+    arrow->set("rotation"_key, rotation);
+    double speed = number(self, "arrowSpeed"_key, 1);
+    double ms = self->call("calculateDistance"_key, x0, y0, x1, y1).first().numberOr(0) / speed;
     Table* move = vm::tableOf(S, {{"x", x1}, {"y", y1}, {"duration", ms}});
-    if (hit) move->rawset("style", S.str("easeIn"));
+    if (hit) move->rawset("style"_key, S.str("easeIn"));
     Table* land = S.newTable();
-    land->rawset("call",
+    land->rawset("call"_key,
                  S.fn("ThrowObjectStation.land", [self, x1, y1, rotation, hit](State&, Args) {
-                     self->call("showStoppedArrow", x1, y1, rotation);
-                     Value sound = self->get("soundHit");
+                     self->call("showStoppedArrow"_key, x1, y1, rotation);
+                     Value sound = self->get("soundHit"_key);
                      if (hit && sound.isString() && !sound.str().empty())
-                         self->call("playSample", sound);
+                         self->call("playSample"_key, sound);
                      return Values();
                  }));
-    arrow->call("animate", Value(move), Value(land));
+    arrow->call("animate"_key, Value(move), Value(land));
 }
 
 Values onCorrectClickAction(State& S, Args a) {
@@ -119,16 +121,16 @@ Values onWrongClickAction(State& S, Args a) {
 // With no disappear delay the flying arrow simply stays where it landed.
 Values showStoppedArrow(State& S, Args a) {
     Table* self = selfOf(S, a, "showStoppedArrow");
-    double delay = number(self, "arrowDisappearDelay");
+    double delay = number(self, "arrowDisappearDelay"_key);
     if (delay <= 0) return {};
-    if (Table* arrow = alive(self->get("arrowSprite"))) arrow->set("visible", Value(false));
-    Table* landed = alive(self->get("stoppedArrowSprite"));
+    if (Table* arrow = alive(self->get("arrowSprite"_key))) arrow->set("visible"_key, Value(false));
+    Table* landed = alive(self->get("stoppedArrowSprite"_key));
     if (!landed) return {};
-    landed->set("x", vm::arg(a, 1));
-    landed->set("y", vm::arg(a, 2));
-    landed->set("rotation", vm::arg(a, 3));
-    landed->set("visible", Value(true));
-    landed->call("animate", Value(vm::tableOf(S, {{"duration", delay}})),
+    landed->set("x"_key, vm::arg(a, 1));
+    landed->set("y"_key, vm::arg(a, 2));
+    landed->set("rotation"_key, vm::arg(a, 3));
+    landed->set("visible"_key, Value(true));
+    landed->call("animate"_key, Value(vm::tableOf(S, {{"duration", delay}})),
                  Value(vm::tableOf(S, {{"visible", false}})));
     return {};
 }
