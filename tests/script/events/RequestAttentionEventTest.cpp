@@ -72,7 +72,7 @@ TEST_F(AttentionWard, ATurnAnsweredAfterSixSecondsLeavesNineTenthsAndHandsTheTur
     firstTurn();
     play(6000 - kTick);
     EXPECT_NEAR(level(), 0.8, 1e-9);
-    run("active:onClick()");
+    game().clickOn(text("active.name"));
     EXPECT_NEAR(level(), 0.9, 1e-9);
     EXPECT_EQ(text("active.enableDecreasing"), "false");
     EXPECT_EQ(text("active.clickable"), "false");
@@ -134,7 +134,7 @@ TEST_F(AttentionWard, TheWarningSoundsOncePerDip) {
     firstTurn();
     play(27500);
     EXPECT_EQ(warnings(), 1u);
-    run("active:onClick()");  // 0.18: back above the warning level, armed again
+    game().clickOn(text("active.name"));  // 0.18: back above the warning level, armed again
     run("active:ActivateAttention()");
     play(2000);
     EXPECT_EQ(warnings(), 1u);
@@ -163,7 +163,8 @@ TEST_F(AttentionWard, TheShiftsCloseWinsEvenOnTheTickABarEmpties) {
 
 TEST_F(AttentionWard, ATurnQueuedBeforeTheEndDoesNotStart) {
     firstTurn();
-    run("active.barClickDrainDelay = 5000; active:onClick()");
+    run("active.barClickDrainDelay = 5000");
+    game().clickOn(text("active.name"));
     run("event:eventWon()");
     play(6000);
     EXPECT_EQ(text("grandpa.enableDecreasing"), "false");
@@ -192,7 +193,7 @@ TEST_F(AttentionWard, WithOnePatientEveryTurnIsHis) {
     firstTurn();
     EXPECT_EQ(text("active.name"), "skipper");
     for (int turn = 0; turn < 5; ++turn) {
-        run("active:onClick()");
+        game().clickOn(text("active.name"));
         EXPECT_EQ(text("skipper.enableDecreasing"), "false");
         play(1000);  // the bar's show and fade-out, queued before the hand-over
         EXPECT_EQ(text("skipper.enableDecreasing"), "true");
