@@ -291,7 +291,7 @@ TEST_F(Variants, AnInstantSourceRestocksItsNotifyObjectAtTheClick) {
 }
 
 TEST_F(Variants, TheParticleEffectIsAddedToTheLevelAtTheOffset) {
-    run("bell:onClick()");
+    game().clickOn(text("bell.name"));
     Table* effect = nullptr;
     Table* layer = level;
     for (Table* t = platform::getNext(layer, layer); t; t = platform::getNext(t, layer))
@@ -332,7 +332,7 @@ TEST_F(Variants, TheInstantSourceFiresItsTriggers) {
                    note("level", name, meta.trigger, tostring(meta.loud), meta.name or "-")
                    return base(self, name, meta, ...)
                end)");
-        run("bell:onClick()");
+        game().clickOn(text("bell.name"));
         EXPECT_EQ(log, c.heard);
     }
 }

@@ -36,7 +36,7 @@ TEST_F(GestureWard, EachTapGrowsTheFillAndTheLastSolvesTheGesture) {
     }
     EXPECT_FALSE(eval("tap.clickable").truthy());
     EXPECT_FALSE(eval("tap.doHighlight").truthy());
-    run("tap:onClick()");  // completing: nothing
+    game.clickOn(str("tap.name"));  // completing: nothing
     EXPECT_EQ(num("tap.actualSteps"), 3);
 }
 
@@ -81,7 +81,8 @@ TEST_F(GestureWard, WithoutPlayIdleAfterThePatientStaysActiveBetweenTaps) {
 TEST_F(GestureWard, OneTapSolvesAGestureOfOneStepWithoutTheActiveAnimations) {
     run("bed:SetMechanicFromProduct('#s3-7')");
     EXPECT_EQ(num("tap.totalTapSteps"), 1);  // the next treatment is the descriptor's again
-    run("tap:reset(); tap:showGraphic(false); tap:onClick()");
+    run("tap:reset(); tap:showGraphic(false)");
+    game.clickOn(str("tap.name"));
     EXPECT_DOUBLE_EQ(num("tap.fillSprite.scaleX"), 1);
     EXPECT_EQ(num("tap.actualState"), 2);
     EXPECT_EQ(treats(of("anim")), 0u);
@@ -106,7 +107,8 @@ TEST_F(GestureWard, ThePoisonTapDiffersOnlyInItsImages) {
     EXPECT_EQ(str("tap.borderSprite.image"), "tap_border:special_stations");
     EXPECT_EQ(str("tox.className"), "SpecialStationTapTox");
     EXPECT_EQ(str("tox.super.className"), "SpecialStationGesture");
-    run("tox:reset(); tox:showGraphic(false); tox:onClick()");
+    run("tox:reset(); tox:showGraphic(false)");
+    game.clickOn(str("tox.name"));
     EXPECT_EQ(num("tox.actualState"), 2);
     EXPECT_EQ(num("tox.alpha"), 1);
 }
