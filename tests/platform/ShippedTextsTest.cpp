@@ -249,7 +249,8 @@ const std::map<std::string, std::set<std::string>> kStoryWritten = {
     {"th", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"zh_hans",
      {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
-    {"zh_hant", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text"}},
+    {"zh_hant",
+     {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
 };
 
 bool storyWritten(const std::string& code, const std::string& file) {
