@@ -243,7 +243,7 @@ std::set<std::string> namedKeys() {
 // comes first; a translation is added here with the files it holds as it lands. A language or
 // file off this list is only checked to load.
 const std::map<std::string, std::set<std::string>> kStoryWritten = {
-    {"de", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text"}},
+    {"de", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"en", {"Room1_Text", "Room2_Text", "Room5_Text"}},
     {"ja", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"ko", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
