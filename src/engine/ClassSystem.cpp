@@ -210,10 +210,19 @@ bool derivesFromString(Value obj, vm::String* want) {
     vm::String* key = "className"_key.in(obj.table()->state());
     // An instance of a set-up class: its chain is at hand, and this runs in per-frame checks.
     if (Table* cls = obj.table()->meta(); cls && cls->binding()) {
-        for (Table* c : cls->binding()->chain) {
-            if (c->rawget(key).string() == want) return true;
+        const vm::ClassBinding* b = cls->binding();
+        vm::ClassBinding::NameMemo& m = b->names[want->hash() & (vm::ClassBinding::kNameSlots - 1)];
+        const uint64_t epoch = cls->state().classEpoch;
+        if (m.name == want && m.epoch == epoch) return m.derives;
+        bool derives = false;
+        for (Table* c : b->chain) {
+            if (c->rawget(key).string() == want) {
+                derives = true;
+                break;
+            }
         }
-        return false;
+        m = {want, epoch, derives};
+        return derives;
     }
     return walkClassChain(
                obj,

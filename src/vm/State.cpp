@@ -114,6 +114,7 @@ String* State::intern(std::string_view s) {
     if (!s.empty()) std::memcpy(str->chars_, s.data(), s.size());
     str->chars_[s.size()] = '\0';
     str->hash_ = String::hashOf(s);
+    str->bits_ = String::keyBitsOf(str->hash_);
     strings_.insert(str);
     return str;
 }

@@ -196,8 +196,18 @@ inline Key keyFor{std::string_view(T.chars, sizeof(T.chars) - 1)};
 inline Value State::global(const Key& name) const {
     return globals_->rawget(name);
 }
+inline Value Table::getInline(String* key) const {
+    const Entry* e = findStr(key);
+    if (e && !e->val.isNil()) return e->val;
+    if (!meta_) return binding_ ? getViaClass(key) : Value();
+    if (const ClassBinding* b = meta_->binding_.get()) {
+        const ClassBinding::Memo& m = b->memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+        if (m.key == key && m.epoch == state_->classEpoch && !m.getter) return m.value;
+    }
+    return getViaClass(key);
+}
 inline Value Table::get(const Key& key) const {
-    return get(key.in(*state_));
+    return getInline(key.in(*state_));
 }
 inline void Table::set(const Key& key, Value val) {
     set(key.in(*state_), val);

@@ -100,7 +100,7 @@ void Table::insertNew(Value key, Value val) {
     if ((hash_.size() + 1) * 4 > (index_.size() / 2) * 3) rehash(live_ + 1);
     hash_.push_back({key, val});
     ++live_;
-    if (key.isString()) strKeys_ |= keyBits(key.string()->hash());
+    if (key.isString()) strKeys_ |= key.string()->keyBits();
     size_t mask = index_.size() - 1;
     size_t h = hashKey(key) & mask;
     while (index_[h] != kEmpty)
@@ -188,7 +188,6 @@ void Table::clear() {
 // ---- instance access ----
 
 Value Table::getViaClass(String* key) const {
-    const uint64_t bits = keyBits(key->hash());
     if (meta_) {
         const ClassBinding* b = meta_->binding_.get();
         if (!b) return meta_->rawget(key);
@@ -198,30 +197,29 @@ Value Table::getViaClass(String* key) const {
             return state_->call(m.value, {Value(const_cast<Table*>(this))}).first();
         }
         for (const Table* c : b->chain) {
-            const Entry* e = c->findStr(key, bits);
+            const Entry* e = c->findStr(key);
             if (e && !e->val.isNil()) {
                 m = {key, state_->classEpoch, e->val, false};
                 return e->val;
             }
         }
-        return getViaGetters(*b, key, bits);
+        return getViaGetters(*b, key);
     }
     // A class table inherits its bases' entries (no getters at class level).
     const auto& chain = binding_->chain;
     for (size_t i = 1; i < chain.size(); ++i) {
-        const Entry* e = chain[i]->findStr(key, bits);
+        const Entry* e = chain[i]->findStr(key);
         if (e && !e->val.isNil()) return e->val;
     }
     return Value();
 }
 
 // Kept apart from the chain walk so that walk stays a small leaf.
-__attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, String* key,
-                                                     uint64_t bits) const {
+__attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, String* key) const {
     ClassBinding::Memo& m = b.memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
     uint64_t epoch = state_->classEpoch;
     for (const Table* g : b.getters) {
-        const Entry* e = g->findStr(key, bits);
+        const Entry* e = g->findStr(key);
         if (e && !e->val.isNil()) {
             m = {key, epoch, e->val, true};
             return state_->call(e->val, {Value(const_cast<Table*>(this))}).first();
@@ -238,9 +236,8 @@ Value Table::get(std::string_view key) const {
 bool Table::setViaClass(String* key, Value val) {
     const ClassBinding* b = meta_ ? meta_->binding_.get() : nullptr;
     if (!b) return false;
-    const uint64_t bits = keyBits(key->hash());
     for (const Table* s : b->setters) {
-        const Entry* e = s->findStr(key, bits);
+        const Entry* e = s->findStr(key);
         if (e && !e->val.isNil()) {
             state_->call(e->val, {Value(this), val});
             return true;
@@ -309,7 +306,7 @@ std::string Table::getString(std::string_view key, std::string_view dflt) const 
 }
 
 Values Table::callMethod(String* name, Args args) {
-    Value f = get(name);
+    Value f = getInline(name);
     if (!f.isFunction()) {
         state_->error("attempt to call method '" + std::string(name->view()) + "' (a " +
                       f.typeName() + " value)");
@@ -318,7 +315,7 @@ Values Table::callMethod(String* name, Args args) {
 }
 
 Values Table::hookMethod(String* name, Args args) {
-    Value f = get(name);
+    Value f = getInline(name);
     if (!f.isFunction()) return {};
     return f.function()->call(args);
 }

@@ -50,6 +50,15 @@ struct ClassBinding {
     };
     static constexpr size_t kMemoSlots = 32;
     mutable Memo memo[kMemoSlots];
+    // Whether an instance derives from a class name, kept like the reads above: the per-frame
+    // checks of what a node is ask the same few names again and again.
+    struct NameMemo {
+        const String* name = nullptr;
+        uint64_t epoch = 0;
+        bool derives = false;
+    };
+    static constexpr size_t kNameSlots = 8;
+    mutable NameMemo names[kNameSlots];
 };
 
 class Table {
@@ -188,19 +197,11 @@ class Table {
         uint64_t x = k.bits() * 0x9E3779B97F4A7C15ull;
         return x ^ (x >> 32);
     }
-    // Two bits of a 64-bit summary of a table's text keys, picked by the key's hash.
-    static uint64_t keyBits(uint64_t hash) {
-        uint64_t m = hash * 0x9E3779B97F4A7C15ull;
-        return (uint64_t(1) << (m >> 58)) | (uint64_t(1) << ((m >> 52) & 63));
-    }
+    // A key whose summary bits are not all in the table's summary of its text keys was never
+    // put here (this also covers the empty index), so most misses, the common case along a class
+    // chain and for fields an instance leaves to its class, never look at the index.
     const Entry* findStr(String* key) const {
-        if (index_.empty()) return nullptr;
-        return probeStr(key);
-    }
-    // For the walks along a class chain, where most tables lack the key: `bits` is
-    // keyBits(key->hash()), worked out once per walk. A key whose bits are not all in the summary
-    // was never put here (this also covers the empty index), so the index is not looked at.
-    const Entry* findStr(String* key, uint64_t bits) const {
+        const uint64_t bits = key->keyBits();
         if ((strKeys_ & bits) != bits) return nullptr;
         return probeStr(key);
     }
@@ -220,8 +221,10 @@ class Table {
     void rehash(size_t minEntries);
     void migrateFromHash();
     Value getViaClass(String* key) const;
+    // `get` with the class read memo's hit inlined (needs the state: defined in vm/State.h).
+    Value getInline(String* key) const;
     void touched();
-    Value getViaGetters(const ClassBinding& b, String* key, uint64_t bits) const;
+    Value getViaGetters(const ClassBinding& b, String* key) const;
     bool setViaClass(String* key, Value val);
 
     State* state_;

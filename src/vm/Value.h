@@ -26,6 +26,13 @@ class String {
     const char* c_str() const { return chars_; }
     size_t size() const { return size_; }
     uint64_t hash() const { return hash_; }
+    // Two bits of a 64-bit summary picked by the hash, worked out once: a table that never held
+    // this key shows it in its summary of keys without a probe.
+    uint64_t keyBits() const { return bits_; }
+    static uint64_t keyBitsOf(uint64_t hash) {
+        uint64_t m = hash * 0x9E3779B97F4A7C15ull;
+        return (uint64_t(1) << (m >> 58)) | (uint64_t(1) << ((m >> 52) & 63));
+    }
 
     static uint64_t hashOf(std::string_view s) {
         uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -37,6 +44,7 @@ class String {
   private:
     friend class State;
     uint64_t hash_ = 0;
+    uint64_t bits_ = 0;
     size_t size_ = 0;
     char* chars_ = nullptr;
 };

@@ -37,7 +37,7 @@ constexpr double kStepUpMs =
     1500;  // at the front of the queue until the group pays (> a chain step)
 // A state timer this long never runs out: a station ends the phase itself.
 constexpr double kEndlessMs = 999999;
-constexpr const char* kStateKey = "__state";
+const vm::Key& kStateKey = "__state"_key;
 
 bool gone(Table* t) {
     return !t || t->rawget("__deleted"_key).truthy();
@@ -119,7 +119,7 @@ void enterState(State& S, Table* group, const char* state);
 void finishStep(State& S, Table* group, Table* order);
 
 // The states the engine runs itself; any other is a station's, held until the station ends it.
-bool engineState(const std::string& s) {
+bool engineState(std::string_view s) {
     for (const char* known : {"Lookout", "WalkingToTable", "Thinking", "Ordering", "Eating",
                               "Paying", "InQueueAtCounter", "Leaving", "Gone"})
         if (s == known) return true;
@@ -128,7 +128,7 @@ bool engineState(const std::string& s) {
 
 // Whether the hearts drain in a state: while the group waits for its products or in the
 // counter's queue, and in a station's states except "None" and "HidingGesture".
-bool moodDrops(Table* group, const std::string& s) {
+bool moodDrops(Table* group, std::string_view s) {
     if (s == "Ordering" || s == "InQueueAtCounter") return true;
     if (s == "Paying") return group->get("counter"_key).isTable();
     if (engineState(s)) return false;
@@ -137,12 +137,12 @@ bool moodDrops(Table* group, const std::string& s) {
 
 // A bed's asking states: the patient waits for the protagonist to clean it, before it orders
 // or before it pays. They hold, and the hearts drain, like a station's states.
-bool askingState(const std::string& s) {
+bool askingState(std::string_view s) {
     return s == "AskCleanToOrder" || s == "AskCleanToPay";
 }
 
 // The eating phase: the meal itself, or a station's treatment in a state of its own.
-bool eatingPhase(const std::string& s) {
+bool eatingPhase(std::string_view s) {
     return s == "Eating" || (!engineState(s) && !askingState(s));
 }
 
@@ -157,7 +157,7 @@ bool asksForCleaning(Table* group, Table* table, const char* key) {
 // A group given a further order at its station (the boat's rope) takes deliveries in the
 // station's state until that order is complete.
 bool wantsProducts(Table* group) {
-    return text(group->get("state"_key)) == "Ordering" || group->rawget("__reorder"_key).truthy();
+    return group->get("state"_key).str() == "Ordering" || group->rawget("__reorder"_key).truthy();
 }
 
 // ---- chairs ----
@@ -717,7 +717,8 @@ Values groupTick(State& S, Args a) {
         enterState(S, group, "Lookout");
         state = group->get("state"_key);
     }
-    std::string s = text(state);
+    // The state's text lives as long as the state: no copy each frame.
+    std::string_view s = state.str();
     Table* timer = group->get("stateTimer"_key).table();
     double elapsed = 0, duration = 0;
     if (timer) {

@@ -453,8 +453,9 @@ Values rotateSprite(State& S, Args a) {
     selfOf(S, a, "rotateSprite");
     Table* sprite = alive(vm::arg(a, 1));
     if (!sprite) return {};
-    double r = sprite->get("rotation"_key).numberOr(0) +
-               vm::arg(a, 2).numberOr(0) * number(a[0].table(), "rotationSpeed", kRotationSpeed);
+    double r =
+        sprite->get("rotation"_key).numberOr(0) +
+        vm::arg(a, 2).numberOr(0) * number(a[0].table(), "rotationSpeed"_key, kRotationSpeed);
     if (r > 360) r -= 360;
     sprite->set("rotation"_key, Value(r));
     return {};
