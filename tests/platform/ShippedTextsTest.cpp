@@ -244,7 +244,7 @@ std::set<std::string> namedKeys() {
 // file off this list is only checked to load.
 const std::map<std::string, std::set<std::string>> kStoryWritten = {
     {"de", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
-    {"en", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text"}},
+    {"en", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"ja", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"ko", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"th", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
