@@ -89,7 +89,7 @@ TEST_F(PointerWard, APressCountsOnlyOnceTheHoldHasAppeared) {
     EXPECT_EQ(num("hold.scaleX"), 1);
     EXPECT_EQ(num("hold.scaleY"), 1);
     run("hold.actualState = 1");
-    run("hold:onMouseDown()");
+    game.pressOn(str("hold.name"));
     EXPECT_EQ(num("hold.actualState"), 1);
     EXPECT_TRUE(eval("level.draggingObject").truthy());  // the base's press handling still runs
 }
