@@ -42,7 +42,7 @@ TEST_F(Cinematics, AWaitedStepHoldsTheChainAndTheSkipControlEndsIt) {
     EXPECT_FALSE(eval("window:getChild('after')").isNil());
 
     run("window.finished = nil; window:play()");
-    run("window:getChild('skipButton'):onClick()");
+    game().clickOn("skipButton");
     EXPECT_EQ(of("cinematic").back(), "skip csi_intro");
     game().advance(600, 10);
     EXPECT_EQ(of("cinematic").back(), "skip csi_intro");
