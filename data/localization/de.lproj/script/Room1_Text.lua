@@ -97,7 +97,7 @@ texts["EP1_DAY5_DAY_START1"] = "Doktor Tovin, Sie tragen die Krawatte von gester
 texts["EP1_DAY5_DAY_START2"] = "Bis zum Parkplatz habe ich es geschafft. Dann rief die Nachtstation an. Kaffee bitte, keine Fragen."
 texts["EP1_DAY5_DAY_START3"] = "Ich habe ihm eine Decke ins Büro gelegt. Er wird so tun, als hätte er sie nie gesehen."
 -- Post-shift: Tovin, Merevinn, Tovin, Merevinn.
-texts["EP1_DAY5_DAY_END1"] = "Sie haben heute eine Stunde lang allein die Tische geführt. Ich habe nur zugesehen."
+texts["EP1_DAY5_DAY_END1"] = "Sie haben heute eine Stunde lang allein die Tische betreut. Ich habe nur zugesehen."
 texts["EP1_DAY5_DAY_END2"] = "Sie haben im Sessel am Fenster geschlafen. Ich habe zweimal Ihren Puls gefühlt."
 texts["EP1_DAY5_DAY_END3"] = "Ich habe meine Augen ausgeruht. Die Augen eines Arztes brauchen mehr Ruhe als seine Füße."
 texts["EP1_DAY5_DAY_END4"] = "Dann ruhen Sie sie heute Nacht zu Hause aus. Ärztliche Anordnung, von der neuen Ärztin."
@@ -167,7 +167,7 @@ texts["EP1_DAY10_DAY_START6"] = "Ein ruhiger Tag, auf dieser Station? Machen Sie
 texts["EP1_DAY10_DAY_START7"] = "Frau Doktor... meine Hände halten nicht still... das ganze Zimmer dreht sich..."
 texts["EP1_DAY10_DAY_START8"] = "Das ist Herr Bramo. Er bekommt einen Anfall. Macht Platz, alle!"
 texts["EP1_DAY10_DAY_START9"] = "Merevinn, mit mir. Frau Bramo, treten Sie bitte zurück. Wir haben ihn."
-texts["EP1_DAY10_DAY_START10"] = "Jedes Mal, wenn er krampft, halten Sie seine Schultern, fest, aber sanft, während ich spritze."
+texts["EP1_DAY10_DAY_START10"] = "Jedes Mal, wenn er krampft, halten Sie seine Schultern, fest, aber sanft, während ich die Spritze gebe."
 
 -- Each time the fit passes: Tovin.
 texts["EP1_DAY10_DAY_START11"] = "Gut gehalten, danke. Bleiben Sie bei ihm."

@@ -78,7 +78,7 @@ texts["EP2_DAY15_DAY_START4"] = "Wenn auch nur eine Luftschlange in die Nähe me
 texts["EP2_DAY15_DAY_START5"] = "Das ist das erste Mal, dass ich Sie das Wort Liebe sagen höre, Doktor Peskel."
 -- The dance: Fennick, Merevinn, Fennick, Fennick after each row, Merevinn, Fennick.
 texts["EP2_DAY15_DAY_END1"] = "Merevinn! Die Feier braucht eine Tänzerin, und heute Abend bist das du."
-texts["EP2_DAY15_DAY_END2"] = "Ich? Ich halte ja kaum mit dem Piepen des Röntgengeräts Takt."
+texts["EP2_DAY15_DAY_END2"] = "Ich? Ich kann ja kaum zum Piepen des Röntgengeräts den Takt halten."
 texts["EP2_DAY15_DAY_END3"] = "Schau auf den Boden. Wenn eine Reihe aufleuchtet, tritt auf die Punkte, in der Reihenfolge, in der sie leuchten!"
 texts["EP2_DAY15_DAY_END4"] = "Wunderbar! Augen auf die nächste Reihe."
 texts["EP2_DAY15_DAY_END5"] = "Genau so! Du bist ein Naturtalent!"

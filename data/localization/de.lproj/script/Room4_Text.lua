@@ -29,7 +29,7 @@ texts["EP4_DAY31_DAY_START19"] = "Unser Werk. Na schön. Größtenteils mein Wer
 texts["EP4_DAY31_DAY_START20"] = "Doktor Haskel! Ich habe heute Morgen eine neue Falte auf meiner Stirn gefunden. Eine tiefe!"
 texts["EP4_DAY31_DAY_START21"] = "Kesby, jeden Montag eine neue Falte. Doktor Merevinn, würden Sie einmal nachsehen?"
 texts["EP4_DAY31_DAY_START22"] = "Ich fürchte, das ist der Abdruck von Ihrem Kopfkissen. Bis zum Mittag ist er weg."
-texts["EP4_DAY31_DAY_START23"] = "Und da kommt die ganze Morgenliste auf einmal! Frau Doktor, auf Ihre Posten!"
+texts["EP4_DAY31_DAY_START23"] = "Und da kommt die ganze Morgenliste auf einmal! Frau Doktor, an die Stationen!"
 
 -- After the morning list: haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START24"] = "Sie haben mitgehalten! Mein letzter Assistent hat sich um zehn im Wäscheschrank versteckt."
