@@ -45,7 +45,7 @@ texts["INTRO_LEVEL1_START6"] = "Deze kant op. En laat je niet foppen door de hal
 -- Pre-shift: Tovin, Merevinn, Tovin, Ilsed, Merevinn.
 texts["EP1_DAY1_DAY_START1"] = "De onderzoeksafdeling: vier tafels, twee banken en nooit genoeg uren in een dag."
 texts["EP1_DAY1_DAY_START2"] = "Iedereen kijkt me aan alsof ik weet wat ik doe."
-texts["EP1_DAY1_DAY_START3"] = "Laat ze maar. Begroet elke patiënt, lees het dossier en stuur ze waar het dossier zegt."
+texts["EP1_DAY1_DAY_START3"] = "Laat ze maar. Begroet elke patiënt, lees het dossier en stuur ze door zoals het dossier zegt."
 texts["EP1_DAY1_DAY_START4"] = "Jij moet de nieuwe dokter zijn! Ik ben Ilsed, hoofdverpleegkundige. Thee om tien uur, roddels de hele dag."
 texts["EP1_DAY1_DAY_START5"] = "Merevinn. Leuk je te ontmoeten. Ik neem de thee nu en de roddels straks."
 -- Post-shift: Ilsed, Merevinn, Tovin, Merevinn, Tovin.
@@ -97,7 +97,7 @@ texts["EP1_DAY5_DAY_START1"] = "Dokter Tovin, u draagt de stropdas van gisteren.
 texts["EP1_DAY5_DAY_START2"] = "Ik kwam tot de parkeerplaats. Toen belde de nachtafdeling. Koffie graag, geen vragen."
 texts["EP1_DAY5_DAY_START3"] = "Ik heb een deken in zijn kantoor gelegd. Hij doet vast alsof hij hem nooit heeft gezien."
 -- Post-shift: Tovin, Merevinn, Tovin, Merevinn.
-texts["EP1_DAY5_DAY_END1"] = "Je hebt vandaag een uur lang alleen de tafels gedraaid. Ik keek alleen toe."
+texts["EP1_DAY5_DAY_END1"] = "Je hebt vandaag een uur lang in je eentje de tafels gerund. Ik keek alleen toe."
 texts["EP1_DAY5_DAY_END2"] = "U lag te slapen in de stoel bij het raam. Ik heb twee keer uw pols gevoeld."
 texts["EP1_DAY5_DAY_END3"] = "Ik liet mijn ogen rusten. De ogen van een dokter hebben meer rust nodig dan zijn voeten."
 texts["EP1_DAY5_DAY_END4"] = "Laat ze dan vannacht thuis rusten. Doktersvoorschrift, van de nieuwe dokter."
@@ -167,7 +167,7 @@ texts["EP1_DAY10_DAY_START6"] = "Een rustige dag, op deze afdeling? Doe gewoon w
 texts["EP1_DAY10_DAY_START7"] = "Dokter... mijn handen houden niet stil... de hele kamer draait..."
 texts["EP1_DAY10_DAY_START8"] = "Het is meneer Bramo. Hij krijgt een aanval. Maak plaats, allemaal!"
 texts["EP1_DAY10_DAY_START9"] = "Merevinn, met mij mee. Mevrouw Bramo, doet u een stap terug, alstublieft. We hebben hem."
-texts["EP1_DAY10_DAY_START10"] = "Elke keer dat hij schokt, hou je zijn schouders vast, stevig maar zacht, terwijl ik spuit."
+texts["EP1_DAY10_DAY_START10"] = "Elke keer dat hij schokt, hou je zijn schouders vast, stevig maar zacht, terwijl ik de injectie geef."
 
 -- Each time the fit passes: Tovin.
 texts["EP1_DAY10_DAY_START11"] = "Goed vastgehouden, dank je. Blijf bij hem."
