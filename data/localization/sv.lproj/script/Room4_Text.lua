@@ -29,7 +29,7 @@ texts["EP4_DAY31_DAY_START19"] = "Vårt verk. Nåväl. Mest mitt verk."
 texts["EP4_DAY31_DAY_START20"] = "Doktor Haskel! Jag hittade en ny rynka i pannan i morse. En djup!"
 texts["EP4_DAY31_DAY_START21"] = "Kesby, varje måndag en ny rynka. Doktor Merevinn, kan du ta en titt?"
 texts["EP4_DAY31_DAY_START22"] = "Jag är rädd att det är ett veck från kudden. Det är borta till lunch."
-texts["EP4_DAY31_DAY_START23"] = "Och här kommer hela förmiddagens lista på en gång! Doktorn, till dina platser!"
+texts["EP4_DAY31_DAY_START23"] = "Och här kommer hela förmiddagens lista på en gång! Doktorn, till din plats!"
 
 -- After the morning list: haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START24"] = "Du hängde med! Min förra assistent gömde sig i linneskåpet redan klockan tio."
