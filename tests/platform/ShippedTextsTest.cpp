@@ -251,7 +251,7 @@ const std::map<std::string, std::set<std::string>> kStoryWritten = {
     {"ja", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"ko", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"nl", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
-    {"pt", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text"}},
+    {"pt", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"sv", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"th", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
     {"vi", {"Room1_Text", "Room2_Text", "Room3_Text", "Room4_Text", "Room5_Text", "Room6_Text"}},
