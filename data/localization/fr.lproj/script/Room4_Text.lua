@@ -15,7 +15,7 @@ texts["EP4_DAY31_DAY_START9"] = "La professeure Ysalt veut que tu y travailles c
 texts["EP4_DAY31_DAY_START10"] = "Personne ne me dit non. Venez, docteur ! Ma clinique vous attend, et elle est splendide."
 
 -- In the skin clinic: haskel, merevinn, haskel.
-texts["EP4_DAY31_DAY_START11"] = "Admirez ! Des fauteuils laser, des miroirs, et la plus belle table à froid du pays."
+texts["EP4_DAY31_DAY_START11"] = "Admirez ! Des fauteuils laser, des miroirs, et la plus belle table de cryothérapie du pays."
 texts["EP4_DAY31_DAY_START12"] = "Ça brille beaucoup. Qui sont les patients ?"
 texts["EP4_DAY31_DAY_START13"] = "Des gens qui veulent être à leur avantage. Et quelques-uns qui veulent seulement se ressembler à nouveau."
 
@@ -76,7 +76,7 @@ texts["EP4_DAY33_DAY_END2"] = "Elle est toujours certaine, Kesby. C'est ce qu'il
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
 texts["EP4_DAY34_DAY_START1"] = "La tempête a coupé le courant cette nuit, docteur. Le groupe électrogène tourne, mais vos machines boudent."
-texts["EP4_DAY34_DAY_START2"] = "Toutes ? Les fauteuils, les tables à froid, même les miroirs ?"
+texts["EP4_DAY34_DAY_START2"] = "Toutes ? Les fauteuils, les tables de cryothérapie, même les miroirs ?"
 texts["EP4_DAY34_DAY_START3"] = "Toutes. Et attention aux marches de l'entrée. Du verglas comme du verre, et je n'ai plus de sel."
 texts["EP4_DAY34_DAY_START4"] = "Six postes ! Prenez les fauteuils et les tables, je m'occupe des miroirs. Ils me connaissent mieux."
 
@@ -96,7 +96,7 @@ texts["EP4_DAY35_DAY_START1"] = "La professeure Ysalt vient inspecter la cliniqu
 texts["EP4_DAY35_DAY_START2"] = "Docteur Haskel. Onze miroirs, et trois patients qui attendent depuis huit heures. Expliquez-vous."
 texts["EP4_DAY35_DAY_START3"] = "Les miroirs font partie du traitement, professeure. Un patient doit voir le résultat."
 texts["EP4_DAY35_DAY_START4"] = "Un patient doit d'abord être vu. Docteur Merevinn, votre avis ?"
-texts["EP4_DAY35_DAY_START5"] = "Moins de miroirs et un fauteuil de plus, professeure. La table à froid pourrait aller près de la fenêtre."
+texts["EP4_DAY35_DAY_START5"] = "Moins de miroirs et un fauteuil de plus, professeure. La table de cryothérapie pourrait aller près de la fenêtre."
 texts["EP4_DAY35_DAY_START6"] = "Faites-le d'ici jeudi. Maintenant, tous les deux, au travail."
 
 -- After the shift: haskel, merevinn, haskel.
@@ -156,7 +156,7 @@ texts["EP4_DAY39_DAY_START3"] = "Tout. Il est un peu de travers, mais je l'ai co
 
 -- During the shift: haskel, merevinn, kesby, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Je ne pleure pas. C'est l'azote. La brume me pique les yeux."
-texts["EP4_DAY39_DAY_START5"] = "La table à froid est éteinte, Haskel."
+texts["EP4_DAY39_DAY_START5"] = "La table de cryothérapie est éteinte, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "J'ai décidé que mes rides étaient distinguées. Je peux quand même venir le lundi ? Pour le gâteau ?"
 texts["EP4_DAY39_DAY_START7"] = "Kesby, vous pouvez venir le lundi aussi longtemps que vous voudrez. Avec ou sans gâteau."
 
