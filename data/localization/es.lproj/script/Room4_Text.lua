@@ -15,7 +15,7 @@ texts["EP4_DAY31_DAY_START9"] = "La profesora Ysalt te quiere allí este mes. Ha
 texts["EP4_DAY31_DAY_START10"] = "A mí nadie me dice que no. ¡Venga, doctora! Mi clínica la espera, y es preciosa."
 
 -- In the skin clinic: haskel, merevinn, haskel.
-texts["EP4_DAY31_DAY_START11"] = "¡Contemple! Sillones láser, espejos y la mejor mesa de frío del país."
+texts["EP4_DAY31_DAY_START11"] = "¡Contemple! Sillones láser, espejos y la mejor mesa de crioterapia del país."
 texts["EP4_DAY31_DAY_START12"] = "Brilla mucho. ¿Quiénes son los pacientes?"
 texts["EP4_DAY31_DAY_START13"] = "Gente que quiere estar lo mejor posible. Y unos pocos que solo quieren volver a parecerse a sí mismos."
 
@@ -76,7 +76,7 @@ texts["EP4_DAY33_DAY_END2"] = "Siempre está segura, Kesby. Es lo más irritante
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
 texts["EP4_DAY34_DAY_START1"] = "La tormenta se llevó la luz por la noche, doctora. El generador funciona, pero sus máquinas están de morros."
-texts["EP4_DAY34_DAY_START2"] = "¿Todas? ¿Los sillones, las mesas de frío, hasta los espejos?"
+texts["EP4_DAY34_DAY_START2"] = "¿Todas? ¿Los sillones, las mesas de crioterapia, hasta los espejos?"
 texts["EP4_DAY34_DAY_START3"] = "Todas. Y cuidado con la escalinata de la entrada. Hielo como cristal, y se me ha acabado la sal."
 texts["EP4_DAY34_DAY_START4"] = "¡Seis puestos! Usted encárguese de los sillones y las mesas, yo de los espejos. A mí me conocen mejor."
 
@@ -96,7 +96,7 @@ texts["EP4_DAY35_DAY_START1"] = "La profesora Ysalt viene a inspeccionar la clí
 texts["EP4_DAY35_DAY_START2"] = "Doctor Haskel. Once espejos, y tres pacientes esperando desde las ocho. Explíquese."
 texts["EP4_DAY35_DAY_START3"] = "Los espejos forman parte del tratamiento, profesora. El paciente tiene que ver el resultado."
 texts["EP4_DAY35_DAY_START4"] = "Al paciente primero hay que verlo. Doctora Merevinn, ¿su opinión?"
-texts["EP4_DAY35_DAY_START5"] = "Menos espejos y otro sillón, profesora. La mesa de frío podría ir junto a la ventana."
+texts["EP4_DAY35_DAY_START5"] = "Menos espejos y otro sillón, profesora. La mesa de crioterapia podría ir junto a la ventana."
 texts["EP4_DAY35_DAY_START6"] = "Háganlo antes del jueves. Y ahora, los dos, a trabajar."
 
 -- After the shift: haskel, merevinn, haskel.
@@ -156,7 +156,7 @@ texts["EP4_DAY39_DAY_START3"] = "Todo. Ha salido torcido, pero lo he cortado yo.
 
 -- During the shift: haskel, merevinn, kesby, haskel.
 texts["EP4_DAY39_DAY_START4"] = "No estoy llorando. Es el nitrógeno. La niebla se mete en los ojos."
-texts["EP4_DAY39_DAY_START5"] = "La mesa de frío está apagada, Haskel."
+texts["EP4_DAY39_DAY_START5"] = "La mesa de crioterapia está apagada, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "He decidido que mis arrugas son distinguidas. ¿Puedo seguir viniendo los lunes? ¿Por el bizcocho?"
 texts["EP4_DAY39_DAY_START7"] = "Kesby, puede venir los lunes todo el tiempo que quiera. Con bizcocho o sin él."
 

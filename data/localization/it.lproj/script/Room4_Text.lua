@@ -15,7 +15,7 @@ texts["EP4_DAY31_DAY_START9"] = "La professoressa Ysalt ti vuole lì questo mese
 texts["EP4_DAY31_DAY_START10"] = "Nessuno mi dice di no. Venga, dottoressa! La mia clinica la aspetta, ed è splendida."
 
 -- In the skin clinic: haskel, merevinn, haskel.
-texts["EP4_DAY31_DAY_START11"] = "Ammiri! Poltrone laser, specchi e il miglior tavolo del freddo del paese."
+texts["EP4_DAY31_DAY_START11"] = "Ammiri! Poltrone laser, specchi e il miglior lettino per crioterapia del paese."
 texts["EP4_DAY31_DAY_START12"] = "Brilla tantissimo. Chi sono i pazienti?"
 texts["EP4_DAY31_DAY_START13"] = "Persone che vogliono apparire al meglio. E qualcuno che vuole solo tornare a somigliare a se stesso."
 
@@ -76,7 +76,7 @@ texts["EP4_DAY33_DAY_END2"] = "È sempre sicura, Kesby. È la cosa più irritant
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
 texts["EP4_DAY34_DAY_START1"] = "Stanotte la tempesta ha fatto saltare la corrente, dottoressa. Il generatore va, ma le sue macchine tengono il muso."
-texts["EP4_DAY34_DAY_START2"] = "Tutte? Le poltrone, i tavoli del freddo, perfino gli specchi?"
+texts["EP4_DAY34_DAY_START2"] = "Tutte? Le poltrone, i lettini per crioterapia, perfino gli specchi?"
 texts["EP4_DAY34_DAY_START3"] = "Tutte. E attenta ai gradini dell'ingresso. Ghiaccio come vetro, e il sale mi è finito."
 texts["EP4_DAY34_DAY_START4"] = "Sei postazioni! Lei prenda le poltrone e i tavoli, io gli specchi. Conoscono meglio me."
 
@@ -96,7 +96,7 @@ texts["EP4_DAY35_DAY_START1"] = "La professoressa Ysalt viene a ispezionare la c
 texts["EP4_DAY35_DAY_START2"] = "Dottor Haskel. Undici specchi, e tre pazienti che aspettano dalle otto. Si spieghi."
 texts["EP4_DAY35_DAY_START3"] = "Gli specchi fanno parte della cura, professoressa. Il paziente deve vedere il risultato."
 texts["EP4_DAY35_DAY_START4"] = "Il paziente deve prima essere visto. Dottoressa Merevinn, il suo parere?"
-texts["EP4_DAY35_DAY_START5"] = "Meno specchi e un'altra poltrona, professoressa. Il tavolo del freddo potrebbe andare vicino alla finestra."
+texts["EP4_DAY35_DAY_START5"] = "Meno specchi e un'altra poltrona, professoressa. Il lettino per crioterapia potrebbe andare vicino alla finestra."
 texts["EP4_DAY35_DAY_START6"] = "Lo faccia entro giovedì. E adesso, tutti e due, al lavoro."
 
 -- After the shift: haskel, merevinn, haskel.
@@ -156,7 +156,7 @@ texts["EP4_DAY39_DAY_START3"] = "Tutto. È venuta storta, ma l'ho tagliata da so
 
 -- During the shift: haskel, merevinn, kesby, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Non sto piangendo. È l'azoto. La nebbia entra negli occhi."
-texts["EP4_DAY39_DAY_START5"] = "Il tavolo del freddo è spento, Haskel."
+texts["EP4_DAY39_DAY_START5"] = "Il lettino per crioterapia è spento, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Ho deciso che le mie rughe sono distinte. Posso venire lo stesso il lunedì? Per la torta?"
 texts["EP4_DAY39_DAY_START7"] = "Kesby, può venire il lunedì finché vuole. Con la torta o senza."
 
