@@ -73,7 +73,7 @@ texts["EP5_DAY44_DAY_START5"] = "Fatto! C'era un modulo piegato incastrato nella
 texts["EP5_DAY44_DAY_START6"] = "Dirò al signor Norvel che il suo questionario ha rotto i mobili. Sarà fierissimo."
 
 -- After the shift: Tovin is coming back.
-texts["EP5_DAY44_DAY_END1"] = "Non si è fatta prendere dal panico. Bene. Ogni reparto ha bisogno di una persona che non ci si fa prendere."
+texts["EP5_DAY44_DAY_END1"] = "Non si è fatta prendere dal panico. Bene. Ogni reparto ha bisogno di qualcuno che mantenga la calma."
 texts["EP5_DAY44_DAY_END2"] = "Grande notizia, tesoro! Il dottor Tovin torna domani. Con il bastone!"
 
 -- Day 45: room5_5

@@ -73,7 +73,7 @@ texts["EP5_DAY44_DAY_START5"] = "Consegui! Tinha um formulário dobrado preso no
 texts["EP5_DAY44_DAY_START6"] = "Vou contar ao senhor Norvel que o questionário dele quebrou os móveis. Ele vai ficar todo orgulhoso."
 
 -- After the shift: Tovin is coming back.
-texts["EP5_DAY44_DAY_END1"] = "Você não entrou em pânico. Ótimo. Toda ala precisa de uma pessoa que não entra."
+texts["EP5_DAY44_DAY_END1"] = "Você não entrou em pânico. Ótimo. Toda ala precisa de alguém que mantenha a calma."
 texts["EP5_DAY44_DAY_END2"] = "Grande notícia, querida! O doutor Tovin volta amanhã. De bengala!"
 
 -- Day 45: room5_5
