@@ -95,7 +95,7 @@ texts["EP4_DAY35_DAY_START1"] = "伊萨尔特教授要来检查诊所。快，�
 -- The inspection: ysalt, haskel, ysalt, merevinn, ysalt.
 texts["EP4_DAY35_DAY_START2"] = "哈斯克尔医生。十一面镜子，三位病人从八点等到现在。解释一下。"
 texts["EP4_DAY35_DAY_START3"] = "镜子是治疗的一部分，教授。病人得看到效果。"
-texts["EP4_DAY35_DAY_START4"] = "病人得先被看上病。梅瑞文医生，你的意见呢？"
+texts["EP4_DAY35_DAY_START4"] = "病人首先得有人看诊。梅瑞文医生，你的意见呢？"
 texts["EP4_DAY35_DAY_START5"] = "少几面镜子，多一把椅子，教授。冷冻台可以挪到窗边。"
 texts["EP4_DAY35_DAY_START6"] = "星期四之前办好。好了，你们俩，去工作吧。"
 

@@ -95,7 +95,7 @@ texts["EP4_DAY35_DAY_START1"] = "伊薩爾特教授要來檢查診所。快，�
 -- The inspection: ysalt, haskel, ysalt, merevinn, ysalt.
 texts["EP4_DAY35_DAY_START2"] = "哈斯克爾醫生。十一面鏡子，三位病人從八點等到現在。解釋一下。"
 texts["EP4_DAY35_DAY_START3"] = "鏡子是治療的一部分，教授。病人得看到效果。"
-texts["EP4_DAY35_DAY_START4"] = "病人得先被看上病。梅瑞文醫生，你的意見呢？"
+texts["EP4_DAY35_DAY_START4"] = "病人首先得有人看診。梅瑞文醫生，你的意見呢？"
 texts["EP4_DAY35_DAY_START5"] = "少幾面鏡子，多一把椅子，教授。冷凍臺可以挪到窗邊。"
 texts["EP4_DAY35_DAY_START6"] = "星期四之前辦好。好了，你們倆，去工作吧。"
 
