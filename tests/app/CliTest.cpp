@@ -117,7 +117,8 @@ TEST(Cli, PlayShowsTheIntroInTheLanguageAsked) {
                             {"tovin", "INTRO_SCENE_START3"},
                             {"merevinn", "INTRO_SCENE_START4"},
                             {"tovin", "INTRO_SCENE_START5"}};
-    for (const char* lang : {"de", "en", "ja", "ko", "nl", "sv", "th", "zh_hans", "zh_hant"}) {
+    for (const char* lang :
+         {"de", "en", "ja", "ko", "nl", "ru", "sv", "th", "zh_hans", "zh_hant"}) {
         platform::Game game;
         engine::runModule(game.state(), "branding/branding");
         branding::loadLanguage(game.state(), lang);
