@@ -206,8 +206,12 @@ inline Value Table::getInline(String* key) const {
     }
     return getViaClass(key);
 }
-inline Value Table::get(const Key& key) const {
-    return getInline(key.in(*state_));
+// Always inlined: an own field, the most common read, costs no call.
+[[gnu::always_inline]] inline Value Table::get(const Key& key) const {
+    String* k = key.in(*state_);
+    const Entry* e = findStr(k);
+    if (e && !e->val.isNil()) return e->val;
+    return getInline(k);
 }
 inline void Table::set(const Key& key, Value val) {
     set(key.in(*state_), val);
