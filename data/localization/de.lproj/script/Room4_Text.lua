@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Voilà! Laserstühle, Spiegel und der feinste 
 texts["EP4_DAY31_DAY_START12"] = "Sehr glänzend. Wer sind die Patienten?"
 texts["EP4_DAY31_DAY_START13"] = "Menschen, die ihr Bestes zeigen wollen. Und ein paar, die nur wieder wie sie selbst aussehen wollen."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Der Laserstuhl glättet Narben und Male. Einstellen, zielen, und niemals hetzen."
 texts["EP4_DAY31_DAY_START15"] = "Und der Tisch, von dem der Nebel herabfließt?"
 texts["EP4_DAY31_DAY_START16"] = "Flüssiger Stickstoff. Warzen und Makel in Sekunden weggefroren. Vorsicht mit den Fingern."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitamine am Fenster, und der Spiegel zuletzt, 
 texts["EP4_DAY31_DAY_START18"] = "Ihr Werk?"
 texts["EP4_DAY31_DAY_START19"] = "Unser Werk. Na schön. Größtenteils mein Werk."
 texts["EP4_DAY31_DAY_START20"] = "Doktor Haskel! Ich habe heute Morgen eine neue Falte auf meiner Stirn gefunden. Eine tiefe!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, jeden Montag eine neue Falte. Doktor Merevinn, würden Sie einmal nachsehen?"
+texts["EP4_DAY31_DAY_START21"] = "Herr Ulvane, jeden Montag eine neue Falte. Doktor Merevinn, würden Sie einmal nachsehen?"
 texts["EP4_DAY31_DAY_START22"] = "Ich fürchte, das ist der Abdruck von Ihrem Kopfkissen. Bis zum Mittag ist er weg."
 texts["EP4_DAY31_DAY_START23"] = "Und da kommt die ganze Morgenliste auf einmal! Frau Doktor, an die Stationen!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Die Finger kommen dann schon. Zuerst muss sie wie
 texts["EP4_DAY32_DAY_END3"] = "Ich glaube, sie würde sich lieber wieder wie sie selbst fühlen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Eine Katastrophe! Der Laserstuhl geht nicht an, und Kesby kommt in fünf Minuten!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Eine Katastrophe! Der Laserstuhl geht nicht an, und Herr Ulvane kommt in fünf Minuten!"
 texts["EP4_DAY33_DAY_START2"] = "Lassen Sie mich mal sehen. Halten Sie die Taschenlampe, und hören Sie bitte auf, sich Luft zuzufächeln."
 texts["EP4_DAY33_DAY_START3"] = "Stimmt etwas nicht? Ich kann wiederkommen. Ich kann jeden Tag wiederkommen, wenn nötig."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Ein lockeres Kabel unter dem Sitz. So, der Stuh
 texts["EP4_DAY33_DAY_START5"] = "Sie reparieren auch Maschinen? Das hat mir mein großer Bruder nie erzählt!"
 texts["EP4_DAY33_DAY_START6"] = "Ich habe auf der Kinderstation ein Bett repariert. Maschinen sind einfacher. Die hüpfen nicht."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doktor Haskel, die neue Ärztin sagt, meine Stirn ist perfekt. Ist sie sich sicher?"
-texts["EP4_DAY33_DAY_END2"] = "Sie ist sich immer sicher, Kesby. Das ist das Ärgerlichste an ihr."
+texts["EP4_DAY33_DAY_END2"] = "Sie ist sich immer sicher, Herr Ulvane. Das ist das Ärgerlichste an ihr."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Ich habe Ihnen etwas mitgebracht. Gestern Abend
 texts["EP4_DAY39_DAY_START2"] = "Ein Kuchen! Yselle, den haben Sie gemacht? Sie haben die Schüssel gehalten, den Löffel, alles?"
 texts["EP4_DAY39_DAY_START3"] = "Alles. Er ist schief, aber ich habe ihn selbst angeschnitten. Zum ersten Mal seit dem Brand."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Ich weine nicht. Das ist der Stickstoff. Der Nebel geht in die Augen."
 texts["EP4_DAY39_DAY_START5"] = "Der Kältetisch ist ausgeschaltet, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Ich habe beschlossen, dass meine Falten vornehm sind. Darf ich trotzdem montags kommen? Wegen des Kuchens?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, Sie dürfen montags kommen, so lange Sie wollen. Mit Kuchen oder ohne."
+texts["EP4_DAY39_DAY_START7"] = "Herr Ulvane, Sie dürfen montags kommen, so lange Sie wollen. Mit Kuchen oder ohne."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Die Narben sind noch da, Herr Doktor. Sie stören mich nicht. Sie gehören jetzt zu mir."

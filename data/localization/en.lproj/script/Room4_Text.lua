@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Behold! Laser chairs, mirrors, and the finest 
 texts["EP4_DAY31_DAY_START12"] = "It's very shiny. Who are the patients?"
 texts["EP4_DAY31_DAY_START13"] = "People who want to look their best. And a few who only want to look like themselves again."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "The laser chair smooths scars and marks away. Set it, aim it, and never rush it."
 texts["EP4_DAY31_DAY_START15"] = "And the table with the mist pouring off it?"
 texts["EP4_DAY31_DAY_START16"] = "Liquid nitrogen. Warts and blemishes frozen off in seconds. Mind your fingers."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitamins by the window, and the mirror last, s
 texts["EP4_DAY31_DAY_START18"] = "Your work?"
 texts["EP4_DAY31_DAY_START19"] = "Our work. Fine. Mostly my work."
 texts["EP4_DAY31_DAY_START20"] = "Doctor Haskel! I found a new line on my forehead this morning. A deep one!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, every Monday, a new line. Doctor Merevinn, would you take a look?"
+texts["EP4_DAY31_DAY_START21"] = "Mister Ulvane, every Monday, a new line. Doctor Merevinn, would you take a look?"
 texts["EP4_DAY31_DAY_START22"] = "I'm afraid that's the crease from your pillow. It'll be gone by lunch."
 texts["EP4_DAY31_DAY_START23"] = "And here comes the whole morning list at once! Doctor, to your stations!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "The fingers will follow. First she must look like
 texts["EP4_DAY32_DAY_END3"] = "I think she'd rather feel like herself again."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Disaster! The laser chair won't switch on, and Kesby is due in five minutes!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Disaster! The laser chair won't switch on, and Mister Ulvane is due in five minutes!"
 texts["EP4_DAY33_DAY_START2"] = "Let me look. Hold the torch, and please stop fanning yourself."
 texts["EP4_DAY33_DAY_START3"] = "Is something wrong? I can come back. I can come back every day, if needed."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "A loose cable under the seat. There, the chair'
 texts["EP4_DAY33_DAY_START5"] = "You mend machines too? Big brother never told me that!"
 texts["EP4_DAY33_DAY_START6"] = "I mended a bed on the children's ward. Machines are easier. They don't bounce."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doctor Haskel, the new doctor says my forehead is perfect. Is she certain?"
-texts["EP4_DAY33_DAY_END2"] = "She is always certain, Kesby. It's the most annoying thing about her."
+texts["EP4_DAY33_DAY_END2"] = "She is always certain, Mister Ulvane. It's the most annoying thing about her."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "I've brought you something. I baked it last nig
 texts["EP4_DAY39_DAY_START2"] = "A cake! Yselle, you made this? You held the bowl, the spoon, all of it?"
 texts["EP4_DAY39_DAY_START3"] = "All of it. It's lopsided, but I cut it myself. The first time since the fire."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "I'm not crying. It's the nitrogen. The mist gets in the eyes."
 texts["EP4_DAY39_DAY_START5"] = "The cold table's switched off, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "I've decided my wrinkles are distinguished. May I still come on Mondays? For the cake?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, you may come on Mondays for as long as you like. Cake or no cake."
+texts["EP4_DAY39_DAY_START7"] = "Mister Ulvane, you may come on Mondays for as long as you like. Cake or no cake."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "The marks are still there, Doctor. I don't mind them. They're part of me now."

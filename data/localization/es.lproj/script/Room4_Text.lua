@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "¡Contemple! Sillones láser, espejos y la mej
 texts["EP4_DAY31_DAY_START12"] = "Brilla mucho. ¿Quiénes son los pacientes?"
 texts["EP4_DAY31_DAY_START13"] = "Gente que quiere estar lo mejor posible. Y unos pocos que solo quieren volver a parecerse a sí mismos."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "El sillón láser alisa cicatrices y manchas. Se ajusta, se apunta y nunca se va con prisas."
 texts["EP4_DAY31_DAY_START15"] = "¿Y la mesa que echa toda esa niebla?"
 texts["EP4_DAY31_DAY_START16"] = "Nitrógeno líquido. Verrugas e imperfecciones congeladas en segundos. Cuidado con los dedos."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Las vitaminas junto a la ventana, y el espejo 
 texts["EP4_DAY31_DAY_START18"] = "¿Su trabajo?"
 texts["EP4_DAY31_DAY_START19"] = "Nuestro trabajo. Está bien. Sobre todo el mío."
 texts["EP4_DAY31_DAY_START20"] = "¡Doctor Haskel! Esta mañana me he encontrado una arruga nueva en la frente. ¡Y profunda!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, cada lunes, una arruga nueva. Doctora Merevinn, ¿le echa un vistazo?"
+texts["EP4_DAY31_DAY_START21"] = "Señor Ulvane, cada lunes, una arruga nueva. Doctora Merevinn, ¿le echa un vistazo?"
 texts["EP4_DAY31_DAY_START22"] = "Me temo que es la marca de la almohada. Habrá desaparecido antes de comer."
 texts["EP4_DAY31_DAY_START23"] = "¡Y aquí llega toda la lista de la mañana de golpe! ¡Doctora, a sus puestos!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Los dedos vendrán después. Primero tiene que vo
 texts["EP4_DAY32_DAY_END3"] = "Creo que preferiría volver a sentirse ella misma."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "¡Qué desastre! El sillón láser no se enciende, ¡y Kesby llega en cinco minutos!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "¡Qué desastre! El sillón láser no se enciende, ¡y el señor Ulvane llega en cinco minutos!"
 texts["EP4_DAY33_DAY_START2"] = "Déjeme ver. Sujete la linterna, y por favor, deje de abanicarse."
 texts["EP4_DAY33_DAY_START3"] = "¿Pasa algo? Puedo volver. Puedo volver todos los días, si hace falta."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Un cable suelto debajo del asiento. Ya está, e
 texts["EP4_DAY33_DAY_START5"] = "¿También arregla máquinas? ¡Mi hermano mayor nunca me lo dijo!"
 texts["EP4_DAY33_DAY_START6"] = "Arreglé una cama en pediatría. Las máquinas son más fáciles. No botan."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doctor Haskel, la doctora nueva dice que mi frente es perfecta. ¿Está segura?"
-texts["EP4_DAY33_DAY_END2"] = "Siempre está segura, Kesby. Es lo más irritante que tiene."
+texts["EP4_DAY33_DAY_END2"] = "Siempre está segura, señor Ulvane. Es lo más irritante que tiene."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Le he traído una cosa. La horneé anoche, con 
 texts["EP4_DAY39_DAY_START2"] = "¡Un bizcocho! Yselle, ¿lo ha hecho usted? ¿Sujetó el cuenco, la cuchara, todo?"
 texts["EP4_DAY39_DAY_START3"] = "Todo. Ha salido torcido, pero lo he cortado yo. La primera vez desde el incendio."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "No estoy llorando. Es el nitrógeno. La niebla se mete en los ojos."
 texts["EP4_DAY39_DAY_START5"] = "La mesa de crioterapia está apagada, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "He decidido que mis arrugas son distinguidas. ¿Puedo seguir viniendo los lunes? ¿Por el bizcocho?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, puede venir los lunes todo el tiempo que quiera. Con bizcocho o sin él."
+texts["EP4_DAY39_DAY_START7"] = "Señor Ulvane, puede venir los lunes todo el tiempo que quiera. Con bizcocho o sin él."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Las marcas siguen ahí, doctor. No me importan. Ahora son parte de mí."

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Admirez ! Des fauteuils laser, des miroirs, et
 texts["EP4_DAY31_DAY_START12"] = "Ça brille beaucoup. Qui sont les patients ?"
 texts["EP4_DAY31_DAY_START13"] = "Des gens qui veulent être à leur avantage. Et quelques-uns qui veulent seulement se ressembler à nouveau."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Le fauteuil laser efface les cicatrices et les taches. On le règle, on vise, et on ne se presse jamais."
 texts["EP4_DAY31_DAY_START15"] = "Et la table d'où s'échappe toute cette brume ?"
 texts["EP4_DAY31_DAY_START16"] = "De l'azote liquide. Verrues et imperfections gelées en quelques secondes. Attention aux doigts."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Les vitamines près de la fenêtre, et le miro
 texts["EP4_DAY31_DAY_START18"] = "Votre travail ?"
 texts["EP4_DAY31_DAY_START19"] = "Notre travail. Bon. Surtout mon travail."
 texts["EP4_DAY31_DAY_START20"] = "Docteur Haskel ! J'ai trouvé une nouvelle ride sur mon front ce matin. Une profonde !"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, tous les lundis, une nouvelle ride. Docteur Merevinn, vous voulez bien jeter un œil ?"
+texts["EP4_DAY31_DAY_START21"] = "Monsieur Ulvane, tous les lundis, une nouvelle ride. Docteur Merevinn, vous voulez bien jeter un œil ?"
 texts["EP4_DAY31_DAY_START22"] = "J'ai bien peur que ce soit la marque de votre oreiller. Elle aura disparu avant midi."
 texts["EP4_DAY31_DAY_START23"] = "Et voilà toute la liste du matin qui arrive d'un coup ! Docteur, à vos postes !"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Les doigts suivront. D'abord, elle doit se ressem
 texts["EP4_DAY32_DAY_END3"] = "Je crois qu'elle préférerait se sentir elle-même à nouveau."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Catastrophe ! Le fauteuil laser refuse de s'allumer, et Kesby arrive dans cinq minutes !"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Catastrophe ! Le fauteuil laser refuse de s'allumer, et monsieur Ulvane arrive dans cinq minutes !"
 texts["EP4_DAY33_DAY_START2"] = "Laissez-moi regarder. Tenez la lampe de poche, et arrêtez de vous éventer, s'il vous plaît."
 texts["EP4_DAY33_DAY_START3"] = "Il y a un problème ? Je peux revenir. Je peux revenir tous les jours, s'il le faut."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Un câble desserré sous le siège. Voilà, le 
 texts["EP4_DAY33_DAY_START5"] = "Vous réparez aussi les machines ? Grand frère ne me l'avait jamais dit !"
 texts["EP4_DAY33_DAY_START6"] = "J'ai réparé un lit en pédiatrie. Les machines, c'est plus facile. Elles ne sautent pas dessus."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Docteur Haskel, la nouvelle docteure dit que mon front est parfait. Elle en est certaine ?"
-texts["EP4_DAY33_DAY_END2"] = "Elle est toujours certaine, Kesby. C'est ce qu'il y a de plus agaçant chez elle."
+texts["EP4_DAY33_DAY_END2"] = "Elle est toujours certaine, monsieur Ulvane. C'est ce qu'il y a de plus agaçant chez elle."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Je vous ai apporté quelque chose. Je l'ai fait
 texts["EP4_DAY39_DAY_START2"] = "Un gâteau ! Yselle, c'est vous qui l'avez fait ? Vous avez tenu le saladier, la cuillère, tout ?"
 texts["EP4_DAY39_DAY_START3"] = "Tout. Il est un peu de travers, mais je l'ai coupé moi-même. La première fois depuis l'incendie."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Je ne pleure pas. C'est l'azote. La brume me pique les yeux."
 texts["EP4_DAY39_DAY_START5"] = "La table de cryothérapie est éteinte, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "J'ai décidé que mes rides étaient distinguées. Je peux quand même venir le lundi ? Pour le gâteau ?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, vous pouvez venir le lundi aussi longtemps que vous voudrez. Avec ou sans gâteau."
+texts["EP4_DAY39_DAY_START7"] = "Monsieur Ulvane, vous pouvez venir le lundi aussi longtemps que vous voudrez. Avec ou sans gâteau."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Les marques sont toujours là, docteur. Elles ne me dérangent pas. Elles font partie de moi, maintenant."

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Ammiri! Poltrone laser, specchi e il miglior l
 texts["EP4_DAY31_DAY_START12"] = "Brilla tantissimo. Chi sono i pazienti?"
 texts["EP4_DAY31_DAY_START13"] = "Persone che vogliono apparire al meglio. E qualcuno che vuole solo tornare a somigliare a se stesso."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "La poltrona laser leviga cicatrici e macchie. La si regola, la si punta, e non si ha mai fretta."
 texts["EP4_DAY31_DAY_START15"] = "E il tavolo da cui esce tutta quella nebbia?"
 texts["EP4_DAY31_DAY_START16"] = "Azoto liquido. Verruche e imperfezioni congelate in pochi secondi. Attenta alle dita."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Le vitamine vicino alla finestra, e lo specchi
 texts["EP4_DAY31_DAY_START18"] = "Il suo lavoro?"
 texts["EP4_DAY31_DAY_START19"] = "Il nostro lavoro. E va bene. Soprattutto il mio."
 texts["EP4_DAY31_DAY_START20"] = "Dottor Haskel! Stamattina ho trovato una ruga nuova sulla fronte. Profonda!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, ogni lunedì una ruga nuova. Dottoressa Merevinn, vuole dare un'occhiata?"
+texts["EP4_DAY31_DAY_START21"] = "Signor Ulvane, ogni lunedì una ruga nuova. Dottoressa Merevinn, vuole dare un'occhiata?"
 texts["EP4_DAY31_DAY_START22"] = "Temo che sia il segno del cuscino. Sparirà entro pranzo."
 texts["EP4_DAY31_DAY_START23"] = "Ed ecco arrivare tutta la lista del mattino insieme! Dottoressa, ai suoi posti!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Le dita verranno dopo. Prima deve tornare a somig
 texts["EP4_DAY32_DAY_END3"] = "Credo che preferirebbe tornare a sentirsi se stessa."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Disastro! La poltrona laser non si accende, e Kesby arriva tra cinque minuti!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Disastro! La poltrona laser non si accende, e il signor Ulvane arriva tra cinque minuti!"
 texts["EP4_DAY33_DAY_START2"] = "Mi faccia vedere. Tenga la torcia, e per favore smetta di farsi aria."
 texts["EP4_DAY33_DAY_START3"] = "C'è qualche problema? Posso tornare. Posso tornare tutti i giorni, se serve."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Un cavo allentato sotto il sedile. Ecco, la pol
 texts["EP4_DAY33_DAY_START5"] = "Aggiusta anche le macchine? Il fratellone non me l'aveva mai detto!"
 texts["EP4_DAY33_DAY_START6"] = "Ho aggiustato un letto in pediatria. Le macchine sono più facili. Non ci saltano sopra."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Dottor Haskel, la dottoressa nuova dice che la mia fronte è perfetta. Ne è sicura?"
-texts["EP4_DAY33_DAY_END2"] = "È sempre sicura, Kesby. È la cosa più irritante di lei."
+texts["EP4_DAY33_DAY_END2"] = "È sempre sicura, signor Ulvane. È la cosa più irritante di lei."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Le ho portato una cosa. L'ho sfornata ieri sera
 texts["EP4_DAY39_DAY_START2"] = "Una torta! Yselle, l'ha fatta lei? Ha tenuto la ciotola, il cucchiaio, tutto?"
 texts["EP4_DAY39_DAY_START3"] = "Tutto. È venuta storta, ma l'ho tagliata da sola. La prima volta dall'incendio."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Non sto piangendo. È l'azoto. La nebbia entra negli occhi."
 texts["EP4_DAY39_DAY_START5"] = "Il lettino per crioterapia è spento, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Ho deciso che le mie rughe sono distinte. Posso venire lo stesso il lunedì? Per la torta?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, può venire il lunedì finché vuole. Con la torta o senza."
+texts["EP4_DAY39_DAY_START7"] = "Signor Ulvane, può venire il lunedì finché vuole. Con la torta o senza."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "I segni ci sono ancora, dottore. Non mi danno fastidio. Ormai fanno parte di me."

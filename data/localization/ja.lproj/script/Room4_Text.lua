@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "ご覧あれ！レーザーチェアに、鏡�
 texts["EP4_DAY31_DAY_START12"] = "ずいぶんぴかぴかですね。患者さんはどんな方たちなんですか？"
 texts["EP4_DAY31_DAY_START13"] = "いちばんきれいな自分でいたい人たち。それと、ただもう一度自分らしい顔に戻りたいだけの人が、何人か。"
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "レーザーチェアは、傷跡やしみをなめらかに消してくれる。設定して、狙って、決して急がないこと。"
 texts["EP4_DAY31_DAY_START15"] = "それと、霧があふれ出しているあの台は？"
 texts["EP4_DAY31_DAY_START16"] = "液体窒素さ。いぼや吹き出物を、数秒で凍らせて取る。指に気をつけて。"
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "ビタミンは窓際。鏡は最後。僕の�
 texts["EP4_DAY31_DAY_START18"] = "先生の仕事、ですか？"
 texts["EP4_DAY31_DAY_START19"] = "僕たちの仕事。わかったよ。ほとんど僕の仕事だけど。"
 texts["EP4_DAY31_DAY_START20"] = "ハスケル先生！今朝、おでこに新しいしわを見つけたんです。深いのを！"
-texts["EP4_DAY31_DAY_START21"] = "ケスビーさん、毎週月曜に新しいしわですね。メレヴィン先生、ちょっと診てもらえるかな？"
+texts["EP4_DAY31_DAY_START21"] = "ウルヴェインさん、毎週月曜に新しいしわですね。メレヴィン先生、ちょっと診てもらえるかな？"
 texts["EP4_DAY31_DAY_START22"] = "残念ですけど、それは枕の跡ですね。お昼までには消えますよ。"
 texts["EP4_DAY31_DAY_START23"] = "そして、午前の予約の患者さんが一度にご到着だ！先生、持ち場について！"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "指はあとからついてくるさ。まずは�
 texts["EP4_DAY32_DAY_END3"] = "あの人は、顔より、もう一度自分らしく感じられるほうを望んでいると思います。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "大変だ！レーザーチェアの電源が入らない。しかもケスビーさんがあと五分で来る！"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大変だ！レーザーチェアの電源が入らない。しかもウルヴェインさんがあと五分で来る！"
 texts["EP4_DAY33_DAY_START2"] = "見せてください。懐中電灯を持っていて。それと、自分をあおぐのはやめてください。"
 texts["EP4_DAY33_DAY_START3"] = "何か問題でも？出直してもいいですよ。必要なら、毎日でも出直します。"
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "座席の下でケーブルがゆるんでま�
 texts["EP4_DAY33_DAY_START5"] = "機械まで直せるのかい？兄さんったら、そんなこと一言も言ってなかったよ！"
 texts["EP4_DAY33_DAY_START6"] = "小児病棟でベッドを直したことがあるんです。機械のほうが楽ですよ。跳ねたりしませんから。"
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "ハスケル先生、新しい先生が、私のおでこは完璧だって言うんです。本当に確かなんでしょうか？"
-texts["EP4_DAY33_DAY_END2"] = "彼女はいつだって確かなんですよ、ケスビーさん。そこがいちばん腹の立つところなんです。"
+texts["EP4_DAY33_DAY_END2"] = "彼女はいつだって確かなんですよ、ウルヴェインさん。そこがいちばん腹の立つところなんです。"
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "お持ちしたものがあるんです。昨�
 texts["EP4_DAY39_DAY_START2"] = "ケーキだ！イゼルさん、これ、あなたが作ったの？ボウルも、スプーンも、全部自分で持って？"
 texts["EP4_DAY39_DAY_START3"] = "全部です。少し傾いてますけど、自分で切り分けたんです。火事のあと、初めて。"
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "泣いてなんかいないよ。窒素のせいさ。霧が目にしみるんだ。"
 texts["EP4_DAY39_DAY_START5"] = "冷却台、電源が切れてますよ、ハスケル。"
 texts["EP4_DAY39_DAY_START6"] = "私のしわは、品格の証だと思うことにしました。それでも月曜日に来てもいいですか？ケーキのために。"
-texts["EP4_DAY39_DAY_START7"] = "ケスビーさん、月曜日なら好きなだけいらしてください。ケーキがあってもなくても。"
+texts["EP4_DAY39_DAY_START7"] = "ウルヴェインさん、月曜日なら好きなだけいらしてください。ケーキがあってもなくても。"
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "傷跡はまだ残ってますね、先生。でも、もう気になりません。今では私の一部ですから。"

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "보시라! 레이저 의자, 거울, 그리고
 texts["EP4_DAY31_DAY_START12"] = "정말 반짝반짝하네요. 환자분들은 어떤 분들이에요?"
 texts["EP4_DAY31_DAY_START13"] = "가장 멋진 모습이고 싶은 사람들이죠. 그리고 그저 다시 자기 얼굴로 돌아가고 싶은 사람들도 몇 명 있고요."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "레이저 의자는 흉터와 자국을 매끈하게 지워 줘요. 맞추고, 겨누고, 절대 서두르지 말 것."
 texts["EP4_DAY31_DAY_START15"] = "그럼 안개가 쏟아져 나오는 저 테이블은요?"
 texts["EP4_DAY31_DAY_START16"] = "액체 질소예요. 사마귀나 잡티를 몇 초 만에 얼려서 떼어 내죠. 손가락 조심해요."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "비타민은 창가에, 거울은 마지막에
 texts["EP4_DAY31_DAY_START18"] = "선생님 작품이요?"
 texts["EP4_DAY31_DAY_START19"] = "우리 작품. 알았어요. 대부분 내 작품이지만."
 texts["EP4_DAY31_DAY_START20"] = "하스켈 선생님! 오늘 아침에 이마에서 새 주름을 찾았어요. 깊은 걸로요!"
-texts["EP4_DAY31_DAY_START21"] = "케스비 씨, 월요일마다 새 주름이네요. 메레빈 선생님, 한번 봐 줄래요?"
+texts["EP4_DAY31_DAY_START21"] = "울베인 씨, 월요일마다 새 주름이네요. 메레빈 선생님, 한번 봐 줄래요?"
 texts["EP4_DAY31_DAY_START22"] = "죄송하지만, 그건 베개 자국이에요. 점심때면 없어질 거예요."
 texts["EP4_DAY31_DAY_START23"] = "그리고 오전 예약 환자들이 한꺼번에 들어오시네! 선생님, 각자 자리로!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "손가락은 따라올 거예요. 우선 다시 �
 texts["EP4_DAY32_DAY_END3"] = "제 생각엔 그분은 다시 자기답게 느끼고 싶어 하시는 것 같아요."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "큰일 났다! 레이저 의자가 안 켜져요. 케스비 씨는 오 분 뒤에 오는데!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "큰일 났다! 레이저 의자가 안 켜져요. 울베인 씨는 오 분 뒤에 오는데!"
 texts["EP4_DAY33_DAY_START2"] = "제가 볼게요. 손전등 좀 들고 계세요. 그리고 부채질 좀 그만하세요."
 texts["EP4_DAY33_DAY_START3"] = "무슨 문제 있어요? 다시 와도 돼요. 필요하면 매일이라도 다시 올 수 있어요."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "의자 밑에 케이블이 헐거웠어요. 자
 texts["EP4_DAY33_DAY_START5"] = "기계도 고쳐요? 형은 그런 말 한 번도 안 했는데!"
 texts["EP4_DAY33_DAY_START6"] = "소아 병동에서 침대를 고친 적이 있어요. 기계가 더 쉬워요. 튀지를 않거든요."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "하스켈 선생님, 새로 온 선생님이 제 이마가 완벽하대요. 확실한 걸까요?"
-texts["EP4_DAY33_DAY_END2"] = "저 사람은 언제나 확실해요, 케스비 씨. 그게 저 사람의 제일 얄미운 점이죠."
+texts["EP4_DAY33_DAY_END2"] = "저 사람은 언제나 확실해요, 울베인 씨. 그게 저 사람의 제일 얄미운 점이죠."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "드릴 게 있어요. 어젯밤에 구웠어요
 texts["EP4_DAY39_DAY_START2"] = "케이크잖아! 이젤 씨, 이걸 직접 만들었어요? 그릇도, 숟가락도, 전부 직접 들고?"
 texts["EP4_DAY39_DAY_START3"] = "전부요. 좀 기울긴 했지만, 제가 직접 잘랐어요. 화재 이후 처음으로요."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "우는 거 아니에요. 질소 때문이에요. 안개가 눈에 들어가서."
 texts["EP4_DAY39_DAY_START5"] = "냉각대 꺼져 있는데요, 하스켈."
 texts["EP4_DAY39_DAY_START6"] = "제 주름은 품격 있는 거라고 생각하기로 했어요. 그래도 월요일마다 와도 될까요? 케이크 먹으러요."
-texts["EP4_DAY39_DAY_START7"] = "케스비 씨, 월요일엔 얼마든지 오세요. 케이크가 있든 없든요."
+texts["EP4_DAY39_DAY_START7"] = "울베인 씨, 월요일엔 얼마든지 오세요. 케이크가 있든 없든요."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "자국은 아직 남아 있네요, 선생님. 그래도 괜찮아요. 이제 제 일부니까요."

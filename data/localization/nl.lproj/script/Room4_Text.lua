@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Aanschouw! Laserstoelen, spiegels en de mooist
 texts["EP4_DAY31_DAY_START12"] = "Het glimt allemaal erg. Wie zijn de patiënten?"
 texts["EP4_DAY31_DAY_START13"] = "Mensen die er op hun best uit willen zien. En een paar die er alleen weer als zichzelf uit willen zien."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "De laserstoel maakt littekens en vlekken glad. Instellen, richten, en nooit haasten."
 texts["EP4_DAY31_DAY_START15"] = "En de tafel waar die nevel vanaf stroomt?"
 texts["EP4_DAY31_DAY_START16"] = "Vloeibare stikstof. Wratten en plekjes in seconden weggevroren. Pas op je vingers."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitaminen bij het raam, en de spiegel als laat
 texts["EP4_DAY31_DAY_START18"] = "Jouw werk?"
 texts["EP4_DAY31_DAY_START19"] = "Ons werk. Goed dan. Vooral mijn werk."
 texts["EP4_DAY31_DAY_START20"] = "Dokter Haskel! Ik heb vanochtend een nieuwe rimpel op mijn voorhoofd gevonden. Een diepe!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, elke maandag een nieuwe rimpel. Dokter Merevinn, wil jij even kijken?"
+texts["EP4_DAY31_DAY_START21"] = "Meneer Ulvane, elke maandag een nieuwe rimpel. Dokter Merevinn, wil jij even kijken?"
 texts["EP4_DAY31_DAY_START22"] = "Ik ben bang dat dat de vouw van uw kussen is. Die is voor de lunch weg."
 texts["EP4_DAY31_DAY_START23"] = "En daar komt de hele ochtendlijst in één keer! Dokter, naar je post!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "De vingers volgen wel. Eerst moet ze er weer als 
 texts["EP4_DAY32_DAY_END3"] = "Ik denk dat ze zich liever weer zichzelf zou voelen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Rampzalig! De laserstoel gaat niet aan, en Kesby komt over vijf minuten!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Rampzalig! De laserstoel gaat niet aan, en meneer Ulvane komt over vijf minuten!"
 texts["EP4_DAY33_DAY_START2"] = "Laat mij eens kijken. Hou de zaklamp vast, en hou alsjeblieft op met dat gewapper."
 texts["EP4_DAY33_DAY_START3"] = "Is er iets mis? Ik kan terugkomen. Ik kan elke dag terugkomen, als het moet."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Een losse kabel onder de zitting. Zo, de stoel 
 texts["EP4_DAY33_DAY_START5"] = "Jij repareert ook machines? Dat heeft mijn grote broer me nooit verteld!"
 texts["EP4_DAY33_DAY_START6"] = "Ik heb een bed gemaakt op de kinderafdeling. Machines zijn makkelijker. Die stuiteren niet."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Dokter Haskel, de nieuwe dokter zegt dat mijn voorhoofd perfect is. Weet ze het zeker?"
-texts["EP4_DAY33_DAY_END2"] = "Ze weet het altijd zeker, Kesby. Dat is het irritantste aan haar."
+texts["EP4_DAY33_DAY_END2"] = "Ze weet het altijd zeker, meneer Ulvane. Dat is het irritantste aan haar."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Ik heb iets voor u meegebracht. Gisteravond geb
 texts["EP4_DAY39_DAY_START2"] = "Een taart! Yselle, heeft u die gemaakt? U hield de kom vast, de lepel, alles?"
 texts["EP4_DAY39_DAY_START3"] = "Alles. Hij is scheef, maar ik heb hem zelf aangesneden. Voor het eerst sinds de brand."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Ik huil niet. Het is de stikstof. Die nevel komt in je ogen."
 texts["EP4_DAY39_DAY_START5"] = "De koudetafel staat uit, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Ik heb besloten dat mijn rimpels gedistingeerd zijn. Mag ik toch op maandag blijven komen? Voor de taart?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, u mag op maandag komen zolang u wilt. Met of zonder taart."
+texts["EP4_DAY39_DAY_START7"] = "Meneer Ulvane, u mag op maandag komen zolang u wilt. Met of zonder taart."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "De littekens zijn er nog, dokter. Ik vind het niet erg. Ze horen nu bij me."

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Contemple! Cadeiras a laser, espelhos e a melh
 texts["EP4_DAY31_DAY_START12"] = "Tudo muito brilhante. Quem são os pacientes?"
 texts["EP4_DAY31_DAY_START13"] = "Gente que quer ficar no seu melhor. E alguns que só querem voltar a se parecer com eles mesmos."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "A cadeira a laser suaviza cicatrizes e manchas. Ajuste, mire e nunca tenha pressa."
 texts["EP4_DAY31_DAY_START15"] = "E a mesa soltando toda essa névoa?"
 texts["EP4_DAY31_DAY_START16"] = "Nitrogênio líquido. Verrugas e imperfeições congeladas em segundos. Cuidado com os dedos."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "As vitaminas perto da janela, e o espelho por 
 texts["EP4_DAY31_DAY_START18"] = "O seu trabalho?"
 texts["EP4_DAY31_DAY_START19"] = "O nosso trabalho. Está bem. Principalmente o meu."
 texts["EP4_DAY31_DAY_START20"] = "Doutor Haskel! Achei uma ruga nova na testa hoje de manhã. E funda!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, toda segunda uma ruga nova. Doutora Merevinn, pode dar uma olhada?"
+texts["EP4_DAY31_DAY_START21"] = "Senhor Ulvane, toda segunda uma ruga nova. Doutora Merevinn, pode dar uma olhada?"
 texts["EP4_DAY31_DAY_START22"] = "Acho que é a marca do travesseiro. Até o almoço ela some."
 texts["EP4_DAY31_DAY_START23"] = "E lá vem a lista da manhã inteira de uma vez! Doutora, aos seus postos!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Os dedos vêm depois. Primeiro ela precisa voltar
 texts["EP4_DAY32_DAY_END3"] = "Acho que ela preferia voltar a se sentir ela mesma."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Que desastre! A cadeira a laser não liga, e o Kesby chega em cinco minutos!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Que desastre! A cadeira a laser não liga, e o senhor Ulvane chega em cinco minutos!"
 texts["EP4_DAY33_DAY_START2"] = "Deixe eu ver. Segure a lanterna, e por favor pare de se abanar."
 texts["EP4_DAY33_DAY_START3"] = "Algum problema? Eu posso voltar depois. Posso voltar todo dia, se precisar."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Um cabo solto debaixo do assento. Pronto, a cad
 texts["EP4_DAY33_DAY_START5"] = "Você conserta máquinas também? O irmãozão nunca me contou isso!"
 texts["EP4_DAY33_DAY_START6"] = "Consertei uma cama na ala infantil. Máquinas são mais fáceis. Elas não pulam."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doutor Haskel, a doutora nova disse que a minha testa é perfeita. Ela tem certeza?"
-texts["EP4_DAY33_DAY_END2"] = "Ela sempre tem certeza, Kesby. É a coisa mais irritante nela."
+texts["EP4_DAY33_DAY_END2"] = "Ela sempre tem certeza, senhor Ulvane. É a coisa mais irritante nela."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Trouxe uma coisa para o senhor. Assei ontem à 
 texts["EP4_DAY39_DAY_START2"] = "Um bolo! Yselle, foi você que fez? Segurou a tigela, a colher, tudo?"
 texts["EP4_DAY39_DAY_START3"] = "Tudo. Ficou meio torto, mas eu mesma cortei. A primeira vez desde o incêndio."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Não estou chorando. É o nitrogênio. A névoa entra nos olhos."
 texts["EP4_DAY39_DAY_START5"] = "A mesa de crioterapia está desligada, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Decidi que as minhas rugas são distintas. Ainda posso vir às segundas? Por causa do bolo?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, você pode vir às segundas pelo tempo que quiser. Com bolo ou sem bolo."
+texts["EP4_DAY39_DAY_START7"] = "Senhor Ulvane, o senhor pode vir às segundas pelo tempo que quiser. Com bolo ou sem bolo."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "As marcas continuam aí, doutor. Não me incomodam. Agora fazem parte de mim."

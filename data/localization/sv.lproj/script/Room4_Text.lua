@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Skåda! Laserstolar, speglar och landets finas
 texts["EP4_DAY31_DAY_START12"] = "Det är väldigt blankt. Vilka är patienterna?"
 texts["EP4_DAY31_DAY_START13"] = "Folk som vill se så bra ut som möjligt. Och några som bara vill se ut som sig själva igen."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Laserstolen slätar ut ärr och märken. Ställ in den, sikta, och stressa aldrig."
 texts["EP4_DAY31_DAY_START15"] = "Och bordet som det väller dimma från?"
 texts["EP4_DAY31_DAY_START16"] = "Flytande kväve. Vårtor och fläckar bortfrysta på några sekunder. Akta fingrarna."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitaminer vid fönstret, och spegeln sist, så
 texts["EP4_DAY31_DAY_START18"] = "Ditt verk?"
 texts["EP4_DAY31_DAY_START19"] = "Vårt verk. Nåväl. Mest mitt verk."
 texts["EP4_DAY31_DAY_START20"] = "Doktor Haskel! Jag hittade en ny rynka i pannan i morse. En djup!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, varje måndag en ny rynka. Doktor Merevinn, kan du ta en titt?"
+texts["EP4_DAY31_DAY_START21"] = "Herr Ulvane, varje måndag en ny rynka. Doktor Merevinn, kan du ta en titt?"
 texts["EP4_DAY31_DAY_START22"] = "Jag är rädd att det är ett veck från kudden. Det är borta till lunch."
 texts["EP4_DAY31_DAY_START23"] = "Och här kommer hela förmiddagens lista på en gång! Doktorn, till din plats!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Fingrarna kommer efter. Först måste hon se ut s
 texts["EP4_DAY32_DAY_END3"] = "Jag tror att hon hellre vill känna sig som sig själv igen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Katastrof! Laserstolen går inte att starta, och Kesby kommer om fem minuter!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Katastrof! Laserstolen går inte att starta, och herr Ulvane kommer om fem minuter!"
 texts["EP4_DAY33_DAY_START2"] = "Låt mig titta. Håll ficklampan, och sluta fläkta dig, snälla."
 texts["EP4_DAY33_DAY_START3"] = "Är något fel? Jag kan komma tillbaka. Jag kan komma tillbaka varje dag, om det behövs."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "En lös kabel under sitsen. Så, stolen är som
 texts["EP4_DAY33_DAY_START5"] = "Du lagar maskiner också? Det har storebror aldrig berättat!"
 texts["EP4_DAY33_DAY_START6"] = "Jag lagade en säng på barnavdelningen. Maskiner är lättare. De studsar inte."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doktor Haskel, den nya doktorn säger att min panna är perfekt. Är hon säker?"
-texts["EP4_DAY33_DAY_END2"] = "Hon är alltid säker, Kesby. Det är det mest irriterande med henne."
+texts["EP4_DAY33_DAY_END2"] = "Hon är alltid säker, herr Ulvane. Det är det mest irriterande med henne."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Jag har tagit med något till dig. Jag bakade d
 texts["EP4_DAY39_DAY_START2"] = "En kaka! Yselle, har du gjort den här? Du höll i skålen, skeden, allting?"
 texts["EP4_DAY39_DAY_START3"] = "Allting. Den är sned, men jag skar den själv. Första gången sedan branden."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Jag gråter inte. Det är kvävet. Dimman kommer in i ögonen."
 texts["EP4_DAY39_DAY_START5"] = "Köldbordet är avstängt, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Jag har bestämt att mina rynkor är distingerade. Får jag ändå komma på måndagar? För kakans skull?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, du får komma på måndagar så länge du vill. Med eller utan kaka."
+texts["EP4_DAY39_DAY_START7"] = "Herr Ulvane, du får komma på måndagar så länge du vill. Med eller utan kaka."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Märkena finns kvar, doktorn. Jag bryr mig inte om dem. De är en del av mig nu."

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "ดูนี่สิ!  เก้าอี้�
 texts["EP4_DAY31_DAY_START12"] = "เงาวับไปหมดเลยค่ะ  แล้วคนไข้เป็นใครบ้างคะ?"
 texts["EP4_DAY31_DAY_START13"] = "คนที่อยากดูดีที่สุด  และอีกไม่กี่คนที่แค่อยากกลับมาดูเหมือนตัวเองอีกครั้ง"
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "เก้าอี้เลเซอร์ช่วยลบแผลเป็นกับรอยต่างๆ  ให้เรียบ  ตั้งค่า  เล็ง  และห้ามรีบเด็ดขาด"
 texts["EP4_DAY31_DAY_START15"] = "แล้วโต๊ะที่มีไอหมอกพวยพุ่งออกมานั่นล่ะคะ?"
 texts["EP4_DAY31_DAY_START16"] = "ไนโตรเจนเหลว  แช่แข็งหูดกับจุดด่างดำออกได้ในไม่กี่วินาที  ระวังนิ้วด้วย"
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "วิตามินอยู่ริมห�
 texts["EP4_DAY31_DAY_START18"] = "ผลงานของคุณเหรอคะ?"
 texts["EP4_DAY31_DAY_START19"] = "ผลงานของเรา  ก็ได้  ส่วนใหญ่เป็นผลงานของผม"
 texts["EP4_DAY31_DAY_START20"] = "คุณหมอฮาสเกล!  เช้านี้ผมเจอรอยย่นใหม่บนหน้าผาก  ลึกมากด้วย!"
-texts["EP4_DAY31_DAY_START21"] = "เคสบี  ทุกวันจันทร์  รอยย่นใหม่หนึ่งเส้น  คุณหมอเมเรวินน์  ช่วยดูให้หน่อยได้ไหม?"
+texts["EP4_DAY31_DAY_START21"] = "คุณอัลเวน  ทุกวันจันทร์  รอยย่นใหม่หนึ่งเส้น  คุณหมอเมเรวินน์  ช่วยดูให้หน่อยได้ไหม?"
 texts["EP4_DAY31_DAY_START22"] = "เกรงว่านั่นจะเป็นรอยหมอนค่ะ  ก่อนเที่ยงก็หายแล้ว"
 texts["EP4_DAY31_DAY_START23"] = "แล้วคนไข้รอบเช้าก็มากันพร้อมกันหมดเลย!  คุณหมอ  ประจำที่!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "เดี๋ยวนิ้วก็ตามม�
 texts["EP4_DAY32_DAY_END3"] = "ฉันว่าเธออยากกลับมารู้สึกเหมือนตัวเองมากกว่าค่ะ"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "หายนะ!  เก้าอี้เลเซอร์เปิดไม่ติด  แล้วอีกห้านาทีเคสบีก็จะมาแล้ว!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "หายนะ!  เก้าอี้เลเซอร์เปิดไม่ติด  แล้วอีกห้านาทีคุณอัลเวนก็จะมาแล้ว!"
 texts["EP4_DAY33_DAY_START2"] = "ขอฉันดูหน่อย  ถือไฟฉายไว้  แล้วช่วยเลิกพัดตัวเองสักทีนะคะ"
 texts["EP4_DAY33_DAY_START3"] = "มีอะไรผิดปกติหรือเปล่าครับ?  ผมกลับมาใหม่ก็ได้  จะให้มาทุกวันก็ได้นะ  ถ้าจำเป็น"
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "สายไฟหลวมอยู่ใต�
 texts["EP4_DAY33_DAY_START5"] = "คุณซ่อมเครื่องได้ด้วยเหรอ?  พี่ชายไม่เห็นเคยบอกผมเลย!"
 texts["EP4_DAY33_DAY_START6"] = "ฉันเคยซ่อมเตียงที่หอผู้ป่วยเด็กค่ะ  เครื่องจักรง่ายกว่าเยอะ  มันไม่กระโดด"
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "คุณหมอฮาสเกล  หมอคนใหม่บอกว่าหน้าผากผมสมบูรณ์แบบ  เธอแน่ใจเหรอครับ?"
-texts["EP4_DAY33_DAY_END2"] = "เธอแน่ใจเสมอแหละ  เคสบี  นั่นคือเรื่องที่น่ารำคาญที่สุดของเธอ"
+texts["EP4_DAY33_DAY_END2"] = "เธอแน่ใจเสมอแหละ  คุณอัลเวน  นั่นคือเรื่องที่น่ารำคาญที่สุดของเธอ"
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "ฉันเอาอะไรมาฝาก�
 texts["EP4_DAY39_DAY_START2"] = "เค้ก!  อีแซล  คุณทำเองเหรอ?  ถือชาม  ถือช้อน  ทั้งหมดเองเลยเหรอ?"
 texts["EP4_DAY39_DAY_START3"] = "ทั้งหมดเลยค่ะ  มันเบี้ยวไปหน่อย  แต่ฉันหั่นเอง  เป็นครั้งแรกตั้งแต่ไฟไหม้"
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "ผมไม่ได้ร้องไห้  เป็นเพราะไนโตรเจน  ไอหมอกมันเข้าตา"
 texts["EP4_DAY39_DAY_START5"] = "โต๊ะความเย็นปิดอยู่นะคะ  ฮาสเกล"
 texts["EP4_DAY39_DAY_START6"] = "ผมตัดสินใจแล้วว่ารอยย่นของผมดูภูมิฐาน  วันจันทร์ผมยังมาได้อยู่ไหมครับ?  มากินเค้ก"
-texts["EP4_DAY39_DAY_START7"] = "เคสบี  วันจันทร์คุณจะมากี่ครั้งก็ได้ตามใจ  จะมีเค้กหรือไม่มีก็ตาม"
+texts["EP4_DAY39_DAY_START7"] = "คุณอัลเวน  วันจันทร์คุณจะมากี่ครั้งก็ได้ตามใจ  จะมีเค้กหรือไม่มีก็ตาม"
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "รอยแผลยังอยู่นะคะคุณหมอ  แต่ฉันไม่ถือแล้ว  ตอนนี้มันเป็นส่วนหนึ่งของฉันไปแล้ว"

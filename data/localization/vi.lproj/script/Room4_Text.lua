@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Chiêm ngưỡng đi! Ghế laser, gương soi
 texts["EP4_DAY31_DAY_START12"] = "Bóng loáng thật đấy. Bệnh nhân ở đây là ai vậy?"
 texts["EP4_DAY31_DAY_START13"] = "Những người muốn trông đẹp nhất. Và vài người chỉ muốn lại được trông như chính mình."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Ghế laser làm mờ sẹo và vết thâm. Chỉnh máy, nhắm đúng chỗ, và đừng bao giờ vội."
 texts["EP4_DAY31_DAY_START15"] = "Còn cái bàn có hơi sương tuôn ra kia?"
 texts["EP4_DAY31_DAY_START16"] = "Nitơ lỏng. Mụn cóc và vết nám đông cứng rồi rụng trong vài giây. Cẩn thận ngón tay."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitamin ở cạnh cửa sổ, còn gương l�
 texts["EP4_DAY31_DAY_START18"] = "Thành quả của anh?"
 texts["EP4_DAY31_DAY_START19"] = "Của chúng ta. Thôi được. Chủ yếu là của tôi."
 texts["EP4_DAY31_DAY_START20"] = "Bác sĩ Haskel! Sáng nay tôi phát hiện một nếp nhăn mới trên trán. Sâu lắm!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, thứ Hai nào cũng một nếp nhăn mới. Bác sĩ Merevinn, cô xem giúp được không?"
+texts["EP4_DAY31_DAY_START21"] = "Ông Ulvane, thứ Hai nào cũng một nếp nhăn mới. Bác sĩ Merevinn, cô xem giúp được không?"
 texts["EP4_DAY31_DAY_START22"] = "E rằng đó là vết hằn của gối thôi. Đến trưa là hết."
 texts["EP4_DAY31_DAY_START23"] = "Và cả danh sách buổi sáng kéo đến cùng lúc kìa! Bác sĩ, vào vị trí!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Ngón tay rồi sẽ theo sau. Trước hết cô
 texts["EP4_DAY32_DAY_END3"] = "Tôi nghĩ cô ấy muốn lại được cảm thấy là chính mình hơn."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Thảm họa! Ghế laser không bật lên được, mà năm phút nữa Kesby đến rồi!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Thảm họa! Ghế laser không bật lên được, mà năm phút nữa ông Ulvane đến rồi!"
 texts["EP4_DAY33_DAY_START2"] = "Để tôi xem. Cầm đèn pin giúp tôi, và làm ơn đừng quạt lấy quạt để nữa."
 texts["EP4_DAY33_DAY_START3"] = "Có chuyện gì à? Tôi quay lại sau cũng được. Nếu cần, ngày nào tôi cũng quay lại được."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Một sợi dây điện lỏng dưới ghế n
 texts["EP4_DAY33_DAY_START5"] = "Cô sửa được cả máy móc ư? Anh hai chưa bao giờ kể với tôi chuyện đó!"
 texts["EP4_DAY33_DAY_START6"] = "Tôi từng sửa một cái giường ở khoa nhi. Máy móc dễ hơn. Chúng không nhảy nhót."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Bác sĩ Haskel, cô bác sĩ mới bảo trán tôi hoàn hảo. Cô ấy có chắc không?"
-texts["EP4_DAY33_DAY_END2"] = "Cô ấy lúc nào cũng chắc chắn, Kesby. Đó là điều đáng ghét nhất ở cô ấy."
+texts["EP4_DAY33_DAY_END2"] = "Cô ấy lúc nào cũng chắc chắn, ông Ulvane. Đó là điều đáng ghét nhất ở cô ấy."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Tôi mang cho bác sĩ một món quà. Tối q
 texts["EP4_DAY39_DAY_START2"] = "Một chiếc bánh! Yselle, cô tự làm đấy à? Cô cầm bát, cầm thìa, tất cả sao?"
 texts["EP4_DAY39_DAY_START3"] = "Tất cả. Nó hơi méo, nhưng tôi tự cắt. Lần đầu tiên kể từ vụ cháy."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Tôi không khóc. Tại nitơ đấy. Hơi sương bay vào mắt."
 texts["EP4_DAY39_DAY_START5"] = "Bàn lạnh đang tắt mà, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Tôi quyết định rồi, nếp nhăn của tôi trông rất đạo mạo. Thứ Hai tôi vẫn đến được chứ? Vì cái bánh?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, thứ Hai anh cứ đến bao lâu tùy thích. Có bánh hay không cũng được."
+texts["EP4_DAY39_DAY_START7"] = "Ông Ulvane, thứ Hai ông cứ đến bao lâu tùy thích. Có bánh hay không cũng được."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Vết sẹo vẫn còn đó, bác sĩ. Tôi không bận tâm nữa. Giờ chúng là một phần của tôi."

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "请看！激光椅，镜子，还有全国最�
 texts["EP4_DAY31_DAY_START12"] = "真是亮闪闪的。病人都是些什么人？"
 texts["EP4_DAY31_DAY_START13"] = "想让自己最好看的人。还有几位，只想重新看起来像自己。"
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "激光椅能把疤痕和斑点抚平。调好，对准，千万别急。"
 texts["EP4_DAY31_DAY_START15"] = "那张往外冒白雾的台子呢？"
 texts["EP4_DAY31_DAY_START16"] = "液氮。疣子和瑕疵几秒钟就冻掉了。当心手指。"
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "维生素在窗边，镜子放在最后，好�
 texts["EP4_DAY31_DAY_START18"] = "您的作品？"
 texts["EP4_DAY31_DAY_START19"] = "我们的作品。好吧。主要是我的作品。"
 texts["EP4_DAY31_DAY_START20"] = "哈斯克尔医生！我今天早上在额头上发现了一条新皱纹。很深的一条！"
-texts["EP4_DAY31_DAY_START21"] = "凯斯比，每个星期一都有一条新皱纹。梅瑞文医生，你来看看好吗？"
+texts["EP4_DAY31_DAY_START21"] = "乌尔万先生，每个星期一都有一条新皱纹。梅瑞文医生，你来看看好吗？"
 texts["EP4_DAY31_DAY_START22"] = "恐怕这是枕头压出来的印子。到午饭就没了。"
 texts["EP4_DAY31_DAY_START23"] = "上午的病人一下子全来了！医生，各就各位！"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "手指会跟上的。首先她得重新看起来�
 texts["EP4_DAY32_DAY_END3"] = "我觉得她更想重新觉得自己是自己。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "大事不好！激光椅打不开了，凯斯比五分钟后就到！"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大事不好！激光椅打不开了，乌尔万先生五分钟后就到！"
 texts["EP4_DAY33_DAY_START2"] = "我来看看。拿着手电筒，还有，请别再给自己扇风了。"
 texts["EP4_DAY33_DAY_START3"] = "出什么事了吗？我可以改天再来。需要的话，我可以每天都来。"
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "座位底下一根电线松了。好了，椅�
 texts["EP4_DAY33_DAY_START5"] = "你还会修机器？哥哥从来没跟我说过！"
 texts["EP4_DAY33_DAY_START6"] = "我在儿童病区修过一张床。机器简单多了。机器不会蹦。"
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "哈斯克尔医生，那位新医生说我的额头完美无缺。她确定吗？"
-texts["EP4_DAY33_DAY_END2"] = "她永远都很确定，凯斯比。这是她最让人受不了的地方。"
+texts["EP4_DAY33_DAY_END2"] = "她永远都很确定，乌尔万先生。这是她最让人受不了的地方。"
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "我给您带了样东西。昨晚烤的，用�
 texts["EP4_DAY39_DAY_START2"] = "蛋糕！伊塞尔，这是你做的？碗，勺子，全都是你自己拿的？"
 texts["EP4_DAY39_DAY_START3"] = "全都是。有点歪，不过是我自己切的。火灾以后头一回。"
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "我没哭。是液氮。白雾跑进眼睛里了。"
 texts["EP4_DAY39_DAY_START5"] = "冷冻台关着呢，哈斯克尔。"
 texts["EP4_DAY39_DAY_START6"] = "我决定了，我的皱纹很有气质。星期一我还能来吗？为了蛋糕？"
-texts["EP4_DAY39_DAY_START7"] = "凯斯比，星期一你想来多久就来多久。有没有蛋糕都行。"
+texts["EP4_DAY39_DAY_START7"] = "乌尔万先生，星期一您想来多久就来多久。有没有蛋糕都行。"
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "疤还在，医生。我不在乎了。它们现在是我的一部分了。"

@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "請看！鐳射椅，鏡子，還有全國最�
 texts["EP4_DAY31_DAY_START12"] = "真是亮閃閃的。病人都是些什麼人？"
 texts["EP4_DAY31_DAY_START13"] = "想讓自己最好看的人。還有幾位，只想重新看起來像自己。"
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "鐳射椅能把疤痕和斑點撫平。調好，對準，千萬別急。"
 texts["EP4_DAY31_DAY_START15"] = "那張往外冒白霧的臺子呢？"
 texts["EP4_DAY31_DAY_START16"] = "液氮。疣子和瑕疵幾秒鐘就凍掉了。當心手指。"
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "維生素在窗邊，鏡子放在最後，好�
 texts["EP4_DAY31_DAY_START18"] = "您的作品？"
 texts["EP4_DAY31_DAY_START19"] = "我們的作品。好吧。主要是我的作品。"
 texts["EP4_DAY31_DAY_START20"] = "哈斯克爾醫生！我今天早上在額頭上發現了一條新皺紋。很深的一條！"
-texts["EP4_DAY31_DAY_START21"] = "凱斯比，每個星期一都有一條新皺紋。梅瑞文醫生，你來看看好嗎？"
+texts["EP4_DAY31_DAY_START21"] = "烏爾萬先生，每個星期一都有一條新皺紋。梅瑞文醫生，你來看看好嗎？"
 texts["EP4_DAY31_DAY_START22"] = "恐怕這是枕頭壓出來的印子。到午餐就沒了。"
 texts["EP4_DAY31_DAY_START23"] = "上午的病人一下子全來了！醫生，各就各位！"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "手指會跟上的。首先她得重新看起來�
 texts["EP4_DAY32_DAY_END3"] = "我覺得她更想重新覺得自己是自己。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "大事不好！鐳射椅打不開了，凱斯比五分鐘後就到！"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大事不好！鐳射椅打不開了，烏爾萬先生五分鐘後就到！"
 texts["EP4_DAY33_DAY_START2"] = "我來看看。拿著手電筒，還有，請別再給自己扇風了。"
 texts["EP4_DAY33_DAY_START3"] = "出什麼事了嗎？我可以改天再來。需要的話，我可以每天都來。"
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "座位底下一根電線鬆了。好了，椅�
 texts["EP4_DAY33_DAY_START5"] = "你還會修機器？哥哥從來沒跟我說過！"
 texts["EP4_DAY33_DAY_START6"] = "我在兒童病房修過一張床。機器簡單多了。機器不會蹦。"
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "哈斯克爾醫生，那位新醫生說我的額頭完美無缺。她確定嗎？"
-texts["EP4_DAY33_DAY_END2"] = "她永遠都很確定，凱斯比。這是她最讓人受不了的地方。"
+texts["EP4_DAY33_DAY_END2"] = "她永遠都很確定，烏爾萬先生。這是她最讓人受不了的地方。"
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "我給您帶了樣東西。昨晚烤的，用�
 texts["EP4_DAY39_DAY_START2"] = "蛋糕！伊塞爾，這是你做的？碗、勺子，全都是你自己拿的？"
 texts["EP4_DAY39_DAY_START3"] = "全都是。有點歪，不過是我自己切的。火災以後頭一回。"
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "我沒哭。是液氮。白霧跑進眼睛裡了。"
 texts["EP4_DAY39_DAY_START5"] = "冷凍臺關著呢，哈斯克爾。"
 texts["EP4_DAY39_DAY_START6"] = "我決定了，我的皺紋很有氣質。星期一我還能來嗎？為了蛋糕？"
-texts["EP4_DAY39_DAY_START7"] = "凱斯比，星期一你想來多久就來多久。有沒有蛋糕都行。"
+texts["EP4_DAY39_DAY_START7"] = "烏爾萬先生，星期一您想來多久就來多久。有沒有蛋糕都行。"
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "疤還在，醫生。我不在乎了。它們現在是我的一部分了。"
