@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Ich bin morgen früh als Erste hier, Pirra. Verspr
 texts["EP3_DAY1_DAY_END6"] = "Dann gehen Sie nach Hause und schlafen Sie. Ein Versprechen an ein Kind ist das verbindlichste, das es gibt."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Keine neuen Betten. Setzt euch auf die Stühle, 
 texts["EP3_DAY3_DAY_START6"] = "So. Ein Bett, wie neu, und nur eine Schraube übrig."
 texts["EP3_DAY3_DAY_START7"] = "Behalten Sie die Schraube, Frau Doktor. Eine Schraube in der Tasche erspart eine Nacht auf dem Boden."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Frau Doktor, das mit dem Bett tut mir so leid. Zu Hause haben sie letzten Sommer zwei kaputt gemacht. Und einen Schuppen."
 texts["EP3_DAY3_DAY_END2"] = "Sie langweilen sich, das ist alles. Gelangweilte Jungs machen aus allem ein Trampolin."
 texts["EP3_DAY3_DAY_END3"] = "Wann kann ich sie mit nach Hause nehmen? Ihre Oma hat ihnen passende Pullover gestrickt."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Schlaf gut, Pirra. Tovin, gehen Sie nach Hause. Di
 texts["EP3_DAY7_DAY_END4"] = "Jawohl, Frau Doktor. Gleich nach meinem Kakao."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Der Gips kommt heute ab, nicht wahr? Ich habe nicht geschlafen. Ich habe eine Liste mitgebracht."
 texts["EP3_DAY8_DAY_START2"] = "Tut es weh? Wird ihr Bein dünn sein? Kann sie Fahrrad fahren? Nummer vier ist auch das Fahrrad."
 texts["EP3_DAY8_DAY_START3"] = "Papa, du bist peinlich vor Herrn Hase."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Es tut nicht weh, es sieht eine Weile dünn aus, und ja zum Fahrrad, in ein paar Wochen."
 texts["EP3_DAY8_DAY_START5"] = "Vorsichtig, Mäuschen. Ein Schritt, nur einer. Halt dich an Doktor Merevinns Hand fest."
 texts["EP3_DAY8_DAY_START6"] = "Schaut, ich laufe! Keiner sagt es Herrn Hase. Ich will ihn überraschen."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Frau Doktor, ich weiß nicht, wie ich Ihnen danken soll. Und das mit den vielen Fragen tut mir leid."
 texts["EP3_DAY8_DAY_END2"] = "Entschuldigen Sie sich nie fürs Fragen. Sie fragen, weil Sie sie lieben. Das ist Ihre Aufgabe."
 texts["EP3_DAY8_DAY_END3"] = "Und wagen Sie es bloß nicht aufzuhören. Die Hälfte der Väter, die ich kenne, stellt keine einzige."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Heute ist es so weit, Frau Doktor. Ihre Oma wartet mit den passenden Pullovern im Auto."
 texts["EP3_DAY9_DAY_START2"] = "Wir haben dir ein Bild gemalt. Das bist du, das ist der Waschbär, und das ist das Bett."
 texts["EP3_DAY9_DAY_START3"] = "Und wir müssen dir was sagen. Wir waren das mit den Glocken. Mit allen."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Frau Doktor! Ihr geringelter Freund schläft im 
 texts["EP3_DAY9_DAY_START6"] = "Tun Sie ihm nichts! Können wir ihn im Park freilassen, am Teich?"
 texts["EP3_DAY9_DAY_START7"] = "Ihm etwas tun? Er ist das bestgenährte Tier der Stadt. Ich bringe ihn selbst hin."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Tschüss, Doktor Merevinn! Sag dem Waschbären tschüss von uns!"
 texts["EP3_DAY9_DAY_END2"] = "Dürfen wir wiederkommen, wenn wir von einem anderen Baum fallen?"
 texts["EP3_DAY9_DAY_END3"] = "Ihr fallt von keinem Baum mehr. Danke, Frau Doktor, für alles."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Vergessen Sie die Narben, das haben Sie noch ni
 texts["EP4_DAY36_DAY_END1"] = "Ich habe den Spiegel behandelt, nicht die Frau. Sagen Sie meinem großen Bruder nicht, dass ich das gesagt habe."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Doktor Merevinn! Sie erinnern sich an meine Jungs. Der Baum hat diesem hier eine Narbe am Kinn gelassen."
 texts["EP4_DAY37_DAY_START2"] = "Unsere Arme sind geheilt. Mama will die Narbe weghaben, aber ich will sie behalten. Die ist super."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Lass mal sehen. Eine saubere Linie, schön verheilt. In drei Sitzungen könnte ich sie verschwinden lassen."
 texts["EP4_DAY37_DAY_START4"] = "Aber dann wüsste keiner mehr, dass ich von einem Baum gefallen bin. Auf meinen Bruder drauf."
 texts["EP4_DAY37_DAY_START5"] = "Frau Doktor, was meinen Sie? Seien Sie ehrlich zu mir."

@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "I'll be here first thing tomorrow, Pirra. I promis
 texts["EP3_DAY1_DAY_END6"] = "Then go home and sleep. A promise to a child is the most binding kind there is."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "No new beds. Sit on those chairs while I mend th
 texts["EP3_DAY3_DAY_START6"] = "There. One bed, good as new, and only one screw left over."
 texts["EP3_DAY3_DAY_START7"] = "Keep the screw, Doctor. A spare screw in the pocket saves a night on the floor."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Doctor, I'm so sorry about the bed. They broke two at home last summer. And a shed."
 texts["EP3_DAY3_DAY_END2"] = "They're bored, that's all. Bored boys turn everything into a trampoline."
 texts["EP3_DAY3_DAY_END3"] = "When can I take them home? Their gran has knitted them matching jumpers."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Sleep tight, Pirra. Tovin, go home. Properly, this
 texts["EP3_DAY7_DAY_END4"] = "Yes, Doctor. Right after my cocoa."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "The plaster comes off today, doesn't it? I haven't slept. I've brought a list."
 texts["EP3_DAY8_DAY_START2"] = "Will it hurt? Will her leg be thin? Can she ride her bike? Number four is also the bike."
 texts["EP3_DAY8_DAY_START3"] = "Dad, you're being embarrassing in front of Mister Rabbit."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "It won't hurt, it will look thin for a while, and yes to the bike, in a few weeks."
 texts["EP3_DAY8_DAY_START5"] = "Careful, sweetheart. One step, just one. Hold Doctor Merevinn's hand."
 texts["EP3_DAY8_DAY_START6"] = "Look, I'm walking! Nobody tell Mister Rabbit. I want to surprise him."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Doctor, I don't know how to thank you. And I'm sorry about all the questions."
 texts["EP3_DAY8_DAY_END2"] = "Never be sorry for asking. You ask because you love her. That's your job."
 texts["EP3_DAY8_DAY_END3"] = "And don't you dare stop. Half the fathers I meet don't ask a single one."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Today's the day, Doctor. Their gran's waiting in the car with the matching jumpers."
 texts["EP3_DAY9_DAY_START2"] = "We made you a picture. That's you, that's the raccoon, and that's the bed."
 texts["EP3_DAY9_DAY_START3"] = "And we've got something to say. It was us who pressed all the bells. Every one."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Doctor! Your striped friend is asleep in the lau
 texts["EP3_DAY9_DAY_START6"] = "Don't hurt him! Can we let him go in the park, by the pond?"
 texts["EP3_DAY9_DAY_START7"] = "Hurt him? He's the best-fed animal in town. I'll walk him there myself."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Bye, Doctor Merevinn! Say bye to the raccoon for us!"
 texts["EP3_DAY9_DAY_END2"] = "Can we come back if we fall out of another tree?"
 texts["EP3_DAY9_DAY_END3"] = "You will not be falling out of any more trees. Thank you, Doctor, for everything."

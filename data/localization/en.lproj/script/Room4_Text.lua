@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "You've never said ‘never mind the marks’ be
 texts["EP4_DAY36_DAY_END1"] = "I've been treating the mirror, not the woman. Don't tell big brother I said so."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Doctor Merevinn! You remember my boys. The tree left a scar on this one's chin."
 texts["EP4_DAY37_DAY_START2"] = "Our arms are mended. Mum wants the scar gone, but I want to keep it. It's brilliant."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Let me see. A clean line, nicely healed. I could make it vanish in three visits."
 texts["EP4_DAY37_DAY_START4"] = "But then nobody would know I fell out of a tree. On top of my brother."
 texts["EP4_DAY37_DAY_START5"] = "Doctor, what do you think? Be honest with me."

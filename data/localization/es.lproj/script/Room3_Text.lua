@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Mañana estaré aquí a primera hora, Pirra. Te lo
 texts["EP3_DAY1_DAY_END6"] = "Entonces vete a casa a dormir. Una promesa a un niño es la que más obliga."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Nada de camas nuevas. Sentaos en esas sillas mie
 texts["EP3_DAY3_DAY_START6"] = "Listo. Una cama como nueva, y solo me ha sobrado un tornillo."
 texts["EP3_DAY3_DAY_START7"] = "Guárdese el tornillo, doctora. Un tornillo de más en el bolsillo ahorra una noche en el suelo."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Doctora, cuánto lo siento por la cama. El verano pasado rompieron dos en casa. Y un cobertizo."
 texts["EP3_DAY3_DAY_END2"] = "Se aburren, nada más. Los niños aburridos convierten cualquier cosa en una cama elástica."
 texts["EP3_DAY3_DAY_END3"] = "¿Cuándo podré llevármelos a casa? Su abuela les ha tejido unos jerséis a juego."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Que duermas bien, Pirra. Tovin, vete a casa. De ve
 texts["EP3_DAY7_DAY_END4"] = "Sí, doctora. En cuanto me acabe el chocolate."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Hoy le quitan la escayola, ¿verdad? No he dormido. He traído una lista."
 texts["EP3_DAY8_DAY_START2"] = "¿Le va a doler? ¿Tendrá la pierna delgada? ¿Podrá montar en bici? La número cuatro también es la bici."
 texts["EP3_DAY8_DAY_START3"] = "Papá, me estás dejando en ridículo delante del señor Conejo."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "No le dolerá, se verá delgada una temporada, y sí a la bici, dentro de unas semanas."
 texts["EP3_DAY8_DAY_START5"] = "Con cuidado, cielo. Un paso, solo uno. Dale la mano a la doctora Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "¡Mira, estoy andando! Que nadie se lo diga al señor Conejo. Quiero darle una sorpresa."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Doctora, no sé cómo darle las gracias. Y perdone por tantas preguntas."
 texts["EP3_DAY8_DAY_END2"] = "Nunca pida perdón por preguntar. Pregunta porque la quiere. Ese es su trabajo."
 texts["EP3_DAY8_DAY_END3"] = "Y ni se le ocurra dejar de hacerlo. La mitad de los padres que conozco no hacen ni una."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Hoy es el día, doctora. Su abuela espera en el coche con los jerséis a juego."
 texts["EP3_DAY9_DAY_START2"] = "Te hemos hecho un dibujo. Esta eres tú, este es el mapache y esta es la cama."
 texts["EP3_DAY9_DAY_START3"] = "Y tenemos que decirte una cosa. Fuimos nosotros los que tocamos todos los timbres. Todos."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "¡Doctora! Su amigo rayado está dormido en el c
 texts["EP3_DAY9_DAY_START6"] = "¡No le haga daño! ¿Podemos soltarlo en el parque, junto al estanque?"
 texts["EP3_DAY9_DAY_START7"] = "¿Hacerle daño? Es el animal mejor alimentado de la ciudad. Lo llevaré yo mismo."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "¡Adiós, doctora Merevinn! ¡Despídete del mapache de nuestra parte!"
 texts["EP3_DAY9_DAY_END2"] = "¿Podemos volver si nos caemos de otro árbol?"
 texts["EP3_DAY9_DAY_END3"] = "No os vais a caer de ningún árbol más. Gracias, doctora, por todo."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Nunca le había oído decir 'olvídese de las m
 texts["EP4_DAY36_DAY_END1"] = "He estado tratando al espejo, no a la mujer. No le diga a mi hermano mayor que lo he dicho."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "¡Doctora Merevinn! Se acuerda de mis chicos. El árbol le dejó a este una cicatriz en la barbilla."
 texts["EP4_DAY37_DAY_START2"] = "Los brazos ya están curados. Mamá quiere quitar la cicatriz, pero yo quiero quedármela. Es genial."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "A ver. Una línea limpia, bien cicatrizada. Podría hacerla desaparecer en tres visitas."
 texts["EP4_DAY37_DAY_START4"] = "Pero entonces nadie sabría que me caí de un árbol. Encima de mi hermano."
 texts["EP4_DAY37_DAY_START5"] = "Doctor, ¿usted qué opina? Sea sincero conmigo."

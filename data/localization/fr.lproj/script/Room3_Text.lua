@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Je serai là demain à la première heure, Pirra. 
 texts["EP3_DAY1_DAY_END6"] = "Alors rentre dormir. Une promesse faite à un enfant, c'est ce qui engage le plus au monde."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Pas de lit neuf. Asseyez-vous sur ces chaises pe
 texts["EP3_DAY3_DAY_START6"] = "Voilà. Un lit comme neuf, et une seule vis en trop."
 texts["EP3_DAY3_DAY_START7"] = "Gardez la vis, docteur. Une vis en poche vous épargne une nuit par terre."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Docteur, je suis vraiment désolée pour le lit. Ils en ont cassé deux à la maison l'été dernier. Et une cabane de jardin."
 texts["EP3_DAY3_DAY_END2"] = "Ils s'ennuient, c'est tout. Les garçons qui s'ennuient transforment tout en trampoline."
 texts["EP3_DAY3_DAY_END3"] = "Quand pourrai-je les ramener à la maison ? Leur grand-mère leur a tricoté des pulls assortis."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Dors bien, Pirra. Tovin, rentre chez toi. Pour de 
 texts["EP3_DAY7_DAY_END4"] = "Oui, docteur. Juste après mon chocolat."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "On enlève le plâtre aujourd'hui, n'est-ce pas ? Je n'ai pas dormi. J'ai apporté une liste."
 texts["EP3_DAY8_DAY_START2"] = "Est-ce que ça va faire mal ? Sa jambe sera-t-elle toute maigre ? Pourra-t-elle faire du vélo ? Le numéro quatre, c'est aussi le vélo."
 texts["EP3_DAY8_DAY_START3"] = "Papa, tu me fais honte devant Monsieur Lapin."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Ça ne fera pas mal, elle paraîtra maigre quelque temps, et oui pour le vélo, dans quelques semaines."
 texts["EP3_DAY8_DAY_START5"] = "Doucement, ma chérie. Un pas, un seul. Tiens la main du docteur Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "Regardez, je marche ! Ne dites rien à Monsieur Lapin. Je veux lui faire la surprise."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Docteur, je ne sais pas comment vous remercier. Et pardon pour toutes ces questions."
 texts["EP3_DAY8_DAY_END2"] = "Ne vous excusez jamais de poser des questions. Vous les posez parce que vous l'aimez. C'est votre rôle."
 texts["EP3_DAY8_DAY_END3"] = "Et ne vous avisez pas d'arrêter. La moitié des pères que je vois n'en posent pas une seule."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "C'est le grand jour, docteur. Leur grand-mère attend dans la voiture avec les pulls assortis."
 texts["EP3_DAY9_DAY_START2"] = "On vous a fait un dessin. Là, c'est vous, là, c'est le raton laveur, et là, c'est le lit."
 texts["EP3_DAY9_DAY_START3"] = "Et on a quelque chose à vous dire. C'est nous qui avons appuyé sur toutes les sonnettes. Toutes."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Docteur ! Votre ami rayé dort dans le panier à
 texts["EP3_DAY9_DAY_START6"] = "Ne lui faites pas de mal ! On peut le relâcher dans le parc, près de l'étang ?"
 texts["EP3_DAY9_DAY_START7"] = "Lui faire du mal ? C'est l'animal le mieux nourri de la ville. Je l'y emmène moi-même."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Au revoir, docteur Merevinn ! Dites au revoir au raton laveur pour nous !"
 texts["EP3_DAY9_DAY_END2"] = "On pourra revenir si on tombe d'un autre arbre ?"
 texts["EP3_DAY9_DAY_END3"] = "Vous ne tomberez plus d'aucun arbre. Merci, docteur, pour tout."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Vous n'aviez jamais dit « oublions les marques
 texts["EP4_DAY36_DAY_END1"] = "Je soignais le miroir, pas la femme. Ne dites pas à grand frère que j'ai dit ça."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Docteur Merevinn ! Vous vous souvenez de mes garçons. L'arbre a laissé une cicatrice sur le menton de celui-ci."
 texts["EP4_DAY37_DAY_START2"] = "Nos bras sont guéris. Maman veut qu'on enlève la cicatrice, mais moi, je veux la garder. Elle est géniale."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Voyons voir. Une ligne nette, bien cicatrisée. Je pourrais la faire disparaître en trois séances."
 texts["EP4_DAY37_DAY_START4"] = "Mais alors personne ne saurait que je suis tombé d'un arbre. Sur mon frère."
 texts["EP4_DAY37_DAY_START5"] = "Docteur, qu'en pensez-vous ? Soyez franc avec moi."

@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Domani sarò qui per prima cosa, Pirra. Te lo prom
 texts["EP3_DAY1_DAY_END6"] = "Allora vai a casa a dormire. Una promessa fatta a un bambino è la più vincolante che ci sia."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Niente letti nuovi. Sedetevi su quelle sedie men
 texts["EP3_DAY3_DAY_START6"] = "Ecco fatto. Un letto come nuovo, e una sola vite avanzata."
 texts["EP3_DAY3_DAY_START7"] = "Si tenga la vite, dottoressa. Una vite in tasca risparmia una notte sul pavimento."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Dottoressa, mi dispiace tanto per il letto. L'estate scorsa a casa ne hanno rotti due. E una casetta degli attrezzi."
 texts["EP3_DAY3_DAY_END2"] = "Si annoiano, tutto qui. I ragazzini annoiati trasformano tutto in un trampolino."
 texts["EP3_DAY3_DAY_END3"] = "Quando potrò portarli a casa? La nonna ha fatto loro due maglioni uguali."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Dormi bene, Pirra. Tovin, vai a casa. Sul serio, s
 texts["EP3_DAY7_DAY_END4"] = "Sì, dottoressa. Subito dopo la mia cioccolata."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Oggi le tolgono il gesso, vero? Non ho dormito. Ho portato una lista."
 texts["EP3_DAY8_DAY_START2"] = "Le farà male? La gamba sarà magra? Potrà andare in bicicletta? Anche la numero quattro è la bicicletta."
 texts["EP3_DAY8_DAY_START3"] = "Papà, mi fai fare brutta figura davanti al signor Coniglio."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Non farà male, sembrerà magra per un po', e sì alla bicicletta, tra qualche settimana."
 texts["EP3_DAY8_DAY_START5"] = "Piano, tesoro. Un passo, uno solo. Tieni la mano della dottoressa Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "Guarda, cammino! Nessuno lo dica al signor Coniglio. Voglio fargli una sorpresa."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Dottoressa, non so come ringraziarla. E mi scusi per tutte quelle domande."
 texts["EP3_DAY8_DAY_END2"] = "Non si scusi mai per le domande. Le fa perché le vuole bene. È il suo compito."
 texts["EP3_DAY8_DAY_END3"] = "E non si azzardi a smettere. Metà dei padri che incontro non ne fa nemmeno una."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "È il grande giorno, dottoressa. La nonna aspetta in macchina con i maglioni uguali."
 texts["EP3_DAY9_DAY_START2"] = "Ti abbiamo fatto un disegno. Questa sei tu, questo è il procione e questo è il letto."
 texts["EP3_DAY9_DAY_START3"] = "E dobbiamo dirti una cosa. Siamo stati noi a premere tutti i campanelli. Tutti quanti."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Dottoressa! Il suo amico a strisce dorme nella c
 texts["EP3_DAY9_DAY_START6"] = "Non gli faccia del male! Possiamo liberarlo nel parco, vicino allo stagno?"
 texts["EP3_DAY9_DAY_START7"] = "Fargli del male? È l'animale meglio nutrito della città. Ce lo porto io."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Ciao, dottoressa Merevinn! Saluta il procione da parte nostra!"
 texts["EP3_DAY9_DAY_END2"] = "Possiamo tornare se cadiamo da un altro albero?"
 texts["EP3_DAY9_DAY_END3"] = "Voi non cadrete più da nessun albero. Grazie, dottoressa, di tutto."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Non l'avevo mai sentita dire 'lasciamo perdere 
 texts["EP4_DAY36_DAY_END1"] = "Curavo lo specchio, non la donna. Non dica al fratellone che l'ho detto."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Dottoressa Merevinn! Si ricorda dei miei ragazzi. L'albero ha lasciato una cicatrice sul mento di questo qui."
 texts["EP4_DAY37_DAY_START2"] = "Le braccia sono guarite. La mamma vuole togliere la cicatrice, ma io voglio tenermela. È fortissima."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Vediamo. Una linea pulita, guarita bene. Potrei farla sparire in tre visite."
 texts["EP4_DAY37_DAY_START4"] = "Ma poi nessuno saprebbe che sono caduto da un albero. Sopra mio fratello."
 texts["EP4_DAY37_DAY_START5"] = "Dottore, lei cosa ne pensa? Sia sincero con me."

@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "あしたの朝いちばんに来るわ、ピッ�
 texts["EP3_DAY1_DAY_END6"] = "なら帰って寝なさい。子どもとの約束ほど、守らなきゃならない約束はないぞ。"
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "新しいベッドはなし。これを直すあ
 texts["EP3_DAY3_DAY_START6"] = "はい、できた。新品同様のベッドが一台。ねじが一本余っただけ。"
 texts["EP3_DAY3_DAY_START7"] = "そのねじは取っておきなされ、先生。ポケットに予備のねじが一本あれば、床で一晩明かさずに済むもんじゃ。"
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "先生、ベッドのこと、本当にごめんなさい。去年の夏には家でも二台壊したんです。物置小屋もひとつ。"
 texts["EP3_DAY3_DAY_END2"] = "退屈してるだけですよ。退屈した男の子には、何でもトランポリンに見えるんです。"
 texts["EP3_DAY3_DAY_END3"] = "いつ家に連れて帰れますか？おばあちゃんが、二人におそろいのセーターを編んだんです。"
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "おやすみ、ピッラ。トーヴィン、帰�
 texts["EP3_DAY7_DAY_END4"] = "はい、先生。ココアを飲んだらすぐに。"
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "今日はギプスが取れる日ですよね？一睡もできませんでした。質問を書き出してきたんです。"
 texts["EP3_DAY8_DAY_START2"] = "痛むんでしょうか？脚は細くなってますか？自転車には乗れますか？四番目も自転車の質問です。"
 texts["EP3_DAY8_DAY_START3"] = "パパ、ウサギさんの前で恥ずかしいよ。"
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "痛みはありません。しばらくは細く見えますが、自転車は大丈夫。数週間したらね。"
 texts["EP3_DAY8_DAY_START5"] = "気をつけて、いい子だ。一歩だけ、一歩だけでいい。メレヴィン先生の手を握って。"
 texts["EP3_DAY8_DAY_START6"] = "見て、歩けてる！ウサギさんには誰も言わないでね。びっくりさせたいの。"
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "先生、どうお礼を言えばいいのか。それに、質問ばかりしてすみませんでした。"
 texts["EP3_DAY8_DAY_END2"] = "質問して謝ることなんてありません。娘さんを愛しているから聞くんです。それがお父さんの仕事ですよ。"
 texts["EP3_DAY8_DAY_END3"] = "それに、やめたりしたら承知しないわよ。私が会うお父さんの半分は、一つも質問しないんだから。"
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "いよいよ今日ですね、先生。おばあちゃんが、おそろいのセーターを持って車で待ってます。"
 texts["EP3_DAY9_DAY_START2"] = "先生に絵を描いたよ。これが先生で、これがアライグマで、これがベッド。"
 texts["EP3_DAY9_DAY_START3"] = "それと、言わなきゃいけないことがあるんだ。ナースコールを全部押したの、ぼくたちなんだ。一個残らず。"
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "先生！しましまのお友だちが、洗濯
 texts["EP3_DAY9_DAY_START6"] = "いじめないであげて！公園の池のそばに放してあげられないかな？"
 texts["EP3_DAY9_DAY_START7"] = "いじめる？あいつは町でいちばん栄養のいい動物じゃよ。わしが自分で連れていきましょう。"
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "さよなら、メレヴィン先生！アライグマにも、ぼくたちからさよならって言っておいて！"
 texts["EP3_DAY9_DAY_END2"] = "また別の木から落ちたら、戻ってきてもいい？"
 texts["EP3_DAY9_DAY_END3"] = "もう木から落ちたりしません。先生、何から何まで、ありがとうございました。"

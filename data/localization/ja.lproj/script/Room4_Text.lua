@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "傷跡なんていい、なんて、先生が�
 texts["EP4_DAY36_DAY_END1"] = "僕は鏡を治療していて、その人を見ていなかった。兄さんには、僕がこう言ったって内緒だよ。"
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "メレヴィン先生！うちの子たち、覚えてらっしゃいます？あの木のせいで、こっちの子のあごに傷跡が残っちゃって。"
 texts["EP4_DAY37_DAY_START2"] = "腕はもう治ったよ。ママは傷を消したいんだけど、ぼくは残したいの。かっこいいんだもん。"
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "見せてごらん。きれいな線で、よく治ってる。三回通えば消してあげられるよ。"
 texts["EP4_DAY37_DAY_START4"] = "でも、そしたらぼくが木から落ちたって、誰にもわからなくなっちゃう。弟の上にだよ。"
 texts["EP4_DAY37_DAY_START5"] = "先生、どう思います？正直におっしゃってください。"

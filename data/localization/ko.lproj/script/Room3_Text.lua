@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "내일 아침 제일 먼저 올게, 피라. 약속
 texts["EP3_DAY1_DAY_END6"] = "그럼 집에 가서 자요. 아이와의 약속만큼 꼭 지켜야 하는 약속은 없으니까."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "새 침대는 없어. 이거 고치는 동안 �
 texts["EP3_DAY3_DAY_START6"] = "됐다. 새것 같은 침대 하나. 나사가 하나 남았을 뿐이에요."
 texts["EP3_DAY3_DAY_START7"] = "그 나사는 간직하시구려, 선생님. 주머니에 여분 나사 하나 있으면 바닥에서 밤새우는 일은 면하는 법이지."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "선생님, 침대 일은 정말 죄송해요. 지난여름엔 집에서도 두 개나 부쉈어요. 헛간 하나도요."
 texts["EP3_DAY3_DAY_END2"] = "심심해서 그래요. 심심한 남자애들 눈엔 뭐든지 트램펄린이거든요."
 texts["EP3_DAY3_DAY_END3"] = "언제 집에 데려갈 수 있을까요? 할머니가 둘한테 똑같은 스웨터를 떠 주셨거든요."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "잘 자, 피라. 토빈, 집에 가세요. 이번�
 texts["EP3_DAY7_DAY_END4"] = "네, 선생님. 코코아 다 마시고 바로요."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "오늘 깁스 푸는 날이죠? 한숨도 못 잤어요. 질문 목록을 적어 왔어요."
 texts["EP3_DAY8_DAY_START2"] = "아플까요? 다리가 가늘어졌을까요? 자전거는 탈 수 있을까요? 네 번째 질문도 자전거예요."
 texts["EP3_DAY8_DAY_START3"] = "아빠, 토끼 씨 앞에서 창피하게 왜 그래."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "아프지 않을 거고요, 한동안은 가늘어 보일 거예요. 자전거는 돼요. 몇 주 뒤에요."
 texts["EP3_DAY8_DAY_START5"] = "조심해, 우리 딸. 한 걸음, 딱 한 걸음만. 메레빈 선생님 손 꼭 잡고."
 texts["EP3_DAY8_DAY_START6"] = "봐요, 나 걷고 있어! 토끼 씨한텐 아무도 말하지 마요. 깜짝 놀래 줄 거예요."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "선생님, 어떻게 감사드려야 할지 모르겠어요. 그리고 질문을 그렇게 많이 해서 죄송해요."
 texts["EP3_DAY8_DAY_END2"] = "묻는 걸 죄송해하지 마세요. 따님을 사랑하니까 묻는 거잖아요. 그게 아버님이 할 일이에요."
 texts["EP3_DAY8_DAY_END3"] = "그리고 그만두시기만 해 봐요. 내가 만나는 아버지들 절반은 질문을 하나도 안 한다니까요."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "드디어 오늘이네요, 선생님. 할머니가 똑같은 스웨터를 들고 차에서 기다리고 계세요."
 texts["EP3_DAY9_DAY_START2"] = "선생님한테 그림 그려 왔어요. 이게 선생님, 이게 라쿤, 이게 침대예요."
 texts["EP3_DAY9_DAY_START3"] = "그리고 할 말이 있어요. 벨을 전부 누른 건 우리였어요. 하나도 빠짐없이요."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "선생님! 줄무늬 친구가 세탁 바구니 
 texts["EP3_DAY9_DAY_START6"] = "다치게 하지 마세요! 공원 연못가에 풀어 주면 안 될까요?"
 texts["EP3_DAY9_DAY_START7"] = "다치게 하다니? 저 녀석은 이 동네에서 제일 잘 먹은 짐승이오. 내가 직접 데려다주겠소."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "안녕히 계세요, 메레빈 선생님! 라쿤한테도 우리 대신 인사해 주세요!"
 texts["EP3_DAY9_DAY_END2"] = "다른 나무에서 또 떨어지면 다시 와도 돼요?"
 texts["EP3_DAY9_DAY_END3"] = "이제 나무에서 떨어지는 일은 없을 거예요. 선생님, 모든 게 다 고마웠어요."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "자국은 신경 쓰지 말라는 말, 선생�
 texts["EP4_DAY36_DAY_END1"] = "난 거울을 치료하고 있었어요, 사람이 아니라. 형한테는 내가 이렇게 말했다고 하지 마요."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "메레빈 선생님! 우리 애들 기억하시죠? 그 나무 때문에 얘 턱에 흉터가 남았어요."
 texts["EP4_DAY37_DAY_START2"] = "팔은 다 나았어요. 엄마는 흉터 없애고 싶어 하는데, 난 남기고 싶어요. 완전 멋지거든요."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "어디 보자. 선이 깨끗하고 잘 아물었네. 세 번만 오면 싹 없애 줄 수 있어."
 texts["EP4_DAY37_DAY_START4"] = "근데 그러면 내가 나무에서 떨어진 걸 아무도 모르잖아요. 동생 위로 떨어진 건데."
 texts["EP4_DAY37_DAY_START5"] = "선생님, 어떻게 생각하세요? 솔직하게 말씀해 주세요."

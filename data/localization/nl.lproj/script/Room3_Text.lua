@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Ik ben er morgen als eerste, Pirra. Beloofd."
 texts["EP3_DAY1_DAY_END6"] = "Ga dan naar huis en slaap. Een belofte aan een kind is de meest bindende die er bestaat."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Geen nieuwe bedden. Ga op die stoelen zitten ter
 texts["EP3_DAY3_DAY_START6"] = "Zo. Eén bed, zo goed als nieuw, en maar één schroef over."
 texts["EP3_DAY3_DAY_START7"] = "Houdt u die schroef maar, dokter. Een reserveschroef op zak scheelt een nacht op de vloer."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Dokter, het spijt me zo van dat bed. Thuis hebben ze er vorige zomer twee gesloopt. En een schuurtje."
 texts["EP3_DAY3_DAY_END2"] = "Ze vervelen zich, dat is alles. Verveelde jongens maken van alles een trampoline."
 texts["EP3_DAY3_DAY_END3"] = "Wanneer mag ik ze mee naar huis nemen? Hun oma heeft bij elkaar passende truien voor ze gebreid."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Slaap lekker, Pirra. Tovin, ga naar huis. Deze kee
 texts["EP3_DAY7_DAY_END4"] = "Ja, dokter. Na mijn chocolademelk."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Het gips gaat er vandaag af, toch? Ik heb niet geslapen. Ik heb een lijstje meegebracht."
 texts["EP3_DAY8_DAY_START2"] = "Doet het pijn? Wordt haar been dun? Kan ze fietsen? Nummer vier gaat ook over de fiets."
 texts["EP3_DAY8_DAY_START3"] = "Papa, je zet me voor gek waar meneer Konijn bij is."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Het doet geen pijn, het ziet er een tijdje dun uit, en ja tegen de fiets, over een paar weken."
 texts["EP3_DAY8_DAY_START5"] = "Voorzichtig, liefje. Eén stap, maar één. Hou de hand van dokter Merevinn vast."
 texts["EP3_DAY8_DAY_START6"] = "Kijk, ik loop! Niet tegen meneer Konijn zeggen. Ik wil hem verrassen."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Dokter, ik weet niet hoe ik u moet bedanken. En sorry voor al die vragen."
 texts["EP3_DAY8_DAY_END2"] = "Zeg nooit sorry omdat u vraagt. U vraagt omdat u van haar houdt. Dat is uw taak."
 texts["EP3_DAY8_DAY_END3"] = "En waag het niet om op te houden. De helft van de vaders die ik zie, stelt er niet één."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Vandaag is de dag, dokter. Hun oma wacht in de auto met de passende truien."
 texts["EP3_DAY9_DAY_START2"] = "We hebben een tekening voor je gemaakt. Dat ben jij, dat is de wasbeer, en dat is het bed."
 texts["EP3_DAY9_DAY_START3"] = "En we moeten iets zeggen. Wij hebben al die belletjes ingedrukt. Allemaal."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Dokter! Uw gestreepte vriend ligt te slapen in d
 texts["EP3_DAY9_DAY_START6"] = "Doe hem geen pijn! Kunnen we hem vrijlaten in het park, bij de vijver?"
 texts["EP3_DAY9_DAY_START7"] = "Pijn doen? Hij is het best gevoerde dier van de stad. Ik breng hem er zelf heen."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Dag, dokter Merevinn! Zeg de wasbeer gedag van ons!"
 texts["EP3_DAY9_DAY_END2"] = "Mogen we terugkomen als we uit een andere boom vallen?"
 texts["EP3_DAY9_DAY_END3"] = "Jullie vallen uit geen enkele boom meer. Dank u, dokter, voor alles."

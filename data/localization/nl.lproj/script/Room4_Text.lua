@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "U hebt nog nooit ‘vergeet de littekens’ gez
 texts["EP4_DAY36_DAY_END1"] = "Ik heb de spiegel behandeld, niet de vrouw. Zeg niet tegen mijn grote broer dat ik dat zei."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Dokter Merevinn! U kent mijn jongens nog. De boom heeft deze een litteken op zijn kin bezorgd."
 texts["EP4_DAY37_DAY_START2"] = "Onze armen zijn genezen. Mama wil het litteken weg, maar ik wil het houden. Het is supergaaf."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Laat eens zien. Een nette lijn, mooi genezen. Ik kan het in drie bezoekjes laten verdwijnen."
 texts["EP4_DAY37_DAY_START4"] = "Maar dan weet niemand meer dat ik uit een boom ben gevallen. Boven op mijn broer."
 texts["EP4_DAY37_DAY_START5"] = "Dokter, wat vindt u ervan? Wees eerlijk."

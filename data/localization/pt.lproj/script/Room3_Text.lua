@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Amanhã cedinho eu estou aqui, Pirra. Prometo."
 texts["EP3_DAY1_DAY_END6"] = "Então vá para casa dormir. Promessa feita a uma criança é a mais séria que existe."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Nada de cama nova. Sentem naquelas cadeiras enqu
 texts["EP3_DAY3_DAY_START6"] = "Pronto. Uma cama novinha em folha, e só sobrou um parafuso."
 texts["EP3_DAY3_DAY_START7"] = "Guarde o parafuso, doutora. Um parafuso de reserva no bolso poupa uma noite no chão."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Doutora, sinto muito pela cama. No verão passado eles quebraram duas em casa. E um galpão."
 texts["EP3_DAY3_DAY_END2"] = "Eles estão entediados, só isso. Menino entediado transforma tudo em cama elástica."
 texts["EP3_DAY3_DAY_END3"] = "Quando vou poder levá-los para casa? A avó tricotou suéteres iguais para os dois."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Durma bem, Pirra. Tovin, vá para casa. De verdade
 texts["EP3_DAY7_DAY_END4"] = "Sim, doutora. Logo depois do meu chocolate."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "O gesso sai hoje, não sai? Eu não dormi. Trouxe uma lista."
 texts["EP3_DAY8_DAY_START2"] = "Vai doer? A perna vai ficar fina? Ela vai poder andar de bicicleta? A número quatro também é a bicicleta."
 texts["EP3_DAY8_DAY_START3"] = "Pai, você está me fazendo passar vergonha na frente do Senhor Coelho."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Não vai doer, vai parecer fina por um tempo, e sim para a bicicleta, daqui a algumas semanas."
 texts["EP3_DAY8_DAY_START5"] = "Cuidado, meu bem. Um passo, só um. Segure a mão da doutora Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "Olhe, estou andando! Ninguém conta para o Senhor Coelho. Quero fazer uma surpresa."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Doutora, não sei como agradecer. E desculpe por tantas perguntas."
 texts["EP3_DAY8_DAY_END2"] = "Nunca peça desculpas por perguntar. O senhor pergunta porque ama a sua filha. Esse é o seu papel."
 texts["EP3_DAY8_DAY_END3"] = "E nem pense em parar. Metade dos pais que eu conheço não faz nenhuma."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Chegou o dia, doutora. A avó deles está esperando no carro com os suéteres iguais."
 texts["EP3_DAY9_DAY_START2"] = "A gente fez um desenho para você. Essa é você, esse é o guaxinim e essa é a cama."
 texts["EP3_DAY9_DAY_START3"] = "E a gente tem uma coisa para contar. Fomos nós que apertamos todas as campainhas. Todas."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Doutora! O seu amigo listrado está dormindo no 
 texts["EP3_DAY9_DAY_START6"] = "Não machuque ele! Podemos soltá-lo no parque, perto do lago?"
 texts["EP3_DAY9_DAY_START7"] = "Machucar? Ele é o bicho mais bem alimentado da cidade. Eu mesmo levo ele lá."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Tchau, doutora Merevinn! Diga tchau para o guaxinim por nós!"
 texts["EP3_DAY9_DAY_END2"] = "A gente pode voltar se cair de outra árvore?"
 texts["EP3_DAY9_DAY_END3"] = "Vocês não vão cair de mais árvore nenhuma. Obrigada, doutora, por tudo."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "O senhor nunca tinha dito 'esqueça as marcas',
 texts["EP4_DAY36_DAY_END1"] = "Eu estava tratando o espelho, não a mulher. Não conte ao irmãozão que eu disse isso."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Doutora Merevinn! A senhora se lembra dos meus meninos. A árvore deixou uma cicatriz no queixo deste aqui."
 texts["EP4_DAY37_DAY_START2"] = "Os braços já sararam. A mamãe quer tirar a cicatriz, mas eu quero ficar com ela. Ela é demais."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Deixe eu ver. Uma linha limpa, bem cicatrizada. Eu conseguiria fazê-la sumir em três sessões."
 texts["EP4_DAY37_DAY_START4"] = "Mas aí ninguém ia saber que eu caí de uma árvore. Em cima do meu irmão."
 texts["EP4_DAY37_DAY_START5"] = "Doutor, o que o senhor acha? Seja sincero comigo."

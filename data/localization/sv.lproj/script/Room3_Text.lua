@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Jag är här först av alla i morgon, Pirra. Jag l
 texts["EP3_DAY1_DAY_END6"] = "Gå hem och sov, då. Ett löfte till ett barn är det mest bindande som finns."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Inga nya sängar. Sätt er på stolarna medan ja
 texts["EP3_DAY3_DAY_START6"] = "Så. En säng, som ny, och bara en skruv över."
 texts["EP3_DAY3_DAY_START7"] = "Behåll skruven, doktorn. En reservskruv i fickan sparar en natt på golvet."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Doktorn, jag är så ledsen för sängen. De förstörde två hemma i somras. Och ett skjul."
 texts["EP3_DAY3_DAY_END2"] = "De har tråkigt, det är allt. Uttråkade pojkar gör allting till en studsmatta."
 texts["EP3_DAY3_DAY_END3"] = "När får jag ta hem dem? Deras mormor har stickat likadana tröjor åt dem."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Sov gott, Pirra. Tovin, gå hem. På riktigt den h
 texts["EP3_DAY7_DAY_END4"] = "Ja, doktorn. Direkt efter min choklad."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Gipset ska av i dag, eller hur? Jag har inte sovit. Jag har tagit med en lista."
 texts["EP3_DAY8_DAY_START2"] = "Gör det ont? Blir hennes ben smalt? Kan hon cykla? Nummer fyra handlar också om cykeln."
 texts["EP3_DAY8_DAY_START3"] = "Pappa, du är pinsam inför herr Kanin."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Det gör inte ont, det ser smalt ut ett tag, och ja till cykeln, om några veckor."
 texts["EP3_DAY8_DAY_START5"] = "Försiktigt, gumman. Ett steg, bara ett. Håll doktor Merevinn i handen."
 texts["EP3_DAY8_DAY_START6"] = "Titta, jag går! Säg inget till herr Kanin. Jag vill överraska honom."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Doktorn, jag vet inte hur jag ska tacka dig. Och förlåt för alla frågor."
 texts["EP3_DAY8_DAY_END2"] = "Be aldrig om ursäkt för att du frågar. Du frågar för att du älskar henne. Det är ditt jobb."
 texts["EP3_DAY8_DAY_END3"] = "Och våga inte sluta. Hälften av papporna jag träffar ställer inte en enda fråga."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "I dag är dagen, doktorn. Deras mormor väntar i bilen med de likadana tröjorna."
 texts["EP3_DAY9_DAY_START2"] = "Vi har ritat en teckning till dig. Det där är du, det där är tvättbjörnen, och det där är sängen."
 texts["EP3_DAY9_DAY_START3"] = "Och vi har en sak att säga. Det var vi som tryckte på alla klockorna. Varenda en."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Doktorn! Din randiga vän sover i tvättkorgen, 
 texts["EP3_DAY9_DAY_START6"] = "Gör honom inte illa! Kan vi släppa ut honom i parken, vid dammen?"
 texts["EP3_DAY9_DAY_START7"] = "Göra honom illa? Han är det bäst utfodrade djuret i stan. Jag går dit med honom själv."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Hej då, doktor Merevinn! Säg hej då till tvättbjörnen från oss!"
 texts["EP3_DAY9_DAY_END2"] = "Får vi komma tillbaka om vi ramlar ur ett annat träd?"
 texts["EP3_DAY9_DAY_END3"] = "Ni ska inte ramla ur fler träd. Tack, doktorn, för allt."

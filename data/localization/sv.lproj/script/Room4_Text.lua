@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Du har aldrig sagt ’strunta i märkena’ fö
 texts["EP4_DAY36_DAY_END1"] = "Jag har behandlat spegeln, inte kvinnan. Säg inte till storebror att jag sa det."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Doktor Merevinn! Du minns mina pojkar. Trädet lämnade ett ärr på hakan på den här."
 texts["EP4_DAY37_DAY_START2"] = "Våra armar är läkta. Mamma vill att ärret ska bort, men jag vill behålla det. Det är jättecoolt."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Får jag se. En ren linje, fint läkt. Jag skulle kunna få den att försvinna på tre besök."
 texts["EP4_DAY37_DAY_START4"] = "Men då skulle ingen veta att jag ramlade ur ett träd. Rakt på min brorsa."
 texts["EP4_DAY37_DAY_START5"] = "Doktorn, vad tycker du? Var ärlig mot mig."

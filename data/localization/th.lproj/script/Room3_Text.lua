@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "พรุ่งนี้เช้าฉันจ�
 texts["EP3_DAY1_DAY_END6"] = "งั้นกลับบ้านไปนอนซะ  สัญญากับเด็กคือสัญญาที่ผูกมัดที่สุดแล้ว"
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "ไม่มีเตียงใหม่  น�
 texts["EP3_DAY3_DAY_START6"] = "เรียบร้อย  เตียงหนึ่งเตียง  ดีเหมือนใหม่  เหลือสกรูแค่ตัวเดียวเอง"
 texts["EP3_DAY3_DAY_START7"] = "เก็บสกรูไว้เถอะคุณหมอ  สกรูสำรองในกระเป๋าตัวเดียว  ช่วยให้ไม่ต้องนอนพื้นทั้งคืน"
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "คุณหมอคะ  ขอโทษเรื่องเตียงจริงๆ  ค่ะ  หน้าร้อนที่แล้วพวกเขาพังเตียงที่บ้านไปสองเตียง  แล้วก็โรงเก็บของอีกหลัง"
 texts["EP3_DAY3_DAY_END2"] = "พวกเขาแค่เบื่อค่ะ  เด็กผู้ชายที่เบื่อจะเปลี่ยนทุกอย่างเป็นแทรมโพลีน"
 texts["EP3_DAY3_DAY_END3"] = "เมื่อไรฉันจะพาพวกเขากลับบ้านได้คะ?  ย่าถักเสื้อไหมพรมแบบเดียวกันไว้ให้สองตัวแล้ว"
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "หลับฝันดีนะ  พิร์ร
 texts["EP3_DAY7_DAY_END4"] = "ครับ  คุณหมอ  ดื่มโกโก้เสร็จแล้วจะกลับเลย"
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "วันนี้จะถอดเฝือกใช่ไหมครับ?  ผมไม่ได้นอนเลย  ผมจดรายการคำถามมาด้วย"
 texts["EP3_DAY8_DAY_START2"] = "จะเจ็บไหม?  ขาจะลีบไหม?  ขี่จักรยานได้ไหม?  ข้อสี่ก็เรื่องจักรยานเหมือนกัน"
 texts["EP3_DAY8_DAY_START3"] = "พ่อ  ทำหนูขายหน้าต่อหน้าคุณกระต่ายแล้วนะ"
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "ไม่เจ็บค่ะ  ขาจะดูลีบไปสักพัก  และขี่จักรยานได้ค่ะ  อีกไม่กี่สัปดาห์"
 texts["EP3_DAY8_DAY_START5"] = "ระวังนะลูก  ก้าวเดียว  แค่ก้าวเดียว  จับมือคุณหมอเมเรวินน์ไว้"
 texts["EP3_DAY8_DAY_START6"] = "ดูสิ  หนูเดินได้แล้ว!  อย่าบอกคุณกระต่ายนะ  หนูอยากทำให้เขาประหลาดใจ"
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "คุณหมอ  ผมไม่รู้จะขอบคุณยังไงดี  แล้วก็ขอโทษเรื่องคำถามเยอะแยะพวกนั้นด้วยครับ"
 texts["EP3_DAY8_DAY_END2"] = "ไม่ต้องขอโทษที่ถามเลยค่ะ  คุณถามเพราะคุณรักลูก  นั่นคือหน้าที่ของคุณ"
 texts["EP3_DAY8_DAY_END3"] = "แล้วห้ามเลิกถามเชียวนะ  พ่อครึ่งหนึ่งที่ฉันเจอไม่ถามสักคำ"
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "ถึงวันนี้แล้วค่ะคุณหมอ  ย่าของพวกเขารออยู่ในรถพร้อมเสื้อไหมพรมคู่กันแล้ว"
 texts["EP3_DAY9_DAY_START2"] = "พวกเราวาดรูปให้คุณหมอ  นี่คุณหมอ  นี่แรคคูน  และนี่คือเตียง"
 texts["EP3_DAY9_DAY_START3"] = "แล้วพวกเรามีเรื่องจะบอก  พวกเราเองที่กดกริ่งทั้งหมด  ทุกอันเลย"
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "คุณหมอ!  เพื่อนหาง
 texts["EP3_DAY9_DAY_START6"] = "อย่าทำร้ายมันนะคะ!  เราปล่อยมันที่สวนสาธารณะ  ริมสระน้ำได้ไหม?"
 texts["EP3_DAY9_DAY_START7"] = "ทำร้ายมันเหรอ?  มันเป็นสัตว์ที่กินอิ่มที่สุดในเมืองแล้ว  ลุงจะพามันเดินไปเอง"
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "บ๊ายบาย  คุณหมอเมเรวินน์!  ฝากบอกลาแรคคูนด้วยนะ!"
 texts["EP3_DAY9_DAY_END2"] = "ถ้าตกต้นไม้อีก  กลับมาที่นี่ได้ไหมครับ?"
 texts["EP3_DAY9_DAY_END3"] = "พวกเธอจะไม่ตกต้นไม้อีกแล้ว  ขอบคุณมากค่ะคุณหมอ  สำหรับทุกอย่าง"

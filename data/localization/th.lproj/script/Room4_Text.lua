@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "คุณหมอไม่เคยพูด�
 texts["EP4_DAY36_DAY_END1"] = "ผมมัวแต่รักษากระจก  ไม่ได้รักษาคน  อย่าบอกพี่ชายนะว่าผมพูดแบบนี้"
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "คุณหมอเมเรวินน์!  จำลูกชายฉันได้ไหมคะ  ต้นไม้นั่นทิ้งแผลเป็นไว้ที่คางคนนี้"
 texts["EP4_DAY37_DAY_START2"] = "แขนพวกเราหายแล้ว  แม่อยากให้ลบแผลเป็นออก  แต่ผมอยากเก็บไว้  มันเท่สุดๆ"
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "ขอดูหน่อย  รอยเส้นเรียบ  หายดีมาก  ผมทำให้มันหายไปได้ในสามครั้ง"
 texts["EP4_DAY37_DAY_START4"] = "แต่แล้วก็จะไม่มีใครรู้ว่าผมตกต้นไม้  ทับน้องชายผมด้วย"
 texts["EP4_DAY37_DAY_START5"] = "คุณหมอคิดว่ายังไงคะ?  บอกฉันตรงๆ  เลย"

@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Sáng mai cô sẽ có mặt đầu tiên, Pirra. 
 texts["EP3_DAY1_DAY_END6"] = "Vậy thì về nhà ngủ đi. Lời hứa với một đứa trẻ là lời hứa ràng buộc nhất đấy."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Không có giường mới. Ngồi lên mấy c�
 texts["EP3_DAY3_DAY_START6"] = "Xong. Một cái giường, tốt như mới, và chỉ thừa đúng một con ốc."
 texts["EP3_DAY3_DAY_START7"] = "Giữ lấy con ốc, bác sĩ. Một con ốc dự phòng trong túi đỡ cho cả đêm ngủ dưới sàn."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Bác sĩ ơi, tôi thật xin lỗi về cái giường. Hè năm ngoái ở nhà chúng nó làm gãy hai cái. Và một cái nhà kho."
 texts["EP3_DAY3_DAY_END2"] = "Các cháu chỉ buồn chán thôi. Con trai mà chán thì cái gì cũng thành bạt nhún."
 texts["EP3_DAY3_DAY_END3"] = "Khi nào tôi đưa chúng về được? Bà của chúng đã đan cho hai đứa hai cái áo len giống hệt nhau."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Ngủ ngon nhé, Pirra. Tovin, về nhà đi. Lầ
 texts["EP3_DAY7_DAY_END4"] = "Vâng, bác sĩ. Uống xong ca cao là tôi về ngay."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Hôm nay tháo bột phải không? Tôi không ngủ được. Tôi mang theo một danh sách đây."
 texts["EP3_DAY8_DAY_START2"] = "Có đau không? Chân con bé có bị teo không? Nó đạp xe được không? Câu số bốn cũng là về xe đạp."
 texts["EP3_DAY8_DAY_START3"] = "Bố ơi, bố làm con xấu hổ trước mặt ngài Thỏ đấy."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Không đau đâu, chân sẽ trông gầy một thời gian, và đạp xe được, vài tuần nữa."
 texts["EP3_DAY8_DAY_START5"] = "Cẩn thận, con yêu. Một bước, chỉ một bước thôi. Nắm tay bác sĩ Merevinn nhé."
 texts["EP3_DAY8_DAY_START6"] = "Nhìn này, con đi được rồi! Đừng ai nói với ngài Thỏ nhé. Con muốn làm ngài ấy bất ngờ."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Bác sĩ, tôi không biết cảm ơn cô thế nào cho đủ. Và xin lỗi vì đã hỏi nhiều như vậy."
 texts["EP3_DAY8_DAY_END2"] = "Đừng bao giờ xin lỗi vì đã hỏi. Anh hỏi vì anh thương con bé. Đó là việc của anh."
 texts["EP3_DAY8_DAY_END3"] = "Và đừng có thôi hỏi đấy. Một nửa số ông bố tôi gặp chẳng hỏi lấy một câu."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Hôm nay là ngày ấy rồi, bác sĩ. Bà của chúng đang đợi trong xe với hai chiếc áo len giống nhau."
 texts["EP3_DAY9_DAY_START2"] = "Tụi cháu vẽ tặng cô một bức tranh. Đây là cô, đây là con gấu mèo, còn đây là cái giường."
 texts["EP3_DAY9_DAY_START3"] = "Và tụi cháu có chuyện muốn nói. Chính tụi cháu đã bấm hết chuông. Từng cái một."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Bác sĩ! Anh bạn đuôi khoang của cô đan
 texts["EP3_DAY9_DAY_START6"] = "Đừng làm nó đau nhé! Mình thả nó ở công viên, cạnh hồ nước được không bác?"
 texts["EP3_DAY9_DAY_START7"] = "Làm nó đau à? Nó là con vật được ăn no nhất thị trấn đấy. Bác sẽ tự dắt nó ra đó."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Tạm biệt cô bác sĩ Merevinn! Chào con gấu mèo giùm tụi cháu nhé!"
 texts["EP3_DAY9_DAY_END2"] = "Nếu tụi cháu ngã từ cây khác thì có được quay lại đây không?"
 texts["EP3_DAY9_DAY_END3"] = "Các con sẽ không ngã từ cây nào nữa đâu. Cảm ơn bác sĩ, vì tất cả."

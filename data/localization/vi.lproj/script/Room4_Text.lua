@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Trước giờ bác sĩ chưa từng nói ‘k�
 texts["EP4_DAY36_DAY_END1"] = "Tôi đã chữa cho cái gương, chứ không phải cho con người. Đừng kể với anh hai là tôi nói thế."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Bác sĩ Merevinn! Cô còn nhớ hai thằng nhà tôi chứ. Cái cây để lại một vết sẹo trên cằm đứa này."
 texts["EP4_DAY37_DAY_START2"] = "Tay tụi cháu lành rồi. Mẹ muốn xóa sẹo, nhưng cháu muốn giữ lại. Nó ngầu lắm."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Để tôi xem nào. Một đường gọn gàng, lành đẹp. Ba buổi là tôi làm nó biến mất."
 texts["EP4_DAY37_DAY_START4"] = "Nhưng thế thì chẳng ai biết cháu từng ngã từ trên cây. Đè lên em cháu nữa."
 texts["EP4_DAY37_DAY_START5"] = "Bác sĩ nghĩ sao? Cứ nói thật với tôi."

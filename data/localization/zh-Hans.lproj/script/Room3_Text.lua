@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "明天一大早我就到，皮拉。我保证。"
 texts["EP3_DAY1_DAY_END6"] = "那就回家睡觉吧。对孩子许下的诺言，是最不能食言的。"
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "没有新床。我修这张的时候，你们坐
 texts["EP3_DAY3_DAY_START6"] = "好了。一张床，跟新的一样，只多出来一颗螺丝。"
 texts["EP3_DAY3_DAY_START7"] = "螺丝留着吧，医生。兜里揣颗备用螺丝，就省得一夜睡地板。"
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "医生，床的事真对不起。去年夏天他们在家弄坏了两张床。还有一个棚子。"
 texts["EP3_DAY3_DAY_END2"] = "他们只是闷得慌。闷坏了的男孩什么都能当蹦床。"
 texts["EP3_DAY3_DAY_END3"] = "我什么时候能带他们回家？他们的奶奶给他们织了一模一样的毛衣。"
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "好好睡，皮拉。托文，回家去。这回�
 texts["EP3_DAY7_DAY_END4"] = "是，医生。喝完可可就走。"
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "今天拆石膏，对吧？我一夜没睡。我列了张单子。"
 texts["EP3_DAY8_DAY_START2"] = "会疼吗？她的腿会变细吗？她还能骑自行车吗？第四条也是自行车。"
 texts["EP3_DAY8_DAY_START3"] = "爸爸，你当着兔子先生的面好丢人。"
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "不会疼，会细一阵子，自行车嘛，可以，过几个星期就行。"
 texts["EP3_DAY8_DAY_START5"] = "小心，宝贝。走一步，就一步。拉着梅瑞文医生的手。"
 texts["EP3_DAY8_DAY_START6"] = "看，我在走路！谁也别告诉兔子先生。我要给他一个惊喜。"
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "医生，我都不知道该怎么谢你。还有，那么多问题，真是对不起。"
 texts["EP3_DAY8_DAY_END2"] = "问问题永远不用道歉。你问，是因为你爱她。那本来就是你的职责。"
 texts["EP3_DAY8_DAY_END3"] = "你可千万别不问。我见过的爸爸一半都一个问题也不问。"
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "就是今天了，医生。他们的奶奶带着那两件一样的毛衣，在车里等着呢。"
 texts["EP3_DAY9_DAY_START2"] = "我们给你画了张画。这是你，这是浣熊，这是那张床。"
 texts["EP3_DAY9_DAY_START3"] = "我们还有话要说。所有的铃都是我们按的。每一个都是。"
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "医生！你那位带条纹的朋友在洗衣筐
 texts["EP3_DAY9_DAY_START6"] = "别伤害它！我们能把它放到公园里去吗，池塘边上？"
 texts["EP3_DAY9_DAY_START7"] = "伤害它？它可是镇上吃得最好的动物。我亲自送它过去。"
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "再见，梅瑞文医生！替我们跟浣熊说再见！"
 texts["EP3_DAY9_DAY_END2"] = "要是我们又从别的树上掉下来，还能回来吗？"
 texts["EP3_DAY9_DAY_END3"] = "你们不许再从任何树上掉下来了。医生，谢谢你，为了所有的一切。"

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "您以前可从来没说过“别管那些疤�
 texts["EP4_DAY36_DAY_END1"] = "我一直在治镜子，没在治人。别告诉哥哥这话是我说的。"
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "梅瑞文医生！您还记得我那两个儿子吧。那棵树在这个的下巴上留了道疤。"
 texts["EP4_DAY37_DAY_START2"] = "我们的胳膊好了。妈妈想把疤去掉，可我想留着。它酷毙了。"
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "我看看。一道干净的线，长得很好。来三次，我就能让它消失。"
 texts["EP4_DAY37_DAY_START4"] = "可那样就没人知道我从树上掉下来过了。还砸在我弟弟身上。"
 texts["EP4_DAY37_DAY_START5"] = "医生，您怎么看？跟我说实话。"

@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "明天一大早我就到，皮拉。我保證。"
 texts["EP3_DAY1_DAY_END6"] = "那就回家睡覺吧。對孩子許下的諾言，是最不能食言的。"
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "沒有新床。我修這張的時候，你們坐
 texts["EP3_DAY3_DAY_START6"] = "好了。一張床，跟新的一樣，只多出來一顆螺絲。"
 texts["EP3_DAY3_DAY_START7"] = "螺絲留著吧，醫生。口袋裡放顆備用螺絲，就省得一夜睡地板。"
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "醫生，床的事真對不起。去年夏天他們在家弄壞了兩張床。還有一個棚子。"
 texts["EP3_DAY3_DAY_END2"] = "他們只是悶得慌。悶壞了的男孩什麼都能當蹦床。"
 texts["EP3_DAY3_DAY_END3"] = "我什麼時候能帶他們回家？他們的奶奶給他們織了一模一樣的毛衣。"
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "好好睡，皮拉。托文，回家去。這回�
 texts["EP3_DAY7_DAY_END4"] = "是，醫生。喝完可可就走。"
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "今天拆石膏，對吧？我一夜沒睡。我列了張單子。"
 texts["EP3_DAY8_DAY_START2"] = "會疼嗎？她的腿會變細嗎？她還能騎腳踏車嗎？第四條也是腳踏車。"
 texts["EP3_DAY8_DAY_START3"] = "爸爸，你當著兔子先生的面好丟人。"
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "不會疼，會細一陣子，腳踏車嘛，可以，過幾個星期就行。"
 texts["EP3_DAY8_DAY_START5"] = "小心，寶貝。走一步，就一步。拉著梅瑞文醫生的手。"
 texts["EP3_DAY8_DAY_START6"] = "看，我在走路！誰也別告訴兔子先生。我要給他一個驚喜。"
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "醫生，我都不知道該怎麼謝你。還有，那麼多問題，真是對不起。"
 texts["EP3_DAY8_DAY_END2"] = "問問題永遠不用道歉。你問，是因為你愛她。那本來就是你的職責。"
 texts["EP3_DAY8_DAY_END3"] = "你可千萬別不問。我見過的爸爸一半都一個問題也不問。"
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "就是今天了，醫生。他們的奶奶帶著那兩件一樣的毛衣，在車裡等著呢。"
 texts["EP3_DAY9_DAY_START2"] = "我們給你畫了張畫。這是你，這是浣熊，這是那張床。"
 texts["EP3_DAY9_DAY_START3"] = "我們還有話要說。所有的鈴都是我們按的。每一個都是。"
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "醫生！你那位帶條紋的朋友在洗衣筐
 texts["EP3_DAY9_DAY_START6"] = "別傷害它！我們能把它放到公園裡去嗎，池塘邊上？"
 texts["EP3_DAY9_DAY_START7"] = "傷害它？它可是鎮上吃得最好的動物。我親自送它過去。"
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "再見，梅瑞文醫生！替我們跟浣熊說再見！"
 texts["EP3_DAY9_DAY_END2"] = "要是我們又從別的樹上掉下來，還能回來嗎？"
 texts["EP3_DAY9_DAY_END3"] = "你們不許再從任何樹上掉下來了。醫生，謝謝你，為了所有的一切。"

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "您以前可從來沒說過「別管那些疤�
 texts["EP4_DAY36_DAY_END1"] = "我一直在治鏡子，沒在治人。別告訴哥哥這話是我說的。"
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "梅瑞文醫生！您還記得我那兩個兒子吧。那棵樹在這個的下巴上留了道疤。"
 texts["EP4_DAY37_DAY_START2"] = "我們的胳膊好了。媽媽想把疤去掉，可我想留著。它酷斃了。"
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "我看看。一道乾淨的線，長得很好。來三次，我就能讓它消失。"
 texts["EP4_DAY37_DAY_START4"] = "可那樣就沒人知道我從樹上掉下來過了。還砸在我弟弟身上。"
 texts["EP4_DAY37_DAY_START5"] = "醫生，您怎麼看？跟我說實話。"
