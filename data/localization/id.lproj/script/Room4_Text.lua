@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Lihatlah! Kursi laser, cermin, dan meja dingin
 texts["EP4_DAY31_DAY_START12"] = "Mengilap sekali. Siapa pasiennya?"
 texts["EP4_DAY31_DAY_START13"] = "Orang-orang yang ingin tampil sebaik mungkin. Dan beberapa yang hanya ingin kembali terlihat seperti diri mereka sendiri."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Kursi laser menghaluskan bekas luka dan noda. Atur, arahkan, dan jangan pernah terburu-buru."
 texts["EP4_DAY31_DAY_START15"] = "Lalu meja yang mengeluarkan kabut itu?"
 texts["EP4_DAY31_DAY_START16"] = "Nitrogen cair. Kutil dan noda dibekukan hilang dalam hitungan detik. Hati-hati jarimu."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Vitamin di dekat jendela, dan cermin paling ak
 texts["EP4_DAY31_DAY_START18"] = "Hasil kerja Anda?"
 texts["EP4_DAY31_DAY_START19"] = "Hasil kerja kita. Baiklah. Sebagian besar hasil kerja saya."
 texts["EP4_DAY31_DAY_START20"] = "Dokter Haskel! Tadi pagi saya menemukan kerutan baru di dahi saya. Dalam sekali!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, setiap Senin, kerutan baru. Dokter Merevinn, tolong periksa?"
+texts["EP4_DAY31_DAY_START21"] = "Pak Ulvane, setiap Senin, kerutan baru. Dokter Merevinn, tolong periksa?"
 texts["EP4_DAY31_DAY_START22"] = "Maaf, itu bekas lipatan bantal. Sebelum makan siang juga sudah hilang."
 texts["EP4_DAY31_DAY_START23"] = "Dan itu dia, semua pasien pagi datang sekaligus! Dokter, ke pos masing-masing!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Jari-jarinya akan menyusul. Pertama dia harus kem
 texts["EP4_DAY32_DAY_END3"] = "Menurut saya dia lebih ingin kembali merasa seperti dirinya sendiri."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Bencana! Kursi lasernya tidak mau menyala, dan lima menit lagi Kesby datang!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Bencana! Kursi lasernya tidak mau menyala, dan lima menit lagi Pak Ulvane datang!"
 texts["EP4_DAY33_DAY_START2"] = "Biar saya lihat. Pegang senternya, dan tolong berhenti mengipasi diri."
 texts["EP4_DAY33_DAY_START3"] = "Ada masalah? Saya bisa datang lagi nanti. Saya bisa datang lagi setiap hari, kalau perlu."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Ada kabel longgar di bawah jok. Nah, kursinya s
 texts["EP4_DAY33_DAY_START5"] = "Anda juga bisa memperbaiki mesin? Kakak tidak pernah cerita!"
 texts["EP4_DAY33_DAY_START6"] = "Saya pernah memperbaiki tempat tidur di bangsal anak. Mesin lebih gampang. Mesin tidak memantul."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Dokter Haskel, dokter baru itu bilang dahi saya sempurna. Apa dia yakin?"
-texts["EP4_DAY33_DAY_END2"] = "Dia selalu yakin, Kesby. Itu hal yang paling menjengkelkan darinya."
+texts["EP4_DAY33_DAY_END2"] = "Dia selalu yakin, Pak Ulvane. Itu hal yang paling menjengkelkan darinya."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Saya bawakan sesuatu. Saya memanggangnya tadi m
 texts["EP4_DAY39_DAY_START2"] = "Kue! Yselle, kamu yang membuat ini? Kamu yang memegang mangkuk, sendok, semuanya?"
 texts["EP4_DAY39_DAY_START3"] = "Semuanya. Bentuknya miring, tapi saya sendiri yang memotongnya. Pertama kali sejak kebakaran itu."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Saya tidak menangis. Ini karena nitrogennya. Kabutnya masuk ke mata."
 texts["EP4_DAY39_DAY_START5"] = "Meja dinginnya sudah dimatikan, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Saya sudah memutuskan kerutan saya terlihat berwibawa. Apa saya masih boleh datang setiap Senin? Untuk kuenya?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, kamu boleh datang setiap Senin selama kamu mau. Ada kue atau tidak."
+texts["EP4_DAY39_DAY_START7"] = "Pak Ulvane, Bapak boleh datang setiap Senin selama Bapak mau. Ada kue atau tidak."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Bekas lukanya masih ada, Dokter. Saya tidak keberatan. Sekarang itu bagian dari diri saya."

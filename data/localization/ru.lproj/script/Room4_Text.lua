@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Узрите! Лазерные кресла, �
 texts["EP4_DAY31_DAY_START12"] = "Всё так блестит. А кто пациенты?"
 texts["EP4_DAY31_DAY_START13"] = "Люди, которые хотят выглядеть как можно лучше. И немногие, кто хочет просто снова выглядеть собой."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Лазерное кресло разглаживает шрамы и пятна. Настроить, навести, и никогда не торопиться."
 texts["EP4_DAY31_DAY_START15"] = "А стол, с которого стекает туман?"
 texts["EP4_DAY31_DAY_START16"] = "Жидкий азот. Бородавки и пятнышки замораживаются за секунды. Берегите пальцы."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Витамины у окна, а зеркал�
 texts["EP4_DAY31_DAY_START18"] = "Вашей работой?"
 texts["EP4_DAY31_DAY_START19"] = "Нашей работой. Ладно. В основном моей."
 texts["EP4_DAY31_DAY_START20"] = "Доктор Хаскель! Я сегодня утром нашёл у себя на лбу новую морщину. Глубокую!"
-texts["EP4_DAY31_DAY_START21"] = "Кесби, каждый понедельник новая морщина. Доктор Меревинн, не взглянете?"
+texts["EP4_DAY31_DAY_START21"] = "Господин Ульвейн, каждый понедельник новая морщина. Доктор Меревинн, не взглянете?"
 texts["EP4_DAY31_DAY_START22"] = "Боюсь, это след от подушки. К обеду пройдёт."
 texts["EP4_DAY31_DAY_START23"] = "А вот и вся утренняя запись разом! Доктор, по местам!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Пальцы подтянутся. Сначала
 texts["EP4_DAY32_DAY_END3"] = "По-моему, ей важнее снова почувствовать себя собой."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Катастрофа! Лазерное кресло не включается, а Кесби придёт через пять минут!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Катастрофа! Лазерное кресло не включается, а господин Ульвейн придёт через пять минут!"
 texts["EP4_DAY33_DAY_START2"] = "Дайте взгляну. Подержите фонарик и, пожалуйста, перестаньте обмахиваться."
 texts["EP4_DAY33_DAY_START3"] = "Что-то случилось? Я могу зайти попозже. Могу заходить хоть каждый день, если нужно."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Под сиденьем отошёл кабел
 texts["EP4_DAY33_DAY_START5"] = "Вы ещё и технику чините? Братец мне об этом не говорил!"
 texts["EP4_DAY33_DAY_START6"] = "Я чинила койку в детском отделении. С техникой проще. Она не прыгает."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Доктор Хаскель, новый доктор говорит, что лоб у меня идеальный. Она уверена?"
-texts["EP4_DAY33_DAY_END2"] = "Она всегда уверена, Кесби. Это в ней раздражает больше всего."
+texts["EP4_DAY33_DAY_END2"] = "Она всегда уверена, господин Ульвейн. Это в ней раздражает больше всего."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Я вам кое-что принесла. Ис�
 texts["EP4_DAY39_DAY_START2"] = "Торт! Изель, это вы испекли? Сами держали миску, ложку, всё?"
 texts["EP4_DAY39_DAY_START3"] = "Всё сама. Он кривоватый, но резала я его сама. Впервые после пожара."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Я не плачу. Это азот. Туман попадает в глаза."
 texts["EP4_DAY39_DAY_START5"] = "Криостол выключен, Хаскель."
 texts["EP4_DAY39_DAY_START6"] = "Я решил, что мои морщины придают мне солидности. Можно я всё равно буду приходить по понедельникам? Ради торта?"
-texts["EP4_DAY39_DAY_START7"] = "Кесби, приходите по понедельникам сколько угодно. С тортом или без."
+texts["EP4_DAY39_DAY_START7"] = "Господин Ульвейн, приходите по понедельникам сколько угодно. С тортом или без."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Следы всё ещё видны, доктор. Я не против. Теперь они часть меня."
