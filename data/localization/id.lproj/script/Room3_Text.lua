@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Besok pagi-pagi sekali saya sudah di sini, Pirra. 
 texts["EP3_DAY1_DAY_END6"] = "Kalau begitu pulang dan tidurlah. Janji kepada anak adalah janji yang paling mengikat."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Tidak ada tempat tidur baru. Duduk di kursi itu 
 texts["EP3_DAY3_DAY_START6"] = "Nah. Satu tempat tidur, seperti baru, dan cuma sisa satu sekrup."
 texts["EP3_DAY3_DAY_START7"] = "Simpan sekrupnya, Dokter. Sekrup cadangan di saku menyelamatkan kita dari tidur di lantai."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Dokter, saya minta maaf sekali soal tempat tidurnya. Musim panas lalu mereka merusak dua di rumah. Dan satu gudang."
 texts["EP3_DAY3_DAY_END2"] = "Mereka cuma bosan. Anak laki-laki yang bosan mengubah apa saja jadi trampolin."
 texts["EP3_DAY3_DAY_END3"] = "Kapan saya bisa membawa mereka pulang? Nenek mereka sudah merajut sweter kembar untuk mereka."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Tidur yang nyenyak, Pirra. Tovin, pulanglah. Sungg
 texts["EP3_DAY7_DAY_END4"] = "Baik, Dokter. Sehabis cokelat panas saya."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Gipsnya dilepas hari ini, kan? Saya tidak bisa tidur. Saya bawa daftar."
 texts["EP3_DAY8_DAY_START2"] = "Apa akan sakit? Apa kakinya jadi kurus? Bisa naik sepeda? Nomor empat juga soal sepeda."
 texts["EP3_DAY8_DAY_START3"] = "Ayah, bikin malu saja di depan Pak Kelinci."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Tidak akan sakit, kakinya akan kelihatan kurus sebentar, dan ya untuk sepedanya, beberapa minggu lagi."
 texts["EP3_DAY8_DAY_START5"] = "Hati-hati, Sayang. Satu langkah, satu saja. Pegang tangan Dokter Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "Lihat, aku jalan! Jangan ada yang bilang ke Pak Kelinci. Aku mau memberinya kejutan."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Dokter, saya tidak tahu bagaimana harus berterima kasih. Dan maaf soal semua pertanyaan itu."
 texts["EP3_DAY8_DAY_END2"] = "Jangan pernah minta maaf karena bertanya. Bapak bertanya karena Bapak sayang padanya. Itu tugas Bapak."
 texts["EP3_DAY8_DAY_END3"] = "Dan jangan berani-berani berhenti. Separuh ayah yang saya temui tidak bertanya satu kali pun."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Hari ini harinya, Dokter. Nenek mereka sudah menunggu di mobil dengan sweter kembarnya."
 texts["EP3_DAY9_DAY_START2"] = "Kami bikin gambar untuk Dokter. Itu Dokter, itu rakunnya, dan itu tempat tidurnya."
 texts["EP3_DAY9_DAY_START3"] = "Dan ada yang mau kami bilang. Kami yang menekan semua bel itu. Semuanya."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Dokter! Teman belangmu tidur di keranjang cucian
 texts["EP3_DAY9_DAY_START6"] = "Jangan sakiti dia! Boleh kita lepaskan dia di taman, di dekat kolam?"
 texts["EP3_DAY9_DAY_START7"] = "Menyakitinya? Dia hewan yang paling kenyang di kota ini. Biar saya sendiri yang mengantarnya ke sana."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Dadah, Dokter Merevinn! Sampaikan salam perpisahan kami ke rakunnya!"
 texts["EP3_DAY9_DAY_END2"] = "Boleh kami kembali kalau jatuh dari pohon lagi?"
 texts["EP3_DAY9_DAY_END3"] = "Kalian tidak akan jatuh dari pohon mana pun lagi. Terima kasih, Dokter, untuk semuanya."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Anda belum pernah bilang ‘lupakan bekas lukan
 texts["EP4_DAY36_DAY_END1"] = "Selama ini saya merawat cerminnya, bukan orangnya. Jangan bilang ke Kakak saya bicara begini."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Dokter Merevinn! Anda ingat anak-anak saya. Pohon itu meninggalkan bekas luka di dagu yang satu ini."
 texts["EP4_DAY37_DAY_START2"] = "Tangan kami sudah sembuh. Ibu mau bekas lukanya dihilangkan, tapi aku mau menyimpannya. Keren sekali."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Coba saya lihat. Garisnya rapi, sembuhnya bagus. Bisa saya hilangkan dalam tiga kali kunjungan."
 texts["EP4_DAY37_DAY_START4"] = "Tapi nanti tidak ada yang tahu aku pernah jatuh dari pohon. Menimpa adikku."
 texts["EP4_DAY37_DAY_START5"] = "Dokter, bagaimana menurut Anda? Jujurlah pada saya."

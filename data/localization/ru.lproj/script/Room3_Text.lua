@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Завтра я приду самой первой
 texts["EP3_DAY1_DAY_END6"] = "Тогда иди домой и спи. Обещание ребёнку крепче любого другого."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Новых коек не будет. Посид�
 texts["EP3_DAY3_DAY_START6"] = "Готово. Койка как новая, и лишним остался всего один винтик."
 texts["EP3_DAY3_DAY_START7"] = "Оставьте винтик себе, доктор. Запасной винтик в кармане избавит от ночи на полу."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Доктор, простите нас за койку. Прошлым летом они дома сломали две. И сарай."
 texts["EP3_DAY3_DAY_END2"] = "Им просто скучно. Скучающие мальчишки превращают в батут всё что угодно."
 texts["EP3_DAY3_DAY_END3"] = "Когда я смогу забрать их домой? Бабушка уже связала им одинаковые свитера."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Спи крепко, Пирра. Товин, ид�
 texts["EP3_DAY7_DAY_END4"] = "Слушаюсь, доктор. Сразу после какао."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Сегодня ведь снимают гипс, да? Я не спал. Я принёс список."
 texts["EP3_DAY8_DAY_START2"] = "Будет больно? Нога будет тонкой? Можно ей на велосипед? Четвёртый вопрос тоже про велосипед."
 texts["EP3_DAY8_DAY_START3"] = "Пап, ты меня позоришь перед господином Кроликом."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Больно не будет, тонкой она будет какое-то время, и да, велосипед можно, через несколько недель."
 texts["EP3_DAY8_DAY_START5"] = "Осторожно, солнышко. Один шаг, только один. Держи доктора Меревинн за руку."
 texts["EP3_DAY8_DAY_START6"] = "Смотрите, я хожу! Только ничего не говорите господину Кролику. Я хочу сделать ему сюрприз."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Доктор, не знаю, как вас благодарить. И простите за все эти вопросы."
 texts["EP3_DAY8_DAY_END2"] = "Никогда не извиняйтесь за вопросы. Вы спрашиваете, потому что любите её. Это ваша работа."
 texts["EP3_DAY8_DAY_END3"] = "И не вздумайте перестать. Половина отцов, которых я вижу, не задаёт ни одного."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Вот и настал день, доктор. Бабушка ждёт в машине с одинаковыми свитерами."
 texts["EP3_DAY9_DAY_START2"] = "Мы нарисовали вам картинку. Это вы, это енот, а это койка."
 texts["EP3_DAY9_DAY_START3"] = "И нам надо кое-что сказать. Это мы нажали все звонки. Все до одного."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Доктор! Ваш полосатый прия
 texts["EP3_DAY9_DAY_START6"] = "Только не обижайте его! Может, выпустим его в парке, у пруда?"
 texts["EP3_DAY9_DAY_START7"] = "Обидеть его? Да он самый упитанный зверь в городе. Сам его туда отнесу."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Пока, доктор Меревинн! Передайте еноту от нас привет!"
 texts["EP3_DAY9_DAY_END2"] = "А можно вернуться, если мы упадём ещё с одного дерева?"
 texts["EP3_DAY9_DAY_END3"] = "Ни с каких деревьев вы больше падать не будете. Спасибо вам, доктор, за всё."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Вы раньше никогда не гово�
 texts["EP4_DAY36_DAY_END1"] = "Я лечил зеркало, а не женщину. Только не говорите братцу, что я это сказал."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Доктор Меревинн! Вы помните моих мальчиков. После того дерева у этого на подбородке остался шрам."
 texts["EP4_DAY37_DAY_START2"] = "Руки у нас срослись. Мама хочет убрать шрам, а я хочу его оставить. Он классный."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Дай-ка посмотреть. Ровная линия, хорошо зажила. За три визита я могу её убрать."
 texts["EP4_DAY37_DAY_START4"] = "Но тогда никто не узнает, что я упал с дерева. Прямо на брата."
 texts["EP4_DAY37_DAY_START5"] = "Доктор, а вы что думаете? Скажите честно."
