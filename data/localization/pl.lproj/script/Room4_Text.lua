@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Oto ona! Fotele laserowe, lustra i najlepszy s
 texts["EP4_DAY31_DAY_START12"] = "Wszystko tak lśni. A kim są pacjenci?"
 texts["EP4_DAY31_DAY_START13"] = "Ludźmi, którzy chcą wyglądać jak najlepiej. I paroma, którzy chcą po prostu znowu wyglądać jak dawniej."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Fotel laserowy wygładza blizny i przebarwienia. Ustawić, wycelować i nigdy się nie spieszyć."
 texts["EP4_DAY31_DAY_START15"] = "A ten stół, z którego spływa mgła?"
 texts["EP4_DAY31_DAY_START16"] = "Ciekły azot. Brodawki i znamiona wymrożone w kilka sekund. Proszę uważać na palce."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Witaminy przy oknie, a lustro na samym końcu,
 texts["EP4_DAY31_DAY_START18"] = "Pana dzieło?"
 texts["EP4_DAY31_DAY_START19"] = "Nasze dzieło. No dobrze. Głównie moje."
 texts["EP4_DAY31_DAY_START20"] = "Doktorze Haskel! Dziś rano znalazłem na czole nową zmarszczkę. Głęboką!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, co poniedziałek nowa zmarszczka. Doktor Merevinn, zerknie pani?"
+texts["EP4_DAY31_DAY_START21"] = "Panie Ulvane, co poniedziałek nowa zmarszczka. Doktor Merevinn, zerknie pani?"
 texts["EP4_DAY31_DAY_START22"] = "Obawiam się, że to odcisk poduszki. Do obiadu zniknie."
 texts["EP4_DAY31_DAY_START23"] = "A oto cała poranna lista naraz! Pani doktor, na stanowiska!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Palce przyjdą same. Najpierw musi znowu wygląda
 texts["EP4_DAY32_DAY_END3"] = "Myślę, że wolałaby znowu czuć się jak dawniej."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Katastrofa! Fotel laserowy nie chce się włączyć, a Kesby ma przyjść za pięć minut!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Katastrofa! Fotel laserowy nie chce się włączyć, a pan Ulvane ma przyjść za pięć minut!"
 texts["EP4_DAY33_DAY_START2"] = "Niech pan pozwoli, że zerknę. Proszę potrzymać latarkę i przestać się wachlować."
 texts["EP4_DAY33_DAY_START3"] = "Coś się stało? Mogę przyjść później. Mogę przychodzić codziennie, jeśli trzeba."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Luźny kabel pod siedzeniem. Proszę, fotel jak
 texts["EP4_DAY33_DAY_START5"] = "Pani naprawia też maszyny? Braciszek nigdy mi tego nie mówił!"
 texts["EP4_DAY33_DAY_START6"] = "Naprawiałam łóżko na oddziale dziecięcym. Z maszynami jest łatwiej. Nie skaczą."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doktorze Haskel, nowa pani doktor mówi, że mam idealne czoło. Jest pewna?"
-texts["EP4_DAY33_DAY_END2"] = "Ona zawsze jest pewna, Kesby. To w niej najbardziej irytujące."
+texts["EP4_DAY33_DAY_END2"] = "Ona zawsze jest pewna, panie Ulvane. To w niej najbardziej irytujące."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "Przyniosłam coś dla pana. Upiekłam to wczora
 texts["EP4_DAY39_DAY_START2"] = "Ciasto! Yselle, sama je pani zrobiła? Trzymała pani miskę, łyżkę, wszystko?"
 texts["EP4_DAY39_DAY_START3"] = "Wszystko. Jest trochę krzywe, ale sama je pokroiłam. Pierwszy raz od pożaru."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Nie płaczę. To azot. Mgła wpada do oczu."
 texts["EP4_DAY39_DAY_START5"] = "Stół do krioterapii jest wyłączony, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Postanowiłem, że moje zmarszczki dodają mi powagi. Mogę dalej przychodzić w poniedziałki? Na ciasto?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, może pan przychodzić w poniedziałki, jak długo pan zechce. Z ciastem albo bez."
+texts["EP4_DAY39_DAY_START7"] = "Panie Ulvane, może pan przychodzić w poniedziałki, jak długo pan zechce. Z ciastem albo bez."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Ślady wciąż są, panie doktorze. Nie przeszkadzają mi. Są teraz częścią mnie."
