@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Będę tu jutro z samego rana, Pirro. Obiecuję."
 texts["EP3_DAY1_DAY_END6"] = "To idź do domu i się wyśpij. Obietnica dana dziecku wiąże najmocniej ze wszystkich."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Żadnych nowych łóżek. Usiądźcie na tamtych
 texts["EP3_DAY3_DAY_START6"] = "Gotowe. Łóżko jak nowe, a została mi tylko jedna śrubka."
 texts["EP3_DAY3_DAY_START7"] = "Niech pani zatrzyma śrubkę, pani doktor. Zapasowa śrubka w kieszeni oszczędzi nocy na podłodze."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Pani doktor, tak mi przykro z powodu łóżka. Zeszłego lata w domu połamali dwa. I szopę."
 texts["EP3_DAY3_DAY_END2"] = "Po prostu się nudzą. Znudzeni chłopcy zrobią trampolinę ze wszystkiego."
 texts["EP3_DAY3_DAY_END3"] = "Kiedy będę mogła zabrać ich do domu? Babcia zrobiła im na drutach takie same swetry."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Śpij dobrze, Pirro. Tovin, idź do domu. Tym raze
 texts["EP3_DAY7_DAY_END4"] = "Tak jest, pani doktor. Zaraz po kakao."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Dziś zdejmują gips, prawda? Nie spałem. Przyniosłem listę."
 texts["EP3_DAY8_DAY_START2"] = "Czy będzie bolało? Czy noga będzie chuda? Czy może jeździć na rowerze? Punkt czwarty też jest o rowerze."
 texts["EP3_DAY8_DAY_START3"] = "Tato, przynosisz mi wstyd przy panu Króliku."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Nie będzie bolało, przez jakiś czas będzie chudsza, a rower tak, za kilka tygodni."
 texts["EP3_DAY8_DAY_START5"] = "Ostrożnie, skarbie. Jeden krok, tylko jeden. Trzymaj panią doktor Merevinn za rękę."
 texts["EP3_DAY8_DAY_START6"] = "Patrzcie, chodzę! Tylko nie mówcie nic panu Królikowi. Chcę mu zrobić niespodziankę."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Pani doktor, nie wiem, jak pani dziękować. I przepraszam za te wszystkie pytania."
 texts["EP3_DAY8_DAY_END2"] = "Nigdy niech pan nie przeprasza za pytania. Pyta pan, bo ją pan kocha. To pana zadanie."
 texts["EP3_DAY8_DAY_END3"] = "I niech pan nie waży się przestać. Połowa ojców, których spotykam, nie zadaje ani jednego."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "To już dziś, pani doktor. Babcia czeka w samochodzie z tymi samymi swetrami."
 texts["EP3_DAY9_DAY_START2"] = "Narysowaliśmy pani obrazek. To pani, to szop, a to łóżko."
 texts["EP3_DAY9_DAY_START3"] = "I musimy coś powiedzieć. To my nacisnęliśmy wszystkie dzwonki. Co do jednego."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Pani doktor! Pani pręgowany przyjaciel śpi w k
 texts["EP3_DAY9_DAY_START6"] = "Niech pan go nie skrzywdzi! Może wypuścimy go w parku, przy stawie?"
 texts["EP3_DAY9_DAY_START7"] = "Skrzywdzić? To najlepiej odżywione zwierzę w mieście. Sam go tam zaniosę."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Do widzenia, pani doktor Merevinn! Niech pani pożegna od nas szopa!"
 texts["EP3_DAY9_DAY_END2"] = "Możemy wrócić, jak spadniemy z innego drzewa?"
 texts["EP3_DAY9_DAY_END3"] = "Nie będziecie już spadać z żadnych drzew. Dziękuję, pani doktor, za wszystko."

@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Nigdy wcześniej pan nie mówił „mniejsza o 
 texts["EP4_DAY36_DAY_END1"] = "Leczyłem lustro, a nie kobietę. Tylko proszę nie mówić braciszkowi, że to powiedziałem."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Pani doktor Merevinn! Pamięta pani moich chłopców. Po tamtym drzewie ten ma bliznę na brodzie."
 texts["EP4_DAY37_DAY_START2"] = "Ręce już nam się zrosły. Mama chce usunąć bliznę, a ja chcę ją zatrzymać. Jest super."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Pokaż. Czysta kreska, ładnie zagojona. W trzech wizytach mogę sprawić, że zniknie."
 texts["EP4_DAY37_DAY_START4"] = "Ale wtedy nikt by nie wiedział, że spadłem z drzewa. Prosto na brata."
 texts["EP4_DAY37_DAY_START5"] = "Panie doktorze, co pan o tym myśli? Proszę być ze mną szczerym."
