@@ -118,7 +118,7 @@ TEST(Cli, PlayShowsTheIntroInTheLanguageAsked) {
                             {"merevinn", "INTRO_SCENE_START4"},
                             {"tovin", "INTRO_SCENE_START5"}};
     for (const char* lang :
-         {"de", "en", "ja", "ko", "nl", "pl", "ru", "sv", "th", "zh_hans", "zh_hant"}) {
+         {"de", "en", "id", "ja", "ko", "nl", "pl", "ru", "sv", "th", "tl", "zh_hans", "zh_hant"}) {
         platform::Game game;
         engine::runModule(game.state(), "branding/branding");
         branding::loadLanguage(game.state(), lang);
