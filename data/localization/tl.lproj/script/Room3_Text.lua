@@ -31,7 +31,7 @@ texts["EP3_DAY1_DAY_END5"] = "Nandito na ako bukas nang maaga, Pirra. Pangako."
 texts["EP3_DAY1_DAY_END6"] = "Kung gayon, umuwi ka na at matulog. Ang pangako sa bata ang pinakamabigat na pangako."
 
 -- Day 2: room3_2
--- Before the shift, the first three empty: pirra, merevinn, pirra, gosswin, merevinn.
+-- Before the shift, the first three empty: pirra, merevinn, pirra, pirra's father, merevinn.
 texts["EP3_DAY2_DAY_START1"] = ""
 texts["EP3_DAY2_DAY_START2"] = ""
 texts["EP3_DAY2_DAY_START3"] = ""
@@ -59,7 +59,7 @@ texts["EP3_DAY3_DAY_START5"] = "Walang bagong kama. Umupo kayo sa mga upuang iya
 texts["EP3_DAY3_DAY_START6"] = "Ayan. Isang kama, parang bago, at isang turnilyo lang ang sobra."
 texts["EP3_DAY3_DAY_START7"] = "Itago mo ang turnilyo, Doktor. Ang ekstrang turnilyo sa bulsa ay nagliligtas sa isang gabi sa sahig."
 
--- After the shift: tessaly, merevinn, tessaly, merevinn, event_boy1.
+-- After the shift: the brothers' mother, merevinn, the brothers' mother, merevinn, event_boy1.
 texts["EP3_DAY3_DAY_END1"] = "Doktor, pasensya na talaga sa kama. Dalawa ang nasira nila sa bahay noong isang tag-init. At isang kubo."
 texts["EP3_DAY3_DAY_END2"] = "Naiinip lang sila. Ginagawang trampoline ng mga batang naiinip ang lahat."
 texts["EP3_DAY3_DAY_END3"] = "Kailan ko sila puwedeng iuwi? Ginantsilyuhan na sila ng lola nila ng magkaparehong sweater."
@@ -133,23 +133,23 @@ texts["EP3_DAY7_DAY_END3"] = "Matulog ka nang mahimbing, Pirra. Tovin, umuwi ka 
 texts["EP3_DAY7_DAY_END4"] = "Opo, Doktor. Pagkatapos ng cocoa ko."
 
 -- Day 8: room3_8
--- Before the shift: gosswin, gosswin, pirra.
+-- Before the shift: pirra's father, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START1"] = "Tatanggalin na ang plaster ngayon, di ba? Hindi ako nakatulog. May dala akong listahan."
 texts["EP3_DAY8_DAY_START2"] = "Masakit ba? Papayat ba ang binti niya? Makakapagbisikleta ba siya? Tungkol din sa bisikleta ang numero apat."
 texts["EP3_DAY8_DAY_START3"] = "Tay, nakakahiya ka sa harap ni Ginoong Kuneho."
 
--- With the plaster off: merevinn, gosswin, pirra.
+-- With the plaster off: merevinn, pirra's father, pirra.
 texts["EP3_DAY8_DAY_START4"] = "Hindi ito masakit, mukhang payat ito nang ilang panahon, at oo sa bisikleta, pagkalipas ng ilang linggo."
 texts["EP3_DAY8_DAY_START5"] = "Ingat, anak. Isang hakbang, isa lang. Hawakan mo ang kamay ni Doktor Merevinn."
 texts["EP3_DAY8_DAY_START6"] = "Tingnan n'yo, naglalakad ako! Walang magsasabi kay Ginoong Kuneho. Gusto ko siyang sorpresahin."
 
--- After the shift: gosswin, merevinn, ilsed.
+-- After the shift: pirra's father, merevinn, ilsed.
 texts["EP3_DAY8_DAY_END1"] = "Doktor, hindi ko alam kung paano ako magpapasalamat. At pasensya na sa dami ng tanong."
 texts["EP3_DAY8_DAY_END2"] = "Huwag kayong humingi ng tawad sa pagtatanong. Nagtatanong kayo dahil mahal n'yo siya. Iyan ang trabaho ninyo."
 texts["EP3_DAY8_DAY_END3"] = "At huwag na huwag kayong titigil. Kalahati ng mga tatay na nakikilala ko, ni isang tanong wala."
 
 -- Day 9: room3_9
--- Before the shift: tessaly, event_boy1, event_boy2, merevinn.
+-- Before the shift: the brothers' mother, event_boy1, event_boy2, merevinn.
 texts["EP3_DAY9_DAY_START1"] = "Ngayon na ang araw, Doktor. Naghihintay na sa kotse ang lola nila dala ang magkaparehong sweater."
 texts["EP3_DAY9_DAY_START2"] = "Dinrowingan ka namin. Ikaw iyan, iyan ang raccoon, at iyan ang kama."
 texts["EP3_DAY9_DAY_START3"] = "At may sasabihin kami. Kami ang pumindot ng lahat ng bell. Lahat."
@@ -160,7 +160,7 @@ texts["EP3_DAY9_DAY_START5"] = "Doktor! Natutulog ang kaibigan mong may guhit sa
 texts["EP3_DAY9_DAY_START6"] = "Huwag n'yo siyang sasaktan! Puwede ba natin siyang pakawalan sa parke, sa tabi ng lawa?"
 texts["EP3_DAY9_DAY_START7"] = "Saktan? Siya ang pinakabusog na hayop sa buong bayan. Ako mismo ang maghahatid sa kanya roon."
 
--- After the shift: event_boy1, event_boy2, tessaly, merevinn.
+-- After the shift: event_boy1, event_boy2, the brothers' mother, merevinn.
 texts["EP3_DAY9_DAY_END1"] = "Babay, Doktor Merevinn! Pakisabi ng babay sa raccoon para sa amin!"
 texts["EP3_DAY9_DAY_END2"] = "Puwede ba kaming bumalik kapag nahulog ulit kami sa puno?"
 texts["EP3_DAY9_DAY_END3"] = "Hindi na kayo mahuhulog sa kahit anong puno. Salamat, Doktor, sa lahat."

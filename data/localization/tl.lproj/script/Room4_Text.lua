@@ -19,7 +19,7 @@ texts["EP4_DAY31_DAY_START11"] = "Masdan! Mga laser chair, mga salamin, at ang p
 texts["EP4_DAY31_DAY_START12"] = "Ang kintab. Sino ang mga pasyente?"
 texts["EP4_DAY31_DAY_START13"] = "Mga taong gustong magmukhang pinakamaganda. At ilang gusto lang ulit magmukhang sila mismo."
 
--- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, kesby, haskel, merevinn, haskel.
+-- Before the morning list: haskel, merevinn, haskel, haskel, merevinn, haskel, ulvane, haskel, merevinn, haskel.
 texts["EP4_DAY31_DAY_START14"] = "Pinapakinis ng laser chair ang mga peklat at marka. I-set, itutok, at huwag kailanman madaliin."
 texts["EP4_DAY31_DAY_START15"] = "At ang mesang may umaagos na usok?"
 texts["EP4_DAY31_DAY_START16"] = "Liquid nitrogen. Kulugo at mantsa, nagyeyelo at natatanggal sa loob ng ilang segundo. Ingat sa mga daliri mo."
@@ -27,7 +27,7 @@ texts["EP4_DAY31_DAY_START17"] = "Mga bitamina sa tabi ng bintana, at salamin sa
 texts["EP4_DAY31_DAY_START18"] = "Ang gawa mo?"
 texts["EP4_DAY31_DAY_START19"] = "Ang gawa natin. Sige na. Karamihan, gawa ko."
 texts["EP4_DAY31_DAY_START20"] = "Doktor Haskel! May nakita akong bagong guhit sa noo ko kaninang umaga. Malalim!"
-texts["EP4_DAY31_DAY_START21"] = "Kesby, tuwing Lunes, may bagong guhit. Doktor Merevinn, puwede mo bang tingnan?"
+texts["EP4_DAY31_DAY_START21"] = "Ginoong Ulvane, tuwing Lunes, may bagong guhit. Doktor Merevinn, puwede mo bang tingnan?"
 texts["EP4_DAY31_DAY_START22"] = "Pasensya na, bakat lang iyan ng unan ninyo. Mawawala rin iyan bago mananghalian."
 texts["EP4_DAY31_DAY_START23"] = "At heto na ang buong listahan ng umaga nang sabay-sabay! Doktor, sa kanya-kanyang puwesto!"
 
@@ -59,8 +59,8 @@ texts["EP4_DAY32_DAY_END2"] = "Susunod ang mga daliri. Una, kailangan niyang mag
 texts["EP4_DAY32_DAY_END3"] = "Sa tingin ko, mas gusto niyang maramdaman ulit na siya mismo."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, kesby.
-texts["EP4_DAY33_DAY_START1"] = "Sakuna! Ayaw bumukas ng laser chair, at darating si Kesby sa loob ng limang minuto!"
+-- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Sakuna! Ayaw bumukas ng laser chair, at darating si Ginoong Ulvane sa loob ng limang minuto!"
 texts["EP4_DAY33_DAY_START2"] = "Patingin. Hawakan mo ang flashlight, at pakiusap, tigilan mo ang pagpapaypay sa sarili mo."
 texts["EP4_DAY33_DAY_START3"] = "May problema ba? Puwede akong bumalik. Puwede akong bumalik araw-araw, kung kailangan."
 
@@ -69,9 +69,9 @@ texts["EP4_DAY33_DAY_START4"] = "Maluwag na kable sa ilalim ng upuan. Ayan, para
 texts["EP4_DAY33_DAY_START5"] = "Nag-aayos ka rin ng makina? Hindi iyon sinabi sa akin ni Kuya!"
 texts["EP4_DAY33_DAY_START6"] = "Nakapag-ayos na ako ng kama sa ward ng mga bata. Mas madali ang makina. Hindi tumatalbog."
 
--- After the shift: kesby, haskel.
+-- After the shift: ulvane, haskel.
 texts["EP4_DAY33_DAY_END1"] = "Doktor Haskel, sabi ng bagong doktor, perpekto raw ang noo ko. Sigurado ba siya?"
-texts["EP4_DAY33_DAY_END2"] = "Lagi siyang sigurado, Kesby. Iyan ang pinakanakakainis sa kanya."
+texts["EP4_DAY33_DAY_END2"] = "Lagi siyang sigurado, Ginoong Ulvane. Iyan ang pinakanakakainis sa kanya."
 
 -- Day 34: room4_4
 -- Before the shift, after the storm: obrec, merevinn, obrec, haskel.
@@ -119,11 +119,11 @@ texts["EP4_DAY36_DAY_START6"] = "Ngayon ko lang po kayo narinig na nagsabi ng 'k
 texts["EP4_DAY36_DAY_END1"] = "Ang salamin ang ginagamot ko, hindi ang babae. Huwag mong sasabihin kay Kuya na sinabi ko iyan."
 
 -- Day 37: room4_7
--- Before the shift: tessaly, event_boy1.
+-- Before the shift: the brothers' mother, event_boy1.
 texts["EP4_DAY37_DAY_START1"] = "Doktor Merevinn! Naaalala mo ang mga anak ko. Nag-iwan ng peklat ang puno sa baba ng isang ito."
 texts["EP4_DAY37_DAY_START2"] = "Magaling na ang mga braso namin. Gusto ni Mama na tanggalin ang peklat, pero gusto kong itago. Ang astig kaya."
 
--- During the shift: haskel, event_boy1, tessaly, haskel.
+-- During the shift: haskel, event_boy1, the brothers' mother, haskel.
 texts["EP4_DAY37_DAY_START3"] = "Patingin. Malinis na guhit, magandang paggaling. Kaya kong pawalain iyan sa tatlong pagbisita."
 texts["EP4_DAY37_DAY_START4"] = "Pero wala nang makakaalam na nahulog ako sa puno. Sa ibabaw ng kapatid ko."
 texts["EP4_DAY37_DAY_START5"] = "Doktor, ano sa tingin mo? Magsabi ka ng totoo."
@@ -154,11 +154,11 @@ texts["EP4_DAY39_DAY_START1"] = "May dala ako para sa inyo. Niluto ko kagabi, ga
 texts["EP4_DAY39_DAY_START2"] = "Keyk! Yselle, ikaw ang gumawa nito? Hinawakan mo ang mangkok, ang kutsara, lahat?"
 texts["EP4_DAY39_DAY_START3"] = "Lahat. Tagilid, pero ako mismo ang humiwa. Unang beses mula nang masunog."
 
--- During the shift: haskel, merevinn, kesby, haskel.
+-- During the shift: haskel, merevinn, ulvane, haskel.
 texts["EP4_DAY39_DAY_START4"] = "Hindi ako umiiyak. Dahil sa nitrogen ito. Pumapasok ang usok sa mata."
 texts["EP4_DAY39_DAY_START5"] = "Nakapatay ang cold table, Haskel."
 texts["EP4_DAY39_DAY_START6"] = "Napagpasyahan kong kagalang-galang ang mga kulubot ko. Puwede pa rin ba akong pumunta tuwing Lunes? Para sa keyk?"
-texts["EP4_DAY39_DAY_START7"] = "Kesby, puwede kang pumunta tuwing Lunes hangga't gusto mo. May keyk man o wala."
+texts["EP4_DAY39_DAY_START7"] = "Ginoong Ulvane, puwede kayong pumunta tuwing Lunes hangga't gusto ninyo. May keyk man o wala."
 
 -- After the shift: yselle, haskel.
 texts["EP4_DAY39_DAY_END1"] = "Nandiyan pa rin ang mga marka, Doktor. Hindi ko na sila alintana. Bahagi ko na sila ngayon."
