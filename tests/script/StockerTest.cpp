@@ -81,7 +81,9 @@ TEST_F(Stock, TheItemsAreTheNumbersWhoseButtonAndProductAreBothFound) {
     EXPECT_EQ(text("stocker.stockIngredientButtons[1].ing"), "#s1-6");
     EXPECT_EQ(eval("stocker.stockIngredientButtons[1].btn"), eval("stock6"));
     EXPECT_EQ(text("stocker.stockIngredientButtons[3].ings[1]"), "#s2-3");
-    run("stocker.sourceProductContains1 = '#s1-6#s1-4'; stocker:onLevelInitialized()");
+    // A stock whose product holds two items takes either.
+    newGame();
+    loadLevel("script/levels/stocker_pair_fixture", {"stocker", "stock6"});
     EXPECT_EQ(text("stocker.stockIngredientButtons[1].ings[1]"), "#s1-6");
     EXPECT_EQ(text("stocker.stockIngredientButtons[1].ings[2]"), "#s1-4");
     EXPECT_TRUE(eval("stocker.stockIngredientButtons[1].ings[3]").isNil());
@@ -322,8 +324,9 @@ TEST_F(Stock, AShelfAnswersAsASourceThatMakesNoProduct) {
                    "shelf.onlyRestockOnce"),
               Value(false));
     // An item that holds no stock fails the level initialisation.
-    run("shelf.item3 = 'dishA'");
-    EXPECT_EQ(errorOf([&] { run("shelf:onLevelInitialized()"); }), "assertion failed!");
+    newGame();
+    EXPECT_EQ(errorOf([&] { loadLevel("script/levels/shelf_stockless_fixture"); }),
+              "assertion failed!");
 }
 
 TEST_F(Stock, AWorkOfNoLengthDoesEachLevelOnce) {
@@ -404,8 +407,8 @@ TEST_F(Stock, ALinkedObjectStaysSelectedWhileAnyPortionSourceLinkingItIsSelected
 TEST_F(Stock, APortionSourceLinkingAnUnknownNameFailsItsLevelInitialisation) {
     EXPECT_EQ(num("#portion.ingredients"), 3);
     EXPECT_EQ(num("portion.selectedCount"), 0);
-    run("portion.ingredients4 = 'ghost'");
-    EXPECT_EQ(errorOf([&] { run("portion:onLevelInitialized()"); }),
+    newGame();
+    EXPECT_EQ(errorOf([&] { loadLevel("script/levels/portion_ghost_fixture"); }),
               "ingredient does not exist: ghost");
 }
 
