@@ -267,10 +267,11 @@ TEST_F(Variants, TheMethodsNeedTheirSource) {
 }
 
 TEST_F(Variants, ToolSourceErrors) {
-    EXPECT_EQ(errorOf([&] { run("grill.tool = 'nowhere'; grill:onLevelInitialized()"); }),
-              "The tool source 'grill' finds no tool 'nowhere' in the room");
     EXPECT_EQ(errorOf([&] { run("grill:onWorkStart({ actor = receiver })"); }),
               "Actor '" + text("receiver") + "' does not have a tray!");
+    newGame();
+    EXPECT_EQ(errorOf([&] { loadLevel("script/levels/toolless_grill_fixture"); }),
+              "The tool source 'grill' finds no tool 'nowhere' in the room");
 }
 
 // ---- the instant source ----
