@@ -20,7 +20,9 @@ namespace {
 // src6 ("#s1-6", no product alone) and src7 ("#s1-7", a product alone) feed it. The overlay and
 // lid probes note every status call they get.
 struct Cooking : testsupport::FixtureLevel {
-    void SetUp() override {
+    void SetUp() override { load("script/levels/cooker_fixture"); }
+    // A fresh game with the probes, the level, and a global for each of its objects.
+    void load(const char* script) {
         newGame();
         engine::deriveScriptClass(st(), "Probe", "Sprite");
         run(R"(
@@ -30,10 +32,10 @@ struct Cooking : testsupport::FixtureLevel {
                 Probe[h] = function(self, source) note(self.name, h, source.name) end
             end
         )");
-        loadLevel("script/levels/cooker_fixture");
+        loadLevel(script);
         for (const char* name : {"overlay", "lid", "oven", "b1", "b2", "b3", "src6", "src7", "jar",
                                  "press", "pb", "tap"})
-            st().setGlobal(name, Value(game().find(name)));
+            if (Table* found = game().find(name)) st().setGlobal(name, Value(found));
     }
 
     // The hero walks at once; the work takes 300 ms, the throw 420 ms.
@@ -192,8 +194,7 @@ TEST_F(Cooking, WithoutAThrowTheButtonPreparesAtOnceWithItsOwnDurations) {
 }
 
 TEST_F(Cooking, GivenPositionsAreKeptAndMissingOnesAreMade) {
-    run(R"(oven.buttonPositions = { { place = { x = 10, y = 20 }, throw = { x = 30, y = 40 } } }
-           oven:onLevelInitialized())");
+    load("script/levels/cooker_placed_fixture");
     EXPECT_EQ(num("#oven.buttonPositions"), 3);
     EXPECT_EQ(num("oven.buttonPositions[3].place.x"), 1600);
     clickAndWork("src6", 1000);
