@@ -39,19 +39,25 @@ const Row kLevels[] = {
     {"room1_7", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room1_8", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room1_10", "room1", 4, true, true, "false", "sorespot bloodpressure"},
+    // The research ward's other shifts.
     {"room2_7", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_story1", "room2", 3, false, false, "-", ""},
     {"room2_story2", "room2", 3, false, false, "-", ""},
     {"room2_story3", "room2", 3, false, false, "-", ""},
+    // The diagnostics wing's other shifts.
     {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
+    // The children's ward's other shifts.
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
+    // The skin clinic's other shifts.
     {"room5_4", "room5", 3, true, true, "-", "ultrasound yoga"},
     {"room5_7", "room5", 4, true, true, "-", "ultrasound yoga"},
     {"room5_8", "room5", 4, true, true, "-", "ultrasound yoga"},
+    // The maternity ward's other shifts.
     {"story_metagame", "metagameroom", 3, false, false, "-", ""},
     {"story_metagameroom_1", "metagameroom", 3, false, false, "-", ""},
     {"story_room1_1", "room1", 3, false, false, "-", ""},
+    // The rehabilitation hall's shifts.
 };
 
 Strings linesOf(const std::string& level) {
