@@ -40,6 +40,8 @@ const Row kLevels[] = {
     {"room1_8", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room1_10", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     // The research ward's other shifts.
+    {"room1_2", "room1", 3, true, true, "false", "sorespot bloodpressure"},
+    {"room1_3", "room1", 3, true, true, "false", "sorespot bloodpressure"},
     {"room2_7", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_story1", "room2", 3, false, false, "-", ""},
     {"room2_story2", "room2", 3, false, false, "-", ""},
