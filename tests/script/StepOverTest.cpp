@@ -129,21 +129,32 @@ TEST_F(StepOverTables, TheSpriteHidesWhenTheTableIsEmptyOrDirty) {
     for (Case c :
          {Case{"empty", false}, Case{"dirty", false}, Case{"busy", true}, Case{"occupied", true}}) {
         SCOPED_TRACE(c.plate);
-        run(std::string("sprite.visible = true; stepper.plateState = '") + c.plate +
-            "'; stepper:onTableStateChanged()");
+        run(std::string("sprite.visible = true; stepper:setPlateState('") + c.plate + "')");
         EXPECT_EQ(eval("sprite.visible").truthy(), c.visible);
     }
 }
 
 TEST_F(StepOverTables, WithoutAnimationsOrSpriteTheTableRunsPlain) {
-    run("levelDesc.stepOverAnimations = nil; level.stepOverAnimations = nil "
-        "sprite.defaultSection = 'room3'; stepper.animationSprite = 'treatAnim' "
-        "stepper:onLevelInitialized() "
-        "stepper.group = { order = { allDeliveredProductNames = { '#s3-2' } }, "
-        "stateTimer = { duration = 100 } } stepper:onStartEating() "
-        "bare.group = stepper.group; bare:onStartEating()");
+    loadWard("script/levels/stepover_plain_fixture");
+    run("tray = level:getTray(hero); stepper = level:getObject('stepper') "
+        "meds = level:getObject('meds'); sprite = level:getObject('treatAnim')");
+    game.engine().records.clear();
+    seatGroup(6000);
+    treat();
     EXPECT_EQ(str("sprite.defaultSection"), "room3");
     EXPECT_TRUE(eval("sprite.visible").truthy());
+    EXPECT_TRUE(of("anim").empty());
+    // The table whose sprite is missing treats plainly too.
+    loadWard("script/levels/stepover_fixture");
+    run("tray = level:getTray(hero); meds = level:getObject('meds')");
+    game.engine().records.clear();
+    run("g = level:spawnCustomerGroup({ place = 'bed', customers = { 'patient_1' }, "
+        "thinkingDuration = 100, eatingDuration = 6000, heartDuration = 60000 }) ");
+    for (int i = 0; i < 200 && str("g.state") != "Ordering"; ++i)
+        game.advance(16);
+    ASSERT_EQ(str("g.state"), "Ordering");
+    ASSERT_EQ(str("g.table.name"), "bare");
+    treat();
     EXPECT_TRUE(of("anim").empty());
 }
 
