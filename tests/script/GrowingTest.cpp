@@ -513,17 +513,8 @@ TEST_F(Growing, OnlyATreeOfSingleFruitsNamesAFruitAsMaker) {
 }
 
 TEST_F(Growing, ATreeTakesAtMostTwentyFruitsAndWithoutAnyTakesNoClick) {
-    run(R"(local desc = { class = "Tree", name = "big", x = 100, y = 100, startFruitAvailable = false }
-           for i = 1, 21 do
-               level:add({ class = "Grow", name = "f" .. i, ingredientName = "#s4-1", x = i * 10,
-                           y = 50, notifyObjectId = "big" })
-               desc["fruit" .. i] = "f" .. i
-           end
-           big = level:add(desc)
-           big:onLevelInitialized()
-           empty = level:add({ class = "Tree", name = "empty", fruit1 = "nowhere" })
-           empty:onLevelInitialized()
-           f20, f21 = level:getObject("f20"), level:getObject("f21"))");
+    newGame(platform::EngineOptions{.seed = 1});
+    loadLevel("script/levels/growing_big_fixture", {"big", "empty", "f20", "f21"});
     EXPECT_EQ(num("#big.fruits"), 20);
     EXPECT_EQ(text("big.fruits[20].name"), "f20");
     EXPECT_EQ(num("#big.growPositions"), 20);

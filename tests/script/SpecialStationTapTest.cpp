@@ -89,8 +89,8 @@ TEST_F(GestureWard, OneTapSolvesAGestureOfOneStepWithoutTheActiveAnimations) {
 }
 
 TEST_F(GestureWard, TheHighlightButtonCountsAsTheGesture) {
-    run("button = level:add({ class = 'Object', name = 'tapButton', x = 900, y = 800 }) "
-        "tap.highlightButton = 'tapButton'; tap:onLevelInitialized() "
+    loadWard("script/levels/gestures_button_fixture");
+    run("tap = level:getObject('bed1-tap'); button = level:getObject('tapButton') "
         "tap:reset(); tap:showGraphic(false); tap.totalTapSteps = 1");
     EXPECT_EQ(eval("tap.highlightButtonObject"), eval("button"));
     EXPECT_EQ(num("button.alpha"), 1);
