@@ -15,8 +15,8 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The fixture level of growing sources, timber and trees, loaded afresh for every case. `note`
-// keeps a line per call with the game time in front; the level's challenge manager notes the
-// picks and restocks it hears.
+// keeps a line per call with the game time in front; `heard` gives the picks and restocks the
+// level's challenge manager heard, in the same form.
 struct Growing : testsupport::FixtureLevel {
     void SetUp() override { load(1); }
 
@@ -29,11 +29,21 @@ struct Growing : testsupport::FixtureLevel {
         loadLevel("script/levels/growing_fixture",
                   {"sprout", "log", "basket", "tree", "apple1", "apple2", "apple3", "apple4",
                    "apple5", "bare", "pear1", "pear2"});
-        run(R"(level.challengeManager = {
-                   onGrowProductsPicked = function(self, ripe, all) note("picked", ripe, all) end,
-                   onRestock = function(self, name, worth) note("restock", name, worth) end })");
         game().engine().records.clear();
         log.clear();
+    }
+
+    Strings heard() {
+        Strings out;
+        for (const platform::Record& r : game().records()) {
+            if (r.kind != "challenge") continue;
+            for (auto [call, as] : {std::pair{"onGrowProductsPicked ", "picked "},
+                                    std::pair{"onRestock ", "restock "}})
+                if (r.text.starts_with(call))
+                    out.push_back(std::to_string(r.time) + " " + as +
+                                  r.text.substr(std::string(call).size()));
+        }
+        return out;
     }
 };
 
@@ -239,6 +249,7 @@ TEST_F(Growing, APickCommitsEachRipeFruitAtItsShareOfTheWork) {
     EXPECT_FALSE(eval("apple3.clickable").truthy());
     game().advance(1200, 10);
     // The challenge manager heard 3 ripe of 5; each restock came a work duration after the last.
+    Strings log = heard();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0].substr(log[0].find(' ')), " picked 3 5");
     auto at = [&](size_t i) { return std::stod(log[i].substr(0, log[i].find(' '))); };
@@ -393,17 +404,18 @@ TEST_F(Growing, EachRipeFruitGoesOnceToTheNotifyObjectWithItsScreenCentre) {
     double cx = num("apple4.screenCenter.x"), cy = num("apple4.screenCenter.y");
     game().clickOn("tree");
     game().advance(1500, 10);
-    ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0].substr(log[0].find(' ')), " picked 3 5");
+    ASSERT_EQ(heard().size(), 1u);
+    EXPECT_EQ(heard()[0].substr(heard()[0].find(' ')), " picked 3 5");
+    ASSERT_EQ(log.size(), 3u);
     auto fraction = [&](size_t i) { return std::stod(log[i].substr(log[i].rfind(' '))); };
-    EXPECT_NE(log[1].find("commit apple1 #s4-1"), std::string::npos);
-    EXPECT_NE(log[2].find("commit apple4 #s4-1 " + State::numberToString(cx) + " " +
+    EXPECT_NE(log[0].find("commit apple1 #s4-1"), std::string::npos);
+    EXPECT_NE(log[1].find("commit apple4 #s4-1 " + State::numberToString(cx) + " " +
                           State::numberToString(cy)),
               std::string::npos);
-    EXPECT_NE(log[3].find("commit apple5 #s4-1"), std::string::npos);
-    EXPECT_NEAR(fraction(1), 1.0 / 3, 0.02);
-    EXPECT_NEAR(fraction(2), 2.0 / 3, 0.02);
-    EXPECT_NEAR(fraction(3), 1, 0.02);
+    EXPECT_NE(log[2].find("commit apple5 #s4-1"), std::string::npos);
+    EXPECT_NEAR(fraction(0), 1.0 / 3, 0.02);
+    EXPECT_NEAR(fraction(1), 2.0 / 3, 0.02);
+    EXPECT_NEAR(fraction(2), 1, 0.02);
     EXPECT_EQ(text("apple1.state"), "available");
 }
 
@@ -425,8 +437,9 @@ TEST_F(Growing, APickLastsOneWorkDurationPerRipeFruit) {
                end)");
         game().clickOn("tree");
         game().advance(100, 10);
-        ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[1].substr(log[1].find(' ')),
+        EXPECT_EQ(heard().size(), 1u);  // the count
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].substr(log[0].find(' ')),
                   " duration " + State::numberToString(c.duration));
     }
 }
@@ -438,6 +451,7 @@ TEST_F(Growing, AWorkWithNothingToPickIsRefusedAfterReportingTheCount) {
     game().clickOn("apple2");
     EXPECT_FALSE(eval("apple2.clickable").truthy());
     game().advance(500, 10);
+    Strings log = heard();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(log[0].find(' ')), " picked 0 5");
     EXPECT_TRUE(eval("apple2.clickable").truthy());
@@ -449,7 +463,7 @@ TEST_F(Growing, APickTheNotifyObjectRefusesLeavesTheFruitsRipeAndClickable) {
     run("level.needsToAddLevelTime = false basket.allowRestockOverload = false basket.stock = 10");
     game().clickOn("apple1");
     game().advance(1500, 10);
-    EXPECT_EQ(log.size(), 1u);  // the count only
+    EXPECT_EQ(heard().size(), 1u);  // the count only
     EXPECT_EQ(num("basket.stock"), 10);
     for (int i = 1; i <= 5; ++i) {
         std::string f = "tree.fruits[" + std::to_string(i) + "]";
