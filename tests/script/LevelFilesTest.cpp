@@ -42,6 +42,9 @@ const Row kLevels[] = {
     // The research ward's other shifts.
     {"room1_2", "room1", 3, true, true, "false", "sorespot bloodpressure"},
     {"room1_3", "room1", 3, true, true, "false", "sorespot bloodpressure"},
+    {"room1_4", "room1", 3, true, true, "false", "sorespot bloodpressure"},
+    {"room1_5", "room1", 3, true, true, "false", "sorespot bloodpressure"},
+    {"room1_6", "room1", 4, true, true, "false", "sorespot bloodpressure"},
     {"room2_7", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_story1", "room2", 3, false, false, "-", ""},
     {"room2_story2", "room2", 3, false, false, "-", ""},

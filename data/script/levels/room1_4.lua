@@ -1,0 +1,50 @@
+-- The fourth day, Mrs Tessaly's morning: the observation couches open and with them the
+-- incubator. A patient on a couch is there for a culture, set in a dish, grown and fetched
+-- before it spoils; the tables keep the remedies, the rack and the compound.
+doRoomFiles("room1")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- The equipment that breaks on bad days works today.
+local outOfOrder = {
+    ["fix_obj1"] = true,
+    ["fix_obj2"] = true,
+}
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if not outOfOrder[desc.name] then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "sorespot", "bloodpressure" }
+levelDesc.sorespot = { "Dif1-WHand", "Dif2-WHand", "Dif2-WHand", "Dif3-BHand" }
+levelDesc.sorespot_start = 0
+levelDesc.bloodpressure = { "Dif1", "Dif2", "Dif2" }
+levelDesc.bloodpressure_start = 0
+levelDesc.possibleProducts = { "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-5.ready" }
+levelDesc.orderSteps = 1
+levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, children_1 = 1, pregnant_1 = 1 }
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 3000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "couch" },
+        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 14000, size = 1, orderSize = 1, place = "couch" },
+        { trigger = "spawn", delay = 12000, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "couch" },
+        { trigger = "spawn", delay = 14000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "couch" },
+        { trigger = "spawn", delay = 12000, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 14000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "couch" },
+    },
+}
+--$$$
