@@ -55,6 +55,8 @@ const Row kLevels[] = {
     {"room2_3", "room2", 3, true, true, "false", "germmatch xray"},
     {"room2_4", "room2", 3, true, true, "false", "germmatch xray"},
     {"room2_6", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_8", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_9", "room2", 4, true, true, "false", "germmatch xray"},
     {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
     // The children's ward's other shifts.
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
