@@ -62,6 +62,8 @@ const Row kLevels[] = {
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
     // The skin clinic's other shifts.
+    {"room4_1", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_2", "room4", 3, true, true, "-", "vitamin laser"},
     {"room5_4", "room5", 3, true, true, "-", "ultrasound yoga"},
     {"room5_7", "room5", 4, true, true, "-", "ultrasound yoga"},
     {"room5_8", "room5", 4, true, true, "-", "ultrasound yoga"},
