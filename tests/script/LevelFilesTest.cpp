@@ -59,6 +59,9 @@ const Row kLevels[] = {
     {"room2_9", "room2", 4, true, true, "false", "germmatch xray"},
     {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
     // The children's ward's other shifts.
+    {"room3_1", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_2", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_challenge1", "room3", 3, true, true, "false", "bandaid removal"},
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
     // The skin clinic's other shifts.

@@ -1,0 +1,57 @@
+-- The first day in the children's ward: Tovin brings Merevinn to a ward whose doctors are off
+-- with flu. A gentle morning at the chairs and beds: syrup and ointment, cold packs, plasters and
+-- splinters; the drops and the washrooms wait for another day.
+doRoomFiles("room3")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- The night light by the beds works today; nothing on the ward is broken.
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if desc.name ~= "fix_obj1" then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "bandaid", "removal" }
+levelDesc.bandaid = { "Dif1", "Dif1", "Dif1" }
+levelDesc.bandaid_start = 0
+levelDesc.removal = { "Dif1" }
+levelDesc.removal_start = 0
+levelDesc.possibleProducts = { "#s3-2", "#s3-4", "#s3-5", "character5", "characterch3removal" }
+levelDesc.productSettings["#s3-5"] = { complexity = "medium", canOrderPlaces = { "bed" } }
+levelDesc.customerChances = { children_1 = 3, children_2 = 2, children_3 = 2 }
+levelDesc.CustomOrders = {
+    { tableName = "station_toilet-1", tableProducts = "" },
+    { tableName = "station_toilet_girl-1", tableProducts = "" },
+    { tableName = "station_bed-1", tableProducts = "#s3-5" },
+    { tableName = "station_bed_girl-1", tableProducts = "#s3-5" },
+    { tableName = "station_chair-1", tableProducts = "#s3-2,#s3-4,character5,characterch3removal" },
+    { tableName = "station_chair-2", tableProducts = "#s3-2,#s3-4,character5,characterch3removal" },
+}
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+    },
+}
+--$$$
