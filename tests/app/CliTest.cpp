@@ -156,8 +156,9 @@ TEST(Cli, HostilePlayArguments) {
              Case{"play 1:1:", 2, "'1:1:' is no EPISODE:SHIFT"},
              Case{"play 0:3", 2, "'0:3' is no EPISODE:SHIFT"},
              Case{"play 9:1", 1, "Episode 9 has no shift 1"},
-             Case{"play 3:1", 1,
-                  "Episode 3, shift 1: the level file script/levels/room3_1.lua does not exist"},
+             Case{"play 3:16", 1,
+                  "Episode 3, shift 16: the level file script/levels/room3_dailychallenge1.lua "
+                  "does not exist"},
          }) {
         CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
