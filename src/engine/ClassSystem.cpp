@@ -204,8 +204,6 @@ Value walkClassChain(Value obj, const std::function<Value(Table*)>& f) {
     return Value();
 }
 
-namespace {
-
 bool derivesFromString(Value obj, vm::String* want) {
     vm::String* key = "className"_key.in(obj.table()->state());
     // An instance of a set-up class: its chain is at hand, and this runs in per-frame checks.
@@ -230,16 +228,9 @@ bool derivesFromString(Value obj, vm::String* want) {
         .truthy();
 }
 
-}  // namespace
-
 bool derivesFrom(Value obj, std::string_view className) {
     Table* t = obj.table();
     return t && derivesFromString(obj, t->state().intern(className));
-}
-
-bool derivesFrom(Value obj, const vm::Key& className) {
-    Table* t = obj.table();
-    return t && derivesFromString(obj, className.in(t->state()));
 }
 
 std::string topMostNativeClassName(State& S, Value name) {

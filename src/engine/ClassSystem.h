@@ -38,7 +38,22 @@ Table* getClass(State& S, const vm::Key& name);
 // non-nil answer ends the walk.
 Value walkClassChain(Value obj, const std::function<Value(Table*)>& f);
 bool derivesFrom(Value obj, std::string_view className);
-bool derivesFrom(Value obj, const vm::Key& className);
+// The chain walk behind the check below, for an answer the class does not keep yet.
+bool derivesFromString(Value obj, vm::String* want);
+// Inline, as nodes are asked what they are every frame: a kept answer costs no call.
+inline bool derivesFrom(Value obj, const vm::Key& className) {
+    Table* t = obj.table();
+    if (!t) return false;
+    vm::String* want = className.in(t->state());
+    if (const Table* cls = t->meta()) {
+        if (const vm::ClassBinding* b = cls->binding()) {
+            const vm::ClassBinding::NameMemo& m =
+                b->names[want->hash() & (vm::ClassBinding::kNameSlots - 1)];
+            if (m.name == want && m.epoch == cls->state().classEpoch) return m.derives;
+        }
+    }
+    return derivesFromString(obj, want);
+}
 // The name of the nearest engine class at or above `name`; "" when `name` is not text.
 std::string topMostNativeClassName(State& S, Value name);
 

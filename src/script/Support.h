@@ -114,9 +114,11 @@ inline void wmAssert(vm::State& S, bool ok) {
 inline vm::Values hookValue(vm::State& S, vm::Table* obj, vm::Value f,
                             std::initializer_list<vm::Value> args) {
     if (!callable(f)) return {};
-    std::vector<vm::Value> all{vm::Value(obj)};
-    all.insert(all.end(), args.begin(), args.end());
-    return vm::callValue(S, f, vm::Args(all.data(), all.size()));
+    // Packed inline: hooks run on per-frame paths.
+    vm::Values all{vm::Value(obj)};
+    for (const vm::Value& v : args)
+        all.push(v);
+    return vm::callValue(S, f, all);
 }
 // Calls the object's method (the object first) when it has one; no object or method, no answer.
 inline vm::Values hook(vm::State& S, vm::Table* obj, std::string_view name,

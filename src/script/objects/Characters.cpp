@@ -278,11 +278,13 @@ Values helperOnDisplayStockChange(State& S, Args a) {
     return {};
 }
 
+// The message is only built when the check fails: this runs for every watched object each frame.
 double numberField(State& S, Table* obj, const vm::Key& key) {
     Value v = obj->get(key);
-    check(S, v.isNumber(),
-          "The stock object '" + S.toString(obj->get("name"_key)) + "' needs a number '" +
-              std::string(key.text()) + "'");
+    if (!v.isNumber())
+        check(S, false,
+              "The stock object '" + S.toString(obj->get("name"_key)) + "' needs a number '" +
+                  std::string(key.text()) + "'");
     return v.number();
 }
 
@@ -298,13 +300,15 @@ Values restockerTick(State& S, Args a) {
     bool force = self->get("doForceRestockAll"_key).truthy();
     bool forcedOnly = self->get("forceRestockAll"_key).truthy();
     double below = self->get("stockBelowRefill"_key).numberOr(1);
-    std::vector<Table*> watched;
+    // Taken before the loop, as queuing may change the set; a few objects fit without allocating.
+    Values watched;
     if (Table* set = self->get("objects"_key).table()) {
         set->forEach([&](Value k, Value v) {
-            if (k.isTable() && v.truthy()) watched.push_back(k.table());
+            if (k.isTable() && v.truthy()) watched.push(k);
         });
     }
-    for (Table* obj : watched) {
+    for (Value each : watched) {
+        Table* obj = each.table();
         if (obj->rawget("__deleted"_key).truthy()) continue;
         bool qualifies = force;
         if (!qualifies && !forcedOnly && !self->get("isRestocking"_key).truthy()) {

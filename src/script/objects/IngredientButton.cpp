@@ -78,12 +78,14 @@ Table* notifyFor(State& S, Table* self, Value actor) {
     return gone(n) ? nullptr : n;
 }
 
-std::vector<Table*> statusObjectsOf(Table* self) {
-    std::vector<Table*> out;
+// The status objects still in the scene, taken before any of them hears a call (a hook may change
+// the list). A source has a few, which fit without allocating: the dials hear every frame.
+Values statusObjectsOf(Table* self) {
+    Values out;
     if (Table* list = self->get("statusObjects"_key).table()) {
         for (size_t i = 1; i <= list->length(); ++i) {
-            Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
-            if (so && !gone(so)) out.push_back(so);
+            Value so = list->rawgeti(static_cast<int64_t>(i));
+            if (so.isTable() && !gone(so.table())) out.push(so);
         }
     }
     return out;
@@ -91,7 +93,8 @@ std::vector<Table*> statusObjectsOf(Table* self) {
 
 // The four state calls: the first status object that answers anything ends the hook.
 bool statusStops(State& S, Table* self, const vm::Key& name, Value& answer) {
-    for (Table* so : statusObjectsOf(self)) {
+    for (Value each : statusObjectsOf(self)) {
+        Table* so = each.table();
         if (!has(so, name)) continue;
         Values r = hook(S, so, name, {Value(self)});
         if (answered(r)) {
@@ -103,12 +106,14 @@ bool statusStops(State& S, Table* self, const vm::Key& name, Value& answer) {
 }
 
 void tellAllStatus(State& S, Table* self, const vm::Key& name, std::initializer_list<Value> args) {
-    for (Table* so : statusObjectsOf(self)) {
+    for (Value each : statusObjectsOf(self)) {
+        Table* so = each.table();
         Value f = so->get(name);
         if (!callable(f)) continue;
-        std::vector<Value> all{Value(so), Value(self)};
-        all.insert(all.end(), args.begin(), args.end());
-        vm::callValue(S, f, Args(all.data(), all.size()));
+        Values all{Value(so), Value(self)};
+        for (const Value& v : args)
+            all.push(v);
+        vm::callValue(S, f, all);
     }
 }
 
@@ -735,7 +740,8 @@ Values onDisplayStockChange(State& S, Args a) {
     Table* level = levelOf(S);
     if (has(level, "onDisplayStockChange"_key))
         level->call("onDisplayStockChange"_key, self->get("name"_key), self->get("stock"_key));
-    for (Table* so : statusObjectsOf(self)) {
+    for (Value each : statusObjectsOf(self)) {
+        Table* so = each.table();
         if (!has(so, "status_onDisplayStockChange"_key)) continue;
         if (hook(S, so, "status_onDisplayStockChange", {Value(self)}).first().truthy()) return {};
     }

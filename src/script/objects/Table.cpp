@@ -1,6 +1,7 @@
 // The script side of every table (seat, treatment table, bed): status objects follow the plate
 // state, the click picks the worker (the cleaner for a dirty table), a reservation product can be
 // parked on the table, and a product source may hand its product straight to the seated group.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,6 @@ Values callWith(State& S, Value f, std::vector<Value> args) {
     return vm::callValue(S, f, Args(args.data(), args.size()));
 }
 
-Values hook(State& S, Table* obj, const char* name, std::vector<Value> args) {
-    if (!obj) return {};
-    Value f = obj->get(name);
-    if (!callable(f)) return {};
-    args.insert(args.begin(), Value(obj));
-    return callWith(S, f, std::move(args));
-}
-
 Values objectMethod(State& S, const char* name, std::vector<Value> args) {
     Table* obj = engine::getClass(S, "Object"_key);
     Value f = obj ? obj->get(name) : Value();
@@ -59,14 +52,19 @@ Table* statusList(State& S, Table* self) {
     return list;
 }
 
-void tellAll(State& S, Table* self, const char* hookName, std::vector<Value> extra) {
+// Each status object that has the hook hears it with the table and `extra`; the timer dials
+// hear the fraction every frame, so the arguments are packed without allocating.
+void tellAll(State& S, Table* self, const vm::Key& hookName, std::initializer_list<Value> extra) {
     Table* list = statusList(S, self);
     for (size_t i = 1; i <= list->length(); ++i) {
         Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
-        if (!so || !callable(so->get(hookName))) continue;
-        std::vector<Value> args{Value(self)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        hook(S, so, hookName, args);
+        if (!so) continue;
+        Value f = so->get(hookName);
+        if (!callable(f)) continue;
+        Values args{Value(so), Value(self)};
+        for (const Value& v : extra)
+            args.push(v);
+        vm::callValue(S, f, args);
     }
 }
 
@@ -99,18 +97,18 @@ Values onLevelInitialized(State& S, Args a) {
 }
 
 Values updateStatusObjects(State& S, Args a) {
-    tellAll(S, selfOf(S, a, "updateStatusObjects"), "status_onUpdateStatusFraction",
+    tellAll(S, selfOf(S, a, "updateStatusObjects"), "status_onUpdateStatusFraction"_key,
             {vm::arg(a, 1)});
     return {};
 }
 
 Values onActivate(State& S, Args a) {
-    tellAll(S, selfOf(S, a, "onActivate"), "status_onActivate", {});
+    tellAll(S, selfOf(S, a, "onActivate"), "status_onActivate"_key, {});
     return {};
 }
 
 Values onDeactivate(State& S, Args a) {
-    tellAll(S, selfOf(S, a, "onDeactivate"), "status_onDeactivate", {});
+    tellAll(S, selfOf(S, a, "onDeactivate"), "status_onDeactivate"_key, {});
     return {};
 }
 
@@ -119,17 +117,17 @@ Values onTableStateChanged(State& S, Args a) {
     Value plate = self->get("plateState"_key);
     Table* group = self->get("group"_key).table();
     if (isText(plate, "empty")) {
-        tellAll(S, self, "status_onTableEmpty", {});
+        tellAll(S, self, "status_onTableEmpty"_key, {});
     } else if (isText(plate, "occupied")) {
-        tellAll(S, self, "status_onTableOccupied", {});
+        tellAll(S, self, "status_onTableOccupied"_key, {});
     } else if (isText(plate, "dirty")) {
-        tellAll(S, self, "status_onTableDirty", {});
+        tellAll(S, self, "status_onTableDirty"_key, {});
     } else if (isText(plate, "busy")) {
         Table* order = group ? group->get("order"_key).table() : nullptr;
         Table* names = order ? order->get("allDeliveredProductNames"_key).table() : nullptr;
         if (names && isText(names->rawgeti(1), kBusySkipProduct)) return {};
         Table* timer = group ? group->get("stateTimer"_key).table() : nullptr;
-        tellAll(S, self, "status_onTableBusy", {timer ? timer->get("duration"_key) : Value()});
+        tellAll(S, self, "status_onTableBusy"_key, {timer ? timer->get("duration"_key) : Value()});
     }
     return {};
 }
