@@ -97,6 +97,10 @@ levelDesc.objects = {
       y = 950, width = 110, height = 110, frameCount = 5, workPos = { x = 2100, y = 1050 } },
     { class = "Sprite", name = "table_wait-2", baseAnimation = "table_wait", x = 2050, y = 1000 },
 
+    -- Ostrand herself, by her cots: the days' scenes bring her out.
+    { class = "PimCharacter", name = "ostrand", baseAnimation = "ostrand", x = 1750, y = 1250,
+      visible = false },
+
     { class = "CashRegister", name = "register", x = 1950, y = 600, workDuration = 400,
       workPos = { x = 1950, y = 720 } },
     { class = "Counter", name = "counter", x = 2000, y = 800, queueOffset = { x = 0, y = 80 },
