@@ -68,6 +68,11 @@ const Row kLevels[] = {
     {"room3_1", "room3", 3, true, true, "false", "bandaid removal"},
     {"room3_2", "room3", 3, true, true, "false", "bandaid removal"},
     {"room3_challenge1", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_4", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_challenge2", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_5", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_6", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_challenge3", "room3", 3, true, true, "false", "bandaid removal"},
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
     // The skin clinic's other shifts.

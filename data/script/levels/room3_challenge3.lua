@@ -1,0 +1,63 @@
+-- A challenge in the children's ward: chairs only. The beds are made up for the night and the
+-- washrooms are being mopped, so every child comes to the two treatment chairs for syrup,
+-- ointment, a plaster or the tweezers, one quick visit after another.
+doRoomFiles("room3")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- The night light by the beds works today; nothing on the ward is broken.
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if desc.name ~= "fix_obj1" then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "bandaid", "removal" }
+levelDesc.bandaid = { "Dif2", "Dif2", "Dif1" }
+levelDesc.bandaid_start = 0
+levelDesc.removal = { "Dif1", "Dif2" }
+levelDesc.removal_start = 0
+levelDesc.possibleProducts = { "#s3-2", "#s3-4", "character5", "characterch3removal" }
+levelDesc.customerChances = { children_1 = 2, children_2 = 2, children_3 = 2 }
+levelDesc.CustomOrders = {
+    { tableName = "station_toilet-1", tableProducts = "" },
+    { tableName = "station_toilet_girl-1", tableProducts = "" },
+    { tableName = "station_bed-1", tableProducts = "" },
+    { tableName = "station_bed_girl-1", tableProducts = "" },
+    { tableName = "station_chair-1", tableProducts = "#s3-2,#s3-4,character5,characterch3removal" },
+    { tableName = "station_chair-2", tableProducts = "#s3-2,#s3-4,character5,characterch3removal" },
+}
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 7000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
+    },
+}
+--$$$
