@@ -57,12 +57,17 @@ const Row kLevels[] = {
     {"room2_story3", "room2", 3, false, false, "-", ""},
     // The diagnostics wing's other shifts.
     {"room2_1", "room2", 3, true, true, "false", "germmatch xray"},
+    {"room2_challenge1", "room2", 3, true, true, "false", "germmatch xray"},
     {"room2_2", "room2", 3, true, true, "false", "germmatch xray"},
     {"room2_3", "room2", 3, true, true, "false", "germmatch xray"},
+    {"room2_challenge2", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_4", "room2", 3, true, true, "false", "germmatch xray"},
+    {"room2_challenge3", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_6", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_challenge4", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_8", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_9", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_challenge5", "room2", 4, true, true, "false", "germmatch xray"},
     {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
     // The children's ward's other shifts.
     {"room3_1", "room3", 3, true, true, "false", "bandaid removal"},
