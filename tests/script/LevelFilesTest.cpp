@@ -83,6 +83,12 @@ const Row kLevels[] = {
     // The skin clinic's other shifts.
     {"room4_1", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_2", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_5", "room4", 4, true, true, "-", "vitamin laser"},
+    {"room4_6", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_7", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_8", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_9", "room4", 3, true, true, "-", "vitamin laser"},
+    {"room4_10", "room4", 4, true, true, "-", "vitamin laser"},
     {"room5_4", "room5", 3, true, true, "-", "ultrasound yoga"},
     {"room5_7", "room5", 4, true, true, "-", "ultrasound yoga"},
     {"room5_8", "room5", 4, true, true, "-", "ultrasound yoga"},

@@ -1,0 +1,47 @@
+-- Merevinn's last day in the skin clinic, the busiest of the month: a rush of three at the
+-- open, the full list all day with a pause when Tovin comes for her, and three together in
+-- the last stretch. Room on the tray for four.
+doRoomFiles("room4")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- Nothing breaks today: the cooling unit and the spare stations in the repair bay stay out of
+-- the shift.
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if string.sub(desc.name, 1, 4) ~= "fix_" then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 4
+levelDesc.autoStartShift = true
+levelDesc.minigames = { "vitamin", "laser" }
+levelDesc.vitamin = { "Dif2", "Dif3", "Dif3" }
+levelDesc.vitamin_start = 0
+levelDesc.laser = { "Dif3", "Dif3", "Dif2" }
+levelDesc.laser_start = 0
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 3000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 11500, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "animation", delay = 16000, name = "tovinComesForHer" },
+        { trigger = "spawn", delay = 4000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 10500, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "nitrogen" },
+    },
+}
+--$$$

@@ -1,0 +1,45 @@
+-- The day the laser softens scars so they stretch: more patients for the laser chairs than for
+-- any other place, a quiet spell while Yselle practises her fist, then the afternoon list.
+doRoomFiles("room4")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- Nothing breaks today: the cooling unit and the spare stations in the repair bay stay out of
+-- the shift.
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if string.sub(desc.name, 1, 4) ~= "fix_" then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 3
+levelDesc.autoStartShift = true
+levelDesc.minigames = { "vitamin", "laser" }
+levelDesc.vitamin = { "Dif1", "Dif2" }
+levelDesc.vitamin_start = 0
+levelDesc.laser = { "Dif2", "Dif3", "Dif2" }
+levelDesc.laser_start = 0
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 11500, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "animation", delay = 22000, name = "yselleExercises" },
+        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 11500, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "nitrogen" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "laser" },
+        { trigger = "spawn", delay = 11500, size = 1, orderSize = 1, place = "mirror" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "laser" },
+    },
+}
+--$$$
