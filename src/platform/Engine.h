@@ -44,6 +44,10 @@ class Engine {
     Table* nativeClassNames = nullptr;  // set of the engine's class names
     Table* gameNodeClass = nullptr;     // the engine's `GameNode`, read by every node's tick
     std::vector<Table*> ringingPhones;  // phones counting down their ring
+    // The sprites that animate or wait to show an icon, and the particle effects, kept between
+    // frames; and the frame's own lists, reused so a frame allocates nothing.
+    ActiveNodes animating{kAnimating}, emitting{kEmitting};
+    std::vector<Table*> frameSprites, frameIcons, frameEffects;
     ImageSizes images;
     // Where the pointer was last seen (screen), and a report the next cursor poll gives instead
     // (a touch device's far-off position on the last frame of a touch).

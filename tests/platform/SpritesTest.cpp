@@ -304,3 +304,37 @@ TEST_F(Sprites, AnOwnFrameTimeRunsTheImagesFramesAndTheCurrentFrameRestartsThem)
     EXPECT_EQ(still->get("currentFrame").number(), 3);
     EXPECT_FALSE(still->get("isAnimating").truthy());
 }
+
+TEST_F(Sprites, AnimationsRunInTreeOrderHoweverTheyStartStopAndMove) {
+    auto sprite = [&](const char* name, double floor) {
+        return game.build(tableOf(S, {{"class", "Sprite"}, {"name", name}, {"floor", floor}}));
+    };
+    Table* a = sprite("a", 0);
+    Table* b = sprite("b", 0);
+    Table* c = sprite("c", 0);
+    for (Table* s : {a, b, c})
+        s->call("playAnimation", "walk");
+    game.advance(10, 10);
+    // Short waves started in the given order end in the same frame: who goes back to the
+    // default animation first shows the order the frame ran them in.
+    auto endTogether = [&](std::initializer_list<Table*> starts) {
+        game.dropRecords();
+        for (Table* s : starts)
+            s->call("playAnimation", "wave", 1, 10);
+        game.advance(80, 10);
+        Strings ended;
+        for (const std::string& r : game.recordsOf("anim"))
+            if (r.ends_with(" idle")) ended.push_back(r);
+        return ended;
+    };
+    EXPECT_EQ(endTogether({c, a}), (Strings{"a idle", "c idle"}));
+    b->call("stopAnimation");
+    game.advance(10, 10);
+    EXPECT_EQ(endTogether({c, b}), (Strings{"b idle", "c idle"}));
+    Table* d = sprite("d", -1);  // before the others
+    d->call("playAnimation", "walk");
+    a->call("remove");
+    EXPECT_EQ(endTogether({c, a, d}), (Strings{"d idle", "c idle"}));
+    c->set("floor", Value(-2));
+    EXPECT_EQ(endTogether({d, b, c}), (Strings{"c idle", "d idle", "b idle"}));
+}

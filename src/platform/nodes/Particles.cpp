@@ -213,17 +213,15 @@ void registerParticleEffect(Engine& e) {
 }
 
 void tickParticles(Engine& e, double ms) {
-    std::vector<Table*> effects;
-    auto visit = [&](Table* t, Node&) {
-        if (!stateOf(t)) return false;
-        effects.push_back(t);
-        return true;
-    };
-    walkActive(e.root(), kEmitting, visit);
+    std::vector<Table*> effects = std::move(e.frameEffects);
+    auto has = [](Table* t, Node&) { return stateOf(t) != nullptr; };
+    const std::vector<Table*>& listed = e.emitting.collect(e.root(), has);
+    effects.assign(listed.begin(), listed.end());
     for (Table* t : effects) {
         ParticleState* st = stateOf(t);
         if (!nodeOf(t)->removed) tickOne(e, t, *st, ms);
     }
+    e.frameEffects = std::move(effects);
 }
 
 void buildEffectChild(Engine& e, Table* obj) {

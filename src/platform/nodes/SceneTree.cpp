@@ -17,6 +17,7 @@ namespace {
 
 uint64_t placements = 0;
 uint64_t shape = 1;  // moves on with every change to any node's children
+uint64_t activity = 1;
 
 void renumber(Node& p, size_t from) {
     for (size_t i = from; i < p.children.size(); ++i)
@@ -57,9 +58,19 @@ void addChild(Table* parent, Table* child) {
     if (c->activeBelow) markActive(parent, c->activeBelow);
 }
 
+uint64_t treeShape() {
+    return shape;
+}
+
+uint64_t activitySerial() {
+    return activity;
+}
+
 void markActive(Table* node, uint8_t kinds) {
+    Node* own = nodeOf(node);
+    if (own && (own->listedAs & kinds) != kinds) ++activity;
     // A marked node's parents are marked already, so the climb stops at the first that has them.
-    for (Node* n = nodeOf(node); n && (n->activeBelow & kinds) != kinds; n = nodeOf(n->parent))
+    for (Node* n = own; n && (n->activeBelow & kinds) != kinds; n = nodeOf(n->parent))
         n->activeBelow = static_cast<uint8_t>(n->activeBelow | kinds);
 }
 

@@ -93,6 +93,8 @@ struct Node : vm::NativeObject {
     // work begins (`markActive`), cleared by the frame's walk where it finds none, so a frame
     // walks only the branches that have work.
     uint8_t activeBelow = 0;
+    // The kinds whose kept list (`ActiveNodes`) holds this node.
+    uint8_t listedAs = 0;
     // The subtree in walk order as `subtreeNodes` last gathered it, and the tree's shape then.
     std::vector<Table*> walk;
     uint64_t walkShape = 0;
@@ -132,6 +134,59 @@ bool walkActive(Table* t, uint8_t kind, Visit& visit) {
     if (!active) n->activeBelow = static_cast<uint8_t>(n->activeBelow & ~kind);
     return active;
 }
+
+// Moves on with every change to the shape of any tree (insertion, removal, floor move).
+uint64_t treeShape();
+// Moves on whenever a node that no kept list holds for a kind is marked with that kind.
+uint64_t activitySerial();
+
+// The nodes of a tree that have one kind of per-frame work, in walk order. The walk's finding
+// is kept while the tree keeps its shape and no node outside the list is marked, so a frame
+// costs what has the work; a node that no longer has it leaves the list.
+class ActiveNodes {
+  public:
+    explicit ActiveNodes(uint8_t kind) : kind_(kind) {}
+    // The nodes below `root` (itself included) for which `has(t, n)` holds now, in walk order.
+    template <class Has>
+    const std::vector<Table*>& collect(Table* root, Has& has) {
+        if (root != root_ || shape_ != treeShape() || serial_ != activitySerial()) {
+            for (Table* t : nodes_)
+                unlist(t);
+            nodes_.clear();
+            auto visit = [&](Table* t, Node& n) {
+                if (!has(t, n)) return false;
+                nodes_.push_back(t);
+                n.listedAs = static_cast<uint8_t>(n.listedAs | kind_);
+                return true;
+            };
+            walkActive(root, kind_, visit);
+            root_ = root;
+            shape_ = treeShape();
+            serial_ = activitySerial();
+            return nodes_;
+        }
+        size_t kept = 0;
+        for (Table* t : nodes_) {
+            if (has(t, *nodeOf(t))) {
+                nodes_[kept++] = t;
+            } else {
+                unlist(t);
+            }
+        }
+        nodes_.resize(kept);
+        return nodes_;
+    }
+
+  private:
+    void unlist(Table* t) {
+        Node* n = nodeOf(t);
+        n->listedAs = static_cast<uint8_t>(n->listedAs & ~kind_);
+    }
+    uint8_t kind_;
+    Table* root_ = nullptr;
+    uint64_t shape_ = 0, serial_ = 0;
+    std::vector<Table*> nodes_;
+};
 
 // Inserts `child` under `parent` after the last child of the same or a lower floor.
 void addChild(Table* parent, Table* child);

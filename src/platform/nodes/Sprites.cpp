@@ -200,13 +200,13 @@ void showFrame(Node& n, int frame) {
     }
 }
 
-void collectAnimating(Table* root, std::vector<Table*>& out, std::vector<Table*>& icons) {
-    auto visit = [&](Table* t, Node& n) {
-        if (n.anim.running) out.push_back(t);
-        if (n.overheadPending) icons.push_back(t);
-        return n.anim.running || n.overheadPending;
-    };
-    walkActive(root, kAnimating, visit);
+void collectAnimating(Engine& e, std::vector<Table*>& out, std::vector<Table*>& icons) {
+    auto has = [](Table*, Node& n) { return n.anim.running || n.overheadPending; };
+    for (Table* t : e.animating.collect(e.root(), has)) {
+        Node* n = nodeOf(t);
+        if (n->anim.running) out.push_back(t);
+        if (n->overheadPending) icons.push_back(t);
+    }
 }
 
 }  // namespace
@@ -325,8 +325,12 @@ void playDefault(Engine& e, Table* sprite) {
 }
 
 void tickSprites(Engine& e, double ms) {
-    std::vector<Table*> animating, icons;
-    collectAnimating(e.root(), animating, icons);
+    // The frame's lists are taken from the engine and handed back, so a nested frame would
+    // start lists of its own.
+    std::vector<Table*> animating = std::move(e.frameSprites), icons = std::move(e.frameIcons);
+    animating.clear();
+    icons.clear();
+    collectAnimating(e, animating, icons);
     bool story = storyRunning(e);
     for (Table* t : animating) {
         Node* n = nodeOf(t);
@@ -347,6 +351,8 @@ void tickSprites(Engine& e, double ms) {
     // Icons made since the last frame come up now.
     for (Table* t : icons)
         showOverhead(e, t);
+    e.frameSprites = std::move(animating);
+    e.frameIcons = std::move(icons);
 }
 
 void registerSpriteOperations(Engine& e, Table* sp) {
