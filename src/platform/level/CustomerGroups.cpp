@@ -703,11 +703,14 @@ Values groupTick(State& S, Args a) {
     Table* group = groupArg(S, a, "tick");
     double ms = vm::arg(a, 1).numberOr(0);
     if (gone(group)) return {};
-    if (group->get("obsolete"_key).truthy()) {
+    // The engine's own flag and state, read where the engine keeps them: the accessors exist for
+    // the scripts, and their calls cost more than the rest of an idle group's frame.
+    Node* node = nodeOf(group);
+    if (node ? node->obsolete : group->get("obsolete"_key).truthy()) {
         dropGroup(S, group);
         return {};
     }
-    Value state = group->get("state"_key);
+    Value state = group->rawget(kStateKey);
     if (!state.isString()) {
         if (!group->get("mood"_key).isNumber()) {
             Value start = group->get("startMood"_key);
@@ -715,7 +718,7 @@ Values groupTick(State& S, Args a) {
                                                                                 : kDefaultHearts));
         }
         enterState(S, group, "Lookout");
-        state = group->get("state"_key);
+        state = group->rawget(kStateKey);
     }
     // The state's text lives as long as the state: no copy each frame.
     std::string_view s = state.str();
@@ -916,9 +919,11 @@ void registerChairsAndCounter(Engine& e) {
         return Values();
     });
     // The one seated moves with the chair: by as much as the chair moved since the last frame.
-    defineMethod(chair, "tick", [chairArg](State& S, Args a) {
-        Table* self = chairArg(S, a, "tick");
-        Node* n = nodeOf(self);
+    defineMethod(chair, "tick", [chairArg, chair](State& S, Args a) {
+        // The engine ticks its chairs every frame: one of this very class needs no class walk.
+        Table* self = vm::arg(a, 0).table();
+        Node* n = self && self->meta() == chair ? nodeOf(self) : nullptr;
+        if (!n) n = nodeOf(self = chairArg(S, a, "tick"));
         Value seenX = self->rawget("__seenX"_key), seenY = self->rawget("__seenY"_key);
         double dx = n->x - seenX.numberOr(n->x);
         double dy = n->y - seenY.numberOr(n->y);

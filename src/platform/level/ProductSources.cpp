@@ -108,15 +108,19 @@ bool usesStock(Table* self);
 double stockOf(Table* self);
 
 // While a restock runs on the source (`restockActive`), its stock refills one unit per
-// `restockInterval` ms up to `maxStock`, shown at once.
-void tickRestock(State& S, Table* self, SourceState& st, double ms) {
+// `restockInterval` ms up to `maxStock`, shown at once. False when it ran nothing of the scripts'.
+bool tickRestock(State& S, Table* self, SourceState& st, double ms) {
     // The flag first: it is off most frames, and this runs for every source every frame.
     bool active = self->get("restockActive"_key).truthy();
-    double interval = active ? self->get("restockInterval"_key).numberOr(0) : 0;
-    Value max = active ? self->get("maxStock"_key) : Value();
-    if (!active || !usesStock(self) || interval <= 0 || !max.isNumber()) {
+    if (!active) {
         st.restockTime = 0;
-        return;
+        return false;
+    }
+    double interval = self->get("restockInterval"_key).numberOr(0);
+    Value max = self->get("maxStock"_key);
+    if (!usesStock(self) || interval <= 0 || !max.isNumber()) {
+        st.restockTime = 0;
+        return true;
     }
     st.restockTime += std::max(0.0, ms);
     while (st.restockTime >= interval && stockOf(self) < max.number() && !deleted(self)) {
@@ -124,13 +128,14 @@ void tickRestock(State& S, Table* self, SourceState& st, double ms) {
         self->call("incStock"_key, Value(1), Value(true));
     }
     if (stockOf(self) >= max.number()) st.restockTime = 0;
+    return true;
 }
 
 void tickSource(State& S, Table* self, double ms) {
     if (deleted(self)) return;
     SourceState& st = sourceOf(S, self);
-    tickRestock(S, self, st, ms);
-    if (deleted(self) || st.duration < 0) return;
+    // Only what the restock ran can have taken the source out since the check above.
+    if ((tickRestock(S, self, st, ms) && deleted(self)) || st.duration < 0) return;
     st.time += std::max(0.0, ms);
     unsigned gen = st.generation;
     double fraction = st.duration > 0 ? std::min(1.0, st.time / st.duration) : 1.0;
