@@ -68,6 +68,11 @@ const Row kLevels[] = {
     {"room2_8", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_9", "room2", 4, true, true, "false", "germmatch xray"},
     {"room2_challenge5", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_dailychallenge1", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_dailychallenge2", "room2", 3, true, true, "false", "germmatch xray"},
+    {"room2_dailychallenge3", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_dailychallenge4", "room2", 4, true, true, "false", "germmatch xray"},
+    {"room2_dailychallenge5", "room2", 4, true, true, "false", "germmatch xray"},
     {"room3_3", "room3", 3, true, true, "false", "bandaid removal"},
     // The children's ward's other shifts.
     {"room3_1", "room3", 3, true, true, "false", "bandaid removal"},
