@@ -105,7 +105,11 @@ const Row kLevels[] = {
     // The maternity ward's other shifts.
     {"room5_1", "room5", 3, true, true, "-", "ultrasound yoga"},
     {"room5_2", "room5", 3, true, true, "-", "ultrasound yoga"},
+    {"room5_challenge1", "room5", 3, true, true, "-", "ultrasound yoga"},
     {"room5_3", "room5", 3, true, true, "-", "ultrasound yoga"},
+    {"room5_challenge2", "room5", 3, true, true, "-", "ultrasound yoga"},
+    {"room5_5", "room5", 3, true, true, "-", "ultrasound yoga"},
+    {"room5_6", "room5", 4, true, true, "-", "ultrasound yoga"},
     {"story_metagame", "metagameroom", 3, false, false, "-", ""},
     {"story_metagameroom_1", "metagameroom", 3, false, false, "-", ""},
     {"story_room1_1", "room1", 3, false, false, "-", ""},
