@@ -1,0 +1,74 @@
+-- The last shift, back in the research ward where it all began: the whole ward once more at
+-- an easy pace, with every table, couch and research chair, the remedies, the rack, the
+-- compounds, the cultures and the doctor's own examinations, for old times' sake.
+doRoomFiles("room1")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- The equipment that breaks on bad days works today.
+local outOfOrder = {
+    ["fix_obj1"] = true,
+    ["fix_obj2"] = true,
+}
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if not outOfOrder[desc.name] then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 4
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "sorespot", "bloodpressure" }
+levelDesc.sorespot = { "Dif2-WHand", "Dif3-BHand", "Dif3-BoyFoot", "Dif4-LadyFoot" }
+levelDesc.sorespot_start = 0
+levelDesc.bloodpressure = { "Dif1", "Dif2", "Dif3", "Dif2" }
+levelDesc.bloodpressure_start = 0
+levelDesc.possibleProducts = {
+    "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
+    "character", "character1",
+}
+levelDesc.productSettings["character"] = { complexity = "medium" }
+levelDesc.productSettings["character1"] = { complexity = "hard" }
+levelDesc.star1Score = 450
+levelDesc.orderSteps = 2
+levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, children_1 = 1, pregnant_1 = 1 }
+treatment_check_c1 = { steps = { { "#s1-5.ready" }, { "character1" } } }
+treatment_check_c2 = { steps = { { "#s1-5.ready" }, { "#s1-6#s1-4" } } }
+treatment_check_c3 = { steps = { { "#s1-5.ready" }, { "character" } } }
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 3000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 10000, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c2 },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 10000, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c3 },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 9000, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 10000, size = 2, orderSize = 1, place = "table" },
+    },
+}
+--$$$

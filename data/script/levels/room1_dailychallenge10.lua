@@ -1,0 +1,96 @@
+-- Daily challenge: the receptionist is off sick. Patients come in crowds of three and four
+-- and all of them pay at the register, where Merevinn takes every payment herself: let the
+-- queue grow into long checkout chains, but not so long that the hearts run out.
+doRoomFiles("room1")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+-- The equipment that breaks on bad days works today.
+local outOfOrder = {
+    ["fix_obj1"] = true,
+    ["fix_obj2"] = true,
+}
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if not outOfOrder[desc.name] then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 4
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "sorespot", "bloodpressure" }
+levelDesc.sorespot = { "Dif2-WHand", "Dif3-BHand", "Dif3-BoyFoot" }
+levelDesc.sorespot_start = 0
+levelDesc.bloodpressure = { "Dif2", "Dif3", "Dif3" }
+levelDesc.bloodpressure_start = 0
+levelDesc.possibleProducts = {
+    "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
+    "character", "character1",
+}
+levelDesc.productSettings["character"] = { complexity = "medium" }
+levelDesc.productSettings["character1"] = { complexity = "hard" }
+levelDesc.orderSteps = 1
+levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, children_1 = 1, pregnant_1 = 1 }
+treatment_check_c1 = { steps = { { "#s1-5.ready" }, { "character1" } } }
+treatment_check_c2 = { steps = { { "#s1-5.ready" }, { "#s1-6#s1-4" } } }
+treatment_check_c3 = { steps = { { "#s1-5.ready" }, { "character" } } }
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c2 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c3 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c2 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c3 },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 1500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 1500, size = 2, orderSize = 1, place = "table" },
+    },
+}
+--$$$

@@ -1,0 +1,92 @@
+-- Daily challenge: the blackout. The wiring is old and the lamps keep failing: the ward
+-- works by the emergency lights while the microscope lamp, dark from the start, waits to be
+-- mended between patients. A full day at every table, couch and research chair.
+doRoomFiles("room1")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+dofile("script/events/FixEvent")
+
+-- Only the microscope lamp fails today; the centrifuge keeps turning.
+local outOfOrder = {
+    ["fix_obj1"] = true,
+}
+local working = {}
+for _, desc in ipairs(levelDesc.objects) do
+    if not outOfOrder[desc.name] then working[#working + 1] = desc end
+end
+levelDesc.objects = working
+
+--$$$
+levelDesc.values.maxTraySize = 4
+levelDesc.autoStartShift = true
+levelDesc.skipCounter = false
+levelDesc.minigames = { "sorespot", "bloodpressure" }
+levelDesc.sorespot = { "Dif3-BHand", "Dif3-BoyFoot", "Dif4-BoyFoot" }
+levelDesc.sorespot_start = 0
+levelDesc.bloodpressure = { "Dif2", "Dif3", "Dif3" }
+levelDesc.bloodpressure_start = 0
+levelDesc.possibleProducts = {
+    "#s1-1", "#s1-2", "#s1-3", "#s1-7", "#s1-6#s1-4", "#s1-4#s1-6#s1-2", "#s1-5.ready",
+    "character", "character1",
+}
+levelDesc.productSettings["character"] = { complexity = "medium" }
+levelDesc.productSettings["character1"] = { complexity = "hard" }
+levelDesc.orderSteps = 2
+levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, children_1 = 1, pregnant_1 = 1 }
+treatment_check_c1 = { steps = { { "#s1-5.ready" }, { "character1" } } }
+treatment_check_c2 = { steps = { { "#s1-5.ready" }, { "#s1-6#s1-4" } } }
+treatment_check_c3 = { steps = { { "#s1-5.ready" }, { "character" } } }
+levelDesc.eventDesc = {
+    class = "FixEvent", autoStart = true, fixAmount = 30000,
+    fixEventObjectsRelationWithObjectsToBeShown = {
+        { fixEventObject = "fix_obj2", objectsToShow = {} },
+    },
+}
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 6500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c2 },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c3 },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 6500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c2 },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c3 },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 2, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "couch",
+          customOrder = treatment_check_c1 },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "waitzone",
+          worklocation = { "table_research_chair" }, nrOrdersPerTable = { 1 } },
+        { trigger = "spawn", delay = 7500, size = 1, orderSize = 1, place = "table" },
+        { trigger = "spawn", delay = 6500, size = 1, orderSize = 1, place = "table" },
+    },
+}
+--$$$
