@@ -96,6 +96,12 @@ const Row kLevels[] = {
     {"room3_5", "room3", 3, true, true, "false", "bandaid removal"},
     {"room3_6", "room3", 3, true, true, "false", "bandaid removal"},
     {"room3_challenge3", "room3", 3, true, true, "false", "bandaid removal"},
+    {"room3_7", "room3", 4, true, true, "false", "bandaid removal"},
+    {"room3_8", "room3", 4, true, true, "false", "bandaid removal"},
+    {"room3_challenge4", "room3", 4, true, true, "false", "bandaid removal"},
+    {"room3_9", "room3", 4, true, true, "false", "bandaid removal"},
+    {"room3_challenge5", "room3", 4, true, true, "false", "bandaid removal"},
+    {"room3_10", "room3", 4, true, true, "false", "bandaid removal"},
     {"room4_3", "room4", 3, true, true, "-", "vitamin laser"},
     {"room4_4", "room4", 3, true, true, "-", "vitamin laser"},
     // The skin clinic's other shifts.
