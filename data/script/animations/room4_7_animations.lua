@@ -2,7 +2,7 @@
 -- a chin gone, its owner wants to keep it, and Haskel leaves it be.
 animationsDesc = animationsDesc or {}
 animationsDesc[41370] = animationsDesc[41370] or {}
-animationsDesc[41370].actors = { "merevinn", "haskel", "event_boy1", "event_boy2", patient_2_female = "patient_2_female" }
+animationsDesc[41370].actors = { "merevinn", "haskel", "event_boy1", "event_boy2", patient_2_female = { name = "brothers_mother", traits = "patient_2_female" } }
 animationsDesc[41370].class = "TasksAnimation"
 animationsDesc[41370].id = "preShift"
 animationsDesc[41370].idx = 41370
@@ -34,7 +34,7 @@ animationsDesc[41370].list[24] = { class = "EndStoryTask" }
 animationsDesc[41370].tree = { 1, { 2, 3, 4, 5, 6, 7, 8, 9 }, { { 10, 11 }, { 12, 13 }, { 14, 15 } }, 16, 17, { 18, 19, 20, 21 }, 22, 23, 24 }
 animationsDesc[41370].treeComments = { { "" }, { "", { "" }, { "" }, { "" } }, { "" } }
 animationsDesc[41371] = animationsDesc[41371] or {}
-animationsDesc[41371].actors = { "merevinn", "haskel", "event_boy1", "event_boy2", patient_2_female = "patient_2_female" }
+animationsDesc[41371].actors = { "merevinn", "haskel", "event_boy1", "event_boy2", patient_2_female = { name = "brothers_mother", traits = "patient_2_female" } }
 animationsDesc[41371].class = "TasksAnimation"
 animationsDesc[41371].id = "scarOnTheChin"
 animationsDesc[41371].idx = 41371
