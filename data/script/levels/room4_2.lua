@@ -1,6 +1,6 @@
 -- The second day in the skin clinic, with the whole back wall open but the cleanser and the
--- last jar: the day's patients at a steady ten to twelve seconds, a quiet spell when Yselle
--- comes in, and a busier afternoon.
+-- last jar: a patient about every ten seconds, a quiet spell when Yselle comes in, and a
+-- longer afternoon.
 doRoomFiles("room4")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true

@@ -1,5 +1,5 @@
 -- The day the brothers come about a scar. A calm morning, a quiet spell while Haskel looks at
--- the chin, and a rush of four after lunch, when the whole street seems to want the laser.
+-- the chin, and a rush of four after lunch, one for every kind of station and one more.
 doRoomFiles("room4")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
