@@ -59,7 +59,8 @@ TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
 
 TEST_F(ProgressionRun, EpisodesLoadWhileTheirLevelsAreStillToBeWritten) {
     // The data was read and checked in SetUp; the later rooms' levels are not there yet.
-    for (const char* level : {"script/levels/room3_dailychallenge1", "script/levels/room5_10"})
+    for (const char* level :
+         {"script/levels/room3_dailychallenge1", "script/levels/room5_dailychallenge1"})
         EXPECT_TRUE(
             testsupport::runScript(S, std::string("return WM.loadfile('") + level + "', false)")
                 .isNil())
