@@ -3,7 +3,7 @@
 -- to the grown-ups with Tovin.
 animationsDesc = animationsDesc or {}
 animationsDesc[10288] = animationsDesc[10288] or {}
-animationsDesc[10288].actors = { "merevinn", "ysalt", "pirra" }
+animationsDesc[10288].actors = { "merevinn", "ysalt" }
 animationsDesc[10288].class = "TasksAnimation"
 animationsDesc[10288].id = "preShift"
 animationsDesc[10288].idx = 10288
@@ -17,39 +17,44 @@ animationsDesc[10288].list[6] = { actor = "merevinn", animation = "idle", class 
 animationsDesc[10288].list[7] = { actor = "ysalt", class = "VisibleTask", visible = true }
 animationsDesc[10288].list[8] = { actor = "ysalt", class = "PositionTask", position = { x = 1480, y = 900 } }
 animationsDesc[10288].list[9] = { actor = "ysalt", animation = "serious", class = "PlayAnimationTask", flipped = true }
-animationsDesc[10288].list[10] = { actor = "pirra", class = "VisibleTask", visible = true }
-animationsDesc[10288].list[11] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
-animationsDesc[10288].list[12] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[10288].list[13] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START1" }
-animationsDesc[10288].list[14] = { actor = "merevinn", animation = "shocked", class = "PlayAnimationTask" }
-animationsDesc[10288].list[15] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START2" }
-animationsDesc[10288].list[16] = { actor = "ysalt", animation = "prof", class = "PlayAnimationTask", flipped = true }
-animationsDesc[10288].list[17] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START3" }
-animationsDesc[10288].list[18] = { actor = "merevinn", animation = "blush", class = "PlayAnimationTask" }
-animationsDesc[10288].list[19] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START4" }
-animationsDesc[10288].list[20] = { actor = "ysalt", animation = "approving", class = "PlayAnimationTask", flipped = true }
-animationsDesc[10288].list[21] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START5" }
-animationsDesc[10288].list[22] = { actor = "ysalt", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[10288].list[23] = { actor = "ysalt", class = "WalkToTask", target = { x = 2600, y = 1300 } }
-animationsDesc[10288].list[24] = { actor = "ysalt", class = "VisibleTask", visible = false }
-animationsDesc[10288].list[25] = { actor = "pirra", class = "WalkToTask", target = { x = 860, y = 980 } }
-animationsDesc[10288].list[26] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[10288].list[27] = { class = "Task", duration = 600 }
-animationsDesc[10288].list[28] = { actor = "merevinn", animation = "smiling", class = "PlayAnimationTask", flipped = true }
-animationsDesc[10288].list[29] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY10_DAY_START6" }
-animationsDesc[10288].list[30] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START7" }
-animationsDesc[10288].list[31] = { actor = "pirra", animation = "showing", class = "PlayAnimationTask" }
-animationsDesc[10288].list[32] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY10_DAY_START8" }
-animationsDesc[10288].list[33] = { actor = "merevinn", animation = "touched", class = "PlayAnimationTask", flipped = true }
-animationsDesc[10288].list[34] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START9" }
-animationsDesc[10288].list[35] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
-animationsDesc[10288].list[36] = { actor = "pirra", class = "VisibleTask", visible = false }
-animationsDesc[10288].list[37] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
-animationsDesc[10288].list[38] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[10288].list[39] = { class = "PlayMusicTask", music = "em_basic_full" }
-animationsDesc[10288].list[40] = { class = "EndStoryTask" }
-animationsDesc[10288].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 }, { 10, 11, 12 } }, 13, 14, 15, 16, 17, 18, 19, 20, 21, { 22, 23, 24 }, { { 25, 26 }, { 27, 28 } }, 29, 30, 31, 32, 33, 34, { { 35, 36 }, { 37, 38 } }, 39, 40 }
-animationsDesc[10288].treeComments = { { "", { "" }, { "" }, { "" } }, { "" }, { "", { "" }, { "" } }, { "", { "" }, { "" } } }
+animationsDesc[10288].list[10] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START1" }
+animationsDesc[10288].list[11] = { actor = "merevinn", animation = "shocked", class = "PlayAnimationTask" }
+animationsDesc[10288].list[12] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START2" }
+animationsDesc[10288].list[13] = { actor = "ysalt", animation = "prof", class = "PlayAnimationTask", flipped = true }
+animationsDesc[10288].list[14] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START3" }
+animationsDesc[10288].list[15] = { actor = "merevinn", animation = "blush", class = "PlayAnimationTask" }
+animationsDesc[10288].list[16] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START4" }
+animationsDesc[10288].list[17] = { actor = "ysalt", animation = "approving", class = "PlayAnimationTask", flipped = true }
+animationsDesc[10288].list[18] = { actor = "ysalt", class = "MessageTask", textId = "EP3_DAY10_DAY_START5" }
+animationsDesc[10288].list[19] = { actor = "ysalt", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[10288].list[20] = { actor = "ysalt", class = "WalkToTask", target = { x = 2600, y = 1300 } }
+animationsDesc[10288].list[21] = { actor = "ysalt", class = "VisibleTask", visible = false }
+animationsDesc[10288].list[22] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
+animationsDesc[10288].list[23] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[10288].list[24] = { class = "PlayMusicTask", music = "em_basic_full" }
+animationsDesc[10288].list[25] = { class = "EndStoryTask" }
+animationsDesc[10288].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 } }, 10, 11, 12, 13, 14, 15, 16, 17, 18, { { 19, 20, 21 }, { 22, 23 } }, 24, 25 }
+animationsDesc[10288].treeComments = { { "", { "" }, { "" } }, { "", { "" }, { "" } } }
+animationsDesc[10324] = animationsDesc[10324] or {}
+animationsDesc[10324].actors = { "merevinn", "pirra" }
+animationsDesc[10324].class = "TasksAnimation"
+animationsDesc[10324].id = "misterRabbit"
+animationsDesc[10324].idx = 10324
+animationsDesc[10324].list = animationsDesc[10324].list or {}
+animationsDesc[10324].list[1] = { class = "StartStoryTask", playSound = false }
+animationsDesc[10324].list[2] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
+animationsDesc[10324].list[3] = { actor = "pirra", class = "WalkToTask", target = { x = 860, y = 980 } }
+animationsDesc[10324].list[4] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
+animationsDesc[10324].list[5] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY10_DAY_START6" }
+animationsDesc[10324].list[6] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START7" }
+animationsDesc[10324].list[7] = { actor = "pirra", animation = "showing", class = "PlayAnimationTask" }
+animationsDesc[10324].list[8] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY10_DAY_START8" }
+animationsDesc[10324].list[9] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY10_DAY_START9" }
+animationsDesc[10324].list[10] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[10324].list[11] = { actor = "pirra", class = "VisibleTask", visible = false }
+animationsDesc[10324].list[12] = { class = "EndStoryTask" }
+animationsDesc[10324].tree = { 1, { 2, 3, 4 }, 5, 6, 7, 8, 9, { { 10, 11 }, 12 } }
+animationsDesc[10324].treeComments = { { "" }, { "", { "" } } }
 animationsDesc[10361] = animationsDesc[10361] or {}
 animationsDesc[10361].actors = { "merevinn", "ilsed", "tovin", "pirra" }
 animationsDesc[10361].class = "TasksAnimation"

@@ -2,7 +2,7 @@
 -- inside its plaster, and her father has questions; by the evening he has asked a great many.
 animationsDesc = animationsDesc or {}
 animationsDesc[42515] = animationsDesc[42515] or {}
-animationsDesc[42515].actors = { "merevinn", "pirra", "dorrin" }
+animationsDesc[42515].actors = { "merevinn", "pirra", patient_1_male = { name = "pirras_father", traits = "patient_1_male" } }
 animationsDesc[42515].class = "TasksAnimation"
 animationsDesc[42515].id = "preShift"
 animationsDesc[42515].idx = 42515
@@ -16,9 +16,9 @@ animationsDesc[42515].list[6] = { actor = "merevinn", animation = "idle", class 
 animationsDesc[42515].list[7] = { actor = "pirra", class = "VisibleTask", visible = true }
 animationsDesc[42515].list[8] = { actor = "pirra", class = "PositionTask", position = { x = 860, y = 980 } }
 animationsDesc[42515].list[9] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[42515].list[10] = { actor = "dorrin", class = "VisibleTask", visible = true }
-animationsDesc[42515].list[11] = { actor = "dorrin", class = "PositionTask", position = { x = -150, y = 1040 } }
-animationsDesc[42515].list[12] = { actor = "dorrin", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[42515].list[10] = { actor = "patient_1_male", class = "VisibleTask", visible = true }
+animationsDesc[42515].list[11] = { actor = "patient_1_male", class = "PositionTask", position = { x = -150, y = 1040 } }
+animationsDesc[42515].list[12] = { actor = "patient_1_male", animation = "idle", class = "PlayAnimationTask" }
 animationsDesc[42515].list[13] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
 animationsDesc[42515].list[14] = { actor = "pirra", class = "MessageTask", duration = 800, needsClick = false, textId = "EP3_DAY2_DAY_START1" }
 animationsDesc[42515].list[15] = { actor = "merevinn", animation = "happy", class = "PlayAnimationTask", flipped = true }
@@ -29,17 +29,17 @@ animationsDesc[42515].list[19] = { actor = "merevinn", animation = "smiling", cl
 animationsDesc[42515].list[20] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY2_DAY_START5" }
 animationsDesc[42515].list[21] = { actor = "pirra", animation = "sad", class = "PlayAnimationTask" }
 animationsDesc[42515].list[22] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY2_DAY_START6" }
-animationsDesc[42515].list[23] = { actor = "dorrin", class = "WalkToTask", target = { x = 740, y = 1030 } }
-animationsDesc[42515].list[24] = { actor = "dorrin", animation = "worried", class = "PlayAnimationTask" }
+animationsDesc[42515].list[23] = { actor = "patient_1_male", class = "WalkToTask", target = { x = 740, y = 1030 } }
+animationsDesc[42515].list[24] = { actor = "patient_1_male", animation = "worried", class = "PlayAnimationTask" }
 animationsDesc[42515].list[25] = { class = "Task", duration = 500 }
 animationsDesc[42515].list[26] = { actor = "merevinn", animation = "curious", class = "PlayAnimationTask", flipped = true }
-animationsDesc[42515].list[27] = { actor = "dorrin", class = "MessageTask", textId = "EP3_DAY2_DAY_START7" }
+animationsDesc[42515].list[27] = { actor = "patient_1_male", class = "MessageTask", textId = "EP3_DAY2_DAY_START7" }
 animationsDesc[42515].list[28] = { actor = "merevinn", animation = "approving", class = "PlayAnimationTask", flipped = true }
 animationsDesc[42515].list[29] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY2_DAY_START8" }
 animationsDesc[42515].list[30] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
 animationsDesc[42515].list[31] = { actor = "pirra", class = "VisibleTask", visible = false }
-animationsDesc[42515].list[32] = { actor = "dorrin", class = "WalkToTask", target = { x = -150, y = 1040 } }
-animationsDesc[42515].list[33] = { actor = "dorrin", class = "VisibleTask", visible = false }
+animationsDesc[42515].list[32] = { actor = "patient_1_male", class = "WalkToTask", target = { x = -150, y = 1040 } }
+animationsDesc[42515].list[33] = { actor = "patient_1_male", class = "VisibleTask", visible = false }
 animationsDesc[42515].list[34] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
 animationsDesc[42515].list[35] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
 animationsDesc[42515].list[36] = { class = "PlayMusicTask", music = "em_basic_full" }

@@ -2,7 +2,7 @@
 -- beds, the boys proved right at last, and Obrec mending the latch of the laundry window.
 animationsDesc = animationsDesc or {}
 animationsDesc[53104] = animationsDesc[53104] or {}
-animationsDesc[53104].actors = { "merevinn", "ilsed", "event_boy1", "event_boy2" }
+animationsDesc[53104].actors = { "merevinn", "ilsed" }
 animationsDesc[53104].class = "TasksAnimation"
 animationsDesc[53104].id = "preShift"
 animationsDesc[53104].idx = 53104
@@ -15,45 +15,45 @@ animationsDesc[53104].list[5] = { actor = "merevinn", animation = "question_frow
 animationsDesc[53104].list[6] = { actor = "ilsed", class = "VisibleTask", visible = true }
 animationsDesc[53104].list[7] = { actor = "ilsed", class = "PositionTask", position = { x = 1500, y = 960 } }
 animationsDesc[53104].list[8] = { actor = "ilsed", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[53104].list[9] = { actor = "event_boy1", class = "VisibleTask", visible = true }
-animationsDesc[53104].list[10] = { actor = "event_boy1", class = "PositionTask", position = { x = -150, y = 1000 } }
-animationsDesc[53104].list[11] = { actor = "event_boy1", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[53104].list[12] = { actor = "event_boy2", class = "VisibleTask", visible = true }
-animationsDesc[53104].list[13] = { actor = "event_boy2", class = "PositionTask", position = { x = -150, y = 1060 } }
-animationsDesc[53104].list[14] = { actor = "event_boy2", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[53104].list[15] = { actor = "merevinn", animation = "confused", class = "PlayAnimationTask", flipped = true }
-animationsDesc[53104].list[16] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START1" }
-animationsDesc[53104].list[17] = { actor = "ilsed", class = "WalkToTask", target = { x = 1480, y = 900 } }
-animationsDesc[53104].list[18] = { actor = "ilsed", animation = "smiling", class = "PlayAnimationTask", flipped = true }
-animationsDesc[53104].list[19] = { actor = "ilsed", class = "MessageTask", textId = "EP3_DAY4_DAY_START2", tipSide = "left" }
-animationsDesc[53104].list[20] = { actor = "merevinn", class = "WalkToTask", target = { x = 1200, y = 900 } }
-animationsDesc[53104].list[21] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[53104].list[22] = { class = "Task", duration = 600 }
-animationsDesc[53104].list[23] = { actor = "merevinn", animation = "shocked", class = "PlayAnimationTask", flipped = true }
-animationsDesc[53104].list[24] = { actor = "ilsed", animation = "scared", class = "PlayAnimationTask", flipped = true }
-animationsDesc[53104].list[25] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START3" }
-animationsDesc[53104].list[26] = { actor = "event_boy2", class = "WalkToTask", target = { x = 860, y = 980 }, walkAnimation = "run_walk" }
-animationsDesc[53104].list[27] = { actor = "event_boy2", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[53104].list[28] = { class = "Task", duration = 300 }
-animationsDesc[53104].list[29] = { actor = "event_boy1", class = "WalkToTask", target = { x = 740, y = 1030 }, walkAnimation = "run_walk" }
-animationsDesc[53104].list[30] = { actor = "event_boy1", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[53104].list[31] = { actor = "event_boy2", class = "MessageTask", textId = "EP3_DAY4_DAY_START4" }
-animationsDesc[53104].list[32] = { actor = "event_boy1", class = "MessageTask", textId = "EP3_DAY4_DAY_START5" }
-animationsDesc[53104].list[33] = { actor = "merevinn", animation = "super_annoyed", class = "PlayAnimationTask", flipped = true }
-animationsDesc[53104].list[34] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START6" }
-animationsDesc[53104].list[35] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[53104].list[36] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1300 } }
-animationsDesc[53104].list[37] = { actor = "ilsed", class = "VisibleTask", visible = false }
-animationsDesc[53104].list[38] = { actor = "event_boy1", class = "WalkToTask", target = { x = -150, y = 1000 } }
-animationsDesc[53104].list[39] = { actor = "event_boy1", class = "VisibleTask", visible = false }
-animationsDesc[53104].list[40] = { actor = "event_boy2", class = "WalkToTask", target = { x = -150, y = 1060 } }
-animationsDesc[53104].list[41] = { actor = "event_boy2", class = "VisibleTask", visible = false }
-animationsDesc[53104].list[42] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
-animationsDesc[53104].list[43] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[53104].list[44] = { class = "PlayMusicTask", music = "em_basic_full" }
-animationsDesc[53104].list[45] = { class = "EndStoryTask" }
-animationsDesc[53104].tree = { 1, { 2, 3, { 4, 5 }, { 6, 7, 8 }, { 9, 10, 11 }, { 12, 13, 14 } }, 15, 16, { 17, 18 }, 19, { 20, 21 }, 22, { 23, 24 }, 25, { { 26, 27 }, { 28, 29, 30 } }, 31, 32, 33, 34, { { 35, 36, 37 }, { 38, 39 }, { 40, 41 }, { 42, 43 } }, 44, 45 }
-animationsDesc[53104].treeComments = { { "", { "" }, { "" }, { "" }, { "" } }, { "" }, { "" }, { "" }, { "", { "" }, { "" } }, { "", { "" }, { "" }, { "" }, { "" } } }
+animationsDesc[53104].list[9] = { actor = "merevinn", animation = "confused", class = "PlayAnimationTask", flipped = true }
+animationsDesc[53104].list[10] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START1" }
+animationsDesc[53104].list[11] = { actor = "ilsed", class = "WalkToTask", target = { x = 1480, y = 900 } }
+animationsDesc[53104].list[12] = { actor = "ilsed", animation = "smiling", class = "PlayAnimationTask", flipped = true }
+animationsDesc[53104].list[13] = { actor = "ilsed", class = "MessageTask", textId = "EP3_DAY4_DAY_START2", tipSide = "left" }
+animationsDesc[53104].list[14] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[53104].list[15] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1300 } }
+animationsDesc[53104].list[16] = { actor = "ilsed", class = "VisibleTask", visible = false }
+animationsDesc[53104].list[17] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
+animationsDesc[53104].list[18] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[53104].list[19] = { class = "PlayMusicTask", music = "em_basic_full" }
+animationsDesc[53104].list[20] = { class = "EndStoryTask" }
+animationsDesc[53104].tree = { 1, { 2, 3, { 4, 5 }, { 6, 7, 8 } }, 9, 10, { 11, 12 }, 13, { { 14, 15, 16 }, { 17, 18 } }, 19, 20 }
+animationsDesc[53104].treeComments = { { "", { "" }, { "" } }, { "" }, { "", { "" }, { "" } } }
+animationsDesc[53139] = animationsDesc[53139] or {}
+animationsDesc[53139].actors = { "merevinn", "event_boy1", "event_boy2" }
+animationsDesc[53139].class = "TasksAnimation"
+animationsDesc[53139].id = "stripedTail"
+animationsDesc[53139].idx = 53139
+animationsDesc[53139].list = animationsDesc[53139].list or {}
+animationsDesc[53139].list[1] = { class = "StartStoryTask", playSound = false }
+animationsDesc[53139].list[2] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START3" }
+animationsDesc[53139].list[3] = { actor = "event_boy2", class = "PositionTask", position = { x = -150, y = 1000 } }
+animationsDesc[53139].list[4] = { actor = "event_boy2", class = "WalkToTask", target = { x = 860, y = 980 }, walkAnimation = "run_walk" }
+animationsDesc[53139].list[5] = { actor = "event_boy2", animation = "happy", class = "PlayAnimationTask" }
+animationsDesc[53139].list[6] = { actor = "event_boy1", class = "PositionTask", position = { x = -150, y = 1060 } }
+animationsDesc[53139].list[7] = { class = "Task", duration = 300 }
+animationsDesc[53139].list[8] = { actor = "event_boy1", class = "WalkToTask", target = { x = 740, y = 1030 }, walkAnimation = "run_walk" }
+animationsDesc[53139].list[9] = { actor = "event_boy1", animation = "happy", class = "PlayAnimationTask" }
+animationsDesc[53139].list[10] = { actor = "event_boy2", class = "MessageTask", textId = "EP3_DAY4_DAY_START4" }
+animationsDesc[53139].list[11] = { actor = "event_boy1", class = "MessageTask", textId = "EP3_DAY4_DAY_START5" }
+animationsDesc[53139].list[12] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY4_DAY_START6" }
+animationsDesc[53139].list[13] = { actor = "event_boy1", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[53139].list[14] = { actor = "event_boy1", class = "VisibleTask", visible = false }
+animationsDesc[53139].list[15] = { actor = "event_boy2", class = "WalkToTask", target = { x = -150, y = 1060 } }
+animationsDesc[53139].list[16] = { actor = "event_boy2", class = "VisibleTask", visible = false }
+animationsDesc[53139].list[17] = { class = "EndStoryTask" }
+animationsDesc[53139].tree = { 1, 2, { { 3, 4, 5 }, { 6, 7, 8, 9 } }, 10, 11, 12, { { 13, 14 }, { 15, 16 }, 17 } }
+animationsDesc[53139].treeComments = { { "", { "" }, { "" } }, { "", { "" }, { "" } } }
 animationsDesc[53177] = animationsDesc[53177] or {}
 animationsDesc[53177].actors = { "merevinn", "obrec" }
 animationsDesc[53177].class = "TasksAnimation"

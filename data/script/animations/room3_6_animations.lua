@@ -3,7 +3,7 @@
 -- nobody in the laboratory hears of it.
 animationsDesc = animationsDesc or {}
 animationsDesc[64417] = animationsDesc[64417] or {}
-animationsDesc[64417].actors = { "merevinn", "ilsed", "pirra", "peskel" }
+animationsDesc[64417].actors = { "merevinn", "ilsed", "pirra" }
 animationsDesc[64417].class = "TasksAnimation"
 animationsDesc[64417].id = "preShift"
 animationsDesc[64417].idx = 64417
@@ -31,31 +31,44 @@ animationsDesc[64417].list[20] = { actor = "pirra", class = "MessageTask", textI
 animationsDesc[64417].list[21] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
 animationsDesc[64417].list[22] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1300 } }
 animationsDesc[64417].list[23] = { actor = "ilsed", class = "VisibleTask", visible = false }
-animationsDesc[64417].list[24] = { actor = "peskel", class = "VisibleTask", visible = true }
-animationsDesc[64417].list[25] = { actor = "peskel", class = "PositionTask", position = { x = 2300, y = 1300 } }
-animationsDesc[64417].list[26] = { actor = "peskel", class = "WalkToTask", target = { x = 1480, y = 900 } }
-animationsDesc[64417].list[27] = { actor = "peskel", animation = "serious", class = "PlayAnimationTask", flipped = true }
-animationsDesc[64417].list[28] = { actor = "merevinn", animation = "surprised", class = "PlayAnimationTask" }
-animationsDesc[64417].list[29] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START4" }
-animationsDesc[64417].list[30] = { actor = "peskel", animation = "prof", class = "PlayAnimationTask", flipped = true }
-animationsDesc[64417].list[31] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START5" }
-animationsDesc[64417].list[32] = { class = "Task", duration = 800 }
-animationsDesc[64417].list[33] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[64417].list[34] = { actor = "merevinn", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[64417].list[35] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY6_DAY_START6" }
-animationsDesc[64417].list[36] = { actor = "peskel", animation = "smiling", class = "PlayAnimationTask", flipped = true }
-animationsDesc[64417].list[37] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START7" }
-animationsDesc[64417].list[38] = { actor = "peskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[64417].list[39] = { actor = "peskel", class = "WalkToTask", target = { x = 2600, y = 1300 } }
-animationsDesc[64417].list[40] = { actor = "peskel", class = "VisibleTask", visible = false }
-animationsDesc[64417].list[41] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
-animationsDesc[64417].list[42] = { actor = "pirra", class = "VisibleTask", visible = false }
-animationsDesc[64417].list[43] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
-animationsDesc[64417].list[44] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[64417].list[45] = { class = "PlayMusicTask", music = "em_basic_full" }
-animationsDesc[64417].list[46] = { class = "EndStoryTask" }
-animationsDesc[64417].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 }, { 10, 11, 12 } }, 13, 14, 15, { { 16, 17 }, { 18, 19 } }, 20, { { 21, 22, 23 }, { 24, 25, 26, 27 } }, 28, 29, 30, 31, 32, { 33, 34 }, 35, 36, 37, { { 38, 39, 40 }, { 41, 42 }, { 43, 44 } }, 45, 46 }
-animationsDesc[64417].treeComments = { { "", { "" }, { "" }, { "" } }, { "", { "" }, { "" } }, { "", { "" }, { "" } }, { "" }, { "", { "" }, { "" }, { "" } } }
+animationsDesc[64417].list[24] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[64417].list[25] = { actor = "pirra", class = "VisibleTask", visible = false }
+animationsDesc[64417].list[26] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
+animationsDesc[64417].list[27] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[64417].list[28] = { class = "PlayMusicTask", music = "em_basic_full" }
+animationsDesc[64417].list[29] = { class = "EndStoryTask" }
+animationsDesc[64417].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 }, { 10, 11, 12 } }, 13, 14, 15, { { 16, 17 }, { 18, 19 } }, 20, { { 21, 22, 23 }, { 24, 25 }, { 26, 27 } }, 28, 29 }
+animationsDesc[64417].treeComments = { { "", { "" }, { "" }, { "" } }, { "", { "" }, { "" } }, { "", { "" }, { "" }, { "" } } }
+animationsDesc[64452] = animationsDesc[64452] or {}
+animationsDesc[64452].actors = { "merevinn", "pirra", "peskel" }
+animationsDesc[64452].class = "TasksAnimation"
+animationsDesc[64452].id = "theParty"
+animationsDesc[64452].idx = 64452
+animationsDesc[64452].list = animationsDesc[64452].list or {}
+animationsDesc[64452].list[1] = { class = "StartStoryTask", playSound = false }
+animationsDesc[64452].list[2] = { actor = "pirra", class = "VisibleTask", visible = true }
+animationsDesc[64452].list[3] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
+animationsDesc[64452].list[4] = { actor = "pirra", class = "WalkToTask", target = { x = 860, y = 980 } }
+animationsDesc[64452].list[5] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[64452].list[6] = { actor = "peskel", class = "PositionTask", position = { x = 2300, y = 1300 } }
+animationsDesc[64452].list[7] = { actor = "peskel", class = "WalkToTask", target = { x = 1480, y = 900 } }
+animationsDesc[64452].list[8] = { actor = "peskel", animation = "serious", class = "PlayAnimationTask", flipped = true }
+animationsDesc[64452].list[9] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START4" }
+animationsDesc[64452].list[10] = { actor = "peskel", animation = "prof", class = "PlayAnimationTask", flipped = true }
+animationsDesc[64452].list[11] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START5" }
+animationsDesc[64452].list[12] = { class = "Task", duration = 800 }
+animationsDesc[64452].list[13] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
+animationsDesc[64452].list[14] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY6_DAY_START6" }
+animationsDesc[64452].list[15] = { actor = "peskel", animation = "smiling", class = "PlayAnimationTask", flipped = true }
+animationsDesc[64452].list[16] = { actor = "peskel", class = "MessageTask", textId = "EP3_DAY6_DAY_START7" }
+animationsDesc[64452].list[17] = { actor = "peskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[64452].list[18] = { actor = "peskel", class = "WalkToTask", target = { x = 2600, y = 1300 } }
+animationsDesc[64452].list[19] = { actor = "peskel", class = "VisibleTask", visible = false }
+animationsDesc[64452].list[20] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[64452].list[21] = { actor = "pirra", class = "VisibleTask", visible = false }
+animationsDesc[64452].list[22] = { class = "EndStoryTask" }
+animationsDesc[64452].tree = { 1, { { 2, 3, 4, 5 }, { 6, 7, 8 } }, 9, 10, 11, 12, 13, 14, 15, 16, { { 17, 18, 19 }, { 20, 21 }, 22 } }
+animationsDesc[64452].treeComments = { { "", { "" }, { "" } }, { "", { "" }, { "" } } }
 animationsDesc[64490] = animationsDesc[64490] or {}
 animationsDesc[64490].actors = { "merevinn", "peskel", "pirra" }
 animationsDesc[64490].class = "TasksAnimation"

@@ -3,7 +3,7 @@
 -- who should have been at home, turns up with cocoa to finish it.
 animationsDesc = animationsDesc or {}
 animationsDesc[72046] = animationsDesc[72046] or {}
-animationsDesc[72046].actors = { "merevinn", "ilsed", "pirra", "tovin" }
+animationsDesc[72046].actors = { "merevinn", "ilsed" }
 animationsDesc[72046].class = "TasksAnimation"
 animationsDesc[72046].id = "preShift"
 animationsDesc[72046].idx = 72046
@@ -17,45 +17,45 @@ animationsDesc[72046].list[6] = { actor = "merevinn", animation = "idle", class 
 animationsDesc[72046].list[7] = { actor = "ilsed", class = "VisibleTask", visible = true }
 animationsDesc[72046].list[8] = { actor = "ilsed", class = "PositionTask", position = { x = 1480, y = 900 } }
 animationsDesc[72046].list[9] = { actor = "ilsed", animation = "idle", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[10] = { actor = "pirra", class = "VisibleTask", visible = true }
-animationsDesc[72046].list[11] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
-animationsDesc[72046].list[12] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[72046].list[13] = { actor = "ilsed", animation = "worried2", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[14] = { actor = "ilsed", class = "MessageTask", textId = "EP3_DAY7_DAY_START1" }
-animationsDesc[72046].list[15] = { actor = "merevinn", animation = "determined", class = "PlayAnimationTask" }
-animationsDesc[72046].list[16] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START2" }
-animationsDesc[72046].list[17] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[72046].list[18] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1300 } }
-animationsDesc[72046].list[19] = { actor = "ilsed", class = "VisibleTask", visible = false }
-animationsDesc[72046].list[20] = { class = "Task", duration = 800 }
-animationsDesc[72046].list[21] = { actor = "pirra", class = "WalkToTask", target = { x = 860, y = 980 } }
-animationsDesc[72046].list[22] = { actor = "pirra", animation = "sad", class = "PlayAnimationTask" }
-animationsDesc[72046].list[23] = { class = "Task", duration = 600 }
-animationsDesc[72046].list[24] = { actor = "merevinn", animation = "curious", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[25] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY7_DAY_START3" }
-animationsDesc[72046].list[26] = { actor = "merevinn", animation = "smiling", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[27] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START4" }
-animationsDesc[72046].list[28] = { actor = "tovin", class = "VisibleTask", visible = true }
-animationsDesc[72046].list[29] = { actor = "tovin", class = "PositionTask", position = { x = 2300, y = 1300 } }
-animationsDesc[72046].list[30] = { actor = "tovin", class = "WalkToTask", target = { x = 1480, y = 900 } }
-animationsDesc[72046].list[31] = { actor = "tovin", animation = "happy_talk", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[32] = { actor = "tovin", class = "MessageTask", textId = "EP3_DAY7_DAY_START5" }
-animationsDesc[72046].list[33] = { actor = "merevinn", animation = "surprised", class = "PlayAnimationTask" }
-animationsDesc[72046].list[34] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START6" }
-animationsDesc[72046].list[35] = { actor = "tovin", animation = "showing", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[36] = { actor = "tovin", class = "MessageTask", textId = "EP3_DAY7_DAY_START7" }
-animationsDesc[72046].list[37] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[72046].list[38] = { actor = "merevinn", animation = "smiling", class = "PlayAnimationTask" }
-animationsDesc[72046].list[39] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
-animationsDesc[72046].list[40] = { actor = "pirra", class = "VisibleTask", visible = false }
-animationsDesc[72046].list[41] = { actor = "tovin", class = "WalkToTask", target = { x = 1700, y = 700 } }
-animationsDesc[72046].list[42] = { actor = "tovin", animation = "idle", class = "PlayAnimationTask", flipped = true }
-animationsDesc[72046].list[43] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
-animationsDesc[72046].list[44] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[72046].list[45] = { class = "PlayMusicTask", music = "em_basic_full" }
-animationsDesc[72046].list[46] = { class = "EndStoryTask" }
-animationsDesc[72046].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 }, { 10, 11, 12 } }, 13, 14, 15, 16, { 17, 18, 19 }, 20, { { 21, 22 }, { 23, 24 } }, 25, 26, 27, { 28, 29, 30, 31 }, 32, 33, 34, 35, 36, { 37, 38 }, { { 39, 40 }, { 41, 42 }, { 43, 44 } }, 45, 46 }
-animationsDesc[72046].treeComments = { { "", { "" }, { "" }, { "" } }, { "" }, { "", { "" }, { "" } }, { "" }, { "" }, { "", { "" }, { "" }, { "" } } }
+animationsDesc[72046].list[10] = { actor = "ilsed", animation = "worried2", class = "PlayAnimationTask", flipped = true }
+animationsDesc[72046].list[11] = { actor = "ilsed", class = "MessageTask", textId = "EP3_DAY7_DAY_START1" }
+animationsDesc[72046].list[12] = { actor = "merevinn", animation = "determined", class = "PlayAnimationTask" }
+animationsDesc[72046].list[13] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START2" }
+animationsDesc[72046].list[14] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[72046].list[15] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1300 } }
+animationsDesc[72046].list[16] = { actor = "ilsed", class = "VisibleTask", visible = false }
+animationsDesc[72046].list[17] = { actor = "merevinn", class = "WalkToTask", target = { x = 1300, y = 800 } }
+animationsDesc[72046].list[18] = { actor = "merevinn", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[72046].list[19] = { class = "PlayMusicTask", music = "em_basic_full" }
+animationsDesc[72046].list[20] = { class = "EndStoryTask" }
+animationsDesc[72046].tree = { 1, { 2, 3, { 4, 5, 6 }, { 7, 8, 9 } }, 10, 11, 12, 13, { { 14, 15, 16 }, { 17, 18 } }, 19, 20 }
+animationsDesc[72046].treeComments = { { "", { "" }, { "" } }, { "", { "" }, { "" } } }
+animationsDesc[72083] = animationsDesc[72083] or {}
+animationsDesc[72083].actors = { "merevinn", "pirra", "tovin" }
+animationsDesc[72083].class = "TasksAnimation"
+animationsDesc[72083].id = "thunder"
+animationsDesc[72083].idx = 72083
+animationsDesc[72083].list = animationsDesc[72083].list or {}
+animationsDesc[72083].list[1] = { class = "StartStoryTask", playSound = false }
+animationsDesc[72083].list[2] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
+animationsDesc[72083].list[3] = { actor = "pirra", class = "WalkToTask", target = { x = 860, y = 980 } }
+animationsDesc[72083].list[4] = { actor = "pirra", animation = "sad", class = "PlayAnimationTask" }
+animationsDesc[72083].list[5] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY7_DAY_START3" }
+animationsDesc[72083].list[6] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START4" }
+animationsDesc[72083].list[7] = { actor = "tovin", class = "PositionTask", position = { x = 2300, y = 1300 } }
+animationsDesc[72083].list[8] = { actor = "tovin", class = "WalkToTask", target = { x = 1480, y = 900 } }
+animationsDesc[72083].list[9] = { actor = "tovin", animation = "happy_talk", class = "PlayAnimationTask", flipped = true }
+animationsDesc[72083].list[10] = { actor = "tovin", class = "MessageTask", textId = "EP3_DAY7_DAY_START5" }
+animationsDesc[72083].list[11] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY7_DAY_START6" }
+animationsDesc[72083].list[12] = { actor = "tovin", animation = "showing", class = "PlayAnimationTask", flipped = true }
+animationsDesc[72083].list[13] = { actor = "tovin", class = "MessageTask", textId = "EP3_DAY7_DAY_START7" }
+animationsDesc[72083].list[14] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[72083].list[15] = { actor = "pirra", class = "VisibleTask", visible = false }
+animationsDesc[72083].list[16] = { actor = "tovin", class = "WalkToTask", target = { x = 1700, y = 700 } }
+animationsDesc[72083].list[17] = { actor = "tovin", animation = "idle", class = "PlayAnimationTask", flipped = true }
+animationsDesc[72083].list[18] = { class = "EndStoryTask" }
+animationsDesc[72083].tree = { 1, { 2, 3, 4 }, 5, 6, { 7, 8, 9 }, 10, 11, 12, 13, { { 14, 15 }, { 16, 17 }, 18 } }
+animationsDesc[72083].treeComments = { { "" }, { "" }, { "", { "" }, { "" } } }
 animationsDesc[72119] = animationsDesc[72119] or {}
 animationsDesc[72119].actors = { "merevinn", "pirra", "tovin" }
 animationsDesc[72119].class = "TasksAnimation"

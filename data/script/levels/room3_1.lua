@@ -1,6 +1,7 @@
 -- The first day in the children's ward: Tovin brings Merevinn to a ward whose doctors are off
 -- with flu. A gentle morning at the chairs and beds: syrup and ointment, cold packs, plasters and
--- splinters; the drops and the washrooms wait for another day.
+-- splinters; the drops and the washrooms wait for another day. Ilsed comes by on her round,
+-- and then every call bell on the ward rings at once: five children in a row.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -38,19 +39,21 @@ levelDesc.trigger = {
         { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "animation", delay = 14000, name = "callBells" },
+        { trigger = "spawn", delay = 3000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 2500, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 2500, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 30000, name = "afterTheBells" },
+        { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
     },
 }

@@ -1,6 +1,6 @@
 -- The last day in the children's ward: the ward's own doctors come back tomorrow, and Pirra
--- goes home today. Everything the ward has learned to ask for, two treatments each, and a last
--- rush before the evening; the tray holds four.
+-- goes home today, leaving Mister Rabbit behind. Everything the ward has learned to ask for, two
+-- treatments each, and a last rush before the evening; the tray holds four.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -48,7 +48,8 @@ levelDesc.trigger = {
           customOrder = treatment_check_c1 },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 14000, name = "misterRabbit" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },

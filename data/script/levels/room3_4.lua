@@ -1,6 +1,7 @@
 -- The fourth day in the children's ward: biscuit crumbs in the toy cupboard, and something with
 -- a striped tail under the beds. Every medicine of the ward is asked for now, and a few children
--- only need the washroom; a small rush comes after lunch.
+-- only need the washroom. Around lunch the striped visitor shows himself, and a small rush
+-- follows.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -46,7 +47,8 @@ levelDesc.trigger = {
           customOrder = treatment_check_c1 },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 13000, name = "stripedTail" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 4000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },

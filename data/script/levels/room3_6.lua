@@ -1,6 +1,6 @@
 -- The sixth day in the children's ward: the magician is snowed in, Peskel plays him instead, and
--- the party brings half the town's families to the ward. Quick visits all day, then a rush as
--- the party ends and everybody wants seeing to before home time.
+-- the party brings half the town's families to the ward. Quick visits all day, the party late
+-- in the afternoon, then a rush as it ends and everybody wants seeing to before home time.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -52,7 +52,8 @@ levelDesc.trigger = {
         { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 14000, name = "theParty" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "chair" },

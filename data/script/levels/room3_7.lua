@@ -1,6 +1,7 @@
 -- The seventh day in the children's ward is a night shift: thunder keeps the ward awake, and
 -- the night runs a minute longer than a day. Children come in ones and twos for two treatments
--- each, and when the storm is right overhead everybody wakes at once; the tray holds four.
+-- each; at three in the morning Tovin turns up with cocoa, and when the storm is right overhead
+-- everybody wakes at once. The tray holds four.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -49,7 +50,8 @@ levelDesc.trigger = {
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "animation", delay = 14000, name = "thunder" },
+        { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },

@@ -1,6 +1,7 @@
 -- The eighth day in the children's ward: Pirra's plaster comes off and she takes her first
 -- steps. A day of quick single visits at the chairs and beds, busiest in the middle, with a
--- few children on their way to the washrooms; the tray holds four.
+-- few children on their way to the washrooms, and her first steps after lunch; the tray holds
+-- four.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -49,7 +50,8 @@ levelDesc.trigger = {
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 7000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 12000, name = "firstSteps" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 9000, size = 1, orderSize = 1, place = "bed" },

@@ -1,6 +1,6 @@
 -- The ninth day in the children's ward: the brothers go home, and the raccoon turns up asleep
--- in the laundry basket. Two treatments for each child again, steady through the day, with a
--- busy half hour while the boys say their goodbyes; the tray holds four.
+-- in the laundry basket, which brings the whole ward out to look. Two treatments for each child
+-- again, steady through the day, and a busy half hour after the raccoon; the tray holds four.
 doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -40,22 +40,24 @@ levelDesc.trigger = {
     triggers = {
         { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "toilet",
           customOrder = treatment_check_c1 },
-        { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "animation", delay = 14000, name = "laundryBasket" },
+        { trigger = "spawn", delay = 8000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 7000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "chair" },
-        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
-        { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "bed" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "chair" },
         { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "chair" },
+        { trigger = "spawn", delay = 11000, size = 1, orderSize = 1, place = "bed" },
+        { trigger = "spawn", delay = 10000, size = 1, orderSize = 1, place = "chair" },
     },
 }
 --$$$
