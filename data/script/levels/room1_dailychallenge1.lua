@@ -16,14 +16,14 @@ for _, desc in ipairs(levelDesc.objects) do
 end
 levelDesc.objects = working
 
--- Today's mice, each in its own corner of the ward.
+-- Today's mice, each in its own corner of the ward, worth fifty points a catch.
 local mice = {
     { class = "Mouse", name = "mouse1", x = 120, y = 1450, width = 80, height = 60,
-      minShowDelay = 20000, maxShowDelay = 35000 },
+      minShowDelay = 20000, maxShowDelay = 35000, scoreWhenFound = 50 },
     { class = "Mouse", name = "mouse2", x = 2350, y = 120, width = 80, height = 60,
-      minShowDelay = 25000, maxShowDelay = 40000 },
+      minShowDelay = 25000, maxShowDelay = 40000, scoreWhenFound = 50 },
     { class = "Mouse", name = "mouse3", x = 1000, y = 1470, width = 80, height = 60,
-      minShowDelay = 22000, maxShowDelay = 38000 },
+      minShowDelay = 22000, maxShowDelay = 38000, scoreWhenFound = 50 },
 }
 for _, mouse in ipairs(mice) do
     levelDesc.objects[#levelDesc.objects + 1] = mouse

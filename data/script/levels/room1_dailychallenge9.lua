@@ -1,6 +1,6 @@
 -- Daily challenge: the mice are back, and they have brought their cousins. Four of them
--- now, quicker to show and quicker to hide, in the corners, behind the booths and by the
--- waiting chairs, on a day with every place of the ward full.
+-- now, quicker to show and quicker to hide, in the corners by the left wall and by the
+-- door, up behind the booths and along the front wall, on a day with every place full.
 doRoomFiles("room1")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -16,16 +16,16 @@ for _, desc in ipairs(levelDesc.objects) do
 end
 levelDesc.objects = working
 
--- Today's mice, four of them, each in its own corner of the ward.
+-- Today's mice, four of them, each in its own corner, worth fifty points a catch.
 local mice = {
     { class = "Mouse", name = "mouse1", x = 120, y = 1450, width = 80, height = 60,
-      minShowDelay = 15000, maxShowDelay = 28000 },
+      minShowDelay = 15000, maxShowDelay = 28000, mouseShowTime = 3500, scoreWhenFound = 50 },
     { class = "Mouse", name = "mouse2", x = 2350, y = 120, width = 80, height = 60,
-      minShowDelay = 18000, maxShowDelay = 30000 },
+      minShowDelay = 18000, maxShowDelay = 30000, mouseShowTime = 3500, scoreWhenFound = 50 },
     { class = "Mouse", name = "mouse3", x = 1000, y = 1470, width = 80, height = 60,
-      minShowDelay = 16000, maxShowDelay = 26000 },
+      minShowDelay = 16000, maxShowDelay = 26000, mouseShowTime = 3500, scoreWhenFound = 50 },
     { class = "Mouse", name = "mouse4", x = 2350, y = 1480, width = 80, height = 60,
-      minShowDelay = 20000, maxShowDelay = 32000 },
+      minShowDelay = 20000, maxShowDelay = 32000, mouseShowTime = 3500, scoreWhenFound = 50 },
 }
 for _, mouse in ipairs(mice) do
     levelDesc.objects[#levelDesc.objects + 1] = mouse
