@@ -82,6 +82,7 @@ void State::renew() {
     freeAll();
     serial_ = ++states_;
     ++classEpoch;
+    trackedBits_ = 0;
     evalBudget = EvalBudget{.maxSteps = evalBudget.maxSteps};
     host = nullptr;
     globals_ = newTable();

@@ -96,6 +96,17 @@ class State {
 
     // Moves on with every write into a class table or accessor map (see ClassBinding::Memo).
     uint64_t classEpoch = 1;
+    // Moves on with every write of a tracked key to any table, and when an object that has a
+    // class or a native part changes class, or a class is bound anew: what a read of a tracked
+    // key answers can differ only after it moved, so an answer kept with it stands till then.
+    uint64_t keyEpoch = 1;
+    // Tracks the key from now on (see String::tracked); the summary bits of every tracked key
+    // let a table that held none of them be cleared without a look.
+    void track(String* key) {
+        key->tracked_ = true;
+        trackedBits_ |= key->keyBits();
+    }
+    uint64_t trackedBits() const { return trackedBits_; }
 
     // Opaque slot for the engine stand-in that owns this state.
     void* host = nullptr;
@@ -144,6 +155,7 @@ class State {
     std::deque<Function> functions_;
     Table* globals_;
     Random random_;
+    uint64_t trackedBits_ = 0;
 
     void freeAll();
 };

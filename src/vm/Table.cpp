@@ -52,6 +52,7 @@ void Table::touched() {
 
 void Table::rawset(Value key, Value val) {
     if (watched_) touched();
+    if (key.isString() && key.string()->tracked()) ++state_->keyEpoch;
     if (key.isNil()) state_->error("table index is nil");
     if (key.isNumber() && std::isnan(key.number())) state_->error("table index is NaN");
     if (int64_t i = arrayIndexOf(key)) {
@@ -176,8 +177,26 @@ bool Table::nextAfter(Value key, Value& k, Value& v) const {
     return next(cursor, k, v);
 }
 
+void Table::setMeta(Table* cls) {
+    if (meta_ != cls && (meta_ || native_)) ++state_->keyEpoch;
+    meta_ = cls;
+}
+
+void Table::setBinding(std::unique_ptr<ClassBinding> b) {
+    ++state_->keyEpoch;
+    binding_ = std::move(b);
+    watch();
+}
+
 void Table::clear() {
     if (watched_) touched();
+    if (strKeys_ & state_->trackedBits()) {
+        for (const Entry& e : hash_)
+            if (e.key.isString() && e.key.string()->tracked() && !e.val.isNil()) {
+                ++state_->keyEpoch;
+                break;
+            }
+    }
     array_.clear();
     hash_.clear();
     index_.clear();
@@ -250,6 +269,7 @@ void Table::set(String* key, Value val) {
     Entry* e = const_cast<Entry*>(findStr(key));
     if (e && !e->val.isNil()) {
         if (watched_) touched();
+        if (key->tracked()) ++state_->keyEpoch;
         e->val = val;
         if (val.isNil()) --live_;
         return;

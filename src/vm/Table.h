@@ -112,12 +112,12 @@ class Table {
 
     // ---- class link ----
     Table* meta() const { return meta_; }
-    void setMeta(Table* cls) { meta_ = cls; }
+    // A live object (one with a class or a native part) that changes class moves the state's
+    // key epoch; a new table taking its first class does not.
+    void setMeta(Table* cls);
     ClassBinding* binding() const { return binding_.get(); }
-    void setBinding(std::unique_ptr<ClassBinding> b) {
-        binding_ = std::move(b);
-        watch();
-    }
+    // Binds the class anew (moves the key epoch) and watches its table.
+    void setBinding(std::unique_ptr<ClassBinding> b);
     // Writes to a watched table (class tables, accessor maps) invalidate the class read memos.
     void watch() { watched_ = true; }
 

@@ -29,6 +29,9 @@ class String {
     // Two bits of a 64-bit summary picked by the hash, worked out once: a table that never held
     // this key shows it in its summary of keys without a probe.
     uint64_t keyBits() const { return bits_; }
+    // A key whose writes the state counts (State::track): a write of it to any table moves
+    // the state's `keyEpoch`.
+    bool tracked() const { return tracked_; }
     static uint64_t keyBitsOf(uint64_t hash) {
         uint64_t m = hash * 0x9E3779B97F4A7C15ull;
         return (uint64_t(1) << (m >> 58)) | (uint64_t(1) << ((m >> 52) & 63));
@@ -47,6 +50,7 @@ class String {
     uint64_t bits_ = 0;
     size_t size_ = 0;
     char* chars_ = nullptr;
+    bool tracked_ = false;
 };
 
 enum class Type : uint8_t { Nil, Boolean, Number, String, Table, Function, Native };

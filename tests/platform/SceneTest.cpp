@@ -57,6 +57,60 @@ TEST_F(Scenes, TheLevelsNodesTickOnceAFrame) {
     EXPECT_EQ(log, Strings{"src 16"});
 }
 
+TEST_F(Scenes, ANodeTicksWhatItsClassOrItselfGivesAtTheTimeItTicks) {
+    // Three nodes a, b, c (b of a class without a tick) in the level and under the dialog layer;
+    // after a first frame the change runs, and the next frame shows who ticks what.
+    struct Case {
+        const char* change;
+        Strings next;
+    };
+    const Case cases[] = {
+        {"", {"a class", "c class"}},
+        {"function Ticker:onTick() note(self.name, 'replaced') end", {"a replaced", "c replaced"}},
+        {"Ticker.onTick = nil", {}},
+        {"a.onTick = function(self) note(self.name, 'own') end", {"a own", "c class"}},
+        {"b.onTick = function(self) note(self.name, 'own') end", {"a class", "b own", "c class"}},
+        {"b.tick = function(self) note(self.name, 'tick') end", {"a class", "b tick", "c class"}},
+        {"a.onTick = function() note('a own') end; a.onTick = nil", {"a class", "c class"}},
+        {"function Quiet:tick() note(self.name, 'tick') end", {"a class", "b tick", "c class"}},
+        {"setmetatable(c, Other)", {"a class", "c other"}},
+        {"setmetatable(b, Other)", {"a class", "b other", "c class"}},
+        // A tick that changes a later node's tick in the same frame: that node ticks the new.
+        {"a.onTick = function() note('a own'); c.onTick = function() note('c new') end end",
+         {"a own", "c new"}},
+        {"a.onTick = function() note('a own'); b.onTick = function() note('b new') end end",
+         {"a own", "b new", "c class"}},
+        // Removed in the frame: skipped; added in the frame: ticks from the next.
+        {"a.onTick = function() note('a own'); c:removeFromParent() end", {"a own"}},
+        {"a.onTick = function() note('a own'); make({ class = 'Ticker', name = 'd' }) end",
+         {"a own", "c class"}},
+    };
+    for (const char* parent : {"level.gameLayer", "scene:getDialogLayer()"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(parent) + ": " + c.change);
+            newGame();
+            loadLevel("script/levels/scene_fixture");
+            run("Ticker = deriveScriptClass('Ticker', 'Sprite')\n"
+                "function Ticker:onTick() note(self.name, 'class') end\n"
+                "Other = deriveScriptClass('OtherTicker', 'Sprite')\n"
+                "function Other:onTick() note(self.name, 'other') end\n"
+                "Quiet = deriveScriptClass('Quiet', 'Sprite')\n"
+                "function make(desc) return " +
+                std::string(parent) +
+                ":newChild(desc) end\n"
+                "a = make({ class = 'Ticker', name = 'a' })\n"
+                "b = make({ class = 'Quiet', name = 'b' })\n"
+                "c = make({ class = 'Ticker', name = 'c' })");
+            game().advance(16);
+            EXPECT_EQ(log, (Strings{"a class", "c class"}));
+            run(c.change);
+            log.clear();
+            game().advance(16);
+            EXPECT_EQ(log, c.next);
+        }
+    }
+}
+
 TEST_F(Scenes, GetChildFindsANodeAnywhereInTheScene) {
     run("scene:openDialog({ class = 'Dialog', name = 'quiz' })");
     struct Case {

@@ -307,12 +307,14 @@ Table* buildTriggerSystem(Engine& e, Table* level) {
 }
 
 void tickNodes(State& S, LevelRuntime& rt, double ms) {
-    std::vector<Table*> nodes;
-    subtreeNodes(rt.level, nodes);
+    Node* n = nodeOf(rt.level);
+    if (!n) return;
     Table* ev = eventOf(S, rt.level);
-    if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
-    for (Table* n : nodes)
-        tickNode(S, n, ms);
+    const TickList& ticks = gatherTicks(S, *n, ev, [&](std::vector<Table*>& nodes) {
+        subtreeNodes(rt.level, nodes);
+        if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
+    });
+    runTicks(S, ticks, ms);
 }
 
 Table* requireTable(State& S, Value v, const char* what) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,19 @@ struct FrameAnimation {
     Value onFinished;
     bool running = false;
     bool played = false;  // an animation has been played on the sprite
+};
+
+// The nodes a root ticks each frame, in their order, and which of them tick with what: kept
+// between frames while the tree's shape and the tick stamp stand (see platform/scenes/Scene).
+struct TickList {
+    std::vector<Table*> nodes;  // every node of the frame
+    struct Ticker {
+        size_t at;  // its place in `nodes`
+        Value fn;   // what it calls; nil: a getter gives it, so it is asked every frame
+    };
+    std::vector<Ticker> tickers;
+    uint64_t shape = 0, stamp = 0;
+    const void* from = nullptr;  // what else the nodes were gathered by (the level's event)
 };
 
 // The native part of every engine node (GameNode and its derived classes).
@@ -105,6 +119,13 @@ struct Node : vm::NativeObject {
         std::vector<Table*> nodes;
     };
     std::vector<ClassWalk> classWalks;
+    // What the node calls each frame (nil for nothing) as `tickFunction` last found it, and the
+    // tick stamp then; `tickLive` when a getter gives it, so it is asked every frame.
+    Value tickFn;
+    uint64_t tickStamp = 0;
+    bool tickLive = false;
+    // The ticks this node runs over its nodes each frame, for the level and the scene.
+    std::unique_ptr<TickList> ticks;
 };
 
 // Per-frame work the engine finds by the marks of `Node::activeBelow`.

@@ -1,5 +1,6 @@
 #include "platform/scenes/Scene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,17 +99,98 @@ Table* newScene(Engine& e) {
     return scene;
 }
 
-void tickNode(State& S, Table* node, double ms) {
-    if (node->rawget("__deleted"_key).truthy()) return;
+uint64_t tickStamp(State& S) {
+    // Both only grow, so their sum moves whenever either does.
+    return S.classEpoch + S.keyEpoch;
+}
+
+namespace {
+
+// A getter for "onTick" or "tick" in the node's class: what it gives is asked every frame.
+bool tickByGetter(Table* node) {
+    const vm::ClassBinding* b = node->meta() ? node->meta()->binding() : nullptr;
+    if (!b) return false;
+    for (const Table* g : b->getters)
+        if (!g->rawget("onTick"_key).isNil() || !g->rawget("tick"_key).isNil()) return true;
+    return false;
+}
+
+Value resolveTick(State& S, Table* node) {
+    // From the first answer on, a write of either key moves the stamp.
+    S.track("onTick"_key.in(S));
+    S.track("tick"_key.in(S));
     // A node's own `onTick` replaces the engine's per-frame `tick`, which it may call itself.
     Value f = node->get("onTick"_key);
-    if (!f.isFunction()) {
-        f = node->get("tick"_key);
-        if (!f.isFunction()) return;
-        Table* base = engineOf(S).gameNodeClass;
-        if (base && f == base->rawget("tick"_key)) return;
+    if (f.isFunction()) return f;
+    f = node->get("tick"_key);
+    if (!f.isFunction()) return Value();
+    Table* base = engineOf(S).gameNodeClass;
+    return base && f == base->rawget("tick"_key) ? Value() : f;
+}
+
+// Brings the node's kept answer up to the stamp; false when a getter gives it, so nothing is
+// kept (and the getter is not called here).
+bool keepTick(State& S, Table* node, Node& n) {
+    const uint64_t stamp = tickStamp(S);
+    if (n.tickStamp != stamp) {
+        n.tickLive = tickByGetter(node);
+        n.tickFn = n.tickLive ? Value() : resolveTick(S, node);
+        n.tickStamp = stamp;
     }
-    S.call(f, {Value(node), Value(ms)});
+    return !n.tickLive;
+}
+
+}  // namespace
+
+Value tickFunction(State& S, Table* node) {
+    Node* n = nodeOf(node);
+    if (n && keepTick(S, node, *n)) return n->tickFn;
+    return resolveTick(S, node);
+}
+
+void tickNode(State& S, Table* node, double ms) {
+    if (node->rawget("__deleted"_key).truthy()) return;
+    Value f = tickFunction(S, node);
+    if (f.isFunction()) S.call(f, {Value(node), Value(ms)});
+}
+
+TickList& ticksOf(Node& root) {
+    if (!root.ticks) root.ticks = std::make_unique<TickList>();
+    return *root.ticks;
+}
+
+void indexTicks(State& S, TickList& list, const void* from) {
+    list.tickers.clear();
+    for (size_t i = 0; i < list.nodes.size(); ++i) {
+        Table* t = list.nodes[i];
+        Node* n = nodeOf(t);
+        if (n ? !keepTick(S, t, *n) : tickByGetter(t)) {
+            list.tickers.push_back({i, Value()});
+        } else if (Value f = n ? n->tickFn : resolveTick(S, t); f.isFunction()) {
+            list.tickers.push_back({i, f});
+        }
+    }
+    list.shape = treeShape();
+    list.stamp = tickStamp(S);
+    list.from = from;
+}
+
+void runTicks(State& S, const TickList& list, double ms) {
+    size_t rest = 0;
+    for (const TickList::Ticker& t : list.tickers) {
+        if (tickStamp(S) != list.stamp) break;
+        rest = t.at + 1;
+        Table* node = list.nodes[t.at];
+        if (t.fn.isNil()) {
+            tickNode(S, node, ms);
+        } else if (!node->rawget("__deleted"_key).truthy()) {
+            S.call(t.fn, {Value(node), Value(ms)});
+        }
+    }
+    // A tick changed what may tick: the rest of this frame's nodes are asked afresh.
+    if (tickStamp(S) != list.stamp)
+        for (size_t i = rest; i < list.nodes.size(); ++i)
+            tickNode(S, list.nodes[i], ms);
 }
 
 void tickScene(Engine& e, double ms) {
@@ -117,15 +199,16 @@ void tickScene(Engine& e, double ms) {
     if (!n || n->removed) return;
     State& S = e.state;
     tickNode(S, scene, ms);
-    // The nodes of this frame, gathered first: a tick may add or remove nodes.
-    std::vector<Table*> nodes;
-    for (Table* child : n->children) {
-        if (engine::derivesFrom(Value(child), "Level"_key)) continue;
-        nodes.push_back(child);
-        subtreeNodes(child, nodes);
-    }
-    for (Table* t : nodes)
-        tickNode(S, t, ms);
+    // The nodes of this frame, gathered after the scene's own tick (which may add or remove
+    // some); the level ticks its own.
+    const TickList& ticks = gatherTicks(S, *n, nullptr, [&](std::vector<Table*>& nodes) {
+        for (Table* child : n->children) {
+            if (engine::derivesFrom(Value(child), "Level"_key)) continue;
+            nodes.push_back(child);
+            subtreeNodes(child, nodes);
+        }
+    });
+    runTicks(S, ticks, ms);
 }
 
 }  // namespace platform

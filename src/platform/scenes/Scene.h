@@ -2,6 +2,7 @@
 // it. The game layer sees it as the global `scene`.
 #pragma once
 
+#include "platform/nodes/SceneTree.h"
 #include "vm/State.h"
 
 namespace platform {
@@ -37,5 +38,31 @@ void tickScene(Engine& e, double ms);
 // The per-frame call of one node: its `onTick(ms)`, or, without one, its class's own `tick`.
 // Removed nodes are skipped.
 void tickNode(vm::State& S, vm::Table* node, double ms);
+
+// What `tickNode` calls for the node, or nil. A node keeps the answer while the tick stamp
+// stands: the stamp moves with any class change and any write of "onTick" or "tick".
+vm::Value tickFunction(vm::State& S, vm::Table* node);
+uint64_t tickStamp(vm::State& S);
+
+// The list of ticks kept on a node (made on first use).
+TickList& ticksOf(Node& root);
+// Finds which of the list's nodes tick and with what, and dates the list now.
+void indexTicks(vm::State& S, TickList& list, const void* from);
+// The ticks `root` runs over nodes it gathers: `gather(nodes)` appends the frame's nodes in
+// order, asked again only when the tree's shape, the tick stamp or `from` moved since. The
+// list answered is for `runTicks`.
+template <class Gather>
+const TickList& gatherTicks(vm::State& S, Node& root, const void* from, Gather&& gather) {
+    TickList& list = ticksOf(root);
+    if (list.shape != treeShape() || list.stamp != tickStamp(S) || list.from != from) {
+        list.nodes.clear();
+        gather(list.nodes);
+        indexTicks(S, list, from);
+    }
+    return list;
+}
+// Ticks the list's nodes in order, as `tickNode` each: removed ones are skipped, and once a
+// tick moves the stamp the rest of the frame asks each node afresh. Not re-entered.
+void runTicks(vm::State& S, const TickList& list, double ms);
 
 }  // namespace platform
