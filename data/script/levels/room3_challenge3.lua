@@ -22,6 +22,7 @@ levelDesc.bandaid_start = 0
 levelDesc.removal = { "Dif1", "Dif2" }
 levelDesc.removal_start = 0
 levelDesc.possibleProducts = { "#s3-2", "#s3-4", "character5", "characterch3removal" }
+levelDesc.productSettings["character5"] = { complexity = "medium", canOrderPlaces = { "chair" } }
 levelDesc.customerChances = { children_1 = 2, children_2 = 2, children_3 = 2 }
 levelDesc.CustomOrders = {
     { tableName = "station_toilet-1", tableProducts = "" },

@@ -24,6 +24,7 @@ levelDesc.removal_start = 0
 levelDesc.possibleProducts = {
     "#s3-2", "#s3-4", "#s3-5", "#s3-6#s3-7", "#s3-6#s3-8", "character5", "characterch3removal",
 }
+levelDesc.productSettings["character5"] = { complexity = "medium", canOrderPlaces = { "chair" } }
 levelDesc.customerChances = { children_1 = 2, children_2 = 2, children_3 = 2 }
 levelDesc.CustomOrders = {
     { tableName = "station_toilet-1", tableProducts = "" },
