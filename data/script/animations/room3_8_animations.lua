@@ -41,24 +41,26 @@ animationsDesc[80569].id = "firstSteps"
 animationsDesc[80569].idx = 80569
 animationsDesc[80569].list = animationsDesc[80569].list or {}
 animationsDesc[80569].list[1] = { class = "StartStoryTask", playSound = false }
-animationsDesc[80569].list[2] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
-animationsDesc[80569].list[3] = { actor = "pirra", class = "WalkToTask", target = { x = 560, y = 960 } }
-animationsDesc[80569].list[4] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[80569].list[5] = { actor = "patient_1_male", class = "PositionTask", position = { x = -150, y = 1040 } }
-animationsDesc[80569].list[6] = { actor = "patient_1_male", class = "WalkToTask", target = { x = 860, y = 980 } }
-animationsDesc[80569].list[7] = { actor = "patient_1_male", animation = "worried2", class = "PlayAnimationTask" }
-animationsDesc[80569].list[8] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY8_DAY_START4" }
-animationsDesc[80569].list[9] = { actor = "pirra", class = "WalkToTask", target = { x = 700, y = 1000 } }
-animationsDesc[80569].list[10] = { actor = "patient_1_male", class = "MessageTask", textId = "EP3_DAY8_DAY_START5" }
-animationsDesc[80569].list[11] = { actor = "pirra", class = "WalkToTask", target = { x = 1000, y = 980 } }
-animationsDesc[80569].list[12] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
-animationsDesc[80569].list[13] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY8_DAY_START6" }
-animationsDesc[80569].list[14] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
-animationsDesc[80569].list[15] = { actor = "pirra", class = "VisibleTask", visible = false }
-animationsDesc[80569].list[16] = { actor = "patient_1_male", class = "WalkToTask", target = { x = -150, y = 1040 } }
-animationsDesc[80569].list[17] = { actor = "patient_1_male", class = "VisibleTask", visible = false }
-animationsDesc[80569].list[18] = { class = "EndStoryTask" }
-animationsDesc[80569].tree = { 1, { { 2, 3, 4 }, { 5, 6, 7 } }, 8, 9, 10, 11, 12, 13, { { 14, 15 }, { 16, 17 }, 18 } }
+animationsDesc[80569].list[2] = { actor = "pirra", class = "VisibleTask", visible = true }
+animationsDesc[80569].list[3] = { actor = "pirra", class = "PositionTask", position = { x = -150, y = 1000 } }
+animationsDesc[80569].list[4] = { actor = "pirra", class = "WalkToTask", target = { x = 560, y = 960 } }
+animationsDesc[80569].list[5] = { actor = "pirra", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[80569].list[6] = { actor = "patient_1_male", class = "VisibleTask", visible = true }
+animationsDesc[80569].list[7] = { actor = "patient_1_male", class = "PositionTask", position = { x = -150, y = 1040 } }
+animationsDesc[80569].list[8] = { actor = "patient_1_male", class = "WalkToTask", target = { x = 860, y = 980 } }
+animationsDesc[80569].list[9] = { actor = "patient_1_male", animation = "worried2", class = "PlayAnimationTask" }
+animationsDesc[80569].list[10] = { actor = "merevinn", class = "MessageTask", textId = "EP3_DAY8_DAY_START4" }
+animationsDesc[80569].list[11] = { actor = "pirra", class = "WalkToTask", target = { x = 700, y = 1000 } }
+animationsDesc[80569].list[12] = { actor = "patient_1_male", class = "MessageTask", textId = "EP3_DAY8_DAY_START5" }
+animationsDesc[80569].list[13] = { actor = "pirra", class = "WalkToTask", target = { x = 1000, y = 980 } }
+animationsDesc[80569].list[14] = { actor = "pirra", animation = "happy", class = "PlayAnimationTask" }
+animationsDesc[80569].list[15] = { actor = "pirra", class = "MessageTask", textId = "EP3_DAY8_DAY_START6" }
+animationsDesc[80569].list[16] = { actor = "pirra", class = "WalkToTask", target = { x = -150, y = 1000 } }
+animationsDesc[80569].list[17] = { actor = "pirra", class = "VisibleTask", visible = false }
+animationsDesc[80569].list[18] = { actor = "patient_1_male", class = "WalkToTask", target = { x = -150, y = 1040 } }
+animationsDesc[80569].list[19] = { actor = "patient_1_male", class = "VisibleTask", visible = false }
+animationsDesc[80569].list[20] = { class = "EndStoryTask" }
+animationsDesc[80569].tree = { 1, { { 2, 3, 4, 5 }, { 6, 7, 8, 9 } }, 10, 11, 12, 13, 14, 15, { { 16, 17 }, { 18, 19 }, 20 } }
 animationsDesc[80569].treeComments = { { "", { "" }, { "" } }, { "", { "" }, { "" } } }
 animationsDesc[80604] = animationsDesc[80604] or {}
 animationsDesc[80604].actors = { "merevinn", "ilsed", patient_1_male = { name = "pirras_father", traits = "patient_1_male" } }
