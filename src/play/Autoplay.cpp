@@ -198,7 +198,7 @@ void Autoplayer::step() {
     if (performGesture() || answerStory()) return;
     Value heroV = S.global("hero");
     Table* hero = heroV.table();
-    if (gone(hero) || !game_.engine().scheduler.tasksOf(heroV).empty()) return;
+    if (gone(hero) || game_.engine().scheduler.hasTasksOf(heroV)) return;
     // A payment chain goes on only while she stays at the register.
     Table* reg = level->call("getObject"_key, S.str("register")).first().table();
     if (reg && (reg->get("processCustomer"_key).truthy() || reg->get("doCombo"_key).truthy()))

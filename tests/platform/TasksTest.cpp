@@ -155,3 +155,26 @@ TEST_F(Tasks, RootsAnnounceTheirStartAndEnd) {
     EXPECT_EQ(log, (std::vector<std::string>{"a start@10", "tail start@10", "tail finish@10",
                                              "a finish@30"}));
 }
+
+// Whether an actor has any task agrees with the list of its tasks: queued, running, waiting in a
+// root not yet started, and none once all have ended.
+TEST_F(Tasks, AnActorHasTasksWhileItsListHasAny) {
+    platform::Scheduler& sched = game.engine().scheduler;
+    auto agrees = [&](bool expected) {
+        EXPECT_EQ(sched.hasTasksOf(Value(actor)), expected);
+        EXPECT_EQ(!sched.tasksOf(Value(actor)).empty(), expected);
+    };
+    agrees(false);
+    ts()->call("addTask", desc("a", 30, {{"actor", "nurse"}}));
+    agrees(true);  // queued
+    game.advance(10, 10);
+    agrees(true);  // running
+    game.advance(40, 10);
+    agrees(false);
+    root()->call("add", desc("b", 10, {{"actor", "nurse"}}));
+    agrees(true);  // in a root that starts at the next pass
+    game.advance(40, 10);
+    agrees(false);
+    ts()->call("addTask", desc("c", 0));  // another actor's
+    agrees(false);
+}

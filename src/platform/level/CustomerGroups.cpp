@@ -58,14 +58,19 @@ Table* levelOf(State& S) {
     return S.global("level"_key).table();
 }
 
-// A number of the group, else of the level's `values`, else the default.
-double setting(State& S, Table* group, const vm::Key& field, double dflt) {
+// A number of the group, else of the level's `values`; nil without one.
+Value settingValue(State& S, Table* group, const vm::Key& field) {
     Value own = group->get(field);
-    if (own.isNumber()) return own.number();
+    if (own.isNumber()) return own;
     Table* level = levelOf(S);
     Table* values = level ? level->get("values"_key).table() : nullptr;
     Value v = values ? values->get(field) : Value();
-    return v.isNumber() ? v.number() : dflt;
+    return v.isNumber() ? v : Value();
+}
+
+// The same, else the default.
+double setting(State& S, Table* group, const vm::Key& field, double dflt) {
+    return settingValue(S, group, field).numberOr(dflt);
 }
 
 void setPlateState(State& S, Table* table, const char* state) {
@@ -619,9 +624,11 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
 void tickMood(State& S, Table* group, double ms) {
     // A group spawned with `moodDropEnabled` false keeps its hearts (a tutorial's patient).
     if (group->get("moodDropEnabled"_key).isFalse()) return;
-    double heartMs =
-        setting(S, group, "heartDuration"_key,
-                S.globals()->rawget("HeartBreakDelayTime"_key).numberOr(kDefaultHeartMs));
+    // The tuning's global is the default, read only when neither the group nor the level sets one.
+    Value given = settingValue(S, group, "heartDuration"_key);
+    double heartMs = given.isNumber()
+                         ? given.number()
+                         : S.globals()->rawget("HeartBreakDelayTime"_key).numberOr(kDefaultHeartMs);
     if (heartMs <= 0) heartMs = kDefaultHeartMs;
     // The main patient's patience (from the tuning's patience classes) stretches or shortens it.
     Table* main = group->get("main"_key).table();

@@ -228,7 +228,7 @@ void registerCharacters(Engine& e) {
         Node* n = nodeOf(self);
         Engine& e = engineOf(S);
         Table* post = self->get("waitPosition"_key).table();
-        if (!post || !e.scheduler.tasksOf(Value(self)).empty()) {
+        if (!post || e.scheduler.hasTasksOf(Value(self))) {
             n->idleTime = 0;
             return Values();
         }

@@ -141,6 +141,19 @@ std::vector<Table*> Scheduler::tasksOf(Value actor) const {
     return out;
 }
 
+bool Scheduler::hasTasksOf(Value actor) const {
+    auto counts = [&](const Item* it) {
+        return it->phase != Item::Phase::Ended && it->actorValue == actor;
+    };
+    for (const Queue& q : queues_) {
+        if (q.actor != actor) continue;
+        for (const Item* it : q.tasks)
+            if (counts(it)) return true;
+    }
+    return std::any_of(running_.begin(), running_.end(), counts) ||
+           std::any_of(waitingInTrees_.begin(), waitingInTrees_.end(), counts);
+}
+
 void Scheduler::cancelTask(Table* task) {
     Item* it = itemOf(Value(task));
     if (!it || it->kind != Item::Kind::Task || it->phase == Item::Phase::Ended) return;

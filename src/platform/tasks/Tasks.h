@@ -92,6 +92,8 @@ class Scheduler {
     bool hasTaskFor(Value actor) const;
     // Every task of the actor that has not ended: its queue, then running and tree tasks.
     std::vector<Table*> tasksOf(Value actor) const;
+    // Whether `tasksOf(actor)` has any, found without building the list (asked every frame).
+    bool hasTasksOf(Value actor) const;
 
     // A new root that starts at the next pass.
     Table* newRoot(Table* desc, Table* values);
