@@ -37,7 +37,7 @@ storyStarScores = {
         { 1400, 1900, 2400 }, -- 26
         { 1400, 1900, 2400 }, -- 27
     },
-    -- Episode 2: the maternity ward.
+    -- Episode 2: the diagnostics wing.
     {
         { 275, 412, 550 }, -- 1
         { 205, 307, 410 }, -- 2
@@ -60,7 +60,7 @@ storyStarScores = {
         { 150, 300, 400 }, -- 19
         { 150, 300, 400 }, -- 20
     },
-    -- Episode 3: the garden wing.
+    -- Episode 3: the children's ward.
     {
         { 375, 562, 750 }, -- 1
         { 255, 382.5, 510 }, -- 2
@@ -83,7 +83,7 @@ storyStarScores = {
         { 150, 300, 400 }, -- 19
         { 150, 300, 400 }, -- 20
     },
-    -- Episode 4: the rehabilitation hall.
+    -- Episode 4: the skin clinic.
     {
         { 355, 532, 710 }, -- 1
         { 305, 457.5, 610 }, -- 2
@@ -106,7 +106,7 @@ storyStarScores = {
         { 150, 300, 400 }, -- 19
         { 150, 300, 400 }, -- 20
     },
-    -- Episode 5: the children's ward.
+    -- Episode 5: the maternity ward.
     {
         { 600, 900, 1200 }, -- 1
         { 550, 825, 1100 }, -- 2
@@ -129,7 +129,7 @@ storyStarScores = {
         { 150, 300, 400 }, -- 19
         { 150, 300, 400 }, -- 20
     },
-    -- Episode 6: the hospital kitchen.
+    -- Episode 6: the rehabilitation hall.
     {
         { 395, 592, 790 }, -- 1
         { 425, 637, 850 }, -- 2
@@ -163,35 +163,35 @@ scoreDefinitions = {
         { challenge1Star = 1, challenge2Star = 1, challenge3Star = 1 },
         { daily1Star = 1, daily2Star = 2, daily3Star = 3 },
     },
-    -- Room 2: the maternity ward.
+    -- Room 2: the diagnostics wing.
     {
         { firstTime1Star = 100, firstTime2Star = 100, firstTime3Star = 100 },
         { replay1Star = 50, replay2Star = 50, replay3Star = 50 },
         { challenge1Star = 1, challenge2Star = 1, challenge3Star = 1 },
         { daily1Star = 1, daily2Star = 2, daily3Star = 3 },
     },
-    -- Room 3: the garden wing.
+    -- Room 3: the children's ward.
     {
         { firstTime1Star = 100, firstTime2Star = 100, firstTime3Star = 100 },
         { replay1Star = 50, replay2Star = 50, replay3Star = 50 },
         { challenge1Star = 1, challenge2Star = 1, challenge3Star = 1 },
         { daily1Star = 1, daily2Star = 2, daily3Star = 3 },
     },
-    -- Room 4: the rehabilitation hall.
+    -- Room 4: the skin clinic.
     {
         { firstTime1Star = 100, firstTime2Star = 100, firstTime3Star = 100 },
         { replay1Star = 50, replay2Star = 50, replay3Star = 50 },
         { challenge1Star = 1, challenge2Star = 1, challenge3Star = 1 },
         { daily1Star = 1, daily2Star = 2, daily3Star = 3 },
     },
-    -- Room 5: the children's ward.
+    -- Room 5: the maternity ward.
     {
         { firstTime1Star = 100, firstTime2Star = 100, firstTime3Star = 100 },
         { replay1Star = 50, replay2Star = 50, replay3Star = 50 },
         { challenge1Star = 1, challenge2Star = 1, challenge3Star = 1 },
         { daily1Star = 1, daily2Star = 2, daily3Star = 3 },
     },
-    -- Room 6: the hospital kitchen.
+    -- Room 6: the rehabilitation hall.
     {
         { firstTime1Star = 100, firstTime2Star = 100, firstTime3Star = 100 },
         { replay1Star = 50, replay2Star = 50, replay3Star = 50 },
@@ -274,7 +274,7 @@ challenges = {
             challengeBarIcon = "event-icon6:events_ui",
         },
     },
-    -- Room 2: the maternity ward.
+    -- Room 2: the diagnostics wing.
     {
         {
             class = "ServeWithoutLosingPatientsChallenge",
@@ -337,7 +337,7 @@ challenges = {
             challengeBarIcon = "event-icon4:events_ui",
         },
     },
-    -- Room 3: the garden wing.
+    -- Room 3: the children's ward.
     {
         {
             class = "GetFirstStarInFirstHalfOfTheDayChallenge",
@@ -400,7 +400,7 @@ challenges = {
             challengeBarIcon = "event-icon7:events_ui",
         },
     },
-    -- Room 4: the rehabilitation hall.
+    -- Room 4: the skin clinic.
     {
         {
             class = "ServeWithoutLosingPatientsChallenge",
@@ -463,7 +463,7 @@ challenges = {
             challengeBarIcon = "event-icon5:events_ui",
         },
     },
-    -- Room 5: the children's ward.
+    -- Room 5: the maternity ward.
     {
         {
             class = "GetFirstStarInFirstHalfOfTheDayChallenge",
@@ -526,7 +526,7 @@ challenges = {
             challengeBarIcon = "event-icon1:events_ui",
         },
     },
-    -- Room 6: the hospital kitchen.
+    -- Room 6: the rehabilitation hall.
     {
         {
             class = "ServeWithoutLosingPatientsChallenge",
