@@ -138,6 +138,10 @@ const Row kLevels[] = {
     {"story_metagameroom_1", "metagameroom", 3, false, false, "-", ""},
     {"story_room1_1", "room1", 3, false, false, "-", ""},
     // The rehabilitation hall's shifts.
+    {"room6_1", "room6", 3, true, true, "-", ""},
+    {"room6_2", "room6", 3, true, true, "-", ""},
+    {"room6_3", "room6", 3, true, true, "-", ""},
+    {"room6_4", "room6", 3, true, true, "-", ""},
 };
 
 Strings linesOf(const std::string& level) {
