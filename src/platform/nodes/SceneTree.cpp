@@ -107,16 +107,26 @@ Table* getNext(Table* current, Table* root) {
     return nullptr;
 }
 
+namespace {
+
+// The root's subtree in walk order, gathered anew only after the shape changed.
+const std::vector<Table*>& keptWalk(Table* root, Node& r) {
+    if (r.walkShape != shape) {
+        r.walk.clear();
+        for (Table* t = getNext(root, root); t; t = getNext(t, root))
+            r.walk.push_back(t);
+        r.walkShape = shape;
+    }
+    return r.walk;
+}
+
+}  // namespace
+
 void subtreeNodes(Table* root, std::vector<Table*>& out) {
     Node* r = nodeOf(root);
     if (!r) return;
-    if (r->walkShape != shape) {
-        r->walk.clear();
-        for (Table* t = getNext(root, root); t; t = getNext(t, root))
-            r->walk.push_back(t);
-        r->walkShape = shape;
-    }
-    out.insert(out.end(), r->walk.begin(), r->walk.end());
+    const std::vector<Table*>& walk = keptWalk(root, *r);
+    out.insert(out.end(), walk.begin(), walk.end());
 }
 
 void subtreeNodesOf(Table* root, const vm::Key& cls, std::vector<Table*>& out) {
@@ -128,10 +138,8 @@ void subtreeNodesOf(Table* root, const vm::Key& cls, std::vector<Table*>& out) {
                            [&](const Node::ClassWalk& w) { return w.cls == name; });
     if (it == r->classWalks.end()) it = r->classWalks.insert(it, {name, 0, 0, {}});
     if (it->shape != shape || it->epoch != S.classEpoch) {
-        std::vector<Table*> all;
-        subtreeNodes(root, all);
         it->nodes.clear();
-        for (Table* t : all)
+        for (Table* t : keptWalk(root, *r))
             if (engine::derivesFrom(Value(t), cls)) it->nodes.push_back(t);
         it->shape = shape;
         it->epoch = S.classEpoch;
@@ -140,9 +148,10 @@ void subtreeNodesOf(Table* root, const vm::Key& cls, std::vector<Table*>& out) {
 }
 
 Table* findByName(Table* root, std::string_view name) {
-    for (Table* t = getNext(root, root); t; t = getNext(t, root)) {
+    Node* r = nodeOf(root);
+    if (!r) return nullptr;
+    for (Table* t : keptWalk(root, *r))
         if (nodeOf(t)->name == name) return t;
-    }
     return nullptr;
 }
 
