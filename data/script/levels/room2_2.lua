@@ -1,6 +1,6 @@
 -- Day 12 in the diagnostics wing, the morning Peskel's blue rack turns up in the shade. The
--- stains come into play: the first two slides, a pair of blue and the red over the yellow,
--- mixed on the tray from the racks the lab runner keeps full. Still one treatment a patient.
+-- stains come into play: the first two slides, "#s2-6#s2-6" and "#s2-5#s2-4", mixed on the
+-- tray from the racks the lab runner keeps full. Still one treatment a patient.
 doRoomFiles("room2")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true

@@ -1,6 +1,6 @@
 -- Day 14 in the diagnostics wing, when young Kesby will not take his medicine. The children's
--- day: more of them in the waiting zone, and the last two slides come in, the yellow under the
--- blue and the double red, so that all the stains are asked for at last.
+-- day: more of them in the waiting zone, and two more slides come in, "#s2-6#s2-4" and
+-- "#s2-5#s2-5", the medicines Peskel makes up.
 doRoomFiles("room2")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true

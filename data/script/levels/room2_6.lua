@@ -1,6 +1,6 @@
 -- Day 16 in the diagnostics wing, when Mister Norvel counts the test tubes. The laboratory at
 -- full stretch: the three-stain slide comes in at the examination tables, the racks run low
--- and the stain cupboard earns its keep, and nearly every patient asks for two treatments.
+-- and the stain cupboard earns its keep, and every patient asks for two treatments.
 doRoomFiles("room2")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true

@@ -1,6 +1,6 @@
--- Day 19 in the diagnostics wing, the day the Professor praises the wing. The busiest day of the
--- month and the longest queue: every treatment of the wing is asked for, two at a time, and at
--- midday the waiting zone fills all at once.
+-- Day 19 in the diagnostics wing, the day the Professor praises the wing. The busiest day of
+-- the month and the longest queue: every treatment of the wing is asked for, two at a time,
+-- and late in the morning the waiting zone fills all at once.
 doRoomFiles("room2")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
