@@ -142,6 +142,12 @@ const Row kLevels[] = {
     {"room6_2", "room6", 3, true, true, "-", ""},
     {"room6_3", "room6", 3, true, true, "-", ""},
     {"room6_4", "room6", 3, true, true, "-", ""},
+    {"room6_5", "room6", 3, true, true, "-", ""},
+    {"room6_6", "room6", 3, true, true, "-", ""},
+    {"room6_7", "room6", 3, true, true, "-", ""},
+    {"room6_8", "room6", 4, true, true, "-", ""},
+    {"room6_9", "room6", 4, true, true, "-", ""},
+    {"room6_10", "room6", 4, true, true, "-", ""},
 };
 
 Strings linesOf(const std::string& level) {
