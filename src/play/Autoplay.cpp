@@ -124,6 +124,14 @@ Room look(Table* level) {
 
 }  // namespace
 
+const std::vector<Table*>& Autoplayer::objects() {
+    if (!objectsSeen_) {
+        objects_ = tablesIn(game_.level()->call("getObjects"_key).first());
+        objectsSeen_ = true;
+    }
+    return objects_;
+}
+
 // A story gesture goes on over several looks: a hold is held and a rub rubbed until the gesture
 // leaves its pressed state (done, or given up), then let go.
 bool Autoplayer::performGesture() {
@@ -139,8 +147,7 @@ bool Autoplayer::performGesture() {
             game_.move(heldX_ + (++strokes_ % 2 ? kStroke : -kStroke), heldY_);
         return true;
     }
-    Table* level = game_.level();
-    for (Table* o : tablesIn(level->call("getObjects"_key).first())) {
+    for (Table* o : objects()) {
         Value v(o);
         if (gone(o) || !engine::derivesFrom(v, "SpecialStationGesture"_key) ||
             !o->get("isInStory"_key).truthy() || o->get("actualState"_key).numberOr(0) != kWaiting)
@@ -165,10 +172,19 @@ bool Autoplayer::performGesture() {
 }
 
 bool Autoplayer::answerStory() {
-    for (const char* prompt : {"yes", "clickToContinue"}) {
-        Table* node = game_.find(prompt);
-        if (!gone(node) && node->get("visible"_key).truthy()) {
-            game_.clickOn(prompt);
+    // Both prompts are sought in one walk of the screen: the first node of each name.
+    const char* prompts[] = {"yes", "clickToContinue"};
+    Table* found[] = {nullptr, nullptr};
+    Table* root = game_.engine().root();
+    for (Table* t = platform::getNext(root, root); t && !(found[0] && found[1]);
+         t = platform::getNext(t, root)) {
+        const std::string& name = platform::nodeOf(t)->name;
+        for (size_t i = 0; i < 2; ++i)
+            if (!found[i] && name == prompts[i]) found[i] = t;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        if (!gone(found[i]) && found[i]->get("visible"_key).truthy()) {
+            game_.clickOn(prompts[i]);
             return true;
         }
     }
@@ -176,7 +192,7 @@ bool Autoplayer::answerStory() {
     // corner takes its balloon or prompt away.
     Table* level = game_.level();
     State& S = game_.state();
-    for (Table* o : tablesIn(level->call("getObjects"_key).first())) {
+    for (Table* o : objects()) {
         Value asks = o->get("needsHintArrow"_key), self(o);
         if (gone(o) || !engine::isCallable(asks) ||
             !vm::callValue(S, asks, vm::Args(&self, 1)).first().truthy())
@@ -195,6 +211,7 @@ void Autoplayer::step() {
     State& S = game_.state();
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
+    objectsSeen_ = false;
     if (performGesture() || answerStory()) return;
     Value heroV = S.global("hero");
     Table* hero = heroV.table();

@@ -3,6 +3,8 @@
 // the plates, the queue at the counter) and clicks as a person would.
 #pragma once
 
+#include <vector>
+
 #include "platform/Game.h"
 
 namespace play {
@@ -25,9 +27,13 @@ class Autoplayer {
     vm::Table* held_ = nullptr;
     double heldX_ = 0, heldY_ = 0;
     int strokes_ = 0;
+    // The level's objects as this look found them: one look asks the level once.
+    std::vector<vm::Table*> objects_;
+    bool objectsSeen_ = false;
 
     bool answerStory();
     bool performGesture();
+    const std::vector<vm::Table*>& objects();
 };
 
 }  // namespace play

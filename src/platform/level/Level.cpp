@@ -60,9 +60,10 @@ struct LevelRuntime : vm::NativeObject {
     };
     std::vector<Later> later;
     int reservations = 0;
-    bool initialised = false;     // the level's init hooks have run
-    Table* hintArrow = nullptr;   // what the hint arrow points at
-    int64_t inactivityFrom = -1;  // the press the last inactivity report followed
+    bool initialised = false;       // the level's init hooks have run
+    Table* hintArrow = nullptr;     // what the hint arrow points at
+    std::vector<Table*> hintNodes;  // the frame's list of the room for the arrow, reused
+    int64_t inactivityFrom = -1;    // the press the last inactivity report followed
 };
 
 const vm::Key& kRuntimeKey = "__levelRuntime"_key;
@@ -747,15 +748,19 @@ constexpr double kInactivityMs = 10000;  // unless the level's values give `inac
 // moves, or goes, when that answer changes.
 void tickHintArrow(Engine& e, LevelRuntime& rt) {
     Table* wanted = nullptr;
-    std::vector<Table*> nodes;
+    std::vector<Table*> nodes = std::move(rt.hintNodes);
+    nodes.clear();
     subtreeNodes(rt.gameLayer, nodes);
     for (Table* t : nodes) {
         Value q = t->get("needsHintArrow"_key), self(t);
-        if (engine::isCallable(q) && vm::callValue(e.state, q, Args(&self, 1)).first().truthy()) {
+        // Most objects never ask: their answer is nil and costs no call.
+        if (!q.isNil() && engine::isCallable(q) &&
+            vm::callValue(e.state, q, Args(&self, 1)).first().truthy()) {
             wanted = t;
             break;
         }
     }
+    rt.hintNodes = std::move(nodes);
     if (wanted == rt.hintArrow) return;
     rt.hintArrow = wanted;
     e.record("hintArrow", wanted ? recordName(Value(wanted)) : "off");

@@ -505,7 +505,9 @@ bool Scheduler::click() {
 
 void Scheduler::update(double ms) {
     pump();
-    std::vector<Item*> snapshot = running_;
+    // The tasks running as the pass begins; the list is the scheduler's own, reused each frame.
+    std::vector<Item*> snapshot = std::move(snapshot_);
+    snapshot.assign(running_.begin(), running_.end());
     for (Item* it : snapshot) {
         if (it->phase != Item::Phase::Running) continue;
         if (it->preWalking) {
@@ -531,6 +533,7 @@ void Scheduler::update(double ms) {
         if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
         pump();
     }
+    snapshot_ = std::move(snapshot);
     pump();
 }
 

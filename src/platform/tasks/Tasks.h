@@ -140,6 +140,7 @@ class Scheduler {
     Table* taskSystem_ = nullptr;
     std::deque<Item*> pending_;
     std::vector<Item*> running_;
+    std::vector<Item*> snapshot_;  // the frame's copy of `running_`, kept for its storage
     struct Queue {
         Value actor;
         std::deque<Item*> tasks;
