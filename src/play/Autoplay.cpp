@@ -172,19 +172,10 @@ bool Autoplayer::performGesture() {
 }
 
 bool Autoplayer::answerStory() {
-    // Both prompts are sought in one walk of the screen: the first node of each name.
-    const char* prompts[] = {"yes", "clickToContinue"};
-    Table* found[] = {nullptr, nullptr};
-    Table* root = game_.engine().root();
-    for (Table* t = platform::getNext(root, root); t && !(found[0] && found[1]);
-         t = platform::getNext(t, root)) {
-        const std::string& name = platform::nodeOf(t)->name;
-        for (size_t i = 0; i < 2; ++i)
-            if (!found[i] && name == prompts[i]) found[i] = t;
-    }
-    for (size_t i = 0; i < 2; ++i) {
-        if (!gone(found[i]) && found[i]->get("visible"_key).truthy()) {
-            game_.clickOn(prompts[i]);
+    for (const char* prompt : {"yes", "clickToContinue"}) {
+        Table* node = game_.find(prompt);
+        if (!gone(node) && node->get("visible"_key).truthy()) {
+            game_.clickOn(prompt);
             return true;
         }
     }
