@@ -139,14 +139,19 @@ const Row kLevels[] = {
     {"story_room1_1", "room1", 3, false, false, "-", ""},
     // The rehabilitation hall's shifts.
     {"room6_1", "room6", 3, true, true, "-", ""},
+    {"room6_challenge1", "room6", 3, true, true, "-", ""},
     {"room6_2", "room6", 3, true, true, "-", ""},
     {"room6_3", "room6", 3, true, true, "-", ""},
+    {"room6_challenge2", "room6", 3, true, true, "-", ""},
     {"room6_4", "room6", 3, true, true, "-", ""},
     {"room6_5", "room6", 3, true, true, "-", ""},
+    {"room6_challenge3", "room6", 4, true, true, "-", ""},
     {"room6_6", "room6", 3, true, true, "-", ""},
     {"room6_7", "room6", 3, true, true, "-", ""},
+    {"room6_challenge4", "room6", 4, true, true, "-", ""},
     {"room6_8", "room6", 4, true, true, "-", ""},
     {"room6_9", "room6", 4, true, true, "-", ""},
+    {"room6_challenge5", "room6", 4, true, true, "-", ""},
     {"room6_10", "room6", 4, true, true, "-", ""},
 };
 
