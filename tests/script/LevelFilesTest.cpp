@@ -153,6 +153,10 @@ const Row kLevels[] = {
     {"room6_9", "room6", 4, true, true, "-", ""},
     {"room6_challenge5", "room6", 4, true, true, "-", ""},
     {"room6_10", "room6", 4, true, true, "-", ""},
+    {"room6_dailychallenge1", "room6", 4, true, true, "-", ""},
+    {"room6_dailychallenge2", "room6", 4, true, true, "-", ""},
+    {"room6_dailychallenge3", "room6", 4, true, true, "-", ""},
+    {"room6_dailychallenge4", "room6", 4, true, true, "-", ""},
 };
 
 Strings linesOf(const std::string& level) {

@@ -42,26 +42,27 @@ animationsDesc[46092].list[1] = { class = "StartStoryTask", playSound = false }
 animationsDesc[46092].list[2] = { actor = "ilsed", class = "PositionTask", position = { x = 2600, y = 1320 } }
 animationsDesc[46092].list[3] = { actor = "haskel", class = "PositionTask", position = { x = 2600, y = 1320 } }
 animationsDesc[46092].list[4] = { actor = "peskel", class = "PositionTask", position = { x = 2600, y = 1320 } }
-animationsDesc[46092].list[5] = { actor = "ilsed", class = "WalkToTask", target = { x = 1700, y = 950 } }
-animationsDesc[46092].list[6] = { actor = "ilsed", animation = "happy_talk", class = "PlayAnimationTask", flipped = true }
-animationsDesc[46092].list[7] = { actor = "ilsed", class = "MessageTask", textId = "EP5_DAY9_DAY_START6" }
-animationsDesc[46092].list[8] = { actor = "haskel", class = "WalkToTask", target = { x = 1850, y = 1050 } }
-animationsDesc[46092].list[9] = { actor = "haskel", animation = "touched", class = "PlayAnimationTask", flipped = true }
-animationsDesc[46092].list[10] = { actor = "haskel", class = "MessageTask", textId = "EP5_DAY9_DAY_START7" }
-animationsDesc[46092].list[11] = { actor = "weylin", animation = "anxious", class = "PlayAnimationTask" }
-animationsDesc[46092].list[12] = { actor = "weylin", class = "MessageTask", textId = "EP5_DAY9_DAY_START8" }
-animationsDesc[46092].list[13] = { actor = "peskel", class = "WalkToTask", target = { x = 1950, y = 900 } }
-animationsDesc[46092].list[14] = { actor = "peskel", animation = "surprised", class = "PlayAnimationTask", flipped = true }
-animationsDesc[46092].list[15] = { actor = "peskel", class = "MessageTask", textId = "EP5_DAY9_DAY_START9" }
-animationsDesc[46092].list[16] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[46092].list[17] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1320 } }
-animationsDesc[46092].list[18] = { actor = "haskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[46092].list[19] = { actor = "haskel", class = "WalkToTask", target = { x = 2600, y = 1320 } }
-animationsDesc[46092].list[20] = { actor = "peskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
-animationsDesc[46092].list[21] = { actor = "peskel", class = "WalkToTask", target = { x = 2600, y = 1320 } }
-animationsDesc[46092].list[22] = { actor = "weylin", animation = "idle", class = "PlayAnimationTask" }
-animationsDesc[46092].list[23] = { class = "EndStoryTask" }
-animationsDesc[46092].tree = { 1, { 2, 3, 4 }, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, { { 16, 17 }, { 18, 19 }, { 20, 21 }, 22 }, 23 }
+animationsDesc[46092].list[5] = { actor = "weylin", class = "PositionTask", position = { x = 1600, y = 1200 } }
+animationsDesc[46092].list[6] = { actor = "ilsed", class = "WalkToTask", target = { x = 1700, y = 950 } }
+animationsDesc[46092].list[7] = { actor = "ilsed", animation = "happy_talk", class = "PlayAnimationTask", flipped = true }
+animationsDesc[46092].list[8] = { actor = "ilsed", class = "MessageTask", textId = "EP5_DAY9_DAY_START6" }
+animationsDesc[46092].list[9] = { actor = "haskel", class = "WalkToTask", target = { x = 1850, y = 1050 } }
+animationsDesc[46092].list[10] = { actor = "haskel", animation = "touched", class = "PlayAnimationTask", flipped = true }
+animationsDesc[46092].list[11] = { actor = "haskel", class = "MessageTask", textId = "EP5_DAY9_DAY_START7" }
+animationsDesc[46092].list[12] = { actor = "weylin", animation = "anxious", class = "PlayAnimationTask" }
+animationsDesc[46092].list[13] = { actor = "weylin", class = "MessageTask", textId = "EP5_DAY9_DAY_START8" }
+animationsDesc[46092].list[14] = { actor = "peskel", class = "WalkToTask", target = { x = 1950, y = 900 } }
+animationsDesc[46092].list[15] = { actor = "peskel", animation = "surprised", class = "PlayAnimationTask", flipped = true }
+animationsDesc[46092].list[16] = { actor = "peskel", class = "MessageTask", textId = "EP5_DAY9_DAY_START9" }
+animationsDesc[46092].list[17] = { actor = "ilsed", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[46092].list[18] = { actor = "ilsed", class = "WalkToTask", target = { x = 2600, y = 1320 } }
+animationsDesc[46092].list[19] = { actor = "haskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[46092].list[20] = { actor = "haskel", class = "WalkToTask", target = { x = 2600, y = 1320 } }
+animationsDesc[46092].list[21] = { actor = "peskel", class = "WalkToTask", target = { x = 2300, y = 1300 } }
+animationsDesc[46092].list[22] = { actor = "peskel", class = "WalkToTask", target = { x = 2600, y = 1320 } }
+animationsDesc[46092].list[23] = { actor = "weylin", animation = "idle", class = "PlayAnimationTask" }
+animationsDesc[46092].list[24] = { class = "EndStoryTask" }
+animationsDesc[46092].tree = { 1, { 2, 3, 4, 5 }, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, { { 17, 18 }, { 19, 20 }, { 21, 22 }, 23 }, 24 }
 animationsDesc[46092].treeComments = { { "" }, { "", { "" }, { "" }, { "" } } }
 animationsDesc[46093] = animationsDesc[46093] or {}
 animationsDesc[46093].actors = { "merevinn", "tovin", "weylin" }

@@ -1,0 +1,41 @@
+-- A daily challenge in the rehabilitation hall: nobody at the desk. Patients come in groups of
+-- three and four at once, finish together and all pay at the register, where Merevinn takes
+-- every payment herself: let the queue grow into long checkout chains, but not so long that
+-- the hearts run out. A short shift of three minutes.
+doRoomFiles("room6")
+levelDesc = levelDesc or {}
+levelDesc.hasEventBar = true
+
+--$$$
+levelDesc.values.maxTraySize = 4
+levelDesc.autoStartShift = true
+levelDesc.values.shiftDuration = 180000
+levelDesc.possibleProducts = { "#s6-1", "#s6-2", "#s6-3", "#s6-4", "#s6-5#s6-4", "#s6-6" }
+levelDesc.orderSteps = 1
+levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, patient_3 = 3, children_2 = 1 }
+levelDesc.trigger = {
+    class = "TriggerSystem",
+    triggers = {
+        { trigger = "spawn", delay = 2000, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 2, place = "mat" },
+        { trigger = "spawn", delay = 25000, size = 2, orderSize = 2, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 25000, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 2, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 2, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 25000, size = 2, orderSize = 2, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 2, place = "bike" },
+        { trigger = "spawn", delay = 25000, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 2, place = "mat" },
+        { trigger = "spawn", delay = 500, size = 1, orderSize = 1, place = "bike" },
+    },
+}
+--$$$
