@@ -156,8 +156,8 @@ TEST(Cli, HostilePlayArguments) {
              Case{"play 1:1:", 2, "'1:1:' is no EPISODE:SHIFT"},
              Case{"play 0:3", 2, "'0:3' is no EPISODE:SHIFT"},
              Case{"play 9:1", 1, "Episode 9 has no shift 1"},
-             Case{"play 3:16", 1,
-                  "Episode 3, shift 16: the level file script/levels/room3_dailychallenge1.lua "
+             Case{"play 2:15", 1,
+                  "Episode 2, shift 15: the level file script/levels/room2_10.lua "
                   "does not exist"},
          }) {
         CliRun r = run(c.args);

@@ -58,9 +58,8 @@ TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
 }
 
 TEST_F(ProgressionRun, EpisodesLoadWhileTheirLevelsAreStillToBeWritten) {
-    // The data was read and checked in SetUp; the later rooms' levels are not there yet.
-    for (const char* level :
-         {"script/levels/room3_dailychallenge1", "script/levels/room5_dailychallenge1"})
+    // The data was read and checked in SetUp; two of the wing's levels are not there yet.
+    for (const char* level : {"script/levels/room2_5", "script/levels/room2_10"})
         EXPECT_TRUE(
             testsupport::runScript(S, std::string("return WM.loadfile('") + level + "', false)")
                 .isNil())
