@@ -391,3 +391,44 @@ TEST_F(LevelLoading, AScriptMustLeaveALevelDescription) {
               }).find("left no levelDesc"),
               std::string::npos);
 }
+
+TEST_F(LevelRuntime, TheHintArrowFollowsEveryWayAnObjectComesToAsk) {
+    Table* lampClass = engine::deriveScriptClass(S, "Lamp", "Sprite");
+    auto object = [&](const char* cls, const char* name) {
+        return tableOf(S, {{"class", cls}, {"name", name}});
+    };
+    Table* level =
+        start(describe({{"objects", listOf(S, {object("Lamp", "lamp"), object("Sprite", "chart"),
+                                               object("Sprite", "cap")})}}));
+    auto node = [&](const char* name) { return level->call("getSpriteExt", name).first().table(); };
+    auto answer = [&](const bool& flag) {
+        return S.fn("asks", [&flag](State&, Args) { return Values(Value(flag)); });
+    };
+    auto frame = [&] {
+        advance(level, 100);
+        Strings seen = game.recordsOf("hintArrow");
+        return seen.empty() ? std::string() : seen.back();
+    };
+    const bool yes = true;
+    bool lampAsks = false;
+    EXPECT_EQ(frame(), "");
+    node("chart")->set("needsHintArrow", answer(yes));  // an object's own question
+    EXPECT_EQ(frame(), "chart");
+    lampClass->rawset("needsHintArrow", answer(lampAsks));  // one its class gains later
+    EXPECT_EQ(frame(), "chart");
+    lampAsks = true;  // the answer changes with nothing written
+    EXPECT_EQ(frame(), "lamp");
+    lampClass->rawset("needsHintArrow", Value());
+    EXPECT_EQ(frame(), "chart");
+    lampClass->callStatic("setGetter", S.str("needsHintArrow"),
+                          S.fn("getter", [&](State&, Args) { return Values(answer(yes)); }));
+    EXPECT_EQ(frame(), "lamp");
+    lampClass->callStatic("setGetter", S.str("needsHintArrow"), Value());
+    // A question that puts the question on an object after it: that one is asked in the same
+    // frame.
+    node("chart")->set("needsHintArrow", S.fn("passes", [&](State&, Args) {
+        node("cap")->set("needsHintArrow", answer(yes));
+        return Values(Value(false));
+    }));
+    EXPECT_EQ(frame(), "cap");
+}

@@ -60,10 +60,14 @@ struct LevelRuntime : vm::NativeObject {
     };
     std::vector<Later> later;
     int reservations = 0;
-    bool initialised = false;       // the level's init hooks have run
-    Table* hintArrow = nullptr;     // what the hint arrow points at
-    std::vector<Table*> hintNodes;  // the frame's list of the room for the arrow, reused
-    int64_t inactivityFrom = -1;    // the press the last inactivity report followed
+    bool initialised = false;    // the level's init hooks have run
+    Table* hintArrow = nullptr;  // what the hint arrow points at
+    // The room in walk order for the arrow, and which of its objects have the question, kept
+    // while the tree's shape and the tick stamp stand.
+    std::vector<Table*> hintNodes;
+    std::vector<size_t> hintAsks;
+    uint64_t hintShape = 0, hintStamp = 0;
+    int64_t inactivityFrom = -1;  // the press the last inactivity report followed
 };
 
 const vm::Key& kRuntimeKey = "__levelRuntime"_key;
@@ -746,21 +750,59 @@ constexpr double kInactivityMs = 10000;  // unless the level's values give `inac
 
 // The hint arrow goes to the first object of the room that asks for it (`needsHintArrow`); it
 // moves, or goes, when that answer changes.
+bool asksForHintArrow(State& S, Table* t) {
+    Value q = t->get("needsHintArrow"_key), self(t);
+    return !q.isNil() && engine::isCallable(q) &&
+           vm::callValue(S, q, Args(&self, 1)).first().truthy();
+}
+
+// A getter in the object's class gives the question: it is asked every frame.
+bool hintArrowByGetter(Table* t) {
+    const vm::ClassBinding* b = t->meta() ? t->meta()->binding() : nullptr;
+    if (!b) return false;
+    for (const Table* g : b->getters)
+        if (!g->rawget("needsHintArrow"_key).isNil()) return true;
+    return false;
+}
+
 void tickHintArrow(Engine& e, LevelRuntime& rt) {
+    State& S = e.state;
+    // Which objects have the question can change only with the tree's shape, a class or a
+    // write of the key, so only those are asked while neither moved.
+    S.track("needsHintArrow"_key.in(S));
+    if (rt.hintShape != treeShape() || rt.hintStamp != tickStamp(S)) {
+        rt.hintNodes.clear();
+        subtreeNodes(rt.gameLayer, rt.hintNodes);
+        rt.hintAsks.clear();
+        for (size_t i = 0; i < rt.hintNodes.size(); ++i) {
+            Table* t = rt.hintNodes[i];
+            if (hintArrowByGetter(t) || !t->get("needsHintArrow"_key).isNil())
+                rt.hintAsks.push_back(i);
+        }
+        rt.hintShape = treeShape();
+        rt.hintStamp = tickStamp(S);
+    }
+    const std::vector<Table*>& nodes = rt.hintNodes;
+    const uint64_t stamp = rt.hintStamp;
     Table* wanted = nullptr;
-    std::vector<Table*> nodes = std::move(rt.hintNodes);
-    nodes.clear();
-    subtreeNodes(rt.gameLayer, nodes);
-    for (Table* t : nodes) {
-        Value q = t->get("needsHintArrow"_key), self(t);
-        // Most objects never ask: their answer is nil and costs no call.
-        if (!q.isNil() && engine::isCallable(q) &&
-            vm::callValue(e.state, q, Args(&self, 1)).first().truthy()) {
-            wanted = t;
+    size_t next = 0;
+    for (size_t at : rt.hintAsks) {
+        if (tickStamp(S) != stamp) break;
+        next = at + 1;
+        if (asksForHintArrow(S, nodes[at])) {
+            wanted = nodes[at];
             break;
         }
     }
-    rt.hintNodes = std::move(nodes);
+    // An answer changed who has the question: the rest of the room is asked afresh.
+    if (!wanted && tickStamp(S) != stamp) {
+        for (size_t i = next; i < nodes.size(); ++i) {
+            if (asksForHintArrow(S, nodes[i])) {
+                wanted = nodes[i];
+                break;
+            }
+        }
+    }
     if (wanted == rt.hintArrow) return;
     rt.hintArrow = wanted;
     e.record("hintArrow", wanted ? recordName(Value(wanted)) : "off");
