@@ -1,254 +1,251 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/ClassSystem.h"
-#include "engine/Modules.h"
 #include "platform/Game.h"
-#include "support/Script.h"
-#include "vm/Evaluator.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
-using platform::Game;
+using Strings = std::vector<std::string>;
 
 namespace {
 
-// A register over stand-in counters and groups: the groups, the level hooks, the protagonist and
-// the register's own animation calls all write lines into `log`.
-struct Checkout : ::testing::Test {
-    Game game;
-    State& S = game.state();
+// The register at work in the checkout ward: real groups served at their seats queue at the
+// counter, the protagonist works the register and the level hears each chain's combo.
+struct Checkout : testsupport::WardLevel {
+    Checkout() : WardLevel(11) {}
 
-    void SetUp() override {
-        for (const char* m : {"script/Main", "script/objects/Object", "script/objects/ProgressBar",
-                              "script/objects/Checkout"}) {
-            Value f = engine::loadModule(S, S.str(m), Value(false));
-            if (f.isFunction()) S.call(f, {});
+    void SetUp() override { load("checkout_desk"); }
+
+    void load(const std::string& ward) {
+        loadWard("script/levels/" + ward, 100000, {VELLAMORE_DATA_DIR});
+        run("register = level:getObject('register'); counter = level:getObject('counter')");
+        run("screen = level:getObject('screen_details'); blink = "
+            "level:getObject('blink_animation')");
+        run("level:shiftStart()");
+        game.engine().records.clear();
+    }
+
+    void until(const std::string& cond, int64_t limit = 20000) {
+        for (int64_t t = 0; t < limit && !run("return " + cond).truthy(); t += 16)
+            game.advance(16);
+        ASSERT_TRUE(run("return " + cond).truthy()) << cond;
+    }
+    // Groups g1..gn served both steps at their seats and queued at the counter, g1 paying.
+    void queue(int n) {
+        for (int i = 1; i <= n; ++i) {
+            std::string g = "g" + std::to_string(i);
+            run(g +
+                " = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+                "thinkingDuration = 100, eatingDuration = 100, heartDuration = 60000 })");
+            until(g + ".state == 'Ordering'");
+            run(g + ":deliverProductsFromTray(nil, '#s1-1') " + g +
+                ":deliverProductsFromTray(nil, '#s1-1')");
         }
-        run(R"(
-            log = {}
-            local function note(s) log[#log + 1] = s end
-            function group(name, state)
-                return { name = name, state = state,
-                         handleCustomerPay = function(g, n) note("pay " .. g.name .. " " .. n)
-                                                            g.state = "Paid" end }
-            end
-            counter = { queue = { characters = {} }, hasCustomers = false,
-                        setBagsInactive = function() end }
-            function queue(...)
-                local chars = {}
-                for i, g in ipairs({...}) do chars[i] = { group = g } end
-                counter.queue.characters = chars
-                counter.hasCustomers = #chars > 0
-            end
-            screen = { visible = false }
-            blink = { visible = true }
-            level = { counters = { counter },
-                      getObject = function(_, n)
-                          if n == "screen_details" then return screen end
-                          if n == "blink_animation" then return blink end
-                          if n == "counter" then return counter end
-                      end,
-                      onCashRegisterStart = function() note("start") end,
-                      onCashRegisterEnd = function(_, r, groups, score)
-                          local names = {}
-                          for i, g in ipairs(groups) do names[i] = g.name end
-                          note("end " .. table.concat(names, ",") .. " " .. score)
-                      end }
-            hero = { x = 10, y = 20,
-                     playAnimation = function(_, a, c) note("hero " .. a .. " " .. c) end }
-            hints = { successfulSequence = function(_, s) note("hint " .. s) end }
-        )");
+        until("counter.hasCustomers and #counter.queue.characters == " + std::to_string(n) +
+              " and g1.state == 'Paying'");
     }
-
-    Value run(const std::string& src) { return testsupport::runScript(S, src); }
-    std::string str(const std::string& expr) { return S.toString(run("return " + expr)); }
-
-    // The register and the level see no engine animation: its calls are noted.
-    void make(const std::string& cls, const std::string& extra = "") {
-        Table* reg = game.build(
-            run("return { class = '" + cls + "', name = 'reg', " + extra + " }").table());
-        S.setGlobal("reg", Value(reg));
-        run(R"(
-            reg.playAnimation = function(_, a, c) log[#log + 1] = "reg " .. a .. " " .. c end
-            reg.animate = function() end
-            reg.addTask = function(_, d) log[#log + 1] = "task " .. d.class end
-        )");
+    // She works the register: the front group pays and the chain's clock starts.
+    void startChain() {
+        game.clickOn("register");
+        until("register.processCustomer == true");
     }
-    std::string take() {
-        std::string out = str("table.concat(log, '; ')");
-        run("log = {}");
+    // Time up to the chain's next step, less `early` ms.
+    void toNextStep(int64_t early = 0) {
+        game.advance(1200 - static_cast<int64_t>(num("register.delay")) - early);
+    }
+    Strings registerAnims() {
+        Strings out;
+        for (const std::string& r : of("anim"))
+            if (r.rfind("register ", 0) == 0) out.push_back(r);
         return out;
     }
-    void tick(int ms) { run("reg:onTick(" + std::to_string(ms) + ")"); }
-    void startChain() {
-        run("assert(reg:onWorkStart({ actor = reg }))");
-        run("reg:onWorkFinish({ actor = reg })");
+    bool anyPays() {
+        for (const std::string& r : of("score"))
+            if (r.find(" pays ") != std::string::npos) return true;
+        return false;
     }
 };
 
 TEST_F(Checkout, SevenGroupsPayInOneChainWithACombo) {
-    make("CashRegister");
-    run(R"(queue(group("g1", "Paying"), group("g2", "InQueueAtCounter"),
-                 group("g3", "InQueueAtCounter"), group("g4", "InQueueAtCounter"),
-                 group("g5", "InQueueAtCounter"), group("g6", "InQueueAtCounter"),
-                 group("g7", "InQueueAtCounter")))");
+    queue(7);
     startChain();
-    EXPECT_EQ(str("reg.combos"), "1");
+    EXPECT_EQ(str("register.combos"), "1");
+    EXPECT_EQ(str("g1.paid ~= nil"), "true");
     EXPECT_EQ(str("screen.visible"), "true");
-    EXPECT_EQ(str("reg.heroLoc.x .. ',' .. reg.heroLoc.y"), "10,20");
-    take();
-    std::vector<std::string> combos;
+    EXPECT_EQ(str("register.heroLoc.x .. ',' .. register.heroLoc.y"),
+              str("hero.x .. ',' .. hero.y"));
+    EXPECT_EQ(of("hint"), Strings{"done checkout customers"});
+    Strings combos;
     for (int step = 0; step < 6; ++step) {
-        tick(1100);
-        EXPECT_EQ(str("reg.combos"), combos.empty() ? "1" : combos.back());  // not yet
-        tick(100);
-        combos.push_back(str("reg.combos"));
+        toNextStep(100);
+        EXPECT_EQ(str("register.combos"), combos.empty() ? "1" : combos.back());  // not yet
+        game.advance(100);
+        combos.push_back(str("register.combos"));
     }
-    EXPECT_EQ(combos, (std::vector<std::string>{"2", "3", "4", "5", "7", "9"}));
-    take();
-    tick(1200);  // nobody waits any more: the chain ends, the report follows next frame
-    EXPECT_EQ(str("reg.processCustomer"), "false");
-    EXPECT_EQ(take().find("end"), std::string::npos);
-    tick(16);
-    EXPECT_NE(take().find("end g1,g2,g3,g4,g5,g6,g7 9"), std::string::npos);
-    tick(16);
-    EXPECT_EQ(take().find("end"), std::string::npos);  // one report per chain
+    EXPECT_EQ(combos, (Strings{"2", "3", "4", "5", "7", "9"}));
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(str("g" + std::to_string(i) + ".paid ~= nil"), "true") << i;
+    game.advance(1200);  // nobody waits any more: the chain ends, the report follows next frame
+    EXPECT_EQ(str("register.processCustomer"), "false");
+    EXPECT_TRUE(of("combo").empty());
+    game.advance(16);
+    ASSERT_EQ(of("combo").size(), 1u);
+    EXPECT_EQ(of("combo")[0].substr(0, 21), "9 from 7 groups, +90 ");
+    game.advance(16);
+    EXPECT_EQ(of("combo").size(), 1u);  // one report per chain
     EXPECT_EQ(str("tostring(screen.visible) .. ' ' .. tostring(blink.visible)"), "false true");
 }
 
 TEST_F(Checkout, WalkingAwayEndsTheChainWithAnImmediateReport) {
-    make("CashRegister");
-    run(R"(queue(group("g1", "Paying"), group("g2", "InQueueAtCounter"),
-                 group("g3", "InQueueAtCounter")))");
+    queue(4);
     startChain();
-    tick(1200);
-    EXPECT_EQ(str("reg.combos"), "2");
-    take();
-    run("hero.x = 99");
-    tick(1200);
-    EXPECT_NE(take().find("end g1,g2 2"), std::string::npos);
-    EXPECT_EQ(str("tostring(reg.processCustomer) .. ' ' .. reg.state"), "false idle");
-    tick(16);
-    EXPECT_EQ(take().find("end"), std::string::npos);
-    // The spot is remembered once: a chain from the new spot ends at its first step.
-    run(R"(queue(group("h1", "Paying"), group("h2", "InQueueAtCounter")))");
+    toNextStep();
+    EXPECT_EQ(str("register.combos"), "2");
+    game.clickOn("phone");  // she walks off to the phone
+    toNextStep(1);
+    EXPECT_TRUE(of("combo").empty());
+    game.advance(1);
+    ASSERT_EQ(of("combo").size(), 1u);
+    EXPECT_EQ(of("combo")[0].substr(0, 21), "2 from 2 groups, +20 ");
+    EXPECT_EQ(str("tostring(register.processCustomer) .. ' ' .. register.state"), "false idle");
+    EXPECT_EQ(str("g3.paid"), "nil");
+    game.advance(16);
+    EXPECT_EQ(of("combo").size(), 1u);
+    // The spot is remembered once: a chain worked from another spot ends at its first step.
+    run("register.workPos = { x = 1700, y = 620 }");
+    until("g3.state == 'Paying'");
     startChain();
-    tick(1200);
-    EXPECT_NE(take().find("end h1 1"), std::string::npos);
+    EXPECT_EQ(str("hero.x .. ',' .. hero.y"), "1700,620");
+    toNextStep();
+    ASSERT_EQ(of("combo").size(), 2u);
+    EXPECT_EQ(of("combo")[1].substr(0, 20), "1 from 1 groups, +0 ");
+    EXPECT_EQ(str("tostring(g3.paid ~= nil) .. ' ' .. tostring(g4.paid)"), "true nil");
 }
 
 TEST_F(Checkout, NobodyPayingMeansNoWorkButTheScreenShows) {
-    make("CashRegister");
-    run(R"(queue(group("g1", "InQueueAtCounter")))");
-    EXPECT_EQ(str("reg:onWorkStart({ actor = reg })"), "false");
-    EXPECT_EQ(take(), "hero checkout 1.1");
+    queue(2);
+    // g1 pays on the spot; g2 stands at the front a moment before it pays.
+    run("g1:handleCustomerPay(0)");
+    EXPECT_EQ(str("g2.state"), "InQueueAtCounter");
+    game.engine().records.clear();
+    game.clickOn("register");
+    game.advance(200);
+    EXPECT_EQ(str("g2.state"), "InQueueAtCounter");
+    Strings anims = of("anim");
+    EXPECT_NE(std::find(anims.begin(), anims.end(), "merevinn checkout"), anims.end());
     EXPECT_EQ(str("screen.visible"), "true");
-    run("reg:onWorkFinish({ actor = reg })");
-    EXPECT_EQ(str("tostring(reg.processCustomer) .. ' ' .. reg.combos"), "false 0");
-    EXPECT_EQ(take().find("pay"), std::string::npos);
+    EXPECT_TRUE(of("hint").empty());
+    // The refused start begins no chain and takes no payment.
+    EXPECT_EQ(str("tostring(register.processCustomer) .. ' ' .. register.combos"), "false 0");
+    EXPECT_FALSE(anyPays());
+    EXPECT_EQ(str("g2.paid"), "nil");
 }
 
 TEST_F(Checkout, IdleAndAskFollowTheCounter) {
-    make("CashRegister");
-    tick(16);  // finds the counter
-    EXPECT_EQ(str("reg.state"), "idle");
-    take();
-    run("queue(group('g1', 'Paying'))");
-    tick(16);
-    EXPECT_EQ(str("reg.state"), "ask");
-    EXPECT_EQ(take(), "reg signal 10");
-    run("queue()");
-    tick(16);
-    EXPECT_EQ(str("reg.state"), "idle");
-    EXPECT_EQ(take(), "reg register 10");
+    game.advance(16);  // finds the counter
+    EXPECT_EQ(str("register.state"), "idle");
+    EXPECT_EQ(registerAnims(), Strings{"register register"});
+    game.engine().records.clear();
+    queue(1);
+    game.advance(16);  // the register looks at the counter each frame
+    EXPECT_EQ(str("register.state"), "ask");
+    EXPECT_EQ(registerAnims(), Strings{"register signal"});
+    game.engine().records.clear();
+    run("g1:handleCustomerPay(0)");  // the queue empties
+    game.advance(16);
+    EXPECT_EQ(str("register.state"), "idle");
+    EXPECT_EQ(registerAnims(), Strings{"register register"});
 }
 
 TEST_F(Checkout, ALevelWithoutTheComputerObjectsStillPays) {
-    make("CashRegister");
-    run("screen = nil blink = nil queue(group('g1', 'Paying'))");
+    load("checkout_ward");
+    EXPECT_EQ(str("screen"), "nil");
+    queue(1);
     startChain();
-    EXPECT_EQ(str("reg.combos"), "1");
+    EXPECT_EQ(str("register.combos"), "1");
 }
 
 TEST_F(Checkout, CountersFromTheDescriptorSkipMissingNamesAndFallBackToTheLevel) {
-    make("CashRegister");
-    EXPECT_EQ(str("reg:getCounters() == level.counters"), "true");  // nothing of its own yet
-    run(R"(second = { queue = { characters = {} }, setBagsInactive = function() end }
-           local find = level.getObject
-           level.getObject = function(l, n) if n == "c2" then return second end return find(l, n) end
-           reg.counter1 = "missing" reg.counter2 = "c2" reg.counter3 = "counter"
-           reg:onLevelInitialized())");
-    EXPECT_EQ(str("#reg:getCounters()"), "2");
-    EXPECT_EQ(str("tostring(reg:getCounters()[1] == second and reg:getCounters()[2] == counter)"),
+    load("checkout_counters");
+    EXPECT_EQ(str("#level.counters"), "2");
+    EXPECT_EQ(str("register:getCounters() == level.counters"), "true");  // none of its own
+    run("list = level:getObject('listRegister'):getCounters()");
+    EXPECT_EQ(str("#list"), "2");
+    EXPECT_EQ(str("tostring(list[1] == level:getObject('counter2') and list[2] == counter)"),
               "true");
 }
 
+// The register that breaks down, repaired by the protagonist.
 struct Breakable : Checkout {
     void SetUp() override {
-        Checkout::SetUp();
-        make("BrokenCashRegister", "remainingTimeToBreak = 3000, maxTimeToBreak = 5000,");
-        run(R"(
-            bar = { alpha = 0, progress = 1,
-                    setProgress = function(b, p) b.progress = p end,
-                    animate = function(b, s) b.alpha = s.alpha end }
-            reg.newChild = function() return bar end
-            blueprints = blueprints or {}
-            blueprints.decreasingbar_requestAttention = blueprints.decreasingbar_requestAttention or {}
-            reg.tick = function() end
-            worker = { name = "worker", setDirection = function() end,
-                       playAnimation = function(_, a, c) log[#log + 1] = "worker " .. a .. " " .. c end,
-                       playDefaultAnimation = function() end }
-            reg.getWorkCharacter = function() return worker end
-            reg.addWorkTaskFor = function(_, w) log[#log + 1] = "work " .. w.name end
-            queued = false
-            taskSystem = { hasTaskFor = function() return queued end }
-            reg:onLevelInitialized()
-        )");
-        take();
+        load("checkout_ward");
+        run("old = level:getObject('oldRegister'); bar = old.progressBar");
+        // What each repair's work is given to do.
+        run(R"(durations = {}
+               local start = old.onWorkStart
+               old.onWorkStart = function(o, task)
+                   local answer = start(o, task)
+                   durations[#durations + 1] = task.duration
+                   return answer
+               end)");
     }
 };
 
 TEST_F(Breakable, BreaksAfterItsFirstTimeThenAfterTheMaximum) {
-    tick(2999);
-    EXPECT_EQ(str("reg.isBroken"), "false");
-    tick(1);
-    EXPECT_EQ(str("tostring(reg.isBroken) .. ' ' .. bar.alpha .. ' ' .. bar.progress"), "true 1 0");
-    run("reg:changeFixStatus(true)");
-    tick(4999);
-    EXPECT_EQ(str("reg.isBroken"), "false");
-    tick(1);
-    EXPECT_EQ(str("reg.isBroken"), "true");
+    game.advance(999);
+    EXPECT_EQ(str("old.isBroken"), "false");
+    game.advance(1);
+    EXPECT_EQ(str("tostring(old.isBroken) .. ' ' .. bar.progress"), "true 0");
+    game.advance(600);
+    EXPECT_EQ(str("bar.alpha"), "1");
+    game.clickOn("oldRegister");
+    until("old.isBroken == false");
+    // Counting down afresh from the maximum, the repair's frame included.
+    double left = num("old.remainingTimeToBreak");
+    game.advance(static_cast<int64_t>(left) - 1);
+    EXPECT_EQ(str("old.isBroken"), "false");
+    game.advance(1);
+    EXPECT_EQ(str("old.isBroken"), "true");
+    EXPECT_NEAR(left, 5000, 16);
 }
 
 TEST_F(Breakable, AnInterruptedRepairKeepsItsProgress) {
-    tick(3000);
-    run("reg:onClick()");
-    EXPECT_EQ(take(), "work worker");
-    run("task = { actor = worker } assert(reg:onWorkStart(task))");
-    EXPECT_EQ(str("task.duration .. ' ' .. tostring(reg.isBeingFixed)"), "2500 true");
-    EXPECT_EQ(str("tostring(reg:onWorkUpdate(task, 1000))"), "false");
-    tick(0);
-    EXPECT_EQ(str("bar.progress"), "0.4");
-    run("queued = true");  // the player queued another task: the repair stops
-    EXPECT_EQ(str("tostring(reg:onWorkUpdate(task, 0))"), "true");
-    run("reg:onWorkFinish(task)");
-    EXPECT_EQ(str("tostring(reg.isBroken) .. ' ' .. tostring(reg.isBeingFixed) .. ' ' .. "
-                  "reg.remainingTimeToFix"),
-              "true false 1500");
-    run("queued = false task = { actor = worker } reg:onWorkStart(task)");
-    EXPECT_EQ(str("task.duration"), "1500");
-    EXPECT_EQ(str("tostring(reg:onWorkUpdate(task, 1500))"), "true");
-    run("reg:onWorkFinish(task)");
-    EXPECT_EQ(str("tostring(reg.isBroken) .. ' ' .. reg.remainingTimeToBreak .. ' ' .. bar.alpha"),
-              "false 5000 0");
+    game.advance(1000);
+    game.clickOn("oldRegister");
+    until("old.isBeingFixed == true");
+    EXPECT_EQ(str("table.concat(durations, ',')"), "2500");
+    game.advance(984);
+    EXPECT_EQ(str("old.isBeingFixed"), "true");
+    game.clickOn("phone");  // another task for her: the repair stops at its next step
+    game.advance(16);
+    EXPECT_EQ(str("tostring(old.isBroken) .. ' ' .. tostring(old.isBeingFixed) .. ' ' .. "
+                  "old.remainingTimeToFix .. ' ' .. bar.progress"),
+              "true false 1500 0.4");
+    until("not taskSystem:hasTaskFor(hero)");
+    game.clickOn("oldRegister");
+    until("old.isBeingFixed == true");
+    EXPECT_EQ(str("table.concat(durations, ',')"), "2500,1500");
+    game.advance(1484);
+    EXPECT_EQ(str("old.isBroken"), "true");
+    game.advance(16);
+    EXPECT_EQ(str("old.isBroken"), "false");
+    EXPECT_NEAR(num("old.remainingTimeToBreak"), 5000, 16);
+    game.advance(600);
+    EXPECT_EQ(str("bar.alpha"), "0");
 }
 
 TEST_F(Breakable, ABrokenRegisterWithoutAWorkerQueuesNothing) {
-    tick(3000);
-    run("reg.getWorkCharacter = function() end reg:onClick()");
-    EXPECT_EQ(take(), "");
+    game.advance(1000);
+    EXPECT_EQ(str("old.isBroken"), "true");
+    run("old.getWorkCharacter = function() end");
+    game.clickOn("oldRegister");
+    game.advance(100);
+    EXPECT_EQ(str("tostring(old.isBeingFixed) .. ' ' .. tostring(taskSystem:hasTaskFor(hero))"),
+              "false false");
+    EXPECT_TRUE(of("work").empty());
 }
 
 }  // namespace
