@@ -85,7 +85,8 @@ TEST_F(GestureWard, TheCallbackHearsOfEveryCompletion) {
         SCOPED_TRACE(c.lastDuration);
         run("P = level:getObject('g-p'); P.lastDuration = " + std::to_string(c.lastDuration) +
             " heard = {} P.onCompleteCallback = function(m) heard[#heard + 1] = m.name end "
-            "P:reset(); P:showGraphic(false); P:onClick()");
+            "P:reset(); P:showGraphic(false)");
+        game.clickOn("g-p");
         EXPECT_EQ(num("P.actualState"), 2);
         game.advance(c.endsAfter - 10, 10);
         EXPECT_EQ(num("#heard"), 0);
@@ -131,16 +132,26 @@ TEST_F(GestureWard, LeavingTheAppearingStateGivesTheGestureTip) {
 }
 
 TEST_F(GestureWard, PressingTheGestureHoldsOffClicksOnOtherObjects) {
-    run("tap:onMouseDown()");
+    treat();
+    until("tap.actualState == 11");
+    game.pressOn("bed1-tap");
     EXPECT_TRUE(eval("level.draggingObject").truthy());
     EXPECT_DOUBLE_EQ(num("tap.actionLabel.scaleX"), 0.8);
-    run("tap:onMouseOut()");
+    game.move(10, 1500);  // off the gesture, still pressed
     EXPECT_TRUE(eval("level.draggingObject").truthy());
     EXPECT_DOUBLE_EQ(num("tap.actionLabel.scaleY"), 1);
-    run("tap:onMouseUp(); tap.isInStory = true; tap:onMouseDown()");
+    game.release(10, 1500);
+    EXPECT_FALSE(eval("level.draggingObject").truthy());
+    run("tap.isInStory = true");
+    game.pressOn("bed1-tap");
     EXPECT_FALSE(eval("level.draggingObject").truthy());  // inside a story it does not
-    run("tap:onMouseUp(); tap2:onMouseDown()");
+    game.releaseOn("bed1-tap");
+    run("tap.isInStory = false");
+    taps("bed1-tap", 3);
+    until("tap2.actualState == 11");
+    game.pressOn("bed1-tap2");
     EXPECT_TRUE(eval("tap2.actionLabel").isNil());  // no label, nothing to scale
+    EXPECT_TRUE(eval("level.draggingObject").truthy());
 }
 
 TEST_F(GestureWard, ABorderTurnsAtItsSpeedAndWrapsOnce) {
