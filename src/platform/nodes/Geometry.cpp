@@ -56,17 +56,28 @@ std::pair<double, double> boxSize(Table* node) {
     return {w > 0 ? w : kDefaultNodeSize, h > 0 ? h : kDefaultNodeSize};
 }
 
+namespace {
+
+// The anchor of a node of that size, in its own pixels.
+std::pair<double, double> anchorIn(const Node& n, double w, double h) {
+    if (n.anchorInPixels) return {n.anchorX, n.anchorY};
+    return {n.anchorX * w, n.anchorY * h};
+}
+
+}  // namespace
+
 std::pair<double, double> anchorPoint(Table* node) {
     Node* n = nodeOf(node);
     if (n->anchorInPixels) return {n->anchorX, n->anchorY};
     auto [w, h] = boxSize(node);
-    return {n->anchorX * w, n->anchorY * h};
+    return anchorIn(*n, w, h);
 }
 
+// The boxes read the node's size once, for the box and its anchor alike.
 Box localBox(Table* node) {
     Node* n = nodeOf(node);
     auto [w, h] = boxSize(node);
-    auto [ax, ay] = anchorPoint(node);
+    auto [ax, ay] = anchorIn(*n, w, h);
     return boxAround(n->x, n->y, w, h, ax, ay, n->scaleX, n->scaleY, n->rotation);
 }
 
@@ -80,7 +91,7 @@ Box screenBox(Table* node) {
         rotation += p->rotation;
     }
     auto [w, h] = boxSize(node);
-    auto [ax, ay] = anchorPoint(node);
+    auto [ax, ay] = anchorIn(*n, w, h);
     return boxAround(x, y, w, h, ax, ay, sx, sy, rotation);
 }
 
