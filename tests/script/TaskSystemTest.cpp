@@ -9,6 +9,7 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
+#include "support/FixtureLevel.h"
 #include "support/Script.h"
 #include "vm/Evaluator.h"
 
@@ -18,18 +19,26 @@ using testsupport::errorOf;
 
 namespace {
 
-// A game with the task modules, a recording task class "RecTask" (each hook logged as
-// "<row> <hook>@<time>", the row being the task's `animationID`, else its `name`), the globals
-// `record(text)` (logs "<text>@<time>") and `findNode(name)`, and a stub level.
+// A game with a quiet ward level (or, `withLevel` false, the game layer alone with the two
+// sprites), a recording task class "RecTask" (each hook logged as "<row> <hook>@<time>", the row
+// being the task's `animationID`, else its `name`), the globals `record(text)` (logs
+// "<text>@<time>") and `findNode(name)`, and the level's cutscene starts and ends logged as
+// "level started <name>" and "level finished <name>".
 struct Scene {
+    std::vector<std::string> log;  // before the game, so that it outlives it
     platform::Game game;
     State& S = game.state();
-    std::vector<std::string> log;
     std::map<double, Table*> created;  // cutscene tasks by row number, as their init ran
 
-    Scene() {
-        engine::runModule(S, "script/Tasks");
-        engine::runModule(S, "script/TaskSystem");
+    explicit Scene(bool withLevel = true) {
+        testsupport::useFixtureData(S);
+        if (withLevel) {
+            game.loadLevel("script/levels/task_ward");
+        } else {
+            game.loadGameLayer();
+            game.build(tableOf(S, {{"class", "Sprite"}, {"name", "nurse"}}));
+            game.build(tableOf(S, {{"class", "Sprite"}, {"name", "patient"}}));
+        }
         Table* cls = engine::deriveScriptClass(S, "RecTask", "ScriptTask");
         engine::defineMethod(cls, "init", [this](State&, Args a) {
             Table* t = a[0].table();
@@ -53,18 +62,19 @@ struct Scene {
         S.setGlobal("findNode", S.fn("findNode", [this](State&, Args a) {
             return Values(Value(arg(a, 0).isString() ? game.find(arg(a, 0).str()) : nullptr));
         }));
-        nurse = game.build(tableOf(S, {{"class", "Sprite"}, {"name", "nurse"}}));
-        patient = game.build(tableOf(S, {{"class", "Sprite"}, {"name", "patient"}}));
+        nurse = game.find("nurse");
+        patient = game.find("patient");
+        if (!withLevel) return;
         run(R"(
-            level = {
-                tutorialActive = false,
-                resolveActor = function(self, value, params)
-                    if type(value) == "string" then return findNode(value) end
-                    return value
-                end,
-                onAnimationStarted = function(self, root) record("level started " .. tostring(root.name)) end,
-                onAnimationFinished = function(self, root) record("level finished " .. tostring(root.name)) end,
-            }
+            local started, finished = level.onAnimationStarted, level.onAnimationFinished
+            level.onAnimationStarted = function(self, root)
+                record("level started " .. tostring(root.name))
+                return started(self, root)
+            end
+            level.onAnimationFinished = function(self, root)
+                record("level finished " .. tostring(root.name))
+                return finished(self, root)
+            end
         )");
     }
 
@@ -257,10 +267,10 @@ TEST_F(TaskTrees, DebugInformationWhileDebugIsSet) {
     };
     const Case cases[] = {
         {"", nullptr},
-        {"debug = true player = nil", "animation: 'scene' task: 2"},
-        {"debug = true player = { episode = 3, shift = 12 }",
+        {"debug = true", "episode: 1 shift: 1 animation: 'scene' task: 2"},
+        {"debug = true player.episode = 3 player.shift = 12",
          "episode: 3 shift: 12 animation: 'scene' task: 2"},
-        {"debug = false player = { episode = 3, shift = 12 }", nullptr},
+        {"debug = false player.episode = 3 player.shift = 12", nullptr},
     };
     for (const Case& c : cases) {
         Scene sc;
@@ -326,6 +336,12 @@ TEST_F(TaskTrees, BuildingIntoAGivenRoot) {
 }
 
 TEST_F(TaskTrees, Assertions) {
+    // The level knows no ghost, as a level script may answer for the names it keeps.
+    run(R"(local resolve = level.resolveActor
+           level.resolveActor = function(self, value, params)
+               if value == "ghost" then return nil end
+               return resolve(self, value, params)
+           end)");
     run(R"(animationsList = {
         { class = "TasksAnimation", id = "ghosts", idx = 1, actors = { "nurse", "ghost" },
           list = {}, tree = {} },
@@ -434,50 +450,59 @@ TEST_F(TaskTrees, SequentialAnimationRunsTheLeadingRows) {
 TEST_F(TaskTrees, TaskStartsLetTheActorsTrayCheckItsCompound) {
     struct Case {
         const char* name;
-        const char* task;
-        bool withTray;
+        const char* row;  // the fields of the cutscene's one row besides its class and time
         int checks;
     };
     const Case cases[] = {
-        {"a task with an actor", "{ actor = nurse }", true, 1},
-        {"no actor", "{}", true, 0},
-        {"affectsGameplay false", "{ actor = nurse, affectsGameplay = false }", true, 0},
-        {"shouldCheckForCompound false", "{ actor = nurse, shouldCheckForCompound = false }", true,
-         0},
-        {"both true", "{ actor = nurse, affectsGameplay = true, shouldCheckForCompound = true }",
-         true, 1},
-        {"no tray for the actor", "{ actor = nurse }", false, 0},
+        {"a task with an actor", "actor = 'merevinn'", 1},
+        {"no actor", "", 0},
+        {"affectsGameplay false", "actor = 'merevinn', affectsGameplay = false", 0},
+        {"shouldCheckForCompound false", "actor = 'merevinn', shouldCheckForCompound = false", 0},
+        {"both true", "actor = 'merevinn', affectsGameplay = true, shouldCheckForCompound = true",
+         1},
+        {"no tray for the actor", "actor = 'nurse'", 0},
     };
     for (const Case& c : cases) {
         Scene sc;
-        sc.S.setGlobal("nurse", Value(sc.nurse));
         sc.run(std::string(R"(
             checks = 0
-            local tray = { checkCompoundIngredients = function(self, actor)
-                if actor == nurse then checks = checks + 1 end
-            end }
-            level.getTray = function(self, actor) if withTray then return tray end end
-            withTray = )") +
-               (c.withTray ? "true" : "false") + "\ntaskSystem:onTaskStart(" + c.task + ")");
+            local tray = level:getTray(hero)
+            local check = tray.checkCompoundIngredients
+            tray.checkCompoundIngredients = function(self, actor)
+                checks = checks + 1
+                return check(self, actor)
+            end
+            animationsList = { { class = "TasksAnimation", id = "round", idx = 1,
+                                 list = { { class = "RecTask", duration = 20, )") +
+               c.row + " } }, tree = { 1 } } }");
+        sc.create(sc.S.str("round"));
+        sc.game.advance(50, 10);
+        EXPECT_EQ(sc.starts().size(), 1u) << c.name;
         EXPECT_EQ(sc.S.global("checks").number(), c.checks) << c.name;
     }
-    // A level without getTray: nothing happens.
-    Scene plain;
-    plain.run(
-        "taskSystem:onTaskStart({ actor = 1 }) level = nil taskSystem:onTaskStart({ actor = 1 })");
+    // Without a level a task starts all the same and nothing is checked.
+    Scene bare(false);
+    bare.run(
+        "taskSystem:addTask({ class = 'RecTask', name = 'alone', actor = findNode('nurse'), "
+        "duration = 20 })");
+    bare.game.advance(50, 10);
+    EXPECT_EQ(bare.starts(), (std::vector<std::string>{"alone start@10"}));
 }
 
 TEST_F(TaskTrees, NotificationsReachTheLevelOnlyWhenThereIsOne) {
-    run(R"(
-        taskSystem:onAnimationStarted({ name = "x" })
-        taskSystem:onAnimationFinished({ name = "y" })
-        taskSystem:onTaskFinish({}) taskSystem:onTaskCancel({})
-        level = nil
-        taskSystem:onAnimationStarted({ name = "z" })
-        level = {}
-        taskSystem:onAnimationFinished({ name = "w" })
-    )");
-    EXPECT_EQ(log, (std::vector<std::string>{"level started x@0", "level finished y@0"}));
+    const char* scene = R"(animationsList = { { class = "TasksAnimation", id = "x", idx = 1,
+        list = { { class = "RecTask", duration = 20 } }, tree = { 1 } } })";
+    run(scene);
+    create(S.str("x"));
+    game.advance(50, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"level started x@10", "1 start@10", "1 finish@20",
+                                             "level finished x@20"}));
+    // Without a level the cutscene plays all the same, and nobody hears of it.
+    Scene bare(false);
+    bare.run(scene);
+    bare.create(bare.S.str("x"));
+    bare.game.advance(50, 10);
+    EXPECT_EQ(bare.log, (std::vector<std::string>{"1 start@10", "1 finish@20"}));
 }
 
 }  // namespace
