@@ -148,7 +148,7 @@ TEST(Cli, HostilePlayArguments) {
     EXPECT_NE(data.out.find("script/levels/play_broken_script.lua:3:"), std::string::npos)
         << data.out;
     struct Case {
-        const char* args;
+        std::string args;
         int status;
         const char* says;
     };
@@ -156,8 +156,8 @@ TEST(Cli, HostilePlayArguments) {
              Case{"play 1:1:", 2, "'1:1:' is no EPISODE:SHIFT"},
              Case{"play 0:3", 2, "'0:3' is no EPISODE:SHIFT"},
              Case{"play 9:1", 1, "Episode 9 has no shift 1"},
-             Case{"play 2:15", 1,
-                  "Episode 2, shift 15: the level file script/levels/room2_10.lua "
+             Case{"play 2:1 --data " + std::string(VELLAMORE_FIXTURES) + "/unwritten", 1,
+                  "Episode 2, shift 1: the level file script/levels/hospital_lobby_9.lua "
                   "does not exist"},
          }) {
         CliRun r = run(c.args);

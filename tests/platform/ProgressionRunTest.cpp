@@ -58,13 +58,17 @@ TEST_F(ProgressionRun, AShiftLoadsItsStepsInOrder) {
 }
 
 TEST_F(ProgressionRun, EpisodesLoadWhileTheirLevelsAreStillToBeWritten) {
-    // The data was read and checked in SetUp; two of the wing's levels are not there yet.
-    for (const char* level : {"script/levels/room2_5", "script/levels/room2_10"})
-        EXPECT_TRUE(
-            testsupport::runScript(S, std::string("return WM.loadfile('") + level + "', false)")
-                .isNil())
-            << level;
-    EXPECT_EQ(testsupport::runScript(S, "return #episodeLevels").number(), 7);
+    // Episodes naming a lobby scene nobody has written: the data is read and checked all the
+    // same.
+    platform::Game other;
+    engine::setDataRoots(other.state(), {std::string(VELLAMORE_FIXTURES) + "/unwritten"});
+    engine::runModule(other.state(), "script/Progression");
+    EXPECT_TRUE(testsupport::runScript(
+                    other.state(), "return WM.loadfile('script/levels/hospital_lobby_9', false)")
+                    .isNil());
+    EXPECT_EQ(platform::shiftSteps(other.state(), 2, 1).front().module,
+              "script/levels/hospital_lobby_9");
+    EXPECT_EQ(testsupport::runScript(other.state(), "return #episodeLevels").number(), 7);
 }
 
 TEST_F(ProgressionRun, DailyChallengesFollowTheirWindows) {
