@@ -16,17 +16,13 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The fixture level of the source variants. `note` lines go to `log`; the receivers note the
-// triggers handed to them, and `cm` notes what a challenge manager hears.
+// triggers handed to them.
 struct Variants : testsupport::FixtureLevel {
     void SetUp() override {
         newGame();
         engine::deriveScriptClass(st(), "Probe", "Sprite");
         run(R"(getClass("Probe").handleTrigger = function(self, kind, meta)
                    note(self.name, kind, meta.name)
-               end
-               cm = {}
-               for _, h in ipairs({ "onDecay", "onDeactivate", "onHandsBurned" }) do
-                   cm[h] = function(self, name) note("cm", h, name) end
                end)");
         loadLevel("script/levels/variants_fixture",
                   {"kettle", "stove", "pot", "pan", "tongs", "grill", "tap", "bell", "shelf",
@@ -37,8 +33,13 @@ struct Variants : testsupport::FixtureLevel {
         Strings r = of(kind);
         return std::find(r.begin(), r.end(), line) != r.end();
     }
-    bool logged(const std::string& line) {
-        return std::find(log.begin(), log.end(), line) != log.end();
+    // What the level's challenge manager heard of the sources' decays, deactivations and burns.
+    Strings heard() {
+        Strings out;
+        for (const std::string& r : of("challenge"))
+            for (const char* call : {"onDecay", "onDeactivate", "onHandsBurned"})
+                if (r == call || r.rfind(std::string(call) + " ", 0) == 0) out.push_back(r);
+        return out;
     }
     Strings trayProducts() {
         Strings out;
@@ -84,10 +85,11 @@ TEST_F(Variants, TheAlertShowsOnceBeforeTheProductDecaysThenTheSourceAsksForTheH
 }
 
 TEST_F(Variants, TheAttendSourcesDeactivationReportsNothing) {
-    run("level.challengeManager = cm; kettle.statusObjects = { receiver }");
+    run("kettle.statusObjects = { receiver }");
     run(R"(function receiver:status_onDeactivate() note("status told") end)");
     run("kettle.visible = false; kettle.clickable = false; kettle.state = 'inactive'");
     EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(heard().empty());
     EXPECT_TRUE(eval("kettle.visible").truthy());
     EXPECT_TRUE(eval("kettle.clickable").truthy());
 }
@@ -118,9 +120,16 @@ TEST_F(Variants, TheReparationTimeFollowsUpgradesAndTheActorsMultiplier) {
     run(R"(player:addUpgrade({ upgradeGroup = "shop_room1_kettle",
              values = { { id = "actorPrepareDuration", object = "kettle", value = 1500 } } })
            kettle.state = "decay"
-           task = { actor = hero }
-           kettle:onWorkStart(task))");
-    EXPECT_EQ(num("task.duration"), 1500);
+           durations = {}
+           local start = kettle.onWorkStart
+           kettle.onWorkStart = function(self, task)
+               local answer = start(self, task)
+               durations[#durations + 1] = task.duration
+               return answer
+           end)");
+    game().clickOn("kettle");
+    game().advance(50, 50);
+    EXPECT_EQ(text("table.concat(durations, ',')"), "1500");
     EXPECT_EQ(text("kettle.state"), "prepare");
 }
 
@@ -148,7 +157,11 @@ TEST_F(Variants, ACancelledWorkHidesTheAlertAndRestartsTheCountdown) {
     EXPECT_FALSE(eval("kettle.attendAlertActive").truthy());
     EXPECT_EQ(num("kettle.timer.time"), 0);
     // A cancelled re-preparation does not turn the next take into one.
-    run("kettle.isPreparing = true; kettle:onWorkCancel({ actor = hero })");
+    run("kettle.state = 'decay'");
+    game().clickOn("kettle");
+    game().advance(100, 50);
+    ASSERT_TRUE(eval("kettle.isPreparing").truthy());
+    run("taskSystem:cancelAllTasksFor(hero)");
     EXPECT_FALSE(eval("kettle.isPreparing").truthy());
 }
 
@@ -170,7 +183,7 @@ TEST_F(Variants, LinkedSourcesArePreparedWithTheAttendSourceAndDecayWithIt) {
     EXPECT_TRUE(trayProducts().empty());
     EXPECT_EQ(text("stove:getIngredientNameForTrayIcon()"), "");
 
-    run("level.challengeManager = cm; pot.visible = false");
+    run("pot.visible = false");
     game().engine().records.clear();
     log.clear();
     game().advance(5000, 100);  // the stove decays, and its linked sources with it
@@ -179,13 +192,14 @@ TEST_F(Variants, LinkedSourcesArePreparedWithTheAttendSourceAndDecayWithIt) {
     game().advance(400, 100);
     EXPECT_EQ(text("pot.state"), "inactive");
     EXPECT_TRUE(eval("pot.visible").truthy());  // shown while inactive, nothing reported
-    EXPECT_EQ(log, (Strings{"cm onDecay #s5-9", "cm onDecay #s5-2", "cm onDecay #s5-3"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(heard(), (Strings{"onDecay #s5-9", "onDecay #s5-2", "onDecay #s5-3"}));
 }
 
 TEST_F(Variants, WithoutShowInactiveButtonLinkedSourcesDeactivateAsPlainSources) {
-    run("stove.showInactiveButton = false; level.challengeManager = cm; stove.state = 'decay'");
+    run("stove.showInactiveButton = false; stove.state = 'decay'");
     game().advance(400, 100);
-    EXPECT_TRUE(logged("cm onDeactivate #s5-2"));
+    EXPECT_TRUE(saw("challenge", "onDeactivate #s5-2"));
 }
 
 // ---- the tool source ----
@@ -204,8 +218,7 @@ TEST_F(Variants, WithTheToolInHandTheFinalProductIsNamedWithoutTheTool) {
 }
 
 TEST_F(Variants, AFinalProductWorkedWithoutTheToolBurnsTheHands) {
-    run(R"(level.challengeManager = cm
-           getClass("IngredientButtonWithTool").showHint = function(hint)
+    run(R"(getClass("IngredientButtonWithTool").showHint = function(hint)
                note("hint", hint.subject.name, hint.id)
            end)");
     game().clickOn("grill");
@@ -222,7 +235,7 @@ TEST_F(Variants, AFinalProductWorkedWithoutTheToolBurnsTheHands) {
     game().advance(300, 50);
     EXPECT_EQ(trayProducts(), (Strings{"#s4-5"}));
     EXPECT_TRUE(saw("loop stop", "sizzle:sound grill"));
-    EXPECT_EQ(std::count(log.begin(), log.end(), "cm onHandsBurned nil"), 1);
+    EXPECT_EQ(heard(), (Strings{"onHandsBurned"}));
     EXPECT_FALSE(eval("grill.burnedHands").truthy());
     EXPECT_EQ(num("grill.workDuration"), 2400);
     // The next work starts from the settings as built.
@@ -277,7 +290,7 @@ TEST_F(Variants, ToolSourceErrors) {
 // ---- the instant source ----
 
 TEST_F(Variants, AnInstantSourceRestocksItsNotifyObjectAtTheClick) {
-    EXPECT_TRUE(eval("bell:onClick()").truthy());
+    game().clickOn("bell");
     // The copy flies to the shelf, whose stock rises at once by the source's worth; the source
     // goes inactive, shows its floater, plays its sound and pays one unit of its own stock.
     EXPECT_EQ(
@@ -351,7 +364,7 @@ TEST_F(Variants, TheInstantClickDependsOnItsStockNotItsState) {
         SetUp();
         run(c.setup);
         game().engine().records.clear();
-        EXPECT_TRUE(eval("bell:onClick()").truthy());
+        game().clickOn("bell");
         EXPECT_EQ(num("shelf.stock"), c.shelfStock);
         EXPECT_EQ(text("bell.state"), c.state);
         EXPECT_EQ(saw("sound", "ding:sound bell"),
