@@ -175,7 +175,8 @@ TEST_F(Cooking, AThrowAppliesTheGroupsEffectWhichStaysUntilTheNextInitialisation
     run("player.episode = 2");
     EXPECT_TRUE(eval("oven:getProductEffect('#s1-6.ready', 'pg_oven')").isNil());
 
-    run("oven:onLevelInitialized()");
+    // The next level load initialises the cooker afresh, with its buttons as built.
+    SetUp();
     EXPECT_EQ(num("b1.prepareDuration"), 1000);
     EXPECT_EQ(num("b1.decayDelay"), 2000);
     EXPECT_EQ(num("#oven.buttons"), 3);
@@ -345,15 +346,15 @@ TEST_F(Cooking, TheCiderPressFinishesItsStrokeBeforeItStops) {
     EXPECT_EQ(num("press.topY"), 300);
     EXPECT_EQ(num("press.bottomY"), 350);
     EXPECT_EQ(num("press.pressState"), num("getClass('CiderPress').STOPPED"));
-    run("press:onTick(16)");
+    game().advance(16);
     EXPECT_EQ(num("press.y"), 300);  // stopped: no motion
 
     run("pb.state = 'prepare'");  // its button starts preparing: the press moves
     EXPECT_EQ(num("press.pressState"), 1);
     std::vector<double> ys;
     for (int i = 1; i <= 60; ++i) {
-        if (i == 13) run("pb.state = 'available'");              // halfway down
-        run(i % 2 ? "press:onTick(16)" : "press:onTick(1000)");  // the time does not scale it
+        if (i == 13) run("pb.state = 'available'");  // halfway down
+        game().advance(i % 2 ? 16 : 1000, 1000);     // the time does not scale it
         ys.push_back(num("press.y"));
     }
     EXPECT_EQ(ys[0], 302);
