@@ -46,6 +46,17 @@ bool gone(Table* t) {
     return !t || t->rawget("__deleted"_key).truthy();
 }
 
+bool takesClicks(Table* o) {
+    return !gone(o) && o->get("visible"_key).truthy() && o->get("clickable"_key).truthy();
+}
+
+// Somebody of the room who may be handed something: a character, not a patient, not her.
+bool isPerson(Table* o, Table* hero) {
+    Value v(o);
+    return o != hero && engine::derivesFrom(v, "Character"_key) &&
+           !engine::derivesFrom(v, "Customer"_key);
+}
+
 // What a waiting patient's order bubble shows: the products of the current step not yet given.
 std::vector<std::string> missingOf(Table* order) {
     int64_t cur = static_cast<int64_t>(order->get("currentStep"_key).numberOr(1));
@@ -171,7 +182,7 @@ bool Autoplayer::performGesture() {
     return false;
 }
 
-bool Autoplayer::answerStory() {
+bool Autoplayer::answerStory(bool storyScene) {
     for (const char* prompt : {"yes", "clickToContinue"}) {
         Table* node = game_.find(prompt);
         if (!gone(node) && node->get("visible"_key).truthy()) {
@@ -179,22 +190,106 @@ bool Autoplayer::answerStory() {
             return true;
         }
     }
-    // The object the hint arrow shows is clicked; while a story plays, a click on an empty
-    // corner takes its balloon or prompt away.
+    if (storyScene && followLights()) return true;
+    // The object the hint arrow shows is clicked, unless it is one of the lights, which lead
+    // instead; while a story plays, a click on an empty corner takes its balloon or prompt away.
     Table* level = game_.level();
     State& S = game_.state();
     for (Table* o : objects()) {
         Value asks = o->get("needsHintArrow"_key), self(o);
-        if (gone(o) || !engine::isCallable(asks) ||
+        if (gone(o) || !engine::isCallable(asks) || shone_.count(o) ||
             !vm::callValue(S, asks, vm::Args(&self, 1)).first().truthy())
             continue;
         double x = 0, y = 0;
         if (!platform::centreOf(o, x, y)) continue;
         game_.click(x, y);
+        clicked_ = o;
         return true;
     }
     if (!level->call("isInStoryMode"_key).first().truthy()) return false;
     game_.click(5, 5);
+    return true;
+}
+
+// A light is an object that takes clicks and shows another look than its resting one, the one
+// it had when first seen; it has shone once it shows its resting look again.
+void Autoplayer::watchLights() {
+    for (Table* o : objects()) {
+        std::string look = text(o->get("baseAnimation"_key));
+        auto [rest, first] = restLooks_.try_emplace(o, look);
+        if (first || gone(o)) continue;
+        bool on = look != rest->second && takesClicks(o);
+        if (on && lit_.insert(o).second) {
+            toStep_.push_back(o);
+            shone_.insert(o);
+        } else if (!on && lit_.erase(o)) {
+            lastLightOut_ = game_.now();
+        }
+    }
+}
+
+// The lights are stepped on in the order they shone, one a look, once none has been lit for a
+// moment: a short pause between two lights belongs to the show.
+bool Autoplayer::followLights() {
+    constexpr int64_t kShowOverMs = 500;
+    if (toStep_.empty()) return false;
+    if (!lit_.empty() || game_.now() - lastLightOut_ < kShowOverMs) return true;
+    Table* o = toStep_.front();
+    toStep_.pop_front();
+    double x = 0, y = 0;
+    if (takesClicks(o) && platform::centreOf(o, x, y)) game_.click(x, y);
+    return true;
+}
+
+// What she holds, as the player saw it: a thing clicked that then left the room is carried; a
+// person clicked while she carries it took it when she went to them, else would not have it.
+void Autoplayer::watchHands(bool busy) {
+    Table* hero = game_.state().global("hero").table();
+    if (clicked_ && isPerson(clicked_, hero)) {
+        if (carried_ && busy) {
+            thanked_.push_back(clicked_);
+            carried_ = nullptr;
+        } else if (carried_) {
+            refused_.push_back(clicked_);
+        }
+    } else if (clicked_ && !carried_ && !taking_) {
+        taking_ = clicked_;
+    }
+    clicked_ = nullptr;
+    if (taking_ && (gone(taking_) || !taking_->get("visible"_key).truthy())) {
+        carried_ = taking_;
+        taking_ = nullptr;
+        refused_.clear();
+    }
+}
+
+// While a mini-gameplay's instructions are up and people of the room take clicks: what she
+// carries is offered to the next person who has not had theirs nor refused it, else a thing
+// of the room that takes clicks is taken.
+bool Autoplayer::handOver(bool busy) {
+    Table* prompt = game_.find("minigameClickToContinue");
+    if (busy || gone(prompt) || !prompt->get("visible"_key).truthy()) return false;
+    Table* hero = game_.state().global("hero").table();
+    Table* person = nullptr;
+    Table* thing = nullptr;
+    bool anyone = false;
+    for (Table* o : objects()) {
+        if (!takesClicks(o)) continue;
+        if (!isPerson(o, hero)) {
+            if (!thing && !engine::derivesFrom(Value(o), "Character"_key)) thing = o;
+            continue;
+        }
+        anyone = true;
+        auto has = [o](const std::vector<Table*>& list) {
+            return std::find(list.begin(), list.end(), o) != list.end();
+        };
+        if (!person && !has(thanked_) && !has(refused_)) person = o;
+    }
+    Table* next = carried_ ? person : taking_ ? nullptr : thing;
+    double x = 0, y = 0;
+    if (!anyone || !next || !platform::centreOf(next, x, y)) return false;
+    game_.click(x, y);
+    clicked_ = next;
     return true;
 }
 
@@ -203,10 +298,18 @@ void Autoplayer::step() {
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
     objectsSeen_ = false;
-    if (performGesture() || answerStory()) return;
     Value heroV = S.global("hero");
     Table* hero = heroV.table();
-    if (gone(hero) || game_.engine().scheduler.hasTasksOf(heroV)) return;
+    bool busy = !gone(hero) && game_.engine().scheduler.hasTasksOf(heroV);
+    // A story scene: no shift is on.
+    bool storyScene = platform::shiftPhase(level) == platform::ShiftPhase::Waiting;
+    if (storyScene) {
+        watchLights();
+        watchHands(busy);
+    }
+    if (performGesture() || answerStory(storyScene)) return;
+    if (storyScene && handOver(busy)) return;
+    if (gone(hero) || busy) return;
     // A payment chain goes on only while she stays at the register.
     Table* reg = level->call("getObject"_key, S.str("register")).first().table();
     if (reg && (reg->get("processCustomer"_key).truthy() || reg->get("doCombo"_key).truthy()))

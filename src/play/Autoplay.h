@@ -3,6 +3,11 @@
 // the plates, the queue at the counter) and clicks as a person would.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Game.h"
@@ -18,7 +23,11 @@ class Autoplayer {
     // rub rubbed to and fro until it is done), a yes/no balloon is answered yes, a
     // click-to-continue prompt clicked, the object the hint arrow shows clicked, and while a
     // story plays its balloons are clicked away. Then somebody of the room who calls for the
-    // protagonist with an icon over his head is answered.
+    // protagonist with an icon over his head is answered. In a story scene (no shift on) it
+    // also watches the room's clickable objects light up and, once the show is over, clicks
+    // them in the order they shone; and while a mini-gameplay's instructions are up and people
+    // of the room take clicks, it takes a thing and offers it to each person in turn until one
+    // takes it, remembering who already has theirs.
     void step();
 
   private:
@@ -31,8 +40,25 @@ class Autoplayer {
     std::vector<vm::Table*> objects_;
     bool objectsSeen_ = false;
 
-    bool answerStory();
+    // Lights: each object's resting look, those lit now, every one that has shone, those still
+    // to be stepped on and when the last light went out.
+    std::map<vm::Table*, std::string> restLooks_;
+    std::set<vm::Table*> lit_, shone_;
+    std::deque<vm::Table*> toStep_;
+    int64_t lastLightOut_ = 0;
+    // Hands: what the story rules clicked at the last look, the thing she went to take, the one
+    // she carries, who would not take it and who has taken theirs.
+    vm::Table* clicked_ = nullptr;
+    vm::Table* taking_ = nullptr;
+    vm::Table* carried_ = nullptr;
+    std::vector<vm::Table*> refused_, thanked_;
+
+    bool answerStory(bool storyScene);
     bool performGesture();
+    void watchLights();
+    bool followLights();
+    void watchHands(bool busy);
+    bool handOver(bool busy);
     const std::vector<vm::Table*>& objects();
 };
 

@@ -158,6 +158,44 @@ TEST(Play, TheAutoplayerPerformsTheOutrosGesturesAndTheSceneMovesOn) {
     }
 }
 
+TEST(Play, TheAutoplayerStepsTheDanceAndHandsOverThePresentsAndTheScenesMoveOn) {
+    struct Case {
+        const char* level;
+        std::vector<std::string> scenes, clicks;
+    };
+    std::vector<std::string> presents = {"preShift", "StartStoryGameplay"};
+    for (int i = 1; i <= 5; ++i) {
+        presents.push_back("TakeFetch" + std::to_string(i));
+        presents.push_back("GiveFetch" + std::to_string(i));
+    }
+    presents.push_back("EndStoryGameplay");
+    // The dance's rows as the spots light up, each stepped once without a wasted click though
+    // the arrow stays on the first spot; each present goes to its receiver at the first offer,
+    // the first as the arrows show, the others to whoever has not had theirs.
+    for (const Case& c : {Case{"room2_story3",
+                               {"preShift", "StartStoryGameplay", "dance1_merev", "danceCombo2",
+                                "dance2_merev", "EndStoryGameplay"},
+                               {"spot1", "spot2", "spot3", "spot3", "spot2", "spot1"}},
+                          Case{"room2_story2",
+                               presents,
+                               {"fetch1", "peskel", "fetch2", "obrec", "fetch3", "ysalt", "fetch4",
+                                "weylin", "fetch5", "ilsed"}}}) {
+        for (bool autoplay : {true, false}) {
+            SCOPED_TRACE(std::string(c.level) + (autoplay ? " autoplayed" : " unattended"));
+            play::PlayOptions o;
+            o.level = c.level;
+            o.autoplay = autoplay;
+            o.keepRecords = true;
+            play::Session session(o);
+            session.run([](const std::string&) {});
+            EXPECT_EQ(session.summary().movedOn, autoplay);
+            if (!autoplay) continue;
+            EXPECT_EQ(session.game().recordsOf("cutscene"), c.scenes);
+            EXPECT_EQ(session.game().recordsOf("click"), c.clicks);
+        }
+    }
+}
+
 TEST(Play, TheAutoplayerAnswersBramosCallsAndHoldsHimThroughEachFit) {
     play::PlayOptions o;
     o.episode = 1;
