@@ -28,21 +28,34 @@ levelDesc.possibleProducts = {
 }
 levelDesc.orderSteps = 2
 levelDesc.customerChances = { patient_1 = 3, patient_2 = 3, children_1 = 1, pregnant_1 = 1 }
+-- Couch patients bring set orders: left to chance, every one would ask for the plates alone.
+treatment_check_c1 = { steps = { { "character2" }, { "character3" } } }
+treatment_check_c2 = { steps = { { "#s2-7" }, { "character2" } } }
+treatment_check_c3 = { steps = { { "character3" }, { "#s2-1" } } }
+treatment_check_c4 = { steps = { { "character2" }, { "#s2-7" } } }
 levelDesc.trigger = {
     class = "TriggerSystem",
     triggers = {
         { trigger = "spawn", delay = 3000, size = 1, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 12000, size = 1, orderSize = 1, place = "exam" },
-        { trigger = "spawn", delay = 18000, size = 1, orderSize = 1, place = "xray" },
+        { trigger = "spawn", delay = 18000, size = 1, orderSize = 1, place = "xray",
+          worklocation = { "table_xray" }, nrOrdersPerTable = { 1 },
+          customOrder = treatment_check_c1 },
         { trigger = "spawn", delay = 18000, size = 1, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 19000, size = 2, orderSize = 1, place = "exam" },
-        { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "xray" },
+        { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "xray",
+          worklocation = { "table_xray" }, nrOrdersPerTable = { 1 },
+          customOrder = treatment_check_c2 },
         { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "exam" },
-        { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "xray" },
+        { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "xray",
+          worklocation = { "table_xray" }, nrOrdersPerTable = { 1 },
+          customOrder = treatment_check_c3 },
         { trigger = "spawn", delay = 19000, size = 2, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 19000, size = 1, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "exam" },
-        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "xray" },
+        { trigger = "spawn", delay = 5000, size = 1, orderSize = 1, place = "xray",
+          worklocation = { "table_xray" }, nrOrdersPerTable = { 1 },
+          customOrder = treatment_check_c4 },
         { trigger = "spawn", delay = 5000, size = 2, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 6000, size = 1, orderSize = 1, place = "exam" },
         { trigger = "spawn", delay = 13000, size = 1, orderSize = 1, place = "exam" },
