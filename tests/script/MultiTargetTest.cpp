@@ -122,18 +122,13 @@ TEST_F(MultiTargetSources, TargetListsAreResolvedAtLevelStartAndChosenPerActor) 
 }
 
 TEST_F(MultiTargetSources, AGivenMapIsKeptAndTheNumberedKeysAreAddedToACopy) {
-    run(R"(given = { ["#s4-4"] = { shelfB } }
-           late = level:add({ class = "MultiTargetButton", name = "late", ingredientName = "#s4-4",
-                              notifyObjects = given, notifySource1 = "#s4-4",
-                              notifyObject1_1 = shelfA, notifyObject1_2 = "shelfC",
-                              notifySource2 = "#nobody", notifyObject2_1 = "nowhere" }))");
-    EXPECT_TRUE(eval("late:getNotifyObjects()").isNil());  // before level initialisation
+    load("script/levels/multitarget_late", {"late", "shelfA", "shelfB", "shelfC"});
+    EXPECT_EQ(text("lateTargetsBefore"), "nil");  // before level initialisation
     EXPECT_EQ(num("late.throwDuration"), 300);
-    run("late:onLevelInitialized()");
     EXPECT_EQ(text("late:getNotifyObjects()[1].name .. late:getNotifyObjects()[2].name .. "
                    "late:getNotifyObjects()[3].name"),
               "shelfBshelfAshelfC");
-    EXPECT_EQ(num("#given['#s4-4']"), 1);
+    EXPECT_EQ(num("#lateGiven['#s4-4']"), 1);
     EXPECT_TRUE(eval("late.notifyObjects['#nobody']").isNil());
 }
 
