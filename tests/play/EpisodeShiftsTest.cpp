@@ -61,11 +61,14 @@ std::string nameOf(const ::testing::TestParamInfo<EpisodeShift>& info) {
 
 }  // namespace
 
-TEST(EpisodeShifts, TheEpisodesNameSixRoomsAndTheEpilogue) {
+TEST(EpisodeShifts, EveryLevelTheEpisodesNameIsShipped) {
     std::vector<EpisodeShift> all = episodeShifts();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back().episode, 7);
-    EXPECT_FALSE(playableShifts().empty());
+    for (const EpisodeShift& es : all)
+        for (const std::string& f : es.files)
+            EXPECT_TRUE(shipped(f)) << es.episode << ":" << es.shift << " " << f;
+    EXPECT_EQ(playableShifts().size(), all.size());
 }
 
 TEST_P(EachEpisodeShift, PlaysItsStepsAndTheAutoplayerReachesTheOneStarScore) {
