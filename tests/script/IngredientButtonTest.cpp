@@ -19,8 +19,10 @@ namespace {
 // (fractions apart) and answer what `answers["<probe>:<hook>"]` holds.
 struct Sources : testsupport::FixtureLevel {
     Strings fractions;
+    size_t challengesAtLastNote = 0;  // what the level's challenge manager had heard by then
 
     void noted(std::string line) override {
+        challengesAtLastNote = of("challenge").size();
         (line.find("Fraction") != std::string::npos ? fractions : log).push_back(line);
     }
 
@@ -247,7 +249,7 @@ TEST_F(Sources, ANotifyObjectsWorkStartAnswerSkipsTheAvailabilityCheck) {
 
 TEST_F(Sources, AClickDuringAGestureDragStartsNoWork) {
     run("level.draggingObject = true");
-    EXPECT_TRUE(eval("src7:onClick()").truthy());
+    game().clickOn("src7");
     EXPECT_FALSE(eval("level.draggingObject").truthy());
     game().advance(1000);
     EXPECT_EQ(num("#level:getTray(hero).products"), 0);
@@ -292,11 +294,11 @@ TEST_F(Sources, StatusAnswersStopTheStateCallsButNotTheStockCallOnFalse) {
 }
 
 TEST_F(Sources, AStatusAnswerToPreparingSkipsTheSourcesOwnLook) {
-    run("level.challengeManager = { onStartPreparing = function(self, name) note('cm', name) end "
-        "}");
     run("answers['dial:status_onStartPreparing'] = false; src6.state = 'prepare'");
     EXPECT_TRUE(of("anim").empty());
-    EXPECT_EQ(log, (Strings{"cm #s1-6", "dial status_onStartPreparing src6"}));
+    EXPECT_EQ(log, (Strings{"dial status_onStartPreparing src6"}));
+    EXPECT_EQ(of("challenge"), (Strings{"onStartPreparing #s1-6"}));
+    EXPECT_EQ(challengesAtLastNote, 1u);  // the manager heard of it before the dial
     run("answers['dial:status_onStartPreparing'] = nil; src6.state = 'prepare'");
     EXPECT_EQ(of("anim"), (Strings{"src6 prepare"}));
 }
