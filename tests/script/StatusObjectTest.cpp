@@ -8,6 +8,7 @@
 #include "engine/Modules.h"
 #include "platform/Game.h"
 #include "support/Errors.h"
+#include "support/FixtureLevel.h"
 #include "support/Script.h"
 #include "vm/Evaluator.h"
 
@@ -50,6 +51,45 @@ struct StatusWorld : ::testing::Test {
     }
     Strings sounds() { return records({"sound", "loop start", "loop stop"}); }
     void clearRecords() { game.engine().records.clear(); }
+};
+
+// The same status objects in a short day of a level, which ends won: the end of the day reaches
+// them as it reaches every object of the level.
+struct StatusDay : testsupport::FixtureLevel {
+    void SetUp() override {
+        newGame();
+        loadLevel("script/levels/status_day");
+    }
+    Table* make(const std::string& global, const std::string& desc) {
+        run(global + " = level:add(" + desc + ")");
+        return eval(global).table();
+    }
+    Table* source() {
+        return make("src", R"({ class = "Object", name = "stove", ingredientName = "soup" })");
+    }
+    std::string str(const std::string& expr) { return text(expr); }
+    Strings sounds() { return game().recordLines({"sound", "loop start", "loop stop"}); }
+    void clearRecords() { game().engine().records.clear(); }
+    // The sounds from the won day's hook on (the shift's finish before it stops the loops).
+    Strings soundsOfTheWonDay() {
+        Strings out;
+        bool on = false;
+        for (const platform::Record& r : game().records()) {
+            on = on || (r.kind == "hook" && r.text == "onWinFinishDay");
+            if (on && (r.kind == "sound" || r.kind == "loop start" || r.kind == "loop stop"))
+                out.push_back(r.kind + ": " + r.text);
+        }
+        return out;
+    }
+    // Plays the day to its end, the won day's last hooks included.
+    void endTheDay() {
+        for (int t = 0; t < 10000 && of("shift").empty(); t += 16)
+            game().advance(16);
+        while (!of("shift").empty() && of("shift").back() != "end" && game().now() < 20000)
+            game().advance(16);
+        ASSERT_FALSE(of("shift").empty());
+        ASSERT_EQ(of("shift").back(), "end");
+    }
 };
 
 }  // namespace
@@ -166,13 +206,13 @@ TEST_F(StatusWorld, StatesOfGroupsNotEnabledChangeNothing) {
     EXPECT_TRUE(sounds().empty());
 }
 
-TEST_F(StatusWorld, ATableListenerIgnoresDeactivationAndTheEndOfDay) {
+TEST_F(StatusDay, ATableListenerIgnoresDeactivationAndTheEndOfDay) {
     source();
     make("so", R"({ class = "StatusObject", name = "plate", startState = "tableEmpty",
                     tableBusyDoAnimation = true, tableBusyAnimation = "eat", tableBusyCycles = 1 })");
     run("so:status_onDeactivate(src)");
-    run("so:onWinFinishDay()");
-    EXPECT_EQ(str("so.curStatus"), "tableEmpty");
+    endTheDay();
+    EXPECT_EQ(text("so.curStatus"), "tableEmpty");
     run("so:status_onTableBusy(src, 1600)");
     EXPECT_EQ(str("so.curStatus"), "tableBusy");
     EXPECT_EQ(str("so.currentAnimation"), "eat");
@@ -182,17 +222,17 @@ TEST_F(StatusWorld, ATableListenerIgnoresDeactivationAndTheEndOfDay) {
     EXPECT_EQ(str("so.curStatus"), "tableDirty");
 }
 
-TEST_F(StatusWorld, TheEndOfDayShowsInactiveWithoutASource) {
+TEST_F(StatusDay, TheEndOfDayShowsInactiveWithoutASource) {
     source();
     make("so", R"({ class = "StatusObject", name = "lamp", startState = "ready",
                     inactiveSound = "off", inactiveAlpha = 0 })");
     run("src:loopSample('simmer')");
     clearRecords();
-    run("so:onWinFinishDay()");
-    EXPECT_EQ(str("so.curStatus"), "inactive");
+    endTheDay();
+    EXPECT_EQ(text("so.curStatus"), "inactive");
     // The sound plays on the status object; the source's loop is not its to stop.
-    EXPECT_EQ(sounds(), (Strings{"sound: off lamp"}));
-    game.advance(200);
+    EXPECT_EQ(soundsOfTheWonDay(), (Strings{"sound: off lamp"}));
+    game().advance(200);
     EXPECT_EQ(eval("so.alpha").number(), 0);
 }
 
@@ -262,7 +302,7 @@ TEST_F(StatusWorld, OnlyAnAnimatedStateWithAPositiveDurationIsFitted) {
     }
 }
 
-TEST_F(StatusWorld, TheBaseAnimationComesFromTheSourceProduct) {
+TEST_F(StatusDay, TheBaseAnimationComesFromTheSourceProduct) {
     source();
     make("so", R"({ class = "StatusObject", name = "lamp", baseAnimation = "plain",
                     baseAnimationPrefix = "lamp_", readyBaseFromIngredient = true,
@@ -273,8 +313,8 @@ TEST_F(StatusWorld, TheBaseAnimationComesFromTheSourceProduct) {
     // A state that does not take it never restores the earlier base.
     run("so:status_onDecay(src)");
     EXPECT_EQ(str("so.baseAnimation"), "lamp_soup");
-    run("so:onWinFinishDay()");
-    EXPECT_EQ(str("so.baseAnimation"), "lamp_soup");
+    endTheDay();
+    EXPECT_EQ(text("so.baseAnimation"), "lamp_soup");
 
     make("bad", R"({ class = "StatusObject", name = "bad", readyBaseFromIngredient = true })");
     EXPECT_EQ(errorOf([&] { run("bad:status_onBecomeAvailable(src)"); }),
