@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "vm/Build.h"
 #include "vm/State.h"
@@ -61,6 +62,58 @@ TEST(Table, KeysOfEveryKindAreDistinct) {
     EXPECT_EQ(t->rawget(S.str("1")).number(), 3);
     EXPECT_EQ(t->rawgeti(1).number(), 4);
     EXPECT_EQ(t->rawget(Value(0.0)).number(), 5);
+}
+
+TEST(Table, WritesOfATrackedKeyAndClassChangesMoveTheKeyEpoch) {
+    struct Part : NativeObject {};
+    struct Case {
+        const char* what;
+        void (*act)(State&, Table* t, Table* cls);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"new own field", [](State& S, Table* t, Table*) { t->rawset("watch", Value(1)); }, true},
+        {"field replaced", [](State& S, Table* t, Table*) { t->set("held", Value(2)); }, true},
+        {"field cleared", [](State& S, Table* t, Table*) { t->set("held", Value()); }, true},
+        {"other key", [](State& S, Table* t, Table*) { t->rawset("other", Value(1)); }, false},
+        {"other key replaced", [](State& S, Table* t, Table*) { t->set("plain", Value(3)); },
+         false},
+        {"table cleared", [](State& S, Table* t, Table*) { t->clear(); }, true},
+        {"table of other keys cleared",
+         [](State& S, Table*, Table*) {
+             Table* u = S.newTable();
+             u->rawset("plain", Value(1));
+             u->clear();
+         },
+         false},
+        {"first class", [](State& S, Table*, Table* cls) { S.newTable()->setMeta(cls); }, false},
+        {"same class", [](State& S, Table* t, Table* cls) { t->setMeta(cls); }, false},
+        {"class changed", [](State& S, Table* t, Table*) { t->setMeta(S.newTable()); }, true},
+        {"native part given a class",
+         [](State& S, Table*, Table* cls) {
+             Table* u = S.newTable();
+             u->setNative(std::make_unique<Part>());
+             u->setMeta(cls);
+         },
+         true},
+        {"class bound anew",
+         [](State& S, Table*, Table* cls) { cls->setBinding(std::make_unique<ClassBinding>()); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State S;
+        Table* cls = S.newTable();
+        Table* t = S.newTable();
+        t->setMeta(cls);
+        S.track(S.intern("watch"));
+        S.track(S.intern("held"));
+        t->rawset("held", Value(1));
+        t->rawset("plain", Value(1));
+        const uint64_t before = S.keyEpoch;
+        c.act(S, t, cls);
+        EXPECT_EQ(S.keyEpoch != before, c.moves);
+    }
 }
 
 TEST(State, InternsStringsAndFormatsNumbersLikeTheScript) {
