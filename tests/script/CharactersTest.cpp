@@ -395,22 +395,32 @@ TEST_F(Ward, ClickingTheEntertainerTogglesItsSelection) {
     })";
     load();
     run("joy = level:getObject('joy')");
-    EXPECT_TRUE(eval("joy:onClick()").truthy());
+    game.clickOn("joy");
     EXPECT_TRUE(eval("joy.selected").truthy());
     run("joy:backToWaitPosition() walk = joy.walkBackToStationaryPositionTask");
-    EXPECT_TRUE(eval("joy:onClick()").truthy());
+    game.clickOn("joy");
     EXPECT_FALSE(eval("joy.selected").truthy());
     EXPECT_TRUE(eval("walk.__deleted").truthy());
     EXPECT_EQ(eval("joy.walkBackToStationaryPositionTask"), Value());
 }
 
 TEST_F(Ward, WorkAndTasksTurnTheStationaryLookOff) {
+    wardObjects =
+        R"({ { class = "Object", name = "bench", x = 300, y = 500, workDuration = 100 } })";
     load();
-    for (const char* call : {"stocky:onTaskAssigned({})", "stocky:onActorWorkStart({}, true)"}) {
-        run("stocky:setStationaryAppearance(true)");
-        run(call);
-        EXPECT_EQ(eval("stocky.appearances.stationary"), Value()) << call;
-    }
+    // A task given to it.
+    run("stocky:setStationaryAppearance(true)");
+    run("taskSystem:addTask({ class = 'PlayAnimationTask', actor = stocky, animation = 'idle', "
+        "cycles = 1 })");
+    EXPECT_EQ(eval("stocky.appearances.stationary"), Value());
+    game.advance(500);
+    // A work it begins, the look put on again after the task was given.
+    run("taskSystem:addTask({ class = 'WorkTask', actor = stocky, target = "
+        "level:getObject('bench') "
+        "})");
+    run("stocky:setStationaryAppearance(true)");
+    EXPECT_TRUE(advanceUntil("stocky.appearances.stationary == nil"));
+    EXPECT_EQ(game.recordsOf("work"), (Strings{"stocky bench"}));
 }
 
 }  // namespace
