@@ -140,7 +140,7 @@ TEST_F(CarerWard, TheMarkerTreatsWithTheLastProductAndKeepsItsLook) {
     EXPECT_EQ(str("marker.baseAnimation"), "dressroom_empty_left");
     EXPECT_FALSE(eval("marker.clickable").truthy());
     EXPECT_EQ(num("marker.group.stateTimer.duration"), 999999);
-    run("marker.group = nil; marker.plateState = 'empty'; marker:onTableStateChanged()");
+    run("marker.group = nil; marker:setPlateState('empty')");
     EXPECT_EQ(str("marker.baseAnimation"), "dressroom_empty_left");
     EXPECT_TRUE(eval("marker.clickable").truthy());
 }

@@ -165,7 +165,7 @@ TEST_F(GestureWard, TheStationsClickabilityDuringATreatment) {
             "stateTimer = {}, customers = {} } bed:onStartEating()");
         EXPECT_EQ(eval("bed.clickable").truthy(), c.during);
         EXPECT_EQ(eval("bed.oldClickable").truthy(), c.old);
-        run("bed.group = nil; bed.plateState = 'dirty'; bed:onTableStateChanged()");
+        run("bed.group = nil; bed:setPlateState('dirty')");
         EXPECT_EQ(eval("bed.clickable").truthy(), c.old);
         EXPECT_EQ(num("bed.pendingMechanics"), 0);
     }
@@ -176,7 +176,7 @@ TEST_F(GestureWard, ADressingRoomShowsWhetherItIsTaken) {
         "allDeliveredProductNames = { '#s3-4' } }, stateTimer = {}, customers = {} } "
         "bed:onStartEating()");
     EXPECT_EQ(str("bed.baseAnimation"), "dressroom_filled_right");
-    run("bed.plateState = 'empty'; bed:onTableStateChanged()");
+    run("bed:setPlateState('empty')");
     EXPECT_EQ(str("bed.baseAnimation"), "dressroom_empty_left");
 }
 
