@@ -104,13 +104,12 @@ TEST_F(CarerWard, ThePatientPaysThenCarriesTheBabyToTheCradle) {
 TEST_F(CarerWard, TheCribGoesUnclickableForATreatmentEvenWhenTheTableTakesThePayment) {
     for (bool whileActive : {false, true}) {
         SCOPED_TRACE(whileActive);
-        run(std::string("levelDesc.clickTableToPay = true; crib.clickable = true; "
-                        "crib.clickableWhileGestureActive = ") +
-            (whileActive ? "true" : "false") +
-            " crib.group = { order = { allDeliveredProductNames = { '#s3-7' } }, "
-            "stateTimer = {}, customers = {} } crib:onStartEating()");
+        SetUp();
+        run(std::string("levelDesc.clickTableToPay = true; crib.clickableWhileGestureActive = ") +
+            (whileActive ? "true" : "false"));
+        treatAtCrib("_s", "soothe");
+        EXPECT_EQ(str("crib.mechanic.name"), "crib1-soothe");
         EXPECT_EQ(eval("crib.clickable").truthy(), whileActive);
-        run("crib:stopMechanic(); crib.pendingMechanics = 0; crib.group = nil");
     }
 }
 
