@@ -162,6 +162,7 @@ TEST(Play, TheAutoplayerStepsTheDanceAndHandsOverThePresentsAndTheScenesMoveOn) 
     struct Case {
         const char* level;
         std::vector<std::string> scenes, clicks;
+        const char* receivers = nullptr;  // another order of the presents' receivers
     };
     std::vector<std::string> presents = {"preShift", "StartStoryGameplay"};
     for (int i = 1; i <= 5; ++i) {
@@ -170,8 +171,8 @@ TEST(Play, TheAutoplayerStepsTheDanceAndHandsOverThePresentsAndTheScenesMoveOn) 
     }
     presents.push_back("EndStoryGameplay");
     // The dance's rows as the spots light up, each stepped once without a wasted click though
-    // the arrow stays on the first spot; each present goes to its receiver at the first offer,
-    // the first as the arrows show, the others to whoever has not had theirs.
+    // the arrow stays on the first spot; each present is offered, after the first that the
+    // arrows show, to whoever has not had theirs until one takes it.
     for (const Case& c : {Case{"room2_story3",
                                {"preShift", "StartStoryGameplay", "dance1_merev", "danceCombo2",
                                 "dance2_merev", "EndStoryGameplay"},
@@ -179,14 +180,28 @@ TEST(Play, TheAutoplayerStepsTheDanceAndHandsOverThePresentsAndTheScenesMoveOn) 
                           Case{"room2_story2",
                                presents,
                                {"fetch1", "peskel", "fetch2", "obrec", "fetch3", "ysalt", "fetch4",
-                                "weylin", "fetch5", "ilsed"}}}) {
+                                "weylin", "fetch5", "ilsed"}},
+                          // The second present is Ysalt's: Obrec refuses it and takes the third.
+                          Case{"room2_story2",
+                               presents,
+                               {"fetch1", "peskel", "fetch2", "obrec", "ysalt", "fetch3", "obrec",
+                                "fetch4", "weylin", "fetch5", "ilsed"},
+                               "'peskel', 'ysalt', 'obrec', 'weylin', 'ilsed'"}}) {
         for (bool autoplay : {true, false}) {
-            SCOPED_TRACE(std::string(c.level) + (autoplay ? " autoplayed" : " unattended"));
+            SCOPED_TRACE(std::string(c.level) + (autoplay ? " autoplayed" : " unattended") +
+                         (c.receivers ? c.receivers : ""));
             play::PlayOptions o;
             o.level = c.level;
             o.autoplay = autoplay;
             o.keepRecords = true;
             play::Session session(o);
+            if (c.receivers)
+                testsupport::runScript(session.game().state(),
+                                       std::string("local start = level.startStoryGameplay\n"
+                                                   "level.startStoryGameplay = function(self)\n"
+                                                   "    start(self)\n"
+                                                   "    self.fetchActors = { ") +
+                                           c.receivers + " }\nend");
             session.run([](const std::string&) {});
             EXPECT_EQ(session.summary().movedOn, autoplay);
             if (!autoplay) continue;
