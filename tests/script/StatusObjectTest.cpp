@@ -81,15 +81,6 @@ struct StatusDay : testsupport::FixtureLevel {
         }
         return out;
     }
-    // Plays the day to its end, the won day's last hooks included.
-    void endTheDay() {
-        for (int t = 0; t < 10000 && of("shift").empty(); t += 16)
-            game().advance(16);
-        while (!of("shift").empty() && of("shift").back() != "end" && game().now() < 20000)
-            game().advance(16);
-        ASSERT_FALSE(of("shift").empty());
-        ASSERT_EQ(of("shift").back(), "end");
-    }
 };
 
 }  // namespace
@@ -211,7 +202,7 @@ TEST_F(StatusDay, ATableListenerIgnoresDeactivationAndTheEndOfDay) {
     make("so", R"({ class = "StatusObject", name = "plate", startState = "tableEmpty",
                     tableBusyDoAnimation = true, tableBusyAnimation = "eat", tableBusyCycles = 1 })");
     run("so:status_onDeactivate(src)");
-    endTheDay();
+    playToTheEnd();
     EXPECT_EQ(text("so.curStatus"), "tableEmpty");
     run("so:status_onTableBusy(src, 1600)");
     EXPECT_EQ(str("so.curStatus"), "tableBusy");
@@ -228,7 +219,7 @@ TEST_F(StatusDay, TheEndOfDayShowsInactiveWithoutASource) {
                     inactiveSound = "off", inactiveAlpha = 0 })");
     run("src:loopSample('simmer')");
     clearRecords();
-    endTheDay();
+    playToTheEnd();
     EXPECT_EQ(text("so.curStatus"), "inactive");
     // The sound plays on the status object; the source's loop is not its to stop.
     EXPECT_EQ(soundsOfTheWonDay(), (Strings{"sound: off lamp"}));
@@ -313,7 +304,7 @@ TEST_F(StatusDay, TheBaseAnimationComesFromTheSourceProduct) {
     // A state that does not take it never restores the earlier base.
     run("so:status_onDecay(src)");
     EXPECT_EQ(str("so.baseAnimation"), "lamp_soup");
-    endTheDay();
+    playToTheEnd();
     EXPECT_EQ(text("so.baseAnimation"), "lamp_soup");
 
     make("bad", R"({ class = "StatusObject", name = "bad", readyBaseFromIngredient = true })");

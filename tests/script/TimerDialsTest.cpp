@@ -6,6 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "platform/Game.h"
+#include "support/FixtureLevel.h"
 #include "support/Script.h"
 #include "vm/Evaluator.h"
 
@@ -51,6 +52,16 @@ struct DialWorld : ::testing::Test {
                     Value(game.build(
                         eval("{ class = \"Object\", name = \"stove\", " + fields + " }").table())));
     }
+};
+
+// The same dials in a short day of a level, whose won end reaches them as every object of it.
+struct DialDay : testsupport::FixtureLevel {
+    void SetUp() override {
+        newGame();
+        loadLevel("script/levels/status_day");
+        run("src = level:add({ class = 'Object', name = 'stove' })");
+    }
+    double rotation() { return num("dial.rotation"); }
 };
 
 const char* hookFor(const std::string& state) {
@@ -150,21 +161,22 @@ TEST_F(DialWorld, DialsThatResetStartReset) {
     EXPECT_EQ(eval("dial.frame").number(), 0);
 }
 
-TEST_F(DialWorld, TheResetFollowsTheStateAskedForEvenWhenNotEnabled) {
-    source();
+TEST_F(DialDay, TheResetFollowsTheStateAskedForEvenWhenNotEnabled) {
     // A dial of a table: "inactive" is not enabled, yet the end of day resets it.
-    dialOf("CookerTimer", "startState = 'tableEmpty', rotation = 90, tableEmptyAlpha = 0.5");
+    run("dial = level:add({ class = 'CookerTimer', name = 'dial', startState = 'tableEmpty', "
+        "rotation = 90, tableEmptyAlpha = 0.5 })");
+    run("wheel = level:add({ class = 'ChangerWheel', name = 'wheel', startState = 'tableBusy' }) "
+        "wheel.frame = 3");
+    game().advance(900);  // the day runs
     EXPECT_EQ(rotation(), 90);
-    run("dial:onWinFinishDay()");
+    EXPECT_EQ(num("wheel.frame"), 3);
+    playToTheEnd();
     EXPECT_EQ(rotation(), 0);
-    EXPECT_EQ(S.toString(eval("dial.curStatus")), "tableEmpty");
+    EXPECT_EQ(text("dial.curStatus"), "tableEmpty");
+    EXPECT_EQ(num("wheel.frame"), 0);
     run("dial.rotation = 90; dial:status_onDeactivate(src)");
     EXPECT_EQ(rotation(), 0);
-    EXPECT_EQ(S.toString(eval("dial.curStatus")), "tableEmpty");
-
-    make("{ class = 'ChangerWheel', name = 'wheel', startState = 'tableBusy' }");
-    run("dial.frame = 3; dial:onWinFinishDay()");
-    EXPECT_EQ(eval("dial.frame").number(), 0);
+    EXPECT_EQ(text("dial.curStatus"), "tableEmpty");
 }
 
 TEST_F(DialWorld, AChangerWheelNeverPassesItsLastFrame) {

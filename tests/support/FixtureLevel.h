@@ -34,6 +34,15 @@ struct GameTest : ::testing::Test {
     std::string text(const std::string& expr) { return harness().state().toString(eval(expr)); }
     double num(const std::string& expr) { return eval(expr).numberOr(-999); }
     std::vector<std::string> of(const char* kind) { return harness().recordsOf(kind); }
+    // Plays the level until its shift has ended, the last hooks of the day included, for at
+    // most `limit` ms.
+    void playToTheEnd(int64_t limit = 60000) {
+        for (int64_t t = 0; t < limit && (of("shift").empty() || of("shift").back() != "end");
+             t += 16)
+            harness().advance(16);
+        ASSERT_FALSE(of("shift").empty());
+        ASSERT_EQ(of("shift").back(), "end");
+    }
 
   protected:
     virtual platform::Game& harness() = 0;
