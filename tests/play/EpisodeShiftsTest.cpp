@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct EpisodeShift {
     int episode, shift;
     std::vector<std::string> files;  // the steps' level modules, in play order
 };
+
+// Shown in the test list as "<episode>:<shift>".
+void PrintTo(const EpisodeShift& es, std::ostream* os) {
+    *os << es.episode << ":" << es.shift;
+}
 
 bool shipped(const std::string& module) {
     return std::filesystem::exists(std::string(VELLAMORE_DATA_DIR) + "/" + module + ".lua");
