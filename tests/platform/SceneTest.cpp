@@ -84,6 +84,25 @@ TEST_F(Scenes, ANodeTicksWhatItsClassOrItselfGivesAtTheTimeItTicks) {
         {"a.onTick = function() note('a own'); c:removeFromParent() end", {"a own"}},
         {"a.onTick = function() note('a own'); make({ class = 'Ticker', name = 'd' }) end",
          {"a own", "c class"}},
+        // Other ways to give a tick (a raw write, a parent class, a getter), a new draw order,
+        // and class, tree or unrelated changes made by a tick during the frame.
+        {"rawset(b, 'onTick', function(self) note(self.name, 'raw') end)",
+         {"a class", "b raw", "c class"}},
+        {"function Calm:onTick() note(self.name, 'calm') end", {"a class", "b calm", "c class"}},
+        {"Quiet.setGetter('onTick', function(self) return function() note('b got') end end)",
+         {"a class", "b got", "c class"}},
+        {"a.floor = 5", {"c class", "a class"}},
+        {"c.floor = -5", {"c class", "a class"}},
+        {"a.onTick = function() note('a own'); c.floor = -5 end", {"a own", "c class"}},
+        {"a.onTick = function() note('a own'); b.onTick = function() note('b new') end; "
+         "c:removeFromParent() end",
+         {"a own", "b new"}},
+        {"a.onTick = function() note('a own'); setmetatable(b, Other) end",
+         {"a own", "b other", "c class"}},
+        {"a.onTick = function() note('a own'); rawset(c, 'onTick', nil); Ticker.onTick = nil end",
+         {"a own"}},
+        {"a.onTick = function() note('a own'); local t = {onTick = 1} end", {"a own", "c class"}},
+        {"a.onTick = function() note('a own'); b:addChild(c) end", {"a own", "c class"}},
     };
     for (const char* parent : {"level.gameLayer", "scene:getDialogLayer()"}) {
         for (const Case& c : cases) {
@@ -94,7 +113,8 @@ TEST_F(Scenes, ANodeTicksWhatItsClassOrItselfGivesAtTheTimeItTicks) {
                 "function Ticker:onTick() note(self.name, 'class') end\n"
                 "Other = deriveScriptClass('OtherTicker', 'Sprite')\n"
                 "function Other:onTick() note(self.name, 'other') end\n"
-                "Quiet = deriveScriptClass('Quiet', 'Sprite')\n"
+                "Calm = deriveScriptClass('Calm', 'Sprite')\n"
+                "Quiet = deriveScriptClass('Quiet', 'Calm')\n"
                 "function make(desc) return " +
                 std::string(parent) +
                 ":newChild(desc) end\n"
