@@ -395,6 +395,9 @@ void openGlobals(State& S) {
         if (!m.isNil() && !m.isTable()) argError(S, 1, "setmetatable", "nil or table expected");
         if (t->meta() && !t->meta()->rawget("__metatable").isNil())
             S.error("cannot change a protected metatable");
+        // A script may link a table the engine already keeps (a level's event, say) to its first
+        // class, which the table's own link does not count as a class change.
+        if (t->meta() != m.table()) ++S.keyEpoch;
         t->setMeta(m.table());
         return Values(Value(t));
     });

@@ -193,3 +193,12 @@ TEST_F(Scenes, EveryLevelLoadRunsTheConstantsTheFloatersAndTheHints) {
     for (const char* global : {"achievementIds", "floaters", "hintDesc"})
         EXPECT_FALSE(st().global(global).isNil()) << global;
 }
+
+TEST_F(Scenes, ALevelsEventTicksWhatItGainsByAClassLinkedLater) {
+    // A plain table the level took as its event, linked to a class only after frames ran.
+    run("e = {} level.event = e cls = { onTick = function() note('event') end }");
+    game().advance(16);
+    run("setmetatable(e, cls)");
+    game().advance(16);
+    EXPECT_EQ(log, Strings{"event"});
+}
