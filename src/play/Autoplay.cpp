@@ -243,8 +243,7 @@ bool Autoplayer::followLights() {
 
 // What she holds, as the player saw it: a thing clicked that then left the room is carried; a
 // person clicked while she carries it took it when she went to them, else would not have it.
-void Autoplayer::watchHands(bool busy) {
-    Table* hero = game_.state().global("hero").table();
+void Autoplayer::watchHands(Table* hero, bool busy) {
     if (clicked_ && isPerson(clicked_, hero)) {
         if (carried_ && busy) {
             thanked_.push_back(clicked_);
@@ -266,10 +265,9 @@ void Autoplayer::watchHands(bool busy) {
 // While a mini-gameplay's instructions are up and people of the room take clicks: what she
 // carries is offered to the next person who has not had theirs nor refused it, else a thing
 // of the room that takes clicks is taken.
-bool Autoplayer::handOver(bool busy) {
+bool Autoplayer::handOver(Table* hero, bool busy) {
     Table* prompt = game_.find("minigameClickToContinue");
     if (busy || gone(prompt) || !prompt->get("visible"_key).truthy()) return false;
-    Table* hero = game_.state().global("hero").table();
     Table* person = nullptr;
     Table* thing = nullptr;
     bool anyone = false;
@@ -298,17 +296,17 @@ void Autoplayer::step() {
     Table* level = game_.level();
     if (!level || platform::shiftPhase(level) == platform::ShiftPhase::Closed) return;
     objectsSeen_ = false;
-    Value heroV = S.global("hero");
+    Value heroV = S.global("hero"_key);
     Table* hero = heroV.table();
     bool busy = !gone(hero) && game_.engine().scheduler.hasTasksOf(heroV);
     // A story scene: no shift is on.
     bool storyScene = platform::shiftPhase(level) == platform::ShiftPhase::Waiting;
     if (storyScene) {
         watchLights();
-        watchHands(busy);
+        watchHands(hero, busy);
     }
     if (performGesture() || answerStory(storyScene)) return;
-    if (storyScene && handOver(busy)) return;
+    if (storyScene && handOver(hero, busy)) return;
     if (gone(hero) || busy) return;
     // A payment chain goes on only while she stays at the register.
     Table* reg = level->call("getObject"_key, S.str("register")).first().table();

@@ -57,8 +57,8 @@ class Autoplayer {
     bool performGesture();
     void watchLights();
     bool followLights();
-    void watchHands(bool busy);
-    bool handOver(bool busy);
+    void watchHands(vm::Table* hero, bool busy);
+    bool handOver(vm::Table* hero, bool busy);
     const std::vector<vm::Table*>& objects();
 };
 

@@ -120,6 +120,16 @@ inline vm::Values hookValue(vm::State& S, vm::Table* obj, vm::Value f,
         all.push(v);
     return vm::callValue(S, f, all);
 }
+// A status object's hook `f`, heard with the status object, the object it watches and `extra`
+// (packed inline too: the timer dials hear every frame).
+inline vm::Values statusHook(vm::State& S, vm::Table* status, vm::Value f, vm::Table* watched,
+                             std::initializer_list<vm::Value> extra) {
+    if (!callable(f)) return {};
+    vm::Values all{vm::Value(status), vm::Value(watched)};
+    for (const vm::Value& v : extra)
+        all.push(v);
+    return vm::callValue(S, f, all);
+}
 // Calls the object's method (the object first) when it has one; no object or method, no answer.
 inline vm::Values hook(vm::State& S, vm::Table* obj, std::string_view name,
                        std::initializer_list<vm::Value> args) {

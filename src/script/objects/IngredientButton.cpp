@@ -30,6 +30,7 @@ using script::has;
 using script::hook;
 using script::spriteNamed;
 using script::stateIs;
+using script::statusHook;
 using script::taskArg;
 using script::trayOf;
 using vm::Args;
@@ -106,15 +107,8 @@ bool statusStops(State& S, Table* self, const vm::Key& name, Value& answer) {
 }
 
 void tellAllStatus(State& S, Table* self, const vm::Key& name, std::initializer_list<Value> args) {
-    for (Value each : statusObjectsOf(self)) {
-        Table* so = each.table();
-        Value f = so->get(name);
-        if (!callable(f)) continue;
-        Values all{Value(so), Value(self)};
-        for (const Value& v : args)
-            all.push(v);
-        vm::callValue(S, f, all);
-    }
+    for (Value each : statusObjectsOf(self))
+        statusHook(S, each.table(), each.table()->get(name), self, args);
 }
 
 bool usedInGameplay(Table* self) {

@@ -18,6 +18,7 @@ using engine::defineMethod;
 using script::callable;
 using script::gone;
 using script::isText;
+using script::statusHook;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -52,19 +53,12 @@ Table* statusList(State& S, Table* self) {
     return list;
 }
 
-// Each status object that has the hook hears it with the table and `extra`; the timer dials
-// hear the fraction every frame, so the arguments are packed without allocating.
+// Each status object that has the hook hears it with the table and `extra`.
 void tellAll(State& S, Table* self, const vm::Key& hookName, std::initializer_list<Value> extra) {
     Table* list = statusList(S, self);
     for (size_t i = 1; i <= list->length(); ++i) {
         Table* so = list->rawgeti(static_cast<int64_t>(i)).table();
-        if (!so) continue;
-        Value f = so->get(hookName);
-        if (!callable(f)) continue;
-        Values args{Value(so), Value(self)};
-        for (const Value& v : extra)
-            args.push(v);
-        vm::callValue(S, f, args);
+        if (so) statusHook(S, so, so->get(hookName), self, extra);
     }
 }
 
