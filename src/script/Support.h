@@ -71,6 +71,10 @@ inline vm::Table* alive(vm::Value v) {
 inline bool isText(vm::Value v, std::string_view s) {
     return v.isString() && v.str() == s;
 }
+// The same against a key: texts are interned, so one pointer compare.
+inline bool isText(vm::State& S, vm::Value v, const vm::Key& key) {
+    return v.string() == key.in(S);
+}
 
 // A text that names something (not empty).
 inline bool named(vm::Value v) {
@@ -191,7 +195,7 @@ inline vm::Table* taskArg(vm::State& S, vm::Args a, size_t i, std::string_view o
 
 // Who does the task's work: its actor, else the hero.
 inline vm::Value actorOf(vm::State& S, vm::Table* task) {
-    vm::Value actor = task ? task->get("actor") : vm::Value();
+    vm::Value actor = task ? task->get("actor"_key) : vm::Value();
     return actor.isTable() ? actor : S.global("hero"_key);
 }
 

@@ -307,11 +307,19 @@ Values restockerTick(State& S, Args a) {
             if (k.isTable() && v.truthy()) watched.push(k);
         });
     }
+    // The restocker's own flags are read again only after a queued task, the one thing here that
+    // runs other code and so may change them.
+    bool queued = false;
+    int restocking = -1;  // not read yet
+    auto isRestocking = [&] {
+        if (restocking < 0) restocking = self->get("isRestocking"_key).truthy() ? 1 : 0;
+        return restocking == 1;
+    };
     for (Value each : watched) {
         Table* obj = each.table();
         if (obj->rawget("__deleted"_key).truthy()) continue;
         bool qualifies = force;
-        if (!qualifies && !forcedOnly && !self->get("isRestocking"_key).truthy()) {
+        if (!qualifies && !forcedOnly && !isRestocking()) {
             double stock = numberField(S, obj, "stock"_key);
             qualifies = stock <= below && stock < numberField(S, obj, "maxStock"_key);
         }
@@ -331,17 +339,19 @@ Values restockerTick(State& S, Args a) {
                               {"obj", Value(obj)},
                               {"restockPos", pos},
                               {"duration", 0}}));
+        queued = true;
+        restocking = -1;
     }
     self->set("doForceRestockAll"_key, Value(false));
 
-    if (self->get("doRestocking"_key).truthy()) {
+    if (queued && self->get("doRestocking"_key).truthy()) {
         self->set("doRestocking"_key, Value(false));
         self->set("isRestocking"_key, Value(true));
         self->set("isActive"_key, Value(true));
         queue(S, self, vm::tableOf(S, {{"class", "SetTask"}, {"isRestocking", false}}));
+        restocking = -1;
     }
-    if (!self->get("isRestocking"_key).truthy() &&
-        !self->get("isWalkingToStartPosition"_key).truthy()) {
+    if (!isRestocking() && !self->get("isWalkingToStartPosition"_key).truthy()) {
         Table* walk = queue(S, self,
                             vm::tableOf(S, {{"class", "WalkToTask"},
                                             {"target", Value(point(S, waitPositionOf(S, self)))},

@@ -254,6 +254,8 @@ Values registerTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double dt = vm::arg(a, 1).numberOr(0);
     bool chain = self->get("processCustomer"_key).truthy();
+    // The state as last read; read again only after something that may change it.
+    Value state;
     if (!chain) {
         Table* counter = self->get("myCounter"_key).table();
         if (!counter) {
@@ -262,25 +264,33 @@ Values registerTick(State& S, Args a) {
                 Value c = level->call("getObject"_key, "counter").first();
                 self->set("myCounter"_key, c.isTable() ? c : Value());
             }
-            self->set("state"_key, S.str("idle"));
+            self->set("state"_key, "idle"_key.value(S));
+            state = self->get("state"_key);
         } else {
             bool waiting = counter->get("hasCustomers"_key).truthy();
-            if (waiting && textIs(self->get("state"_key), "idle")) {
-                self->set("state"_key, S.str("ask"));
+            state = self->get("state"_key);
+            if (waiting && script::isText(S, state, "idle"_key)) {
+                self->set("state"_key, "ask"_key.value(S));
                 play(S, self, "signal", 10);
                 twoStep(S, self, 80);
                 self->set("clickable"_key, Value(true));
-            } else if (!waiting && textIs(self->get("state"_key), "ask")) {
-                self->set("state"_key, S.str("idle"));
+                state = self->get("state"_key);
+            } else if (!waiting && script::isText(S, state, "ask"_key)) {
+                self->set("state"_key, "idle"_key.value(S));
                 self->set("clickable"_key, Value(true));
+                state = self->get("state"_key);
             }
         }
-        if (textIs(self->get("state"_key), "idle") && !textIs(self->get("lastState"_key), "idle")) {
+        if (script::isText(S, state, "idle"_key) &&
+            !script::isText(S, self->get("lastState"_key), "idle"_key)) {
             play(S, self, "register", 10);
             twoStep(S, self, 80);
+            state = self->get("state"_key);
         }
+    } else {
+        state = self->get("state"_key);
     }
-    self->set("lastState"_key, self->get("state"_key));
+    self->set("lastState"_key, state);
     if (chain) {
         double delay = self->get("delay"_key).numberOr(0);
         if (delay < kChainStep) {

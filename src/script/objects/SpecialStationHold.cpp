@@ -107,11 +107,12 @@ Values calculateInternalScale(State& S, Args a) {
     return {};
 }
 
-// After the decrease delay every tick takes its ms off the progress.
-void decrease(State& S, Table* self, double dt) {
+// After the decrease delay every tick takes its ms off the progress. Whether it called anything
+// (before the delay it only counts).
+bool decrease(State& S, Table* self, double dt) {
     double waited = number(self, "actualDecreaseDuration"_key) + dt;
     self->set("actualDecreaseDuration"_key, Value(waited));
-    if (waited < number(self, "decreaseStart"_key)) return;
+    if (waited < number(self, "decreaseStart"_key)) return false;
     double left = number(self, "actualHoldDuration"_key) - dt;
     if (left <= 0) {
         self->set("actualHoldDuration"_key, Value(0));
@@ -127,6 +128,7 @@ void decrease(State& S, Table* self, double dt) {
         setFillImage(S, self, kRegressImage);
     }
     self->call("calculateInternalScale"_key);
+    return true;
 }
 
 Values onTick(State& S, Args a) {
@@ -135,12 +137,16 @@ Values onTick(State& S, Args a) {
     double dt = ms.numberOr(0);
     self->hook("tick"_key, ms);
     double now = state(self);
+    // The state is read again only after a call, which may change it.
+    bool called = true;
     if (now == number(self, "STATE_APPEARING"_key)) {
         double t = number(self, "actualHoldDuration"_key) + dt;
         self->set("actualHoldDuration"_key, Value(t));
         if (t >= number(self, "appearAlphaDuration"_key)) {
             self->call("setState"_key, Value(kMouseUp));
             self->set("actualHoldDuration"_key, Value(0));
+        } else {
+            called = false;
         }
     } else if (now == kMouseDown) {
         double held = number(self, "actualHoldDuration"_key) + dt;
@@ -152,13 +158,15 @@ Values onTick(State& S, Args a) {
             self->call("calculateInternalScale"_key);
         }
     } else if (now == kMouseUp) {
-        decrease(S, self, dt);
+        called = decrease(S, self, dt);
     } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
         self->call("completeAnimationState"_key, ms);
     } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
         self->call("lastAnimationState"_key, ms);
+    } else {
+        called = false;
     }
-    if (state(self) == kMouseUp) self->call("hintControl"_key, ms);
+    if ((called ? state(self) : now) == kMouseUp) self->call("hintControl"_key, ms);
     self->call("controlCompleteGraphicAnimation"_key, ms);
     self->call("rotateSprite"_key, self->get("borderSprite"_key), ms);
     return {};

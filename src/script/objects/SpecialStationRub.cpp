@@ -137,12 +137,16 @@ Values onTick(State& S, Args a) {
     double dt = ms.numberOr(0);
     self->hook("tick"_key, ms);
     double now = state(self);
+    // The state is read again only after a call, which may change it.
+    bool called = true;
     if (now == number(self, "STATE_APPEARING"_key)) {
         double t = number(self, "actualHoldDuration"_key) + dt;
         self->set("actualHoldDuration"_key, Value(t));
         if (t >= number(self, "appearAlphaDuration"_key)) {
             self->call("setState"_key, Value(kMouseUp));
             self->set("actualHoldDuration"_key, Value(0));
+        } else {
+            called = false;
         }
     } else if (now == kMouseDown) {
         double step = self->call("calculateDistanceValue"_key).first().numberOr(0);
@@ -154,8 +158,10 @@ Values onTick(State& S, Args a) {
         self->call("completeAnimationState"_key, ms);
     } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
         self->call("lastAnimationState"_key, ms);
+    } else {
+        called = false;
     }
-    if (state(self) == kMouseUp) self->call("hintControl"_key, ms);
+    if ((called ? state(self) : now) == kMouseUp) self->call("hintControl"_key, ms);
     self->call("controlCompleteGraphicAnimation"_key, ms);
     self->call("rotateSprite"_key, self->get("borderSprite"_key), ms);
     return {};

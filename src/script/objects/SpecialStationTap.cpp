@@ -110,8 +110,11 @@ Values onTick(State& S, Args a) {
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
     self->hook("tick"_key, ms);
-    self->set("lastTapAnimation"_key, Value(number(self, "lastTapAnimation"_key) + dt));
+    double sinceTap = number(self, "lastTapAnimation"_key) + dt;
+    self->set("lastTapAnimation"_key, Value(sinceTap));
     double now = state(self);
+    // The state is read again only after a call, which may change it.
+    bool called = false;
     if (now == number(self, "STATE_APPEARING"_key)) {
         double t = number(self, "actualTime"_key) + dt;
         self->set("actualTime"_key, Value(t));
@@ -119,20 +122,23 @@ Values onTick(State& S, Args a) {
             self->call("setState"_key, Value(kClickable));
             self->set("actualTime"_key, Value(0));
             self->set("showHintTime"_key, Value(0));
+            called = true;
         }
     } else if (now == kClickable) {
         double after = number(self, "playIdleAfter"_key);
-        if (after > 0 && self->get("playedTap"_key).isFalse() &&
-            number(self, "lastTapAnimation"_key) > after) {
+        if (after > 0 && self->get("playedTap"_key).isFalse() && sinceTap > after) {
             self->set("playedTap"_key, Value(true));
             self->call("playIdleAnimations"_key);
+            called = true;
         }
     } else if (now == number(self, "STATE_COMPLETE_ANIMATION"_key)) {
         self->call("completeAnimationState"_key, ms);
+        called = true;
     } else if (now == number(self, "STATE_LAST_ANIMATION"_key)) {
         self->call("lastAnimationState"_key, ms);
+        called = true;
     }
-    if (state(self) == kClickable) self->call("hintControl"_key, ms);
+    if ((called ? state(self) : now) == kClickable) self->call("hintControl"_key, ms);
     self->call("controlCompleteGraphicAnimation"_key, ms);
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "script/Support.h"
 #include "vm/Evaluator.h"
 
 namespace {
@@ -27,9 +28,15 @@ Table* selfOf(State& S, Args a, const char* op) {
     return t;
 }
 
-std::string curStatus(Table* self) {
+// The dial's shown state (`curStatus`), as far as the hand cares.
+enum class Shown { Other, Prepare, Ready, Decay };
+
+Shown curStatus(State& S, Table* self) {
     Value v = self->get("curStatus"_key);
-    return v.isString() ? std::string(v.str()) : std::string();
+    if (script::isText(S, v, "prepare"_key)) return Shown::Prepare;
+    if (script::isText(S, v, "ready"_key)) return Shown::Ready;
+    if (script::isText(S, v, "decay"_key)) return Shown::Decay;
+    return Shown::Other;
 }
 
 // The status object's look, then the dial's reset. A dial never fits its state animation to a
@@ -41,7 +48,7 @@ vm::Native dialUpdate(Reset reset) {
         Value args[] = {Value(self), vm::arg(a, 1), vm::arg(a, 2), vm::arg(a, 3)};
         vm::callValue(S, base, Args(args, 4));
         Value state = vm::arg(a, 1);
-        if (state.isString() && state.str() == "inactive") {
+        if (script::isText(S, state, "inactive"_key)) {
             if (reset == Reset::Rotation) self->set("rotation"_key, Value(0));
             if (reset == Reset::Frame) self->set("frame"_key, Value(0));
         }
@@ -49,34 +56,34 @@ vm::Native dialUpdate(Reset reset) {
     };
 }
 
-double cookerFraction(const std::string& st, double f) {
-    if (st == "prepare") return f / 3;
-    if (st == "ready") return 1.0 / 3 + f / 3;
-    if (st == "decay") return 2.0 / 3 + f / 3;
+double cookerFraction(Shown st, double f) {
+    if (st == Shown::Prepare) return f / 3;
+    if (st == Shown::Ready) return 1.0 / 3 + f / 3;
+    if (st == Shown::Decay) return 2.0 / 3 + f / 3;
     return 0;
 }
 
-double fueledFraction(const std::string& st, double f) {
-    if (st == "prepare") return f / 3;
-    if (st == "ready") return 1.0 / 3 + 2 * f / 3;
+double fueledFraction(Shown st, double f) {
+    if (st == Shown::Prepare) return f / 3;
+    if (st == Shown::Ready) return 1.0 / 3 + 2 * f / 3;
     return 0;
 }
 
 // Ready spans n/(n+1) of a turn and decay the last 1/(n+1) for a product that goes through n
 // stages before it decays; without stages ready is a whole turn and decay stands at the end.
-double changerFraction(const std::string& st, double f, Value followed) {
+double changerFraction(Shown st, double f, Value followed) {
     Table* src = followed.table();
     bool staged = src && src->get("decayStage"_key).truthy();
-    if (st == "prepare") return 0;
+    if (st == Shown::Prepare) return 0;
     if (staged) {
         Table* stages = src->get("stages"_key).table();
         double n = stages ? static_cast<double>(stages->length()) : 0;
-        if (st == "ready") return n * f / (n + 1);
-        if (st == "decay") return (n + f) / (n + 1);
+        if (st == Shown::Ready) return n * f / (n + 1);
+        if (st == Shown::Decay) return (n + f) / (n + 1);
         return f;
     }
-    if (st == "ready") return f;
-    if (st == "decay") return 1;
+    if (st == Shown::Ready) return f;
+    if (st == Shown::Decay) return 1;
     return f;
 }
 
@@ -92,7 +99,7 @@ Values cookerFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
     if (fractionArg(a, f))
-        self->set("rotation"_key, Value(360 * cookerFraction(curStatus(self), f)));
+        self->set("rotation"_key, Value(360 * cookerFraction(curStatus(S, self), f)));
     return {};
 }
 
@@ -100,7 +107,7 @@ Values fueledFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
     if (fractionArg(a, f))
-        self->set("rotation"_key, Value(360 * fueledFraction(curStatus(self), f)));
+        self->set("rotation"_key, Value(360 * fueledFraction(curStatus(S, self), f)));
     return {};
 }
 
@@ -115,7 +122,8 @@ Values changerFractionHook(State& S, Args a) {
     Table* self = selfOf(S, a, "status_onUpdateStatusFraction");
     double f = 0;
     if (fractionArg(a, f))
-        self->set("rotation"_key, Value(360 * changerFraction(curStatus(self), f, vm::arg(a, 1))));
+        self->set("rotation"_key,
+                  Value(360 * changerFraction(curStatus(S, self), f, vm::arg(a, 1))));
     return {};
 }
 
@@ -125,8 +133,8 @@ Values wheelFractionHook(State& S, Args a) {
     double f = 0;
     if (!fractionArg(a, f)) return {};
     double count = self->get("frameCount"_key).numberOr(1);
-    double frame =
-        std::min(count - 1, std::floor(count * changerFraction(curStatus(self), f, vm::arg(a, 1))));
+    double frame = std::min(
+        count - 1, std::floor(count * changerFraction(curStatus(S, self), f, vm::arg(a, 1))));
     self->set("frame"_key, Value(std::max(0.0, frame)));
     return {};
 }
