@@ -59,6 +59,9 @@ class Engine {
     double cursorOnceX = 0, cursorOnceY = 0;
     Table* scene = nullptr;  // the scene on screen (newScene), under the root
     std::string textFolder;  // the language folder the registry `texts` was last filled from
+    // The level's cutscene file ("script/animations/room1_1_animations"), "" without one: a
+    // cutscene row that fails names it.
+    std::string cutsceneFile;
 
     void record(std::string kind, std::string text);
     void log(const std::string& text);

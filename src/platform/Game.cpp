@@ -151,11 +151,15 @@ Table* Game::loadLevel(const LevelSetup& setup) {
     // "script/animations/<level>_animations" where there is one.
     if (!setup.cutscenes.empty()) {
         engine::runModule(S, setup.cutscenes);
+        engine_->cutsceneFile = setup.cutscenes;
     } else if (setup.script.starts_with(kLevelFolder)) {
         std::string own =
             "script/animations/" + setup.script.substr(kLevelFolder.size()) + "_animations";
         Value run = engine::loadModule(S, S.str(own), Value(false));
-        if (run.isFunction()) S.call(run, {});
+        if (run.isFunction()) {
+            S.call(run, {});
+            engine_->cutsceneFile = own;
+        }
     }
     if (setup.episode > 0 || setup.asItsShift) {
         auto [episode, shift] = setup.episode > 0 ? std::pair(setup.episode, setup.shift)

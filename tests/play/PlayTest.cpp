@@ -270,6 +270,16 @@ TEST(Play, DataErrorsNameTheFileAndLine) {
         << errorFor("play_broken_script");
 }
 
+TEST(Play, ASceneRowThatFailsNamesItsFileSceneAndRow) {
+    play::PlayOptions o;
+    o.level = "play_broken_scene";
+    o.dataRoots = {std::string(VELLAMORE_FIXTURES) + "/data", VELLAMORE_DATA_DIR};
+    play::Session session(o);
+    EXPECT_EQ(errorOf([&] { session.run([](const std::string&) {}); }),
+              "script/animations/play_broken_scene_animations.lua: cutscene 'preShift', row 3 "
+              "(PositionTask of 'obrec', who is not in the level): assertion failed!");
+}
+
 TEST(Play, TheLevelsStartMoodItsUpgradesAndItsDoorReachTheGroupsItSpawns) {
     struct Case {
         const char* bought;  // a shop group the player has bought, as script text

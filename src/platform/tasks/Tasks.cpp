@@ -5,6 +5,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/ObjectExtensions.h"
 #include "platform/Engine.h"
+#include "platform/nodes/Sprites.h"
 #include "platform/tasks/WorkTasks.h"
 
 namespace platform {
@@ -416,6 +417,9 @@ void Scheduler::begin(Item* it, bool skipMode) {
     Value r;
     try {
         r = task->call("start"_key).first();
+    } catch (const vm::ScriptError& e) {
+        starting_ = outer;
+        rethrowAtRow(it, e);
     } catch (...) {
         starting_ = outer;
         throw;
@@ -450,8 +454,12 @@ void Scheduler::end(Item* it, bool cancelled) {
             stopWalk(engine_, *it, it->actor, false);
         }
         if (it->started) {
-            if (cancelled) task->call("cancel"_key);
-            task->call("finish"_key);
+            try {
+                if (cancelled) task->call("cancel"_key);
+                task->call("finish"_key);
+            } catch (const vm::ScriptError& e) {
+                rethrowAtRow(it, e);
+            }
         }
         if (skipMode) --skippingDepth_;
         task->rawset("__deleted"_key, Value(true));
@@ -529,12 +537,38 @@ void Scheduler::update(double ms) {
             pump();
             continue;
         }
-        Value done = it->self->call("update"_key, Value(ms)).first();
+        Value done;
+        try {
+            done = it->self->call("update"_key, Value(ms)).first();
+        } catch (const vm::ScriptError& e) {
+            rethrowAtRow(it, e);
+        }
         if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
         pump();
     }
     snapshot_ = std::move(snapshot);
     pump();
+}
+
+void Scheduler::rethrowAtRow(const Item* it, const vm::ScriptError& e) {
+    vm::State& S = engine_.state;
+    Table* task = it->self;
+    Value row = task->get("animationID"_key), cutscene = task->get("animName"_key);
+    std::string message = e.what();
+    // A loose task has no row to name, and an error from a row inside this one's start names
+    // its own already.
+    if (engine_.cutsceneFile.empty() || !row.isNumber() || !cutscene.isString() ||
+        message.starts_with(engine_.cutsceneFile + ".lua: "))
+        throw;
+    std::string place = engine_.cutsceneFile + ".lua: cutscene '" + std::string(cutscene.str()) +
+                        "', row " + S.toString(row) + " (" + S.toString(task->get("className"_key));
+    if (it->actor)
+        place += " of '" + recordName(Value(it->actor)) + "'";
+    else if (it->actorValue.isString())
+        place += " of '" + std::string(it->actorValue.str()) + "', who is not in the level";
+    // Scripts that catch it still see the error they raised.
+    Value raised = e.value().isNil() ? Value(S.str(message)) : e.value();
+    throw vm::ScriptError(place + "): " + message, raised);
 }
 
 bool Scheduler::anyTask(const std::function<bool(const Item&)>& pred) const {

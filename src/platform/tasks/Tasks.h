@@ -133,6 +133,8 @@ class Scheduler {
     void startGroup(Item* g);
     void memberEnded(Item* container);
     void notify(const char* hook, Table* arg);
+    // Rethrows a task's error with the place of its cutscene row in front of the message.
+    [[noreturn]] void rethrowAtRow(const Item* task, const vm::ScriptError& e);
     void dequeue(Item* task);
     std::deque<Item*>* queueOf(const Item* task);
 
