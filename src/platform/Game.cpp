@@ -4,6 +4,7 @@
 
 #include "engine/Modules.h"
 #include "platform/level/Description.h"
+#include "platform/level/ProductSources.h"
 #include "platform/level/Progression.h"
 #include "platform/profile/Player.h"
 #include "platform/scenes/Scene.h"
@@ -53,6 +54,20 @@ void Game::releaseOn(std::string_view name) {
 void Game::clickOn(std::string_view name) {
     auto [x, y] = pointOn(name);
     click(x, y);
+}
+
+void Game::clickOnTrayProduct(std::string_view carrier, size_t index) {
+    Table* who = find(carrier);
+    for (Table* tray : levelTrays(level_)) {
+        Table* products = tray->get("products"_key).table();
+        double x = 0, y = 0;
+        if (nodeOf(tray)->parent != who || !products || index < 1 || index > products->length() ||
+            !trayProductPoint(tray, static_cast<double>(index - 1), x, y))
+            continue;
+        click(x, y);
+        return;
+    }
+    state_->error("'" + std::string(carrier) + "' carries no product " + std::to_string(index));
 }
 
 std::vector<std::string> Game::recordLines(const std::set<std::string, std::less<>>& kinds) const {

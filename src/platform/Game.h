@@ -85,6 +85,9 @@ class Game {
     void pressOn(std::string_view name);
     void releaseOn(std::string_view name);
     void clickOn(std::string_view name);
+    // A click on the product at `index` (from 1) of the tray the named character carries, where
+    // the tray shows it (an error when it carries no such product).
+    void clickOnTrayProduct(std::string_view carrier, size_t index);
     // The next cursor poll (`WM.getMouseCursorPos`) answers this position, once.
     void reportCursorOnce(double x, double y) {
         engine_->cursorOnce = true;

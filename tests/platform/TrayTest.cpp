@@ -102,6 +102,36 @@ TEST_F(Trays, ProductsFillTheTrayAndLeaveItTowardATarget) {
     EXPECT_FALSE(eval("level:isValidProduct('#a', false)").truthy());
 }
 
+// The products shown in a row above the hero: a click on one takes it off the tray and tells
+// the level; a product nobody takes back leaves toward nobody.
+TEST_F(Trays, AClickOnAShownProductTakesItOffTheTray) {
+    run("p1 = tray:commitProduct(hero, '#c', { x = 0, y = 0 }, c) "
+        "p2 = tray:commitProduct(hero, '#a#b', { x = 0, y = 0 }, b)");
+    game.engine().records.clear();
+    game.clickOnTrayProduct("merevinn", 2);  // shown 40 to the right of the first
+    EXPECT_EQ(game.recordsOf("tray"), (Strings{"take off #a#b merevinn", "remove #a#b to -"}));
+    EXPECT_EQ(eval("#tray.products").number(), 1);
+    EXPECT_EQ(eval("tray.products[1]"), eval("p1"));
+
+    // A level that answers it has handled the removal keeps the product from being thrown away.
+    run("function level:onRemoveProductFromTray(t, p) heard = t == tray and p.name return true "
+        "end");
+    game.engine().records.clear();
+    game.click(100, 380);  // the first product: 120 above the hero
+    EXPECT_EQ(S.toString(eval("heard")), "#c");
+    EXPECT_EQ(game.recordsOf("tray"), (Strings{"take off #c merevinn"}));
+    EXPECT_EQ(eval("#tray.products").number(), 1);
+
+    // Pressed on the product and released off it, or beside the row: nothing is taken.
+    run("heard = nil");
+    game.press(100, 380);
+    game.release(200, 380);
+    game.click(141, 380);
+    game.click(100, 339);
+    EXPECT_TRUE(eval("heard").isNil());
+    EXPECT_EQ(eval("#tray.products").number(), 1);
+}
+
 TEST_F(Trays, StockAndShownStockMoveApart) {
     EXPECT_TRUE(eval("a.usesStock").truthy());
     EXPECT_FALSE(eval("b.usesStock").truthy());

@@ -398,20 +398,35 @@ TEST_F(Sources, AnActorWithoutATrayIsReported) {
 }
 
 TEST_F(Sources, AProductRemovedFromTheTrayComesBackToItsSource) {
+    // The sources' answers to the level's removal chain are kept.
     run(R"(src6.removeTrayHandler = "self"
-           src6.stock = 0
            src6.worth = 2
-           src6.state = "inactive"
-           local tray = level:getTray(hero)
-           product = tray:commitProduct(hero, "#s1-7", { x = 0, y = 0 }, src6)
-           handled, goOn = src6:onRemoveProductFromTray(tray, product))");
+           for _, src in ipairs({ src6, src4 }) do
+               local own = src.onRemoveProductFromTray
+               src.onRemoveProductFromTray = function(self, tray, product)
+                   handled, goOn = own(self, tray, product)
+                   return handled, goOn
+               end
+           end)");
+    for (const char* name : {"src6", "src6", "src6", "src4"})
+        clickAndWork(name);  // "#s1-6#s1-6" from src6, then "#s1-6#s1-4" from src4
+    EXPECT_EQ(text("level:getTray(hero).products[1].source.name"), "src6");
+    EXPECT_EQ(num("src6.stock"), 0);
+    run("src6.state = 'inactive'");
+    game().clickOnTrayProduct("merevinn", 1);
     EXPECT_TRUE(eval("handled").truthy());
     EXPECT_TRUE(eval("goOn").isFalse());
     EXPECT_EQ(num("src6.stock"), 2);
     EXPECT_EQ(num("src6:getDisplayStock()"), 2);
     EXPECT_EQ(text("src6.state"), "prepare");
+    EXPECT_EQ(num("#level:getTray(hero).products"), 1);
+    // src4 names no one to take its product back: the product is thrown away.
+    game().clickOnTrayProduct("merevinn", 1);
+    EXPECT_TRUE(eval("handled").isFalse());
     EXPECT_EQ(num("#level:getTray(hero).products"), 0);
-    EXPECT_TRUE(run("return src4:onRemoveProductFromTray(level:getTray(hero), product)").isFalse());
+    Strings tray = of("tray");
+    EXPECT_NE(std::find(tray.begin(), tray.end(), "remove #s1-6#s1-6 to src6"), tray.end());
+    EXPECT_NE(std::find(tray.begin(), tray.end(), "remove #s1-6#s1-4 to -"), tray.end());
 }
 
 // ---- names, use chains and the maker query ----

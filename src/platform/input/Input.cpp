@@ -5,6 +5,7 @@
 
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
+#include "platform/level/ProductSources.h"
 #include "platform/level/Story.h"
 #include "platform/nodes/Geometry.h"
 #include "platform/nodes/Objects.h"
@@ -122,7 +123,9 @@ void Pointer::press(double x, double y) {
     e_.cursorY = y;
     down_ = true;
     e_.lastInput = e_.now;
+    // The products shown on a tray take what reaches no object.
     pressed_ = hitTest(e_, x, y);
+    trayPressed_ = pressed_ ? TrayProduct{} : trayProductAt(e_, x, y);
     // A press is where the pointer is (a touch has no move before it): the pressed object is
     // the hovered one from now on, so leaving it gives its `onMouseOut`. It hears its press,
     // not an `onMouseOver`.
@@ -130,7 +133,8 @@ void Pointer::press(double x, double y) {
         hover_ = pressed_;
         if (Table* level = levelOf(e_)) level->set("mouseOverObject"_key, Value(hover_));
     }
-    e_.record("input", "press " + where(x, y) + " " + recordName(Value(pressed_)));
+    e_.record("input", "press " + where(x, y) + " " +
+                           (trayPressed_.product ? "tray product" : recordName(Value(pressed_))));
     if (pressed_) pressed_->hook("onMouseDown"_key, Value(x), Value(y));
     if (Table* level = levelOf(e_)) level->hook("onMouseDown"_key, Value(x), Value(y));
     if (Table* ev = eventOf(e_)) ev->hook("onMouseDown"_key, Value(x), Value(y));
@@ -150,14 +154,26 @@ void Pointer::release(double x, double y) {
     e_.cursorX = x;
     e_.cursorY = y;
     Table* hit = hitTest(e_, x, y);
+    TrayProduct onTray = hit ? TrayProduct{} : trayProductAt(e_, x, y);
+    TrayProduct trayPressed = down_ ? trayPressed_ : TrayProduct{};
     Table* through = hitNode(e_, x, y);
     Table* pressed = down_ ? pressed_ : nullptr;
     bool wasDown = down_;
     down_ = false;
     pressed_ = nullptr;
-    e_.record("input", "release " + where(x, y) + " " + recordName(Value(hit)));
+    trayPressed_ = {};
+    e_.record("input", "release " + where(x, y) + " " +
+                           (onTray.product ? "tray product" : recordName(Value(hit))));
     if (alive(pressed)) pressed->hook("onMouseUp"_key, Value(x), Value(y));
-    if (wasDown && hit == pressed) {
+    if (onTray.product || trayPressed.product) {
+        // A product pressed and released on takes it off its tray, unless a running task takes
+        // the click or a story keeps the level from the player.
+        if (onTray.product == trayPressed.product && !e_.scheduler.click() &&
+            clickPassesStory(e_, onTray.tray)) {
+            e_.record("click", "tray product");
+            takeOffTray(e_, onTray);
+        }
+    } else if (wasDown && hit == pressed) {
         if (isStoryControl(e_, hit)) {
             // The story's skip button answers before any task can take the click.
             e_.record("click", recordName(Value(hit)));

@@ -2,6 +2,7 @@
 // hit-testing over the scene tree.
 #pragma once
 
+#include "platform/level/ProductSources.h"
 #include "vm/State.h"
 
 namespace platform {
@@ -43,6 +44,8 @@ class Pointer {
     // object (or both hit nothing) a click, which the running tasks are offered first and the
     // object's `onClick` gets when none took it (during a story only dialogs and the story's
     // controls get it; the skip button before the tasks); then the level's `onMouseUp(x, y)`.
+    // The products shown on a tray take what reaches no object: pressed and released on the
+    // same one, the click takes it off the tray (takeOffTray), under the same rules.
     void release(double x, double y);
     void click(double x, double y) {
         press(x, y);
@@ -55,6 +58,7 @@ class Pointer {
 
     Engine& e_;
     Table* pressed_ = nullptr;
+    TrayProduct trayPressed_;
     Table* hover_ = nullptr;
     bool down_ = false;
 };

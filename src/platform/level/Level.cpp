@@ -854,4 +854,12 @@ double shiftElapsed(Table* level) {
     return rt ? rt->elapsed : 0;
 }
 
+std::vector<Table*> levelTrays(Table* level) {
+    std::vector<Table*> out;
+    if (LevelRuntime* rt = runtimeOf(level))
+        for (auto& [owner, tray] : rt->trays)
+            if (!tray->rawget("__deleted"_key).truthy()) out.push_back(tray);
+    return out;
+}
+
 }  // namespace platform

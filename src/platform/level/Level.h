@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "vm/State.h"
 
@@ -13,6 +14,9 @@ using vm::Table;
 using vm::Value;
 
 class Engine;
+
+// The trays the level's characters carry (live ones), in the order they were made.
+std::vector<Table*> levelTrays(Table* level);
 
 // Where a level stands in its life; a shift starts once and ends once.
 enum class ShiftPhase {

@@ -11,6 +11,7 @@
 #include "engine/ClassSystem.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animation.h"
+#include "platform/level/Level.h"
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
@@ -433,6 +434,55 @@ std::string listText(State& S, Table* actor, const std::vector<Table*>& list) {
 
 }  // namespace
 
+bool trayProductPoint(Table* tray, double slot, double& x, double& y) {
+    Node* n = nodeOf(tray);
+    Node* carrier = n ? nodeOf(n->parent) : nullptr;
+    if (!carrier) return false;
+    x = carrier->x + kTrayProductStep * slot;
+    y = carrier->y - kTrayProductRise;
+    return true;
+}
+
+TrayProduct trayProductAt(Engine& e, double x, double y) {
+    Table* level = e.state.global("level"_key).table();
+    if (!level) return {};
+    for (Table* tray : levelTrays(level)) {
+        Node* n = nodeOf(tray);
+        if (!n->visible || !n->enabled) continue;
+        Table* products = productsOf(e.state, tray);
+        for (size_t i = 1; i <= products->length(); ++i) {
+            double px = 0, py = 0;
+            if (!trayProductPoint(tray, static_cast<double>(i - 1), px, py)) break;
+            if (std::abs(x - px) <= kTrayProductStep / 2 &&
+                std::abs(y - py) <= kTrayProductStep / 2)
+                return {tray, products->rawgeti(static_cast<int64_t>(i)).table()};
+        }
+    }
+    return {};
+}
+
+void takeOffTray(Engine& e, TrayProduct taken) {
+    State& S = e.state;
+    Table* level = S.global("level"_key).table();
+    if (!level || !taken.product) return;
+    auto onTray = [&] {
+        Table* products = productsOf(S, taken.tray);
+        for (size_t i = 1; i <= products->length(); ++i)
+            if (products->rawgeti(static_cast<int64_t>(i)).table() == taken.product) return true;
+        return false;
+    };
+    if (!onTray()) return;
+    Node* n = nodeOf(taken.tray);
+    e.record("tray", "take off " + S.concatText(taken.product->rawget("name"_key)) + " " +
+                         recordName(Value(n ? n->parent : nullptr)));
+    Value handled =
+        level->hook("onRemoveProductFromTray"_key, Value(taken.tray), Value(taken.product)).first();
+    // What no handler took back leaves the tray toward nobody.
+    if (!handled.truthy() && onTray())
+        taken.tray->call("removeProductsToTarget"_key, Value(vm::listOf(S, {Value(taken.product)})),
+                         Value());
+}
+
 void registerTrayClass(Engine& e) {
     State& S = e.state;
     Table* tr = registerEngineClass(e, "Tray", "Sprite");
@@ -509,12 +559,12 @@ void registerTrayClass(Engine& e) {
         engineOf(S).record("tray", "commit " + listText(S, actor, list));
         return Values(Value(true));
     });
-    // Products sit in a row above the carrier.
+    // The next product's place in the row above the carrier.
     defineMethod(tr, "getProductScreenPos", [](State& S, Args a) {
         Table* tray = trayArg(S, a, "getProductScreenPos");
-        Node* actor = nodeOf(vm::arg(a, 1));
-        double slot = static_cast<double>(productsOf(S, tray)->length());
-        double x = actor ? actor->x + 40 * slot : 0, y = actor ? actor->y - 120 : 0;
+        double x = 0, y = 0;
+        if (nodeOf(vm::arg(a, 1)))
+            trayProductPoint(tray, static_cast<double>(productsOf(S, tray)->length()), x, y);
         return Values(Value(vm::tableOf(S, {{"x", x}, {"y", y}})));
     });
     defineMethod(tr, "commitProduct", [](State& S, Args a) {

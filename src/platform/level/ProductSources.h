@@ -22,6 +22,24 @@ void registerProductSourceClass(Engine& e);
 // `isValidProductOrStart` on `Level`. Runs after `Level` is registered.
 void registerTrayClass(Engine& e);
 
+// A product shown on a tray: the products stand in a row above their carrier, the first at the
+// carrier's point moved `kTrayProductRise` up, each next one `kTrayProductStep` to the right,
+// each in a slot `kTrayProductStep` wide and high around its point.
+constexpr double kTrayProductStep = 40;
+constexpr double kTrayProductRise = 120;
+struct TrayProduct {
+    Table* tray = nullptr;
+    Table* product = nullptr;
+};
+// Where the product at `slot` (from 0) of a carried tray is shown; false for a tray no node
+// carries.
+bool trayProductPoint(Table* tray, double slot, double& x, double& y);
+// The product of a tray of the running level whose slot holds the point, or none.
+TrayProduct trayProductAt(Engine& e, double x, double y);
+// The player takes a product off its tray: the level's `onRemoveProductFromTray(tray, product)`
+// hears it (its source may take it back); a product nobody took back is thrown away.
+void takeOffTray(Engine& e, TrayProduct taken);
+
 // Registers `setupProductChoiceEffects` on `Level`. Runs after `Level` is registered.
 void registerProductEffects(Engine& e);
 
