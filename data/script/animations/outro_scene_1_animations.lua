@@ -1,4 +1,4 @@
--- The roof garden at dusk: Tovin has collapsed and Haskel weeps beside him. Merevinn runs in
+-- The ward corridor at dusk: Tovin has collapsed and Haskel weeps beside him. Merevinn runs in
 -- and kneels over him, and the player brings him back in six gestures, a rub, a tap, two
 -- holds, a rub and a tap, until he wakes and the story closes.
 animationsDesc = animationsDesc or {}

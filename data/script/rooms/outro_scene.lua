@@ -1,6 +1,7 @@
--- The hospital's roof garden at dusk, where the story ends: the bench under the pergola, the
--- planters, the town's lights beyond the railing. Tovin waits by the bench; the three story
--- gestures (a rub, a hold and a tap) are placed beside him as the scene asks for each.
+-- The ward corridor by the staff cloakroom at dusk, where the story ends: the coat pegs by the
+-- cloakroom door, the bench under the tall window, the town's lights beyond its panes. Tovin
+-- lies by the bench; the three story gestures (a rub, a hold and a tap) are placed beside him
+-- as the scene asks for each.
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3 }
 levelDesc.initPos = { x = 1200, y = 1000 }
@@ -20,12 +21,13 @@ levelDesc.exits = { { x = 2600, y = 1100 } }
 levelDesc.possibleProducts = {}
 levelDesc.hero = { class = "PimCharacter", name = "merevinn", x = 1400, y = 1050, walkSpeed = 300 }
 levelDesc.objects = {
-    { class = "Sprite", name = "roof_pergola", baseAnimation = "outro_pergola", x = 1150, y = 600 },
-    { class = "Sprite", name = "roof_bench", baseAnimation = "outro_bench", x = 1150, y = 960 },
-    { class = "Sprite", name = "roof_planters", baseAnimation = "outro_planters", x = 400,
-      y = 1100 },
-    { class = "Sprite", name = "town_lights", baseAnimation = "outro_town_lights", x = 1900,
-      y = 400 },
+    { class = "Sprite", name = "town_lights", baseAnimation = "outro_town_lights", x = 1150,
+      y = 520 },
+    { class = "Sprite", name = "corridor_window", baseAnimation = "outro_window", x = 1150,
+      y = 560 },
+    { class = "Sprite", name = "corridor_bench", baseAnimation = "outro_bench", x = 1150, y = 960 },
+    { class = "Sprite", name = "cloakroom_pegs", baseAnimation = "outro_coat_pegs", x = 400,
+      y = 700 },
     { class = "PimCharacter", name = "tovin", traits = "tovin", baseAnimation = "tovin",
       x = 1159, y = 1019, floor = -20 },
     -- The gestures run twice each; their own sizes stay small, the scene is about Tovin.

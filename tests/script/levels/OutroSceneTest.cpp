@@ -1,4 +1,4 @@
-// The outro as shipped: Tovin down on the roof garden, brought back by six gestures the player
+// The outro as shipped: Tovin down in the ward corridor, brought back by six gestures the player
 // performs in turn (a rub, a tap, two holds, a rub and a tap), each played out on Tovin, and the
 // scene moving on once he is awake and the last lines are said.
 #include <gtest/gtest.h>

@@ -91,7 +91,7 @@ TEST_F(ShippedRoom, TheIntroDriveRainsInsideItsMasks) {
         EXPECT_EQ(text("level:getSpriteExt('" + std::string(name) + "') ~= nil"), "true") << name;
 }
 
-TEST_F(ShippedRoom, TheRoofGardenHoldsTovinAndTheThreeStoryGestures) {
+TEST_F(ShippedRoom, TheCorridorHoldsTovinAndTheThreeStoryGestures) {
     loadRoom("outro_scene");
     EXPECT_EQ(text("level:getObject('tovin').className"), "PimCharacter");
     EXPECT_EQ(text("level:getObject('story_gesture_rub1').className"), "SpecialStationRub");
