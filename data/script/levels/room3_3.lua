@@ -1,4 +1,4 @@
--- A shift in the children's ward on the day the night light breaks.
+-- A shift in the children's ward on the day bed four comes down.
 -- Every patient comes with a set treatment check; the broken equipment takes 45 seconds of
 -- work to mend.
 doRoomFiles("room3")

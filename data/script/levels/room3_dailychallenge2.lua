@@ -6,7 +6,7 @@ doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
 
--- The night light by the beds works today; nothing on the ward is broken.
+-- Bed four is on its legs today; nothing on the ward is broken.
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do
     if desc.name ~= "fix_obj1" then working[#working + 1] = desc end

@@ -6,7 +6,7 @@ doRoomFiles("room3")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
 
--- The night light by the beds works today; nothing on the ward is broken. A visitor's stool
+-- Bed four is on its legs today; nothing on the ward is broken. A visitor's stool
 -- stands beside every bed and chair.
 local working = {}
 for _, desc in ipairs(levelDesc.objects) do

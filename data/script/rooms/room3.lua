@@ -3,8 +3,9 @@
 -- medicine trolley holds the syrup "#s3-2", the ointment "#s3-4" and the cold pack "#s3-5"; the
 -- nurse mixes the soothing drops on the tray from the base "#s3-6" and the flavours "#s3-7"
 -- (cherry) and "#s3-8" (mint). The plaster box ("character5") and the splinter tweezers
--- ("characterch3removal") are the doctor's own work at a chair. The night light "fix_obj1" by
--- the beds breaks now and then; mended, it glows as "fix_obj1_done".
+-- ("characterch3removal") are the doctor's own work at a chair. Bed four, by the beds, comes
+-- down now and then when the boys bounce on it: "fix_obj1" is the bed on the floor, and
+-- mended it stands made up again as "fix_obj1_done", as it stands on every other day.
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3, shiftDuration = 240000, heartDuration = 8000 }
 levelDesc.initPos = { x = 2250, y = 1250 }
@@ -63,9 +64,9 @@ levelDesc.objects = {
       x = 1630, y = 250, workDuration = 1500, initialState = "available",
       workPos = { x = 1630, y = 380 } },
 
-    { class = "FixableObject", name = "fix_obj1", x = 700, y = 930, width = 120, height = 120,
-      frameCount = 5, workPos = { x = 700, y = 1040 } },
-    { class = "Sprite", name = "fix_obj1_done", baseAnimation = "night_light_glow", x = 700,
+    { class = "FixableObject", name = "fix_obj1", baseAnimation = "bed_collapsed", x = 700,
+      y = 930, width = 120, height = 120, frameCount = 5, workPos = { x = 700, y = 1040 } },
+    { class = "Sprite", name = "fix_obj1_done", baseAnimation = "bed_made_up", x = 700,
       y = 900 },
 
     { class = "CashRegister", name = "register", x = 1900, y = 600, workDuration = 400,

@@ -3,9 +3,9 @@
 -- ("#s4-1", "#s4-3", "#s4-5", "#s4-6", "#s4-7", "#s4-9"), the cleanser "#s4-2" that goes on
 -- before the barrier cream (mixed on the tray into "#s4-2#s4-3"). The laser ("character7"), the
 -- nitrogen flask ("character8") and the vitamin shots ("characterch4vitamin") are the doctor's
--- own treatments. The cooling unit "fix_obj1" breaks on hot days; in the repair bay by the
--- window stand the spare stations ("fix_" and the station's name), which take the look of the
--- stations they replace.
+-- own treatments. The lasers' cooling unit "fix_obj1" overheats now and then; in the repair bay
+-- by the window stand the spare stations ("fix_" and the station's name), which take the look
+-- of the stations they replace.
 levelDesc = levelDesc or {}
 levelDesc.values = { maxTraySize = 3, shiftDuration = 240000, heartDuration = 8000 }
 levelDesc.initPos = { x = 2250, y = 1250 }

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Texts.h"
 #include "support/ShippedData.h"
 
 namespace {
+
+using Strings = std::vector<std::string>;
 
 struct FixLevel {
     const char* name;
@@ -88,6 +91,54 @@ TEST_F(ShippedShift, TheFussyBabySettledBringsOutTheSecondBench) {
     EXPECT_EQ(text("level:getObject('table_wait-2').visible"), "true");
     EXPECT_EQ(text("event.won"), "true");
 }
+
+// The days whose mend has a scene of its own: mended in the shift, the lines of the mend are said
+// in their order by their speakers, and the shift goes on.
+struct MendScene {
+    const char* name;
+    const char* fix;
+    Strings lines;  // "speaker: key"
+};
+
+void PrintTo(const MendScene& m, std::ostream* os) {
+    *os << m.name;
+}
+
+struct EachMendScene : ShippedShift, ::testing::WithParamInterface<MendScene> {};
+
+TEST_P(EachMendScene, TheMendedEquipmentHasItsLinesSaid) {
+    const MendScene& m = GetParam();
+    start();
+    platform::loadTexts(st(), "en.lproj");
+    load(m.name);
+    for (int s = 0; s < 60 && platform::shiftPhase(level) != platform::ShiftPhase::Running; ++s)
+        game().advance(1000, 16);
+    ASSERT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
+    size_t before = of("shown").size();
+    game().clickOn(m.fix);
+    for (int s = 0; s < 60 && text("event.won") != "true"; ++s)
+        game().advance(1000, 16);
+    ASSERT_EQ(text("event.won"), "true");
+    game().advance(20000, 16);
+    Strings shown = of("shown"), want;
+    for (const std::string& line : m.lines) {
+        size_t colon = line.find(": ");
+        want.push_back(line.substr(0, colon + 2) + text("texts." + line.substr(colon + 2)));
+    }
+    EXPECT_EQ(Strings(shown.begin() + static_cast<long>(before), shown.end()), want);
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, EachMendScene,
+    ::testing::Values(MendScene{"room3_3",
+                                "fix_obj1",
+                                {"merevinn: EP3_DAY3_DAY_START6", "obrec: EP3_DAY3_DAY_START7"}},
+                      MendScene{"room4_3",
+                                "fix_obj1",
+                                {"merevinn: EP4_DAY33_DAY_START4", "haskel: EP4_DAY33_DAY_START5",
+                                 "merevinn: EP4_DAY33_DAY_START6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLevel) {
     start();

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Die Finger kommen dann schon. Zuerst muss sie wie
 texts["EP4_DAY32_DAY_END3"] = "Ich glaube, sie würde sich lieber wieder wie sie selbst fühlen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Eine Katastrophe! Der Laserstuhl geht nicht an, und Herr Ulvane kommt in fünf Minuten!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Eine Katastrophe! Das Kühlgerät überhitzt, und Herr Ulvane kommt in fünf Minuten!"
 texts["EP4_DAY33_DAY_START2"] = "Lassen Sie mich mal sehen. Halten Sie die Taschenlampe, und hören Sie bitte auf, sich Luft zuzufächeln."
 texts["EP4_DAY33_DAY_START3"] = "Stimmt etwas nicht? Ich kann wiederkommen. Ich kann jeden Tag wiederkommen, wenn nötig."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Ein lockeres Kabel unter dem Sitz. So, der Stuhl ist wie neu."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Ein lockeres Kabel an der Rückseite. So, das Kühlgerät ist wie neu."
 texts["EP4_DAY33_DAY_START5"] = "Sie reparieren auch Maschinen? Das hat mir mein großer Bruder nie erzählt!"
 texts["EP4_DAY33_DAY_START6"] = "Ich habe auf der Kinderstation ein Bett repariert. Maschinen sind einfacher. Die hüpfen nicht."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "The fingers will follow. First she must look like
 texts["EP4_DAY32_DAY_END3"] = "I think she'd rather feel like herself again."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Disaster! The laser chair won't switch on, and Mister Ulvane is due in five minutes!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Disaster! The cooling unit is overheating, and Mister Ulvane is due in five minutes!"
 texts["EP4_DAY33_DAY_START2"] = "Let me look. Hold the torch, and please stop fanning yourself."
 texts["EP4_DAY33_DAY_START3"] = "Is something wrong? I can come back. I can come back every day, if needed."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "A loose cable under the seat. There, the chair's as good as new."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "A loose cable at the back. There, the cooling unit's as good as new."
 texts["EP4_DAY33_DAY_START5"] = "You mend machines too? Big brother never told me that!"
 texts["EP4_DAY33_DAY_START6"] = "I mended a bed on the children's ward. Machines are easier. They don't bounce."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Los dedos vendrán después. Primero tiene que vo
 texts["EP4_DAY32_DAY_END3"] = "Creo que preferiría volver a sentirse ella misma."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "¡Qué desastre! El sillón láser no se enciende, ¡y el señor Ulvane llega en cinco minutos!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "¡Qué desastre! La unidad de refrigeración se está recalentando, ¡y el señor Ulvane llega en cinco minutos!"
 texts["EP4_DAY33_DAY_START2"] = "Déjeme ver. Sujete la linterna, y por favor, deje de abanicarse."
 texts["EP4_DAY33_DAY_START3"] = "¿Pasa algo? Puedo volver. Puedo volver todos los días, si hace falta."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Un cable suelto debajo del asiento. Ya está, el sillón queda como nuevo."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Un cable suelto en la parte de atrás. Ya está, la unidad de refrigeración queda como nueva."
 texts["EP4_DAY33_DAY_START5"] = "¿También arregla máquinas? ¡Mi hermano mayor nunca me lo dijo!"
 texts["EP4_DAY33_DAY_START6"] = "Arreglé una cama en pediatría. Las máquinas son más fáciles. No botan."
 

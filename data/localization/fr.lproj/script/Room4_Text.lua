@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Les doigts suivront. D'abord, elle doit se ressem
 texts["EP4_DAY32_DAY_END3"] = "Je crois qu'elle préférerait se sentir elle-même à nouveau."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Catastrophe ! Le fauteuil laser refuse de s'allumer, et monsieur Ulvane arrive dans cinq minutes !"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Catastrophe ! Le groupe de refroidissement surchauffe, et monsieur Ulvane arrive dans cinq minutes !"
 texts["EP4_DAY33_DAY_START2"] = "Laissez-moi regarder. Tenez la lampe de poche, et arrêtez de vous éventer, s'il vous plaît."
 texts["EP4_DAY33_DAY_START3"] = "Il y a un problème ? Je peux revenir. Je peux revenir tous les jours, s'il le faut."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Un câble desserré sous le siège. Voilà, le fauteuil est comme neuf."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Un câble desserré à l'arrière. Voilà, le groupe de refroidissement est comme neuf."
 texts["EP4_DAY33_DAY_START5"] = "Vous réparez aussi les machines ? Grand frère ne me l'avait jamais dit !"
 texts["EP4_DAY33_DAY_START6"] = "J'ai réparé un lit en pédiatrie. Les machines, c'est plus facile. Elles ne sautent pas dessus."
 

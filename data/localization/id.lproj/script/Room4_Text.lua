@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Jari-jarinya akan menyusul. Pertama dia harus kem
 texts["EP4_DAY32_DAY_END3"] = "Menurut saya dia lebih ingin kembali merasa seperti dirinya sendiri."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Bencana! Kursi lasernya tidak mau menyala, dan lima menit lagi Pak Ulvane datang!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Bencana! Unit pendinginnya kepanasan, dan lima menit lagi Pak Ulvane datang!"
 texts["EP4_DAY33_DAY_START2"] = "Biar saya lihat. Pegang senternya, dan tolong berhenti mengipasi diri."
 texts["EP4_DAY33_DAY_START3"] = "Ada masalah? Saya bisa datang lagi nanti. Saya bisa datang lagi setiap hari, kalau perlu."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Ada kabel longgar di bawah jok. Nah, kursinya sudah seperti baru."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Ada kabel longgar di bagian belakang. Nah, unit pendinginnya sudah seperti baru."
 texts["EP4_DAY33_DAY_START5"] = "Anda juga bisa memperbaiki mesin? Kakak tidak pernah cerita!"
 texts["EP4_DAY33_DAY_START6"] = "Saya pernah memperbaiki tempat tidur di bangsal anak. Mesin lebih gampang. Mesin tidak memantul."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Le dita verranno dopo. Prima deve tornare a somig
 texts["EP4_DAY32_DAY_END3"] = "Credo che preferirebbe tornare a sentirsi se stessa."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Disastro! La poltrona laser non si accende, e il signor Ulvane arriva tra cinque minuti!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Disastro! L'unità di raffreddamento si sta surriscaldando, e il signor Ulvane arriva tra cinque minuti!"
 texts["EP4_DAY33_DAY_START2"] = "Mi faccia vedere. Tenga la torcia, e per favore smetta di farsi aria."
 texts["EP4_DAY33_DAY_START3"] = "C'è qualche problema? Posso tornare. Posso tornare tutti i giorni, se serve."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Un cavo allentato sotto il sedile. Ecco, la poltrona è come nuova."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Un cavo allentato sul retro. Ecco, l'unità di raffreddamento è come nuova."
 texts["EP4_DAY33_DAY_START5"] = "Aggiusta anche le macchine? Il fratellone non me l'aveva mai detto!"
 texts["EP4_DAY33_DAY_START6"] = "Ho aggiustato un letto in pediatria. Le macchine sono più facili. Non ci saltano sopra."
 

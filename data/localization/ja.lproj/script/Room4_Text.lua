@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "指はあとからついてくるさ。まずは�
 texts["EP4_DAY32_DAY_END3"] = "あの人は、顔より、もう一度自分らしく感じられるほうを望んでいると思います。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "大変だ！レーザーチェアの電源が入らない。しかもウルヴェインさんがあと五分で来る！"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大変だ！冷却装置がオーバーヒートしている。しかもウルヴェインさんがあと五分で来る！"
 texts["EP4_DAY33_DAY_START2"] = "見せてください。懐中電灯を持っていて。それと、自分をあおぐのはやめてください。"
 texts["EP4_DAY33_DAY_START3"] = "何か問題でも？出直してもいいですよ。必要なら、毎日でも出直します。"
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "座席の下でケーブルがゆるんでました。はい、これでチェアは新品同様です。"
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "背面でケーブルがゆるんでました。はい、これで冷却装置は新品同様です。"
 texts["EP4_DAY33_DAY_START5"] = "機械まで直せるのかい？兄さんったら、そんなこと一言も言ってなかったよ！"
 texts["EP4_DAY33_DAY_START6"] = "小児病棟でベッドを直したことがあるんです。機械のほうが楽ですよ。跳ねたりしませんから。"
 

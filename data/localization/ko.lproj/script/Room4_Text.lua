@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "손가락은 따라올 거예요. 우선 다시 �
 texts["EP4_DAY32_DAY_END3"] = "제 생각엔 그분은 다시 자기답게 느끼고 싶어 하시는 것 같아요."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "큰일 났다! 레이저 의자가 안 켜져요. 울베인 씨는 오 분 뒤에 오는데!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "큰일 났다! 냉각 장치가 과열됐어요. 울베인 씨는 오 분 뒤에 오는데!"
 texts["EP4_DAY33_DAY_START2"] = "제가 볼게요. 손전등 좀 들고 계세요. 그리고 부채질 좀 그만하세요."
 texts["EP4_DAY33_DAY_START3"] = "무슨 문제 있어요? 다시 와도 돼요. 필요하면 매일이라도 다시 올 수 있어요."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "의자 밑에 케이블이 헐거웠어요. 자, 의자가 새것처럼 됐어요."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "뒤쪽에 케이블이 헐거웠어요. 자, 냉각 장치가 새것처럼 됐어요."
 texts["EP4_DAY33_DAY_START5"] = "기계도 고쳐요? 형은 그런 말 한 번도 안 했는데!"
 texts["EP4_DAY33_DAY_START6"] = "소아 병동에서 침대를 고친 적이 있어요. 기계가 더 쉬워요. 튀지를 않거든요."
 

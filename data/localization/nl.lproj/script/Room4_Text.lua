@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "De vingers volgen wel. Eerst moet ze er weer als 
 texts["EP4_DAY32_DAY_END3"] = "Ik denk dat ze zich liever weer zichzelf zou voelen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Rampzalig! De laserstoel gaat niet aan, en meneer Ulvane komt over vijf minuten!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Rampzalig! De koelunit raakt oververhit, en meneer Ulvane komt over vijf minuten!"
 texts["EP4_DAY33_DAY_START2"] = "Laat mij eens kijken. Hou de zaklamp vast, en hou alsjeblieft op met dat gewapper."
 texts["EP4_DAY33_DAY_START3"] = "Is er iets mis? Ik kan terugkomen. Ik kan elke dag terugkomen, als het moet."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Een losse kabel onder de zitting. Zo, de stoel is zo goed als nieuw."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Een losse kabel aan de achterkant. Zo, de koelunit is zo goed als nieuw."
 texts["EP4_DAY33_DAY_START5"] = "Jij repareert ook machines? Dat heeft mijn grote broer me nooit verteld!"
 texts["EP4_DAY33_DAY_START6"] = "Ik heb een bed gemaakt op de kinderafdeling. Machines zijn makkelijker. Die stuiteren niet."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Palce przyjdą same. Najpierw musi znowu wygląda
 texts["EP4_DAY32_DAY_END3"] = "Myślę, że wolałaby znowu czuć się jak dawniej."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Katastrofa! Fotel laserowy nie chce się włączyć, a pan Ulvane ma przyjść za pięć minut!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Katastrofa! Układ chłodzący się przegrzewa, a pan Ulvane ma przyjść za pięć minut!"
 texts["EP4_DAY33_DAY_START2"] = "Niech pan pozwoli, że zerknę. Proszę potrzymać latarkę i przestać się wachlować."
 texts["EP4_DAY33_DAY_START3"] = "Coś się stało? Mogę przyjść później. Mogę przychodzić codziennie, jeśli trzeba."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Luźny kabel pod siedzeniem. Proszę, fotel jak nowy."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Luźny kabel z tyłu. Proszę, układ chłodzący jak nowy."
 texts["EP4_DAY33_DAY_START5"] = "Pani naprawia też maszyny? Braciszek nigdy mi tego nie mówił!"
 texts["EP4_DAY33_DAY_START6"] = "Naprawiałam łóżko na oddziale dziecięcym. Z maszynami jest łatwiej. Nie skaczą."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Os dedos vêm depois. Primeiro ela precisa voltar
 texts["EP4_DAY32_DAY_END3"] = "Acho que ela preferia voltar a se sentir ela mesma."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Que desastre! A cadeira a laser não liga, e o senhor Ulvane chega em cinco minutos!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Que desastre! A unidade de refrigeração está superaquecendo, e o senhor Ulvane chega em cinco minutos!"
 texts["EP4_DAY33_DAY_START2"] = "Deixe eu ver. Segure a lanterna, e por favor pare de se abanar."
 texts["EP4_DAY33_DAY_START3"] = "Algum problema? Eu posso voltar depois. Posso voltar todo dia, se precisar."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Um cabo solto debaixo do assento. Pronto, a cadeira está novinha."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Um cabo solto na parte de trás. Pronto, a unidade de refrigeração está novinha."
 texts["EP4_DAY33_DAY_START5"] = "Você conserta máquinas também? O irmãozão nunca me contou isso!"
 texts["EP4_DAY33_DAY_START6"] = "Consertei uma cama na ala infantil. Máquinas são mais fáceis. Elas não pulam."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Пальцы подтянутся. Сначала
 texts["EP4_DAY32_DAY_END3"] = "По-моему, ей важнее снова почувствовать себя собой."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Катастрофа! Лазерное кресло не включается, а господин Ульвейн придёт через пять минут!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Катастрофа! Охлаждающий блок перегревается, а господин Ульвейн придёт через пять минут!"
 texts["EP4_DAY33_DAY_START2"] = "Дайте взгляну. Подержите фонарик и, пожалуйста, перестаньте обмахиваться."
 texts["EP4_DAY33_DAY_START3"] = "Что-то случилось? Я могу зайти попозже. Могу заходить хоть каждый день, если нужно."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Под сиденьем отошёл кабель. Вот, кресло как новое."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Сзади отошёл кабель. Вот, охлаждающий блок как новый."
 texts["EP4_DAY33_DAY_START5"] = "Вы ещё и технику чините? Братец мне об этом не говорил!"
 texts["EP4_DAY33_DAY_START6"] = "Я чинила койку в детском отделении. С техникой проще. Она не прыгает."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Fingrarna kommer efter. Först måste hon se ut s
 texts["EP4_DAY32_DAY_END3"] = "Jag tror att hon hellre vill känna sig som sig själv igen."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Katastrof! Laserstolen går inte att starta, och herr Ulvane kommer om fem minuter!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Katastrof! Kylaggregatet överhettas, och herr Ulvane kommer om fem minuter!"
 texts["EP4_DAY33_DAY_START2"] = "Låt mig titta. Håll ficklampan, och sluta fläkta dig, snälla."
 texts["EP4_DAY33_DAY_START3"] = "Är något fel? Jag kan komma tillbaka. Jag kan komma tillbaka varje dag, om det behövs."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "En lös kabel under sitsen. Så, stolen är som ny."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "En lös kabel på baksidan. Så, kylaggregatet är som nytt."
 texts["EP4_DAY33_DAY_START5"] = "Du lagar maskiner också? Det har storebror aldrig berättat!"
 texts["EP4_DAY33_DAY_START6"] = "Jag lagade en säng på barnavdelningen. Maskiner är lättare. De studsar inte."
 

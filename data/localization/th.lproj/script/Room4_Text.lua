@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "เดี๋ยวนิ้วก็ตามม�
 texts["EP4_DAY32_DAY_END3"] = "ฉันว่าเธออยากกลับมารู้สึกเหมือนตัวเองมากกว่าค่ะ"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "หายนะ!  เก้าอี้เลเซอร์เปิดไม่ติด  แล้วอีกห้านาทีคุณอัลเวนก็จะมาแล้ว!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "หายนะ!  เครื่องทำความเย็นร้อนเกินไป  แล้วอีกห้านาทีคุณอัลเวนก็จะมาแล้ว!"
 texts["EP4_DAY33_DAY_START2"] = "ขอฉันดูหน่อย  ถือไฟฉายไว้  แล้วช่วยเลิกพัดตัวเองสักทีนะคะ"
 texts["EP4_DAY33_DAY_START3"] = "มีอะไรผิดปกติหรือเปล่าครับ?  ผมกลับมาใหม่ก็ได้  จะให้มาทุกวันก็ได้นะ  ถ้าจำเป็น"
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "สายไฟหลวมอยู่ใต้ที่นั่ง  เรียบร้อย  เก้าอี้ดีเหมือนใหม่แล้วค่ะ"
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "สายไฟหลวมอยู่ด้านหลัง  เรียบร้อย  เครื่องทำความเย็นดีเหมือนใหม่แล้วค่ะ"
 texts["EP4_DAY33_DAY_START5"] = "คุณซ่อมเครื่องได้ด้วยเหรอ?  พี่ชายไม่เห็นเคยบอกผมเลย!"
 texts["EP4_DAY33_DAY_START6"] = "ฉันเคยซ่อมเตียงที่หอผู้ป่วยเด็กค่ะ  เครื่องจักรง่ายกว่าเยอะ  มันไม่กระโดด"
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Susunod ang mga daliri. Una, kailangan niyang mag
 texts["EP4_DAY32_DAY_END3"] = "Sa tingin ko, mas gusto niyang maramdaman ulit na siya mismo."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Sakuna! Ayaw bumukas ng laser chair, at darating si Ginoong Ulvane sa loob ng limang minuto!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Sakuna! Nag-iinit nang sobra ang cooling unit, at darating si Ginoong Ulvane sa loob ng limang minuto!"
 texts["EP4_DAY33_DAY_START2"] = "Patingin. Hawakan mo ang flashlight, at pakiusap, tigilan mo ang pagpapaypay sa sarili mo."
 texts["EP4_DAY33_DAY_START3"] = "May problema ba? Puwede akong bumalik. Puwede akong bumalik araw-araw, kung kailangan."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Maluwag na kable sa ilalim ng upuan. Ayan, parang bago na ulit ang chair."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Maluwag na kable sa likod. Ayan, parang bago na ulit ang cooling unit."
 texts["EP4_DAY33_DAY_START5"] = "Nag-aayos ka rin ng makina? Hindi iyon sinabi sa akin ni Kuya!"
 texts["EP4_DAY33_DAY_START6"] = "Nakapag-ayos na ako ng kama sa ward ng mga bata. Mas madali ang makina. Hindi tumatalbog."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "Ngón tay rồi sẽ theo sau. Trước hết cô
 texts["EP4_DAY32_DAY_END3"] = "Tôi nghĩ cô ấy muốn lại được cảm thấy là chính mình hơn."
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "Thảm họa! Ghế laser không bật lên được, mà năm phút nữa ông Ulvane đến rồi!"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "Thảm họa! Bộ làm mát đang quá nóng, mà năm phút nữa ông Ulvane đến rồi!"
 texts["EP4_DAY33_DAY_START2"] = "Để tôi xem. Cầm đèn pin giúp tôi, và làm ơn đừng quạt lấy quạt để nữa."
 texts["EP4_DAY33_DAY_START3"] = "Có chuyện gì à? Tôi quay lại sau cũng được. Nếu cần, ngày nào tôi cũng quay lại được."
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "Một sợi dây điện lỏng dưới ghế ngồi. Xong, cái ghế tốt như mới rồi."
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "Một sợi dây điện lỏng ở phía sau. Xong, bộ làm mát tốt như mới rồi."
 texts["EP4_DAY33_DAY_START5"] = "Cô sửa được cả máy móc ư? Anh hai chưa bao giờ kể với tôi chuyện đó!"
 texts["EP4_DAY33_DAY_START6"] = "Tôi từng sửa một cái giường ở khoa nhi. Máy móc dễ hơn. Chúng không nhảy nhót."
 

@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "手指会跟上的。首先她得重新看起来�
 texts["EP4_DAY32_DAY_END3"] = "我觉得她更想重新觉得自己是自己。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "大事不好！激光椅打不开了，乌尔万先生五分钟后就到！"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大事不好！冷却装置过热了，乌尔万先生五分钟后就到！"
 texts["EP4_DAY33_DAY_START2"] = "我来看看。拿着手电筒，还有，请别再给自己扇风了。"
 texts["EP4_DAY33_DAY_START3"] = "出什么事了吗？我可以改天再来。需要的话，我可以每天都来。"
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "座位底下一根电线松了。好了，椅子跟新的一样。"
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "后面一根电线松了。好了，冷却装置跟新的一样。"
 texts["EP4_DAY33_DAY_START5"] = "你还会修机器？哥哥从来没跟我说过！"
 texts["EP4_DAY33_DAY_START6"] = "我在儿童病区修过一张床。机器简单多了。机器不会蹦。"
 

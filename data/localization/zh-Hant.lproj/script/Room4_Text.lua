@@ -59,13 +59,13 @@ texts["EP4_DAY32_DAY_END2"] = "手指會跟上的。首先她得重新看起來�
 texts["EP4_DAY32_DAY_END3"] = "我覺得她更想重新覺得自己是自己。"
 
 -- Day 33: room4_3
--- Before the shift, with the laser chair dead: haskel, merevinn, ulvane.
-texts["EP4_DAY33_DAY_START1"] = "大事不好！鐳射椅打不開了，烏爾萬先生五分鐘後就到！"
+-- Before the shift, with the cooling unit overheating: haskel, merevinn, ulvane.
+texts["EP4_DAY33_DAY_START1"] = "大事不好！冷卻裝置過熱了，烏爾萬先生五分鐘後就到！"
 texts["EP4_DAY33_DAY_START2"] = "我來看看。拿著手電筒，還有，請別再給自己扇風了。"
 texts["EP4_DAY33_DAY_START3"] = "出什麼事了嗎？我可以改天再來。需要的話，我可以每天都來。"
 
--- With the chair mended: merevinn, haskel, merevinn.
-texts["EP4_DAY33_DAY_START4"] = "座位底下一根電線鬆了。好了，椅子跟新的一樣。"
+-- With the cooling unit mended: merevinn, haskel, merevinn.
+texts["EP4_DAY33_DAY_START4"] = "後面一根電線鬆了。好了，冷卻裝置跟新的一樣。"
 texts["EP4_DAY33_DAY_START5"] = "你還會修機器？哥哥從來沒跟我說過！"
 texts["EP4_DAY33_DAY_START6"] = "我在兒童病房修過一張床。機器簡單多了。機器不會蹦。"
 
