@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/FixtureLevel.h"
 
@@ -14,10 +15,12 @@ namespace gesturetests {
 struct TreatmentWard : testsupport::WardLevel {
     TreatmentWard() : WardLevel(5) {}
 
-    void spawn(const char* place = "bed") {
+    // `extra` adds fields to the spawn entry (", customOrder = ...").
+    void spawn(const char* place = "bed", const std::string& extra = "") {
         run(std::string("g = level:spawnCustomerGroup({ place = '") + place +
             "', customers = { 'patient_1' }, "
-            "thinkingDuration = 100, payingDuration = 200, heartDuration = 60000 })");
+            "thinkingDuration = 100, payingDuration = 200, heartDuration = 60000" +
+            extra + " })");
     }
     void until(const std::string& expr, int64_t limit = 10000) {
         for (int64_t t = 0; t < limit && !eval(expr).truthy(); t += 10)
@@ -31,6 +34,24 @@ struct TreatmentWard : testsupport::WardLevel {
         game.clickOn("meds");
         until("#level:getTray(hero).products == 1");
         game.clickOn(station);
+        until("g.state ~= 'Ordering'");
+    }
+    // A patient at the station orders what the sources make, and the protagonist brings it one
+    // product at a time in the sources' order; `extra` as for spawn.
+    void bring(const std::vector<const char*>& sources, const char* station = "bed1",
+               const char* place = "bed", const std::string& extra = "") {
+        std::string order;
+        for (const char* s : sources)
+            order += std::string(order.empty() ? "" : ", ") + "level:getObject('" + s +
+                     "').ingredientName";
+        spawn(place, ", customOrder = { steps = { { " + order + " } } }" + extra);
+        until("g.state == 'Ordering'");
+        for (const char* s : sources) {
+            game.clickOn(s);
+            until("#level:getTray(hero).products == 1");
+            game.clickOn(station);
+            until("#level:getTray(hero).products == 0");
+        }
         until("g.state ~= 'Ordering'");
     }
 };

@@ -118,24 +118,24 @@ TEST_F(GestureWard, AOneActiveLinkShowsItsNextInactiveAndActivatesItLater) {
 
 TEST_F(GestureWard, TheProductDeliveredLastChoosesTheChainHead) {
     struct Case {
-        const char* delivered;
-        const char* mechanic;  // "" for none
-        double taps;           // of the head
-        double steps;          // the chain's length
+        std::vector<const char*> brought;  // in the order the patient gets them
+        const char* mechanic;              // "" for none
+        double taps;                       // of the head
+        double steps;                      // the chain's length
     };
-    for (Case c : {Case{"'#s3-2'", "bed1-tap", 3, 2}, Case{"'#s3-2', '#s3-7'", "bed1-tap", 1, 2},
-                   Case{"'#s3-2', '#s3-6'", "bed1-toxtap", 1, 1}, Case{"'#s3-4'", "", 0, 0},
-                   Case{"'#s9-9'", "", 0, 0}}) {
-        SCOPED_TRACE(c.delivered);
-        run(std::string("bed.group = { order = { allDeliveredProductNames = { ") + c.delivered +
-            " } }, stateTimer = { duration = 2400 }, customers = {} } bed:onStartEating()");
+    for (const Case& c :
+         {Case{{"meds"}, "bed1-tap", 3, 2}, Case{{"meds", "drops"}, "bed1-tap", 1, 2},
+          Case{{"meds", "antidote"}, "bed1-toxtap", 1, 1}, Case{{"plaster"}, "", 0, 0}}) {
+        SCOPED_TRACE(c.brought.back() + std::string(" ") + std::to_string(c.brought.size()));
+        SetUp();
+        bring(c.brought, "bed1", "bed", ", eatingDuration = 2400");
+        EXPECT_EQ(str("g.state"), "Eating");
         EXPECT_TRUE(eval("bed.eatingState").truthy());
         EXPECT_EQ(str("bed.mechanic and bed.mechanic.name or ''"), c.mechanic);
         EXPECT_EQ(num("bed:CalculateNumberOfMechanics()"), c.steps);
-        EXPECT_EQ(num("bed.group.stateTimer.duration"), *c.mechanic ? 999999 : 2400);
+        EXPECT_EQ(num("g.stateTimer.duration"), *c.mechanic ? 999999 : 2400);
         if (*c.mechanic) {
             EXPECT_EQ(num("bed.mechanic.totalTapSteps"), c.taps);
-            run("bed.mechanic:stopAndHide(); bed.pendingMechanics = 0");
         }
     }
 }
