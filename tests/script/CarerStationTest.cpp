@@ -66,18 +66,16 @@ TEST_F(CarerWard, EveryPatientAnimationOfTheChainTakesTheBabysSuffixForOnePatien
 }
 
 TEST_F(CarerWard, TheFirstProductDeliveredChoosesTheChain) {
-    run("crib.group = { order = { allDeliveredProductNames = { '#s3-7', '#s3-2' } }, "
-        "stateTimer = { duration = 2400 }, customers = {}, getBabyId = function() return '' end } "
-        "crib:onStartEating()");
+    bring({"drops", "meds"}, "crib1", "crib", ", eatingDuration = 2400");
     EXPECT_EQ(str("crib.mechanic.name"), "crib1-soothe");
     run("crib:stopMechanic()");
     EXPECT_EQ(num("level:getObject('crib1-soothe').actualState"), 0);
     // Without a chain for the first product the engine's timer ends the meal.
-    run("crib.pendingMechanics = 0; crib.group = { order = { allDeliveredProductNames = { "
-        "'#s3-6', '#s3-2' } }, stateTimer = { duration = 2400 }, customers = {} } "
-        "crib:onStartEating()");
+    SetUp();
+    bring({"syrup", "meds"}, "crib1", "crib", ", eatingDuration = 2400");
+    EXPECT_EQ(str("g.state"), "Eating");
     EXPECT_TRUE(eval("crib.mechanic == nil").truthy());
-    EXPECT_EQ(num("crib.group.stateTimer.duration"), 2400);
+    EXPECT_EQ(num("g.stateTimer.duration"), 2400);
     EXPECT_TRUE(eval("crib.eatingState").truthy());
 }
 
@@ -133,13 +131,16 @@ TEST_F(CarerWard, TheMarkerTreatsWithTheLastProductAndKeepsItsLook) {
     until("g.state == 'Thinking'");
     EXPECT_EQ(of("steps"), (Strings{str("g.name") + " 0/1"}));
     run("g:leave()");
-    run("marker.group = { order = { allDeliveredProductNames = { '#s3-7', '#s3-4' } }, "
-        "stateTimer = { duration = 2400 }, customers = {} } marker:onStartEating()");
+    until("marker.group == nil");
+    game.advance(3000, 10);
+    bring({"drops", "plaster"}, "marker1", "scene");
     EXPECT_EQ(str("marker.mechanic.name"), "marker1-tap");
     EXPECT_EQ(str("marker.baseAnimation"), "dressroom_empty_left");
     EXPECT_FALSE(eval("marker.clickable").truthy());
-    EXPECT_EQ(num("marker.group.stateTimer.duration"), 999999);
-    run("marker.group = nil; marker:setPlateState('empty')");
+    EXPECT_EQ(num("g.stateTimer.duration"), 999999);
+    run("g:leave()");
+    until("marker.group == nil");
+    run("marker:setPlateState('empty')");
     EXPECT_EQ(str("marker.baseAnimation"), "dressroom_empty_left");
     EXPECT_TRUE(eval("marker.clickable").truthy());
 }
