@@ -38,6 +38,11 @@ struct StepOverTables : testsupport::WardLevel {
         ASSERT_EQ(eval("g.table"), eval("stepper"));
         run("patient = g.customers[1]");
     }
+    void until(const std::string& cond) {
+        for (int i = 0; i < 1000 && !eval(cond).truthy(); ++i)
+            game.advance(16);
+        ASSERT_TRUE(eval(cond).truthy()) << cond;
+    }
     void treat() {
         run("tray:commitProduct(hero, '#s3-2', nil, meds); g:deliverProductsFromTray(tray)");
         ASSERT_EQ(str("g.state"), "Eating");
@@ -70,19 +75,38 @@ TEST_F(StepOverTables, TheTreatmentPlaysTheProductsAnimationOnceOverTheEatingTim
 
 TEST_F(StepOverTables, OnlyTheFirstDeliveredProductChoosesTheAnimation) {
     struct Case {
-        const char* delivered;
-        const char* anim;  // "" when nothing new plays
+        std::vector<const char*> brought;  // in the order the patient gets them
+        const char* anim;                  // "" when nothing new plays
     };
-    for (Case c : {Case{"'#s3-2'", "treatAnim treat_s3-2"}, Case{"'#s9-1', '#s3-2'", ""},
-                   Case{"'#s3-2', '#s9-1'", "treatAnim treat_s3-2"}, Case{"", ""}}) {
-        SCOPED_TRACE(c.delivered);
-        game.engine().records.clear();
-        run(std::string("sprite.visible = false; sprite.baseAnimation = 'still' "
-                        "stepper.group = { order = { allDeliveredProductNames = { ") +
-            c.delivered + " } }, stateTimer = { duration = 2400 } } stepper:onStartEating()");
+    for (const Case& c : {Case{{"meds"}, "treatAnim treat_s3-2"}, Case{{"bandage", "meds"}, ""},
+                          Case{{"meds", "bandage"}, "treatAnim treat_s3-2"}}) {
+        SCOPED_TRACE(std::string(c.brought.front()) + " " + std::to_string(c.brought.size()));
+        SetUp();
+        std::string order, before = str("tostring(sprite.baseAnimation)");
+        for (const char* s : c.brought)
+            order += std::string(order.empty() ? "" : ", ") + "level:getObject('" + s +
+                     "').ingredientName";
+        run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+            "thinkingDuration = 100, eatingDuration = 2400, heartDuration = 60000, "
+            "customOrder = { steps = { { " +
+            order + " } } } })");
+        for (int i = 0; i < 200 && str("g.state") != "Ordering"; ++i)
+            game.advance(16);
+        ASSERT_EQ(str("g.state"), "Ordering");
+        for (const char* s : c.brought) {
+            game.clickOn(s);
+            until("#tray.products == 1");
+            run("sprite.visible = false");  // shown again as the treatment starts
+            game.clickOn("stepper");
+            until("#tray.products == 0");
+        }
+        ASSERT_EQ(str("g.state"), "Eating");
         EXPECT_TRUE(eval("sprite.visible").truthy());
-        EXPECT_EQ(of("anim"), *c.anim ? Strings{c.anim} : Strings{});
-        EXPECT_EQ(str("sprite.baseAnimation"), *c.anim ? "treat_s3-2" : "still");
+        Strings played;  // by the sprite, not by the protagonist on her way
+        for (const auto& a : of("anim"))
+            if (a.rfind("treatAnim ", 0) == 0) played.push_back(a);
+        EXPECT_EQ(played, *c.anim ? Strings{c.anim} : Strings{});
+        EXPECT_EQ(str("tostring(sprite.baseAnimation)"), *c.anim ? "treat_s3-2" : before);
         if (*c.anim) {
             EXPECT_EQ(num("sprite.currentFrameTime"), 200);
         }
