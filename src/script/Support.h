@@ -13,10 +13,17 @@
 
 namespace script {
 
+// Raises "<op> must be called on <what>"; out of line, so the check before it stays small.
+[[noreturn, gnu::cold, gnu::noinline]] inline void notCalledOn(vm::State& S, std::string_view op,
+                                                               std::string_view what) {
+    S.error(std::string(op) + " must be called on " + std::string(what));
+}
+
 // The table a method was called on; raises "<op> must be called on <what>" otherwise.
 inline vm::Table* selfArg(vm::State& S, vm::Args a, std::string_view op, std::string_view what) {
     vm::Table* self = vm::arg(a, 0).table();
-    if (!self) S.error(std::string(op) + " must be called on " + std::string(what));
+    if (!self) [[unlikely]]
+        notCalledOn(S, op, what);
     return self;
 }
 

@@ -20,9 +20,14 @@ using vm::Values;
 
 constexpr double kDefaultWalkSpeed = 700;  // design px per second
 
+[[noreturn, gnu::cold, gnu::noinline]] void notOnTask(State& S, const char* op) {
+    S.error(std::string(op) + " must be called on a task");
+}
+
 Item& taskArg(State& S, Args a, const char* op) {
     Item* it = itemOf(vm::arg(a, 0));
-    if (!it || it->kind != Item::Kind::Task) S.error(std::string(op) + " must be called on a task");
+    if (!it || it->kind != Item::Kind::Task) [[unlikely]]
+        notOnTask(S, op);
     return *it;
 }
 

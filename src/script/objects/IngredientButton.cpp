@@ -40,9 +40,7 @@ using vm::Value;
 using vm::Values;
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a product source");
-    return t;
+    return script::selfArg(S, a, op, "a product source");
 }
 
 // Any value but none: false is an answer.

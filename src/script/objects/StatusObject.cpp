@@ -39,9 +39,7 @@ const Group kGroups[] = {
 };
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a status object");
-    return t;
+    return script::selfArg(S, a, op, "a status object");
 }
 
 std::string stateArg(State& S, Args a, size_t i, const char* op) {

@@ -23,9 +23,7 @@ using vm::Values;
 enum class Reset { None, Rotation, Frame };
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a timer dial");
-    return t;
+    return script::selfArg(S, a, op, "a timer dial");
 }
 
 // The dial's shown state (`curStatus`), as far as the hand cares.

@@ -28,9 +28,7 @@ using vm::Values;
 constexpr const char* kBusySkipProduct = "#s2-3";  // its treatment shows no waiting clock
 
 Table* selfOf(State& S, Args a, const char* op) {
-    Table* t = vm::arg(a, 0).table();
-    if (!t) S.error(std::string(op) + " must be called on a table");
-    return t;
+    return script::selfArg(S, a, op, "a table");
 }
 
 Values callWith(State& S, Value f, std::vector<Value> args) {
