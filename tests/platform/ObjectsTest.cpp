@@ -159,3 +159,38 @@ TEST_F(Objects, AStationaryHelperAwayFromItsPostIsSentBack) {
     helper->call("tick", 100);
     EXPECT_EQ(calls, 1);
 }
+
+// A helper is sent back only without a task, and at its post only when it has no delay to wait.
+TEST_F(Objects, AStationaryHelperIsSentBackOnlyWithoutATask) {
+    struct Case {
+        double x;
+        double delay;  // negative: none given
+        bool task;
+        int sent;
+    };
+    for (const Case& c : {Case{0, 0, false, 1}, Case{0, 0, true, 0}, Case{0, -1, false, 0},
+                          Case{50, 0, true, 0}, Case{50, 0, false, 1}, Case{50, -1, true, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "x " << c.x << " delay " << c.delay << " task " << c.task);
+        // Under the scene, which ticks it each frame.
+        Table* helper = game.build(
+            tableOf(S, {{"class", "StationaryCharacter"}, {"name", "nadia"}, {"x", c.x}, {"y", 0}}),
+            S.global("scene").table());
+        helper->set("waitPosition", Value(tableOf(S, {{"x", 0}, {"y", 0}})));
+        if (c.delay >= 0) helper->set("stationaryReturnDelay", Value(c.delay));
+        int sent = 0;
+        helper->rawset("backToWaitPosition", S.fn("back", [&](State&, Args) {
+            ++sent;
+            return Values();
+        }));
+        if (c.task)
+            S.global("taskSystem")
+                .table()
+                ->call("addTask", tableOf(S, {{"class", "ScriptTask"},
+                                              {"actor", Value(helper)},
+                                              {"duration", -1}}));
+        game.advance(100, 100);
+        EXPECT_EQ(sent, c.sent);
+        helper->call("remove");
+    }
+}

@@ -228,15 +228,21 @@ void registerCharacters(Engine& e) {
         Node* n = nodeOf(self);
         Engine& e = engineOf(S);
         Table* post = self->get("waitPosition"_key).table();
-        if (!post || e.scheduler.hasTasksOf(Value(self))) {
+        if (!post) {
             n->idleTime = 0;
             return Values();
         }
         bool atPost =
             n->x == post->get("x"_key).numberOr(n->x) && n->y == post->get("y"_key).numberOr(n->y);
+        double delay = self->get("stationaryReturnDelay"_key).numberOr(kStationaryReturnDelay);
+        // At its post with a delay to wait, the timer stands at nought, tasks or not: only a helper
+        // away (or one sent back at once) asks the scheduler.
+        if ((atPost && delay > 0) || e.scheduler.hasTasksOf(Value(self))) {
+            n->idleTime = 0;
+            return Values();
+        }
         n->idleTime = atPost ? 0 : n->idleTime + vm::arg(a, 1).numberOr(0);
-        if (n->idleTime >=
-            self->get("stationaryReturnDelay"_key).numberOr(kStationaryReturnDelay)) {
+        if (n->idleTime >= delay) {
             n->idleTime = 0;
             self->hook("backToWaitPosition"_key);
         }
