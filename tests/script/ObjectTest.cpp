@@ -157,11 +157,20 @@ TEST_F(ObjectWorld, AClickThatEndsADragQueuesNothing) {
     EXPECT_EQ(records({"sound"}), (Strings{"sound: product_clicked:sound bench"}));
 }
 
+// The desk's lamp is its extra click area: a click there reaches the desk, which cannot be
+// clicked now, so the engine takes it.
 TEST_F(ObjectWorld, AClickTheEngineTakesQueuesNothing) {
+    roomObjects =
+        R"({ { class = "Bench", name = "desk", x = 900, y = 800, additionalClick1 = "lamp" },
+                       { class = "Object", name = "lamp", x = 900, y = 600 } })";
     load();
-    object("bench")->set("clickable", Value(false));
-    Value answer = object("bench")->call("onClick").first();
-    EXPECT_TRUE(answer.truthy());
+    run("d = level:getObject('desk') "
+        "local own = d.onClick "
+        "function d:onClick() answer = own(self) return answer end");
+    object("desk")->set("clickable", Value(false));
+    clearRecords();
+    click("lamp");
+    EXPECT_TRUE(eval("answer").truthy());
     EXPECT_EQ(eval("hero.pendingWorkTaskWithCount").number(), 0);
     EXPECT_TRUE(records({"sound"}).empty());
 }
@@ -331,7 +340,13 @@ TEST_F(ObjectWorld, ExtraClickAreasAndTheHighlightPartner) {
 
 TEST_F(ObjectWorld, DefaultWorkStartPlaysTheKeywordAndTellsTheStatusObjects) {
     roomObjects = R"({ { class = "Object", name = "dial" } })";
+    size_t marked = 0;  // the records when the work started
+    S.setGlobal("markRecords", S.fn("markRecords", [&](State&, Args) {
+        marked = game.records().size();
+        return Values();
+    }));
     load();
+    // The bench starts its work with the keyword and duration of `keyword` and `duration`.
     run(R"(
         b = level:getObject("bench")
         local dial = level:getObject("dial")
@@ -344,29 +359,61 @@ TEST_F(ObjectWorld, DefaultWorkStartPlaysTheKeywordAndTellsTheStatusObjects) {
         b.stirCycles = 2
         b.stirSound = "spoon"
         b.workOnAnimation = "bubble"
-        t = { actor = hero }
+        function b:onWorkStart(task)
+            local answer = getClass("Object").onWorkStart(self, task)
+            started = task
+            markRecords()
+            self:defaultOnWorkStart(task, keyword, duration)
+            return answer
+        end
+        function b:onWorkFinish(task, ok)
+            finished = task
+            self:characterOnWorkFinish(task, ok)
+            return getClass("Object").onWorkFinish(self, task, ok)
+        end
     )");
-    clearRecords();
-    run("b:defaultOnWorkStart(t, 'stir')");
+    // Works on the bench until its work has started; the records of the start are kept.
+    auto work = [&](const char* keyword, const char* duration) -> Strings {
+        run(std::string("started, finished = nil, nil; keyword = ") + keyword +
+            "; duration = " + duration);
+        log.clear();
+        clearRecords();
+        click("bench");
+        for (int i = 0; i < 300 && eval("started").isNil(); ++i)
+            game.advance(10, 10);
+        EXPECT_FALSE(eval("started").isNil());
+        Strings since;
+        const auto& all = game.records();
+        for (size_t i = marked; i < all.size(); ++i)
+            if (all[i].kind == "sound" || all[i].kind == "anim")
+                since.push_back(all[i].kind + ": " + all[i].text);
+        return since;
+    };
+    auto rest = [&] {
+        for (int i = 0; i < 500 && eval("finished").isNil(); ++i)
+            game.advance(10, 10);
+        game.advance(500);
+    };
+    Strings atStart = work("'stir'", "nil");
     EXPECT_EQ(log, (Strings{"status bench 400"}));
-    EXPECT_EQ(eval("t.duration").number(), 400);
+    EXPECT_EQ(eval("started.duration").number(), 400);
     EXPECT_EQ(hero()->getString("direction"), "left");
     EXPECT_EQ(hero()->getString("currentAnimation"), "stir");
     // Two cycles of eight frames fitted into 400 ms.
     EXPECT_EQ(eval("hero.currentFrameTime").number(), 25);
-    EXPECT_EQ(records({"sound", "anim"}),
+    EXPECT_EQ(atStart,
               (Strings{"anim: merevinn stir", "sound: spoon bench", "anim: bench bubble"}));
     EXPECT_EQ(S.toString(eval("b.workOnWhenFinished")), "default");
+    rest();
 
     // A duration of 0 still tells the status objects and plays nothing.
-    log.clear();
-    clearRecords();
-    run("b:defaultOnWorkStart(t, 'stir', 0)");
+    atStart = work("'stir'", "0");
     EXPECT_EQ(log, (Strings{"status bench 0"}));
-    EXPECT_TRUE(records({"sound", "anim"}).empty());
+    EXPECT_TRUE(atStart.empty());
+    rest();
     // The default keyword with the endless work animation is not fitted.
-    run("b:defaultOnWorkStart(t)");
-    EXPECT_EQ(eval("t.duration").number(), 1200);
+    work("nil", "nil");
+    EXPECT_EQ(eval("started.duration").number(), 1200);
     EXPECT_EQ(eval("hero.currentFrameTime").number(), 100);
 }
 
@@ -396,42 +443,64 @@ struct WrongCase {
     const char* sounds;
 };
 
+// The bench's work starts with the wrong move (named `wrongName`) instead of its own.
 TEST_F(ObjectWorld, WrongMove) {
     load();
+    run(R"(
+        b = level:getObject("bench")
+        function b:onWorkStart(task)
+            local own = getClass("Object").onWorkStart(self, task)
+            started, before = task, hero.currentAnimation
+            answer = self:doWrongAnimation(task, wrongName)
+            return own
+        end
+    )");
+    auto work = [&](const std::string& setup, const char* name) {
+        run(std::string(R"(
+            b.wrongDuration, b.wrongAnimation, b.wrongSoundId = 800, "shakeno", nil
+            b.wrongIsBlocking, b.isDoingWrongAnimation = false, nil
+            started, answer = nil, nil
+            wrongName = )") +
+            (name[0] ? std::string("'") + name + "'" : "nil") + "\n" + setup);
+        click("bench");
+        clearRecords();
+        for (int i = 0; i < 300 && eval("started").isNil(); ++i)
+            game.advance(10, 10);
+        ASSERT_FALSE(eval("started").isNil()) << setup;
+    };
+    auto rest = [&] {
+        for (int i = 0; i < 500 && eval("hero.pendingWorkTaskWithCount").numberOr(0) > 0; ++i)
+            game.advance(10, 10);
+        game.advance(2000);
+    };
     const WrongCase cases[] = {
         {"", "", "nil", "shakeno", ""},
         {"", "trayfull", "nil", "trayfull", ""},
         {"b.wrongAnimation = 'shrug'; b.wrongSoundId = 'buzz'", "", "nil", "shrug", "buzz bench"},
         {"b.wrongIsBlocking = true", "", "true", "shakeno", ""},
-        {"b.wrongDuration = 0; b.wrongIsBlocking = true", "", "nil", "-", ""},
+        {"b.wrongDuration = 0; b.wrongIsBlocking = true", "", "nil", "", ""},  // as it was
     };
     for (const WrongCase& c : cases) {
-        run(std::string(R"(
-            b = level:getObject("bench")
-            b.wrongDuration, b.wrongAnimation, b.wrongSoundId = 800, "shakeno", nil
-            b.wrongIsBlocking, b.isDoingWrongAnimation = false, nil
-            hero:playAnimation("-", -1, 100)
-            t = { actor = hero }
-        )") +
-            c.setup);
-        clearRecords();
-        std::string call = std::string("b:doWrongAnimation(t") +
-                           (c.name[0] ? std::string(", '") + c.name + "'" : "") + ")";
-        EXPECT_EQ(S.toString(eval(call)), c.answer) << c.setup;
-        EXPECT_EQ(hero()->getString("currentAnimation"), c.anim) << c.setup;
+        work(c.setup, c.name);
+        EXPECT_EQ(S.toString(eval("answer")), c.answer) << c.setup;
+        EXPECT_EQ(hero()->getString("currentAnimation"),
+                  c.anim[0] ? std::string(c.anim) : S.toString(eval("before")))
+            << c.setup;
         Strings sounds;
         for (const std::string& r : records({"sound"}))
             sounds.push_back(r.substr(7));
         EXPECT_EQ(sounds, c.sounds[0] ? Strings{c.sounds} : Strings{}) << c.setup;
+        rest();
     }
     // The default wrong move is fitted: two cycles of eight frames into 800 ms.
-    run("b.wrongDuration, b.wrongIsBlocking = 800, false; t = { actor = hero }");
-    run("b:doWrongAnimation(t)");
-    EXPECT_EQ(eval("t.duration").number(), 800);
+    work("", "");
+    EXPECT_EQ(eval("started.duration").number(), 800);
     EXPECT_EQ(eval("hero.currentFrameTime").number(), 50);
+    rest();
     // A blocking one marks the object.
-    run("b.wrongIsBlocking = true; b:doWrongAnimation(t)");
+    work("b.wrongIsBlocking = true", "");
     EXPECT_TRUE(eval("b.isDoingWrongAnimation").truthy());
+    rest();
     // On a character outside any task, with a direction.
     run("b.wrongDirection = 'left'");
     EXPECT_TRUE(eval("b:doWrongAnimationOnCharacter(hero, 'nope')").truthy());
@@ -472,11 +541,15 @@ TEST_F(ObjectWorld, TaskShortcuts) {
     run("taskSystem = saved");
 }
 
+// The engine tells a source whose shown stock changed; the source's look is redrawn.
 TEST_F(ObjectWorld, StockChangeRedrawsAndSpriteHooksExist) {
+    roomObjects = R"({ { class = "IngredientButton", name = "vials", ingredientName = "#v",
+                         x = 900, y = 800, stock = 3, maxStock = 5 } })";
     load();
     clearRecords();
-    run("b = level:getObject('bench'); b.stock = 2; b:onDisplayStockChange()");
-    EXPECT_EQ(records({"look"}), (Strings{"look: bench stock=2"}));
+    run("level:getObject('vials'):decStock(1, true)");
+    EXPECT_EQ(records({"look"}), (Strings{"look: vials stock=2"}));
+    run("b = level:getObject('bench')");
     EXPECT_TRUE(eval("getClass('SpriteExt').onLevelInitialized(b) == nil").truthy());
     EXPECT_TRUE(eval("getClass('SpriteExt').onProductsInitialized(b) == nil").truthy());
 }
