@@ -162,6 +162,8 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         const platform::Record& r = records[seen_];
         std::string line;
         bool brief = false;
+        // A line only the trace shows is built only for the trace; the counts are kept either way.
+        const bool trace = options_.trace;
         if (r.kind == "spawn") {
             std::string name = spawnedName(r.text);
             int size = std::atoi(field(r.text, "size").c_str());
@@ -173,8 +175,8 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         } else if (r.kind == "group") {
             auto [name, state] = splitLast(r.text);
             if (state == "Eating") summary_.served += groupSizes_[name];
-            line = shown(name) + " " + state;
-        } else if (r.kind == "order") {
+            if (trace) line = shown(name) + " " + state;
+        } else if (r.kind == "order" && trace) {
             // The group's name comes first; products need not begin with "#".
             size_t cut = std::string::npos;
             for (const auto& [group, size] : groupSizes_)
@@ -193,7 +195,7 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
                 auto [amount, total] = splitAt(r.text.substr(pays + 6), " = ");
                 line = shown(r.text.substr(0, pays)) + " pays " + amount + " (score " + total + ")";
                 brief = true;
-            } else {
+            } else if (trace) {
                 auto [amount, total] = splitAt(r.text, " = ");
                 line = "delivery " + amount + " (score " + total + ")";
             }
@@ -205,10 +207,10 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             line = "checkout chain of " + groups + ": combo " + combo + ", bonus " + bonus +
                    " (score " + total + ")";
             brief = std::atof(combo.c_str()) >= 2;
-        } else if (r.kind == "mood") {
+        } else if (r.kind == "mood" && trace) {
             auto [name, hearts] = splitLast(r.text);
             line = shown(name) + " hearts " + hearts;
-        } else if (r.kind == "tray") {
+        } else if (r.kind == "tray" && trace) {
             // "remove <product> to <receiver>" is a delivery; "product <actor> <name>" a
             // finished product on the tray; "commit <actor> [<compound>]" a compound growing.
             auto [verb, rest] = splitAt(r.text, " ");
@@ -221,16 +223,16 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             } else if (verb == "commit") {
                 auto [actor, compound] = splitAt(rest, " [");
                 std::string mixed = compound.substr(0, compound.size() - 1);
-                if (options_.trace && mixed.find('#', 1) != std::string::npos && !finished(mixed))
+                if (mixed.find('#', 1) != std::string::npos && !finished(mixed))
                     line = actor + " mixes " + mixed;
             }
-        } else if (r.kind == "work") {
+        } else if (r.kind == "work" && trace) {
             auto [actor, object] = splitAt(r.text, " ");
-            if (options_.trace) line = actor + " " + workedAt(object);
-        } else if (r.kind == "state" && r.time > 0) {
+            line = actor + " " + workedAt(object);
+        } else if (r.kind == "state" && r.time > 0 && trace) {
             auto [object, state] = splitLast(r.text);
             line = object + " " + state;
-        } else if (r.kind == "stock" && r.time > 0) {
+        } else if (r.kind == "stock" && r.time > 0 && trace) {
             auto [object, rest] = splitAt(r.text, " stock=");
             line = object + " stock " + rest.substr(0, rest.find(' '));
         } else if (r.kind == "shown") {
@@ -245,7 +247,7 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
             line = "shift " + r.text;
             brief = true;
         }
-        if (line.empty() || (!brief && !options_.trace)) continue;
+        if (line.empty() || (!brief && !trace)) continue;
         out(clock(r.time) + "  " + line);
     }
 }

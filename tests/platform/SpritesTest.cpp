@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "engine/ClassSystem.h"
 #include "platform/Game.h"
 
@@ -337,4 +341,50 @@ TEST_F(Sprites, AnimationsRunInTreeOrderHoweverTheyStartStopAndMove) {
     EXPECT_EQ(endTogether({c, a, d}), (Strings{"d idle", "c idle"}));
     c->set("floor", Value(-2));
     EXPECT_EQ(endTogether({d, b, c}), (Strings{"c idle", "d idle", "b idle"}));
+}
+
+TEST_F(Sprites, LongRunsShowTheFrameOfTheirPlaceInTheCycle) {
+    // Frame times that do not divide the tick, run for many cycles, with the time rescaled and
+    // the frame moved on the way: each tick shows the frame of fmod(time, cycle).
+    struct Case {
+        double frameTime;
+        int64_t tickMs;
+        const char* mode;
+        int steps;  // frames of one cycle over the eight-frame strip
+    };
+    for (const Case& c :
+         {Case{1000.0 / 7, 16, "Default", 8}, Case{40.0 / 700 * 1000, 16, "Default", 8},
+          Case{2.9, 1, "Reversed", 8}, Case{33.3, 17, "Ping pong", 14}}) {
+        Game g;
+        Table* s = g.build(tableOf(g.state(), {{"class", "Sprite"}, {"name", "nurse"}}));
+        s->call("playAnimation", "walk", -1, c.frameTime, "stay", Value(), Value(), c.mode);
+        double frameTime = c.frameTime, time = 0;
+        auto step = [&] {
+            return std::min(c.steps - 1,
+                            static_cast<int>(std::fmod(time, c.steps * frameTime) / frameTime));
+        };
+        auto frameOf = [&](int i) {
+            if (std::string_view(c.mode) == "Reversed") return 7 - i;
+            return i < 8 ? i : 14 - i;
+        };
+        for (int tick = 1; tick <= 60000; ++tick) {
+            if (tick == 20000) {
+                double faster = frameTime * 1.5;
+                s->set("currentFrameTime", Value(faster));
+                time *= faster / frameTime;
+                frameTime = faster;
+            }
+            if (tick == 40000) {
+                // Frame 3 shows from the end of the steps before it.
+                s->set("currentFrame", Value(3));
+                time = 0;
+                for (int i = 0; frameOf(i) != 3; ++i)
+                    time += frameTime;
+            }
+            g.advance(c.tickMs, c.tickMs);
+            time += static_cast<double>(c.tickMs);
+            ASSERT_EQ(s->get("frame").number(), frameOf(step()))
+                << c.frameTime << " at tick " << tick;
+        }
+    }
 }

@@ -29,6 +29,9 @@ struct FrameAnimation {
     int cycles = -1;
     double frameTime = 100;
     double time = 0;  // ms since the animation began
+    // Whole cycles before `time` as the last frame shown found them, so the next frame finds its
+    // place in the cycle with one multiply-add (checked, so a stale count costs only a division).
+    double turns = 0;
     std::string whenFinished = "default";
     Playback playback = Playback::Default;
     bool flipped = false;

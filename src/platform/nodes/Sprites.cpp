@@ -59,19 +59,40 @@ double frameLength(const FrameAnimation& a, int frame) {
     return it == a.frozen.end() ? a.frameTime : it->second;
 }
 
-// Length of one cycle in ms.
-double cycleLength(const FrameAnimation& a) {
-    if (a.frozen.empty()) return cycleSteps(a) * a.frameTime;
+double frozenCycleLength(const FrameAnimation& a) {
     double len = 0;
     for (int i = 0, n = cycleSteps(a); i < n; ++i)
         len += frameLength(a, stepFrame(a, i));
     return len;
 }
 
-// The frame shown `t` ms into the animation.
-int frameAt(const FrameAnimation& a, double t) {
-    double cycle = cycleLength(a);
-    double u = cycle > 0 ? std::fmod(t, cycle) : 0;
+// Length of one cycle in ms.
+inline double cycleLength(const FrameAnimation& a) {
+    return a.frozen.empty() ? cycleSteps(a) * a.frameTime : frozenCycleLength(a);
+}
+
+// Where `t` falls in a cycle of `cycle` ms: exactly `std::fmod(t, cycle)`. The kept count of
+// whole cycles (or the one after it) gives t - turns * cycle in one rounding, which is exact
+// whenever it lies in [0, cycle), since the remainder is representable; only a count that does
+// not fit pays for the division.
+double placeInCycle(FrameAnimation& a, double t, double cycle) {
+    if (cycle <= 0) return 0;
+    if (t >= 0) {
+        double u = std::fma(-a.turns, cycle, t);
+        if (u >= cycle) {
+            a.turns += 1;
+            u = std::fma(-a.turns, cycle, t);
+        }
+        if (u >= 0 && u < cycle) return u;
+    }
+    double u = std::fmod(t, cycle);
+    a.turns = std::round((t - u) / cycle);
+    return u;
+}
+
+// The frame shown `t` ms into the animation, whose cycle lasts `cycle` ms.
+int frameAt(FrameAnimation& a, double t, double cycle) {
+    double u = placeInCycle(a, t, cycle);
     int n = cycleSteps(a);
     if (a.frozen.empty()) return stepFrame(a, std::min(n - 1, static_cast<int>(u / a.frameTime)));
     for (int i = 0; i < n; ++i) {
@@ -331,14 +352,25 @@ void tickSprites(Engine& e, double ms) {
     animating.clear();
     icons.clear();
     collectAnimating(e, animating, icons);
-    bool story = storyRunning(e);
+    // Whether a story runs is asked once, as the frame begins: at the first sprite that holds
+    // for stories or before the first finish callback, whichever comes first (nothing before
+    // either runs the game layer).
+    enum { Unasked, NoStory, Story } story = Unasked;
+    auto askStory = [&] {
+        if (story == Unasked) story = storyRunning(e) ? Story : NoStory;
+    };
     for (Table* t : animating) {
         Node* n = nodeOf(t);
         FrameAnimation& a = n->anim;
         if (!a.running || n->removed) continue;  // stopped by an earlier sprite's callback
-        if (story && !a.duringStory) continue;   // held on its frame until the story ends
+        if (!a.duringStory) {
+            askStory();
+            if (story == Story) continue;  // held on its frame until the story ends
+        }
         a.time += ms;
-        if (a.cycles > 0 && a.time >= cycleLength(a) * a.cycles) {
+        double cycle = cycleLength(a);
+        if (a.cycles > 0 && a.time >= cycle * a.cycles) {
+            askStory();
             std::string whenFinished = a.whenFinished;
             endCycles(e.state, t, *n);
             // The game layer may replace the default animation, so it is asked by name.
@@ -346,7 +378,7 @@ void tickSprites(Engine& e, double ms) {
                 t->call("playDefaultAnimation"_key);
             continue;
         }
-        n->frame = frameAt(a, a.time);
+        n->frame = frameAt(a, a.time, cycle);
     }
     // Icons made since the last frame come up now.
     for (Table* t : icons)
