@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animation.h"
@@ -43,6 +44,8 @@ class Engine {
     EngineOptions options;
     Table* nativeClassNames = nullptr;  // set of the engine's class names
     Table* gameNodeClass = nullptr;     // the engine's `GameNode`, read by every node's tick
+    // Class ticks the engine runs as its own code (`tickNatively`), with that code.
+    std::vector<std::pair<Value, NativeTick>> nativeTicks;
     std::vector<Table*> ringingPhones;  // phones counting down their ring
     // The sprites that animate or wait to show an icon, and the particle effects, kept between
     // frames; and the frame's own lists, reused so a frame allocates nothing.

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/Scene.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -210,9 +211,43 @@ namespace {
 // Seats `who` on the chair (none frees it); from now on it moves with the chair.
 void seatOn(Table* chair, Value who) {
     chair->rawset("occupant"_key, who);
-    Node* n = nodeOf(chair);
-    chair->rawset("__seenX"_key, Value(n ? n->x : 0));
-    chair->rawset("__seenY"_key, Value(n ? n->y : 0));
+    if (Node* n = nodeOf(chair)) {
+        n->seatX = n->x;
+        n->seatY = n->y;
+        n->seatSeen = true;
+    }
+}
+
+// The one seated moves with the chair: by as much as the chair moved since it last looked (a
+// first look only notes where it stands).
+void followChair(Table* self, Node& n) {
+    double dx = n.x - (n.seatSeen ? n.seatX : n.x);
+    double dy = n.y - (n.seatSeen ? n.seatY : n.y);
+    if (n.seatSeen && dx == 0 && dy == 0) return;
+    n.seatX = n.x;
+    n.seatY = n.y;
+    n.seatSeen = true;
+    Table* who = self->rawget("occupant"_key).table();
+    if (Node* c = gone(who) ? nullptr : nodeOf(who); c && (dx != 0 || dy != 0)) {
+        c->x += dx;
+        c->y += dy;
+    }
+}
+
+Node& chairOf(State& S, Table* self, const char* op) {
+    Node* n = nodeOf(self);
+    if (!n || !engine::derivesFrom(Value(self), "Chair"_key))
+        S.error(std::string(op) + " must be called on a chair");
+    return *n;
+}
+
+// The chair's tick in the frame, run by the engine with no script call: most chairs stand
+// still all shift, and then it costs a look at the node.
+void chairFrame(State& S, Table* self, double) {
+    if (Node* n = nodeOf(self); n && n->seatSeen && n->x == n->seatX && n->y == n->seatY) return;
+    // As the frame skips a removed node.
+    if (gone(self)) return;
+    followChair(self, chairOf(S, self, "tick"));
 }
 
 // Frees the chair of the character's station that it sits on and clears its `station`; true
@@ -897,8 +932,7 @@ void registerChairsAndCounter(Engine& e) {
     Table* chair = registerEngineClass(e, "Chair", "Sprite");
     auto chairArg = [](State& S, Args a, const char* op) {
         Table* self = vm::arg(a, 0).table();
-        if (!nodeOf(self) || !engine::derivesFrom(Value(self), "Chair"_key))
-            S.error(std::string(op) + " must be called on a chair");
+        chairOf(S, self, op);
         return self;
     };
     defineMethod(chair, "getOccupant", [chairArg](State& S, Args a) {
@@ -925,25 +959,13 @@ void registerChairsAndCounter(Engine& e) {
         seatOn(self, who);
         return Values();
     });
-    // The one seated moves with the chair: by as much as the chair moved since the last frame.
-    defineMethod(chair, "tick", [chairArg, chair](State& S, Args a) {
-        // The engine ticks its chairs every frame: one of this very class needs no class walk.
+    // The one seated moves with the chair; the frame runs this as the engine's own code.
+    defineMethod(chair, "tick", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();
-        Node* n = self && self->meta() == chair ? nodeOf(self) : nullptr;
-        if (!n) n = nodeOf(self = chairArg(S, a, "tick"));
-        Value seenX = self->rawget("__seenX"_key), seenY = self->rawget("__seenY"_key);
-        double dx = n->x - seenX.numberOr(n->x);
-        double dy = n->y - seenY.numberOr(n->y);
-        // Written only when it moved, as most chairs stand still all shift.
-        if (!seenX.isNumber() || dx != 0) self->rawset("__seenX"_key, Value(n->x));
-        if (!seenY.isNumber() || dy != 0) self->rawset("__seenY"_key, Value(n->y));
-        Table* who = self->rawget("occupant"_key).table();
-        if (Node* c = gone(who) ? nullptr : nodeOf(who); c && (dx != 0 || dy != 0)) {
-            c->x += dx;
-            c->y += dy;
-        }
+        followChair(self, chairOf(S, self, "tick"));
         return Values();
     });
+    tickNatively(e, chair->rawget("tick"_key), chairFrame);
     Table* counter = registerEngineClass(e, "Counter", "Object");
     defineMethod(counter, "setBagsInactive", [](State& S, Args a) {
         Table* self = vm::arg(a, 0).table();

@@ -15,6 +15,7 @@
 #include "platform/nodes/Objects.h"
 #include "platform/nodes/SceneTree.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/Scene.h"
 #include "vm/Build.h"
 
 namespace platform {
@@ -40,26 +41,21 @@ std::string numText(double v) {
 
 // ---- source states ----
 
-// The running state of a source and its timer. A state without a timer (inactive, or available
-// without decay) keeps `duration` negative.
-struct SourceState : vm::NativeObject {
-    std::string state;
+enum class SourceMode : uint8_t { None, Inactive, Prepare, Available, Decay };
+
+// The running state of a source and its timer, kept on the source's node. A state without a
+// timer (inactive, or available without decay) keeps `duration` negative.
+struct SourceState : NodePart {
+    SourceMode mode = SourceMode::None;
     double time = 0;
     double duration = -1;
     unsigned generation = 0;  // bumped on every state entry, so a tick notices a change made
                               // by the hooks it ran
     double restockTime = 0;   // ms toward the next unit while a restock runs
+    // The tick stamp when `restockActive` was last read off, 0 for none: the answer stands
+    // while the stamp does, as every write of the key moves it.
+    uint64_t restockOffAt = 0;
 };
-
-SourceState& sourceOf(State& S, Table* self) {
-    Table* holder = self->rawget("__sourceState"_key).table();
-    if (!holder) {
-        holder = S.newTable();
-        holder->setNative(std::make_unique<SourceState>());
-        self->rawset("__sourceState"_key, Value(holder));
-    }
-    return *holder->nativeAs<SourceState>();
-}
 
 Table* sourceArg(State& S, Args a, const char* op) {
     Table* t = vm::arg(a, 0).table();
@@ -67,40 +63,82 @@ Table* sourceArg(State& S, Args a, const char* op) {
     return t;
 }
 
+// The state of a source (a table with a node), made on first use.
+SourceState& sourceOf(State& S, Table* self) {
+    SourceState* st = partOf<SourceState>(*nodeOf(self));
+    if (!st) S.error(recordName(Value(self)) + " is no product source");
+    return *st;
+}
+
+std::string_view modeName(SourceMode m) {
+    switch (m) {
+        case SourceMode::Inactive:
+            return "inactive";
+        case SourceMode::Prepare:
+            return "prepare";
+        case SourceMode::Available:
+            return "available";
+        case SourceMode::Decay:
+            return "decay";
+        case SourceMode::None:
+            break;
+    }
+    return "";
+}
+
+Value modeValue(State& S, SourceMode m) {
+    switch (m) {
+        case SourceMode::Inactive:
+            return "inactive"_key.value(S);
+        case SourceMode::Prepare:
+            return "prepare"_key.value(S);
+        case SourceMode::Available:
+            return "available"_key.value(S);
+        case SourceMode::Decay:
+            return "decay"_key.value(S);
+        case SourceMode::None:
+            break;
+    }
+    return Value();
+}
+
 double durationOf(State& S, Table* self, const char* field, double dflt) {
     Value v = calcValue(S, self, S.str(field), Value(dflt));
     return v.isNumber() ? v.number() : dflt;
 }
 
-bool knownState(const std::string& s) {
-    return s == "inactive" || s == "prepare" || s == "available" || s == "decay";
-}
-
-void enterState(State& S, Table* self, const std::string& name, bool timerRanOut) {
-    if (!knownState(name)) S.error("Unknown product source state '" + name + "'");
+void enterState(State& S, Table* self, SourceMode mode, bool timerRanOut) {
     SourceState& st = sourceOf(S, self);
-    st.state = name;
+    st.mode = mode;
     st.time = 0;
     ++st.generation;
-    if (name == "prepare") {
+    if (mode == SourceMode::Prepare) {
         st.duration = std::max(0.0, durationOf(S, self, "prepareDuration", 0));
-    } else if (name == "available") {
+    } else if (mode == SourceMode::Available) {
         st.duration = durationOf(S, self, "decayDelay", -1);
-    } else if (name == "decay") {
+    } else if (mode == SourceMode::Decay) {
         st.duration = std::max(0.0, durationOf(S, self, "decayDuration", 1000));
     } else {
         st.duration = -1;
     }
-    engineOf(S).record("state", recordName(Value(self)) + " " + name);
-    if (name == "inactive") {
+    engineOf(S).record("state", recordName(Value(self)) + " " + std::string(modeName(mode)));
+    if (mode == SourceMode::Inactive) {
         self->hook("onDeactivate"_key);
-    } else if (name == "prepare") {
+    } else if (mode == SourceMode::Prepare) {
         self->hook("onStartPreparing"_key);
-    } else if (name == "available") {
+    } else if (mode == SourceMode::Available) {
         self->hook("onBecomeAvailable"_key, Value(timerRanOut));
     } else {
         self->hook("onDecay"_key);
     }
+}
+
+// A state a script names.
+void enterNamedState(State& S, Table* self, std::string_view name) {
+    for (SourceMode m :
+         {SourceMode::Inactive, SourceMode::Prepare, SourceMode::Available, SourceMode::Decay})
+        if (name == modeName(m)) return enterState(S, self, m, false);
+    S.error("Unknown product source state '" + std::string(name) + "'");
 }
 
 // One frame of the current state's timer: the status objects hear the elapsed fraction, and at
@@ -108,12 +146,30 @@ void enterState(State& S, Table* self, const std::string& name, bool timerRanOut
 bool usesStock(Table* self);
 double stockOf(Table* self);
 
+// A getter of `restockActive` in the source's class: then it is read every frame.
+bool restockByGetter(Table* self) {
+    const vm::ClassBinding* b = self->meta() ? self->meta()->binding() : nullptr;
+    if (!b) return false;
+    for (const Table* g : b->getters)
+        if (!g->rawget("restockActive"_key).isNil()) return true;
+    return false;
+}
+
+// Whether a restock runs on the source. Off most frames: an answer of off is kept while the tick
+// stamp stands, and the key is tracked so that any write of it moves the stamp.
+bool restockOn(State& S, Table* self, SourceState& st) {
+    const uint64_t stamp = tickStamp(S);
+    if (st.restockOffAt == stamp) return false;
+    S.track("restockActive"_key.in(S));
+    bool on = self->get("restockActive"_key).truthy();
+    st.restockOffAt = on || restockByGetter(self) ? 0 : stamp;
+    return on;
+}
+
 // While a restock runs on the source (`restockActive`), its stock refills one unit per
 // `restockInterval` ms up to `maxStock`, shown at once. False when it ran nothing of the scripts'.
 bool tickRestock(State& S, Table* self, SourceState& st, double ms) {
-    // The flag first: it is off most frames, and this runs for every source every frame.
-    bool active = self->get("restockActive"_key).truthy();
-    if (!active) {
+    if (!restockOn(S, self, st)) {
         st.restockTime = 0;
         return false;
     }
@@ -142,13 +198,21 @@ void tickSource(State& S, Table* self, double ms) {
     double fraction = st.duration > 0 ? std::min(1.0, st.time / st.duration) : 1.0;
     self->hook("updateStatusObjects"_key, Value(fraction));
     if (deleted(self) || st.generation != gen || st.time < st.duration) return;
-    if (st.state == "prepare") {
-        enterState(S, self, "available", true);
-    } else if (st.state == "available") {
-        enterState(S, self, "decay", false);
-    } else if (st.state == "decay") {
-        enterState(S, self, "inactive", false);
+    if (st.mode == SourceMode::Prepare) {
+        enterState(S, self, SourceMode::Available, true);
+    } else if (st.mode == SourceMode::Available) {
+        enterState(S, self, SourceMode::Decay, false);
+    } else if (st.mode == SourceMode::Decay) {
+        enterState(S, self, SourceMode::Inactive, false);
     }
+}
+
+// The source's tick in the frame, run by the engine with no script call: a source with no timer
+// and no restock (most of them, most frames) costs a look at its state.
+void sourceFrame(State& S, Table* self, double ms) {
+    SourceState* st = partOf<SourceState>(*nodeOf(self));
+    if (st && st->duration < 0 && st->restockOffAt == tickStamp(S)) return;
+    tickSource(S, self, ms);
 }
 
 // ---- stock ----
@@ -223,14 +287,14 @@ void registerProductSourceClass(Engine& e) {
                    S.fn("state.get",
                         [](State& S, Args a) {
                             SourceState& st = sourceOf(S, sourceArg(S, a, "state"));
-                            if (st.state.empty()) return Values();
-                            return Values(S.str(st.state));
+                            if (st.mode == SourceMode::None) return Values();
+                            return Values(modeValue(S, st.mode));
                         }),
                    S.fn("state.set", [](State& S, Args a) {
                        Table* self = sourceArg(S, a, "state");
                        Value v = vm::arg(a, 1);
                        if (!v.isString()) S.error("A product source state must be a text");
-                       enterState(S, self, std::string(v.str()), false);
+                       enterNamedState(S, self, v.str());
                        return Values();
                    }));
     // Sets the state as a change that no timer made.
@@ -238,7 +302,7 @@ void registerProductSourceClass(Engine& e) {
         Table* self = sourceArg(S, a, "setIngredientState");
         Value v = vm::arg(a, 1);
         if (!v.isString()) S.error("setIngredientState needs a state name");
-        enterState(S, self, std::string(v.str()), false);
+        enterNamedState(S, self, v.str());
         return Values();
     });
     ib->callStatic("setGetter", S.str("timer"), S.fn("timer.get", [](State& S, Args a) {
@@ -262,6 +326,7 @@ void registerProductSourceClass(Engine& e) {
         tickSource(S, sourceArg(S, a, "tick"), vm::arg(a, 1).numberOr(0));
         return Values();
     });
+    tickNatively(e, ib->rawget("tick"_key), sourceFrame);
 
     // Without a given flag, a source counts stock when it holds a number of units.
     ib->callStatic("setGetter", S.str("usesStock"), S.fn("usesStock.get", [](State& S, Args a) {

@@ -42,6 +42,11 @@ struct FrameAnimation {
     bool played = false;  // an animation has been played on the sprite
 };
 
+// The engine's own code for what a class's per-frame `tick` does, run in its place with no
+// script call (`tickNatively`). It leaves a removed node alone itself, where it would do
+// anything at all, so a frame with nothing to do costs next to nothing.
+using NativeTick = void (*)(vm::State& S, Table* node, double ms);
+
 // The nodes a root ticks each frame, in their order, and which of them tick with what: kept
 // between frames while the tree's shape and the tick stamp stand (see platform/scenes/Scene).
 struct TickList {
@@ -49,10 +54,18 @@ struct TickList {
     struct Ticker {
         size_t at;  // its place in `nodes`
         Value fn;   // what it calls; nil: a getter gives it, so it is asked every frame
+        NativeTick native = nullptr;  // the engine's own code for `fn`, run instead of a call
     };
     std::vector<Ticker> tickers;
     uint64_t shape = 0, stamp = 0;
     const void* from = nullptr;  // what else the nodes were gathered by (the level's event)
+};
+
+// Engine data of one kind of node, kept on the node so a per-frame read finds it in one step
+// (a product source's state and timers). `kind` is the tag of its type (`NativeObject::tagOf`).
+struct NodePart {
+    virtual ~NodePart() = default;
+    const void* kind = nullptr;
 };
 
 // The native part of every engine node (GameNode and its derived classes).
@@ -99,6 +112,11 @@ struct Node : vm::NativeObject {
     Table* controller = nullptr;     // the object this node is an extra click area of
     std::vector<Table*> controlled;  // the extra click areas of this object, in order added
     bool overheadPending = false;    // an overhead icon not shown yet
+    // A chair: where it stood when its occupant last moved with it (`seatSeen` from the first
+    // look on).
+    double seatX = 0, seatY = 0;
+    bool seatSeen = false;
+    std::unique_ptr<NodePart> part;
     // Nodes made beside this one that belong to it (a table's chairs): they leave with it.
     std::vector<Table*> companions;
 
@@ -125,6 +143,7 @@ struct Node : vm::NativeObject {
     // What the node calls each frame (nil for nothing) as `tickFunction` last found it, and the
     // tick stamp then; `tickLive` when a getter gives it, so it is asked every frame.
     Value tickFn;
+    NativeTick tickNative = nullptr;  // the engine's own code for `tickFn`, if it has one
     uint64_t tickStamp = 0;
     bool tickLive = false;
     // The ticks this node runs over its nodes each frame, for the level and the scene.
@@ -140,6 +159,17 @@ enum Activity : uint8_t {
 Node* nodeOf(Value v);
 inline Node* nodeOf(Table* t) {
     return t ? t->nativeAs<Node>() : nullptr;
+}
+
+// The node's part of type T, made on first use; null when it keeps a part of another kind.
+template <class T>
+T* partOf(Node& n) {
+    const void* kind = vm::NativeObject::tagOf<T>();
+    if (!n.part) {
+        n.part = std::make_unique<T>();
+        n.part->kind = kind;
+    }
+    return n.part->kind == kind ? static_cast<T*>(n.part.get()) : nullptr;
 }
 
 // Marks the node and its parents as having work of these kinds (a child added later passes its

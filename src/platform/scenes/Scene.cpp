@@ -135,12 +135,20 @@ bool keepTick(State& S, Table* node, Node& n) {
     if (n.tickStamp != stamp) {
         n.tickLive = tickByGetter(node);
         n.tickFn = n.tickLive ? Value() : resolveTick(S, node);
+        n.tickNative = nullptr;
+        if (n.tickFn.isFunction())
+            for (const auto& [fn, run] : engineOf(S).nativeTicks)
+                if (fn == n.tickFn) n.tickNative = run;
         n.tickStamp = stamp;
     }
     return !n.tickLive;
 }
 
 }  // namespace
+
+void tickNatively(Engine& e, Value fn, NativeTick run) {
+    e.nativeTicks.emplace_back(fn, run);
+}
 
 Value tickFunction(State& S, Table* node) {
     Node* n = nodeOf(node);
@@ -165,9 +173,9 @@ void indexTicks(State& S, TickList& list, const void* from) {
         Table* t = list.nodes[i];
         Node* n = nodeOf(t);
         if (n ? !keepTick(S, t, *n) : tickByGetter(t)) {
-            list.tickers.push_back({i, Value()});
+            list.tickers.push_back({i, Value(), nullptr});
         } else if (Value f = n ? n->tickFn : resolveTick(S, t); f.isFunction()) {
-            list.tickers.push_back({i, f});
+            list.tickers.push_back({i, f, n ? n->tickNative : nullptr});
         }
     }
     list.shape = treeShape();
@@ -181,7 +189,9 @@ void runTicks(State& S, const TickList& list, double ms) {
         if (tickStamp(S) != list.stamp) break;
         rest = t.at + 1;
         Table* node = list.nodes[t.at];
-        if (t.fn.isNil()) {
+        if (t.native) {
+            t.native(S, node, ms);
+        } else if (t.fn.isNil()) {
             tickNode(S, node, ms);
         } else if (!node->rawget("__deleted"_key).truthy()) {
             S.call(t.fn, {Value(node), Value(ms)});

@@ -39,6 +39,11 @@ void tickScene(Engine& e, double ms);
 // Removed nodes are skipped.
 void tickNode(vm::State& S, vm::Table* node, double ms);
 
+// From now on, a node whose tick is `fn` (its class's per-frame `tick`, with no `onTick` of its
+// own) ticks by `run`, the engine's own code for `fn`, in its place in the frame. A call of the
+// method itself (by a script, or a tick given by a getter) still calls `fn`.
+void tickNatively(Engine& e, vm::Value fn, NativeTick run);
+
 // What `tickNode` calls for the node, or nil. A node keeps the answer while the tick stamp
 // stands: the stamp moves with any class change and any write of "onTick" or "tick".
 vm::Value tickFunction(vm::State& S, vm::Table* node);
