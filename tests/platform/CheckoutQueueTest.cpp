@@ -164,3 +164,34 @@ TEST_F(CheckoutWard, ChairsAreNodesBesideTheirTableThatCarryTheirPatient) {
     run("chair:place(nil)");
     EXPECT_TRUE(eval("chair:getOccupant(0)").isNil());
 }
+
+// The chair's own tick carries its patient, whoever calls it; a tick that replaces it does not.
+TEST_F(CheckoutWard, APatientMovesWithAChairWhoseTickIsTheChairsOwn) {
+    struct Case {
+        const char* setup;
+        const char* undo;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"chair.onTick = function(self, ms) self:tick(ms) end", "chair.onTick = nil", true},
+        {"chair.onTick = function(self, ms) end", "chair.onTick = nil", false},
+        {"Chair.tick = function(self, ms) end", "Chair.tick = own", false},
+        {"Chair.tick = function(self, ms) own(self, ms) end", "Chair.tick = own", true},
+        {"chair.__deleted = true", "", false},
+    };
+    run("Chair = getClass('Chair'); own = Chair.tick");
+    for (const Case& c : cases) {
+        run("g = level:spawnCustomerGroup({ place = 'table', customers = { 'patient_1' }, "
+            "thinkingDuration = 100, heartDuration = 60000 })");
+        until("g.state == 'Ordering'");
+        run("chair = g.table:getChair(1); p = g.main; x = p.x");
+        run(c.setup);
+        game.advance(48, 16);  // frames with the chair standing still move nobody
+        EXPECT_EQ(num("p.x"), num("x")) << c.setup;
+        run("chair.x = chair.x + 30");
+        game.advance(48, 16);
+        EXPECT_EQ(num("p.x"), num("x") + (c.follows ? 30 : 0)) << c.setup;
+        run(c.undo);
+    }
+}

@@ -177,4 +177,34 @@ TEST_F(Trays, StatesRunOnTheirTimers) {
     EXPECT_EQ(err, "Unknown product source state 'cooking'");
 }
 
+// A restock refills from the frame its flag is on, however the flag is given, and stops when
+// it goes off; an idle source reads nothing more until then.
+TEST_F(Trays, ARestockRunsWhileItsFlagIsOnHoweverItIsGiven) {
+    struct Case {
+        const char* on;
+        const char* off;
+    };
+    const Case cases[] = {
+        {"a.restockActive = true", "a.restockActive = false"},
+        {"rawset(a, 'restockActive', true)", "rawset(a, 'restockActive', nil)"},
+        {"getClass('IngredientButton').restockActive = true",
+         "getClass('IngredientButton').restockActive = nil"},
+        {"getClass('IngredientButton').setGetter('restockActive', function() return flag end) "
+         "flag = true",
+         "flag = false"},
+    };
+    run("a.maxStock = 10; a.restockInterval = 100");
+    for (const Case& c : cases) {
+        run("a.stock = 3");
+        game.advance(500, 50);
+        EXPECT_EQ(eval("a.stock").number(), 3) << c.on;
+        run(c.on);
+        game.advance(200, 50);
+        EXPECT_EQ(eval("a.stock").number(), 5) << c.on;
+        run(c.off);
+        game.advance(500, 50);
+        EXPECT_EQ(eval("a.stock").number(), 5) << c.off;
+    }
+}
+
 }  // namespace

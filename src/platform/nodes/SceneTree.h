@@ -165,11 +165,12 @@ inline Node* nodeOf(Table* t) {
 template <class T>
 T* partOf(Node& n) {
     const void* kind = vm::NativeObject::tagOf<T>();
-    if (!n.part) {
-        n.part = std::make_unique<T>();
-        n.part->kind = kind;
-    }
-    return n.part->kind == kind ? static_cast<T*>(n.part.get()) : nullptr;
+    if (n.part && n.part->kind == kind) [[likely]]
+        return static_cast<T*>(n.part.get());
+    if (n.part) return nullptr;
+    n.part = std::make_unique<T>();
+    n.part->kind = kind;
+    return static_cast<T*>(n.part.get());
 }
 
 // Marks the node and its parents as having work of these kinds (a child added later passes its

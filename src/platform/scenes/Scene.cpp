@@ -99,11 +99,6 @@ Table* newScene(Engine& e) {
     return scene;
 }
 
-uint64_t tickStamp(State& S) {
-    // Both only grow, so their sum moves whenever either does.
-    return S.classEpoch + S.keyEpoch;
-}
-
 namespace {
 
 // A getter for "onTick" or "tick" in the node's class: what it gives is asked every frame.

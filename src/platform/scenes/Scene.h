@@ -47,7 +47,10 @@ void tickNatively(Engine& e, vm::Value fn, NativeTick run);
 // What `tickNode` calls for the node, or nil. A node keeps the answer while the tick stamp
 // stands: the stamp moves with any class change and any write of "onTick" or "tick".
 vm::Value tickFunction(vm::State& S, vm::Table* node);
-uint64_t tickStamp(vm::State& S);
+inline uint64_t tickStamp(vm::State& S) {
+    // Both only grow, so their sum moves whenever either does.
+    return S.classEpoch + S.keyEpoch;
+}
 
 // The list of ticks kept on a node (made on first use).
 TickList& ticksOf(Node& root);
