@@ -13,13 +13,25 @@
 
 namespace script {
 
-// Raises "<op> must be called on <what>"; out of line, so the check before it stays small.
+// Raises "<op> must be called on <what>"; out of line, so the check before it stays small (the
+// texts are measured only here).
+[[noreturn, gnu::cold, gnu::noinline]] inline void notCalledOn(vm::State& S, const char* op,
+                                                               const char* what) {
+    S.error(std::string(op) + " must be called on " + what);
+}
+
+// The table a method was called on; raises "<op> must be called on <what>" otherwise.
+inline vm::Table* selfArg(vm::State& S, vm::Args a, const char* op, const char* what) {
+    vm::Table* self = vm::arg(a, 0).table();
+    if (!self) [[unlikely]]
+        notCalledOn(S, op, what);
+    return self;
+}
+// The same for an operation named by a computed text.
 [[noreturn, gnu::cold, gnu::noinline]] inline void notCalledOn(vm::State& S, std::string_view op,
                                                                std::string_view what) {
     S.error(std::string(op) + " must be called on " + std::string(what));
 }
-
-// The table a method was called on; raises "<op> must be called on <what>" otherwise.
 inline vm::Table* selfArg(vm::State& S, vm::Args a, std::string_view op, std::string_view what) {
     vm::Table* self = vm::arg(a, 0).table();
     if (!self) [[unlikely]]
@@ -72,6 +84,12 @@ inline bool gone(const vm::Table* t) {
 inline vm::Table* alive(vm::Value v) {
     vm::Table* t = v.table();
     return gone(t) ? nullptr : t;
+}
+
+// A number field, or `dflt` when it holds none. Always inlined: the ticks read several a frame.
+template <class K>
+[[gnu::always_inline]] inline double number(const vm::Table* t, const K& key, double dflt = 0) {
+    return t->get(key).numberOr(dflt);
 }
 
 // Whether `v` is that very text (a number does not count).

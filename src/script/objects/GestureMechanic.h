@@ -14,9 +14,9 @@ inline vm::Values base(vm::State& S, std::string_view name, vm::Args a) {
     return baseCall(S, "SpecialStationGesture", name, a);
 }
 
-// The state the mechanic is in (`actualState`).
-inline double state(const vm::Table* self) {
-    return self->get("actualState"_key).numberOr(0);
+// The state the mechanic is in (`actualState`); read several times a frame.
+[[gnu::always_inline]] inline double state(const vm::Table* self) {
+    return number(self, "actualState"_key);
 }
 
 inline void setScale(vm::Table* node, double scale) {

@@ -23,6 +23,7 @@ using script::gone;
 using script::has;
 using script::isText;
 using script::levelOf;
+using script::number;
 using vm::Args;
 using vm::State;
 using vm::Table;
@@ -71,11 +72,6 @@ Table* nextOf(Table* self) {
 std::string modeOf(Table* self) {
     Value m = self->get("nextMechanicMode"_key);
     return m.isString() ? std::string(m.str()) : "sequential";
-}
-
-template <class K>
-double number(Table* self, const K& key, double dflt = 0) {
-    return self->get(key).numberOr(dflt);
 }
 
 // ---- fades ----

@@ -14,6 +14,7 @@ namespace {
 using engine::defineMethod;
 using script::alive;
 using script::fill;
+using script::number;
 using script::gesture::base;
 using script::gesture::setScale;
 using script::gesture::state;
@@ -30,11 +31,6 @@ constexpr const char* kRegressImage = "hold_regress:special_stations";
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a hold gesture");
-}
-
-template <class K>
-double number(Table* self, const K& key) {
-    return self->get(key).numberOr(0);
 }
 
 bool interactive(Table* self) {

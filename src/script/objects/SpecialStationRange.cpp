@@ -22,6 +22,7 @@ using script::alive;
 using script::fill;
 using script::has;
 using script::named;
+using script::number;
 using script::gesture::base;
 using script::gesture::setScale;
 using script::gesture::state;
@@ -38,11 +39,6 @@ constexpr const char* kDifficulties[] = {"easy", "medium", "hard"};
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a range gesture");
-}
-
-template <class K>
-double number(Table* self, const K& key, double dflt = 0) {
-    return self->get(key).numberOr(dflt);
 }
 
 bool swinging(Table* self) {

@@ -17,6 +17,7 @@ namespace {
 using engine::defineMethod;
 using script::alive;
 using script::fill;
+using script::number;
 using script::gesture::base;
 using script::gesture::setScale;
 using script::gesture::state;
@@ -33,11 +34,6 @@ constexpr double kJumpLimit = 9000;
 
 Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a rub gesture");
-}
-
-template <class K>
-double number(Table* self, const K& key) {
-    return self->get(key).numberOr(0);
 }
 
 // Presses and releases count once the rub has appeared and until it is solved.

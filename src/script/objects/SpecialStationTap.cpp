@@ -16,6 +16,7 @@ namespace {
 using engine::defineMethod;
 using script::fill;
 using script::gone;
+using script::number;
 using script::gesture::base;
 using script::gesture::setScale;
 using script::gesture::state;
@@ -45,12 +46,6 @@ const Look& lookOf(Table* self) {
     for (const Look& l : kLooks)
         if (engine::derivesFrom(Value(self), l.cls)) return l;
     return kLooks[0];
-}
-
-// The base step of an override.
-template <class K>
-double number(Table* self, const K& key) {
-    return self->get(key).numberOr(0);
 }
 
 Values init(State& S, Args a) {
