@@ -74,6 +74,21 @@ double setting(State& S, Table* group, const vm::Key& field, double dflt) {
     return settingValue(S, group, field).numberOr(dflt);
 }
 
+// The ms of the heart now running, kept on the group's node (a group without one keeps them in
+// a field).
+double heartElapsed(Table* group) {
+    if (Node* n = nodeOf(group)) return n->heartElapsed;
+    return group->rawget("__heartElapsed"_key).numberOr(0);
+}
+
+void setHeartElapsed(Table* group, double ms) {
+    if (Node* n = nodeOf(group)) {
+        n->heartElapsed = ms;
+    } else {
+        group->rawset("__heartElapsed"_key, Value(ms));
+    }
+}
+
 void setPlateState(State& S, Table* table, const char* state) {
     table->set("plateState"_key, S.str(state));
     engineOf(S).record("table", recordName(Value(table)) + " " + state);
@@ -124,32 +139,73 @@ bool stepDone(State& S, Table* order) {
 void enterState(State& S, Table* group, const char* state);
 void finishStep(State& S, Table* group, Table* order);
 
+// A group's state as the engine keeps it: an interned text, compared by pointer (null for none,
+// which is no state's name).
+using Name = const vm::String*;
+
+Name nameOf(Value v) {
+    return v.isString() ? v.string() : nullptr;
+}
+
+// The names the engine's states and plates go by, interned once per script state, so the
+// frame's compares cost a pointer each.
+struct Names {
+    uint64_t serial = 0;
+    Name lookout, walkingToTable, thinking, ordering, eating, paying, inQueueAtCounter, leaving,
+        gone, none, hidingGesture, askCleanToOrder, askCleanToPay, walkToCradle, empty;
+};
+
+const Names& names(State& S) {
+    static Names n;
+    if (n.serial != S.serial()) {
+        n.lookout = S.intern("Lookout");
+        n.walkingToTable = S.intern("WalkingToTable");
+        n.thinking = S.intern("Thinking");
+        n.ordering = S.intern("Ordering");
+        n.eating = S.intern("Eating");
+        n.paying = S.intern("Paying");
+        n.inQueueAtCounter = S.intern("InQueueAtCounter");
+        n.leaving = S.intern("Leaving");
+        n.gone = S.intern("Gone");
+        n.none = S.intern("None");
+        n.hidingGesture = S.intern("HidingGesture");
+        n.askCleanToOrder = S.intern("AskCleanToOrder");
+        n.askCleanToPay = S.intern("AskCleanToPay");
+        n.walkToCradle = S.intern("WalkToCradle");
+        n.empty = S.intern("empty");
+        n.serial = S.serial();
+    }
+    return n;
+}
+
 // The states the engine runs itself; any other is a station's, held until the station ends it.
-bool engineState(std::string_view s) {
-    for (const char* known : {"Lookout", "WalkingToTable", "Thinking", "Ordering", "Eating",
-                              "Paying", "InQueueAtCounter", "Leaving", "Gone"})
-        if (s == known) return true;
-    return false;
+bool engineState(State& S, Name s) {
+    const Names& n = names(S);
+    return s == n.lookout || s == n.walkingToTable || s == n.thinking || s == n.ordering ||
+           s == n.eating || s == n.paying || s == n.inQueueAtCounter || s == n.leaving ||
+           s == n.gone;
 }
 
 // Whether the hearts drain in a state: while the group waits for its products or in the
 // counter's queue, and in a station's states except "None" and "HidingGesture".
-bool moodDrops(Table* group, std::string_view s) {
-    if (s == "Ordering" || s == "InQueueAtCounter") return true;
-    if (s == "Paying") return group->get("counter"_key).isTable();
-    if (engineState(s)) return false;
-    return s != "None" && s != "HidingGesture";
+bool moodDrops(State& S, Table* group, Name s) {
+    const Names& n = names(S);
+    if (s == n.ordering || s == n.inQueueAtCounter) return true;
+    if (s == n.paying) return group->get("counter"_key).isTable();
+    if (engineState(S, s)) return false;
+    return s != n.none && s != n.hidingGesture;
 }
 
 // A bed's asking states: the patient waits for the protagonist to clean it, before it orders
 // or before it pays. They hold, and the hearts drain, like a station's states.
-bool askingState(std::string_view s) {
-    return s == "AskCleanToOrder" || s == "AskCleanToPay";
+bool askingState(State& S, Name s) {
+    const Names& n = names(S);
+    return s == n.askCleanToOrder || s == n.askCleanToPay;
 }
 
 // The eating phase: the meal itself, or a station's treatment in a state of its own.
-bool eatingPhase(std::string_view s) {
-    return s == "Eating" || (!engineState(s) && !askingState(s));
+bool eatingPhase(State& S, Name s) {
+    return s == names(S).eating || (!engineState(S, s) && !askingState(S, s));
 }
 
 // Whether the group on a bed asks for cleaning at that moment ("askCleanToOrder",
@@ -162,8 +218,9 @@ bool asksForCleaning(Table* group, Table* table, const char* key) {
 
 // A group given a further order at its station (the boat's rope) takes deliveries in the
 // station's state until that order is complete.
-bool wantsProducts(Table* group) {
-    return group->get("state"_key).str() == "Ordering" || group->rawget("__reorder"_key).truthy();
+bool wantsProducts(State& S, Table* group) {
+    return nameOf(group->get("state"_key)) == names(S).ordering ||
+           group->rawget("__reorder"_key).truthy();
 }
 
 // ---- chairs ----
@@ -345,9 +402,11 @@ size_t slotOf(State& S, Table* counter, Table* group) {
 bool openTo(Table* t, Value place) {
     if (gone(t) || !engine::derivesFrom(Value(t), "Table"_key)) return false;
     Value plate = t->get("plateState"_key);
-    if (!(plate.isNil() || text(plate) == "empty") || t->get("group"_key).isTable()) return false;
+    if (!(plate.isNil() || nameOf(plate) == names(t->state()).empty) ||
+        t->get("group"_key).isTable())
+        return false;
     Value own = t->get("place"_key);
-    return !(own.isString() && place.isString() && own.str() != place.str());
+    return !(own.isString() && place.isString() && own.string() != place.string());
 }
 
 // Whether the table is one of the group's work locations: a group whose spawn entry names
@@ -548,38 +607,40 @@ void finishGroup(State& S, Table* group) {
 }
 
 void enterState(State& S, Table* group, const char* state) {
+    const Names& n = names(S);
     Table* level = levelOf(S);
     Value old = group->rawget(kStateKey);
     if (level && old.isString() && level->get("onCustomerGroupStateLeave"_key).isFunction())
         level->call("onCustomerGroupStateLeave"_key, Value(group), old);
-    group->rawset(kStateKey, S.str(state));
+    Value name = S.str(state);
+    group->rawset(kStateKey, name);
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
-    std::string s = state;
+    Name s = name.string();
     double duration = 0;
-    if (s == "Thinking") duration = setting(S, group, "thinkingDuration"_key, kDefaultThinkMs);
-    if (s == "Eating") duration = setting(S, group, "eatingDuration"_key, kDefaultEatMs);
-    if (s == "Paying") duration = setting(S, group, "payingDuration"_key, kDefaultPayMs);
+    if (s == n.thinking) duration = setting(S, group, "thinkingDuration"_key, kDefaultThinkMs);
+    if (s == n.eating) duration = setting(S, group, "eatingDuration"_key, kDefaultEatMs);
+    if (s == n.paying) duration = setting(S, group, "payingDuration"_key, kDefaultPayMs);
     // A state whose hearts drain starts a fresh heart.
-    if (moodDrops(group, s)) group->rawset("__heartElapsed"_key, Value(0));
-    if (s == "Leaving") duration = setting(S, group, "leavingDuration"_key, kDefaultLeaveMs);
-    if (!engineState(s)) duration = kEndlessMs;  // a station's state holds until it ends it
+    if (moodDrops(S, group, s)) setHeartElapsed(group, 0);
+    if (s == n.leaving) duration = setting(S, group, "leavingDuration"_key, kDefaultLeaveMs);
+    if (!engineState(S, s)) duration = kEndlessMs;  // a station's state holds until it ends it
     // A group that has paid at a carer's station carries the baby to the cradle, then leaves.
-    bool toCradle = s == "WalkToCradle" && !group->get("paid"_key).isNil();
+    bool toCradle = s == n.walkToCradle && !group->get("paid"_key).isNil();
     group->rawset("__toCradle"_key, Value(toCradle));
     if (toCradle) duration = setting(S, group, "cradleDuration"_key, kDefaultCradleMs);
     group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table"_key).table();
-    if (s == "Thinking" && !group->get("hideThinkingBubble"_key).truthy()) {
+    if (s == n.thinking && !group->get("hideThinkingBubble"_key).truthy()) {
         engineOf(S).record("bubble", recordName(Value(group)) + " thinking");
-    } else if (s == "Ordering") {
+    } else if (s == n.ordering) {
         makeOrder(S, group);
-    } else if (s == "Eating" && table) {
+    } else if (s == n.eating && table) {
         setPlateState(S, table, "busy");
         table->hook("onStartEating"_key);
-    } else if (s == "Paying" && !group->get("counter"_key).isTable()) {
+    } else if (s == n.paying && !group->get("counter"_key).isTable()) {
         if (group->get("paid"_key).isNil()) pay(S, group);  // a station may have charged already
-    } else if (s == "Leaving") {
+    } else if (s == n.leaving) {
         startLeaving(S, group);
     } else if (toCradle) {
         // Up at once: the crib is free for the next patient.
@@ -587,11 +648,17 @@ void enterState(State& S, Table* group, const char* state) {
         leaveQueue(S, group);
     }
     if (level && level->get("onCustomerGroupStateEnter"_key).isFunction())
-        level->call("onCustomerGroupStateEnter"_key, Value(group), S.str(state));
+        level->call("onCustomerGroupStateEnter"_key, Value(group), name);
 }
 
 // One frame of a customer's walk toward a point at its `walkSpeed`; true once it is there.
 bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
+    // One standing at its place stays there, whatever its speed: most of a frame's customers.
+    if (n->x == tx && n->y == ty && ms >= 0) {
+        n->x = tx;
+        n->y = ty;
+        return true;
+    }
     double speed = c->get("walkSpeed"_key).numberOr(kDefaultWalkSpeed);
     double step = std::max(0.0, speed) * ms / 1000;
     double dx = tx - n->x, dy = ty - n->y, dist = std::hypot(dx, dy);
@@ -605,14 +672,17 @@ bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
     return false;
 }
 
+constexpr size_t kNoSlot = SIZE_MAX;
+
 // Moves every customer on toward its seat, or its queue slot at the counter; true once all are
-// there.
-bool walkCustomers(State& S, Table* group, double ms) {
+// there. `slot` gets the group's place in the counter's queue when it was looked up.
+bool walkCustomers(State& S, Table* group, double ms, size_t& slot) {
     Table* table = group->get("table"_key).table();
     Table* counter = group->get("counter"_key).table();
     Table* customers = group->get("customers"_key).table();
+    slot = kNoSlot;
     if (counter ? gone(counter) : (!table || gone(table))) return true;
-    size_t slot = counter ? slotOf(S, counter, group) : 0;
+    slot = counter ? slotOf(S, counter, group) : 0;
     bool all = true;
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
@@ -640,7 +710,7 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
     for (size_t i = 1; i <= groups->length(); ++i) {
         Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
         if (g == group) break;
-        if (g && text(g->get("state"_key)) == "Lookout") ++slot;
+        if (g && nameOf(g->get("state"_key)) == names(S).lookout) ++slot;
     }
     double spacing = zone->get("spacing"_key).numberOr(kQueueSpacing);
     Table* customers = group->get("customers"_key).table();
@@ -654,11 +724,14 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
     }
 }
 
-// Hearts drain while the group waits for its products or in the counter's queue; with the last
-// one gone it leaves, unserved or without paying.
-void tickMood(State& S, Table* group, double ms) {
+// A heart's length for a group that keeps its hearts.
+constexpr double kKeepsHearts = -1;
+
+// One heart's length for the group (ms): its `heartDuration`, else the level's, else the
+// tuning's `HeartBreakDelayTime`, times its main patient's patience.
+double heartLength(State& S, Table* group) {
     // A group spawned with `moodDropEnabled` false keeps its hearts (a tutorial's patient).
-    if (group->get("moodDropEnabled"_key).isFalse()) return;
+    if (group->get("moodDropEnabled"_key).isFalse()) return kKeepsHearts;
     // The tuning's global is the default, read only when neither the group nor the level sets one.
     Value given = settingValue(S, group, "heartDuration"_key);
     double heartMs = given.isNumber()
@@ -669,18 +742,65 @@ void tickMood(State& S, Table* group, double ms) {
     Table* main = group->get("main"_key).table();
     double patience = main ? main->get("patience"_key).numberOr(1) : 1;
     if (patience > 0) heartMs *= patience;
-    double elapsed = group->rawget("__heartElapsed"_key).numberOr(0) + ms;
+    return heartMs;
+}
+
+// Whether a getter of the table's class may answer a read of the key.
+bool byGetter(const Table* t, const vm::Key& key) {
+    const vm::ClassBinding* b = t && t->meta() ? t->meta()->binding() : nullptr;
+    if (!b) return false;
+    for (const Table* g : b->getters)
+        if (!g->rawget(key).isNil()) return true;
+    return false;
+}
+
+// Whether a getter may give any of what the heart's length reads (each table is read only once
+// no getter gives it).
+bool heartByGetter(State& S, Table* group) {
+    if (byGetter(group, "moodDropEnabled"_key) || byGetter(group, "heartDuration"_key) ||
+        byGetter(group, "main"_key))
+        return true;
+    if (Table* level = levelOf(S)) {
+        if (byGetter(level, "values"_key)) return true;
+        if (byGetter(level->get("values"_key).table(), "heartDuration"_key)) return true;
+    }
+    return byGetter(group->get("main"_key).table(), "patience"_key);
+}
+
+// The heart's length changes only with a write of a key it reads or a class change, so the
+// group's node keeps it while neither happened (one a getter gives is worked out every frame).
+double keptHeartLength(State& S, Table* group) {
+    Node* n = nodeOf(group);
+    if (!n) return heartLength(S, group);
+    const uint64_t stamp = tickStamp(S);
+    if (n->heartStamp == stamp) return n->heartMs;
+    for (const vm::Key* key :
+         {&"moodDropEnabled"_key, &"heartDuration"_key, &"main"_key, &"patience"_key, &"level"_key,
+          &"values"_key, &"HeartBreakDelayTime"_key})
+        S.track(key->in(S));
+    bool live = heartByGetter(S, group);
+    n->heartMs = heartLength(S, group);
+    n->heartStamp = live ? 0 : stamp;
+    return n->heartMs;
+}
+
+// Hearts drain while the group waits for its products or in the counter's queue; with the last
+// one gone it leaves, unserved or without paying.
+void tickMood(State& S, Table* group, double ms) {
+    double heartMs = keptHeartLength(S, group);
+    if (heartMs == kKeepsHearts) return;
+    double elapsed = heartElapsed(group) + ms;
     while (elapsed >= heartMs && group->get("mood"_key).numberOr(0) > 0) {
         elapsed -= heartMs;
         double mood = group->get("mood"_key).numberOr(0) - 1;
         group->set("mood"_key, Value(mood));
         engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood));
     }
-    group->rawset("__heartElapsed"_key, Value(elapsed));
+    setHeartElapsed(group, elapsed);
     if (group->get("mood"_key).numberOr(0) <= 0) {
         // Served but not paid: in the counter's queue or at a station's treatment.
-        std::string s = text(group->get("state"_key));
-        bool served = !engineState(s) && s != "AskCleanToOrder";
+        Name s = nameOf(group->get("state"_key));
+        bool served = !engineState(S, s) && s != names(S).askCleanToOrder;
         const char* how = group->get("counter"_key).isTable() || served ? "unpaid" : "unserved";
         group->set(how, Value(true));
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
@@ -741,8 +861,11 @@ void dropGroup(State& S, Table* group) {
     finishGroup(S, group);
 }
 
-Values groupTick(State& S, Args a) {
-    Table* group = groupArg(S, a, "tick");
+Values groupTick(State& S, Args a, Table* cls) {
+    const Names& n = names(S);
+    // The engine ticks its groups every frame: one of this very class needs no class walk.
+    Table* group = vm::arg(a, 0).table();
+    if (!group || group->meta() != cls) group = groupArg(S, a, "tick");
     double ms = vm::arg(a, 1).numberOr(0);
     if (gone(group)) return {};
     // The engine's own flag and state, read where the engine keeps them: the accessors exist for
@@ -762,8 +885,7 @@ Values groupTick(State& S, Args a) {
         enterState(S, group, "Lookout");
         state = group->rawget(kStateKey);
     }
-    // The state's text lives as long as the state: no copy each frame.
-    std::string_view s = state.str();
+    Name s = nameOf(state);
     Table* timer = group->get("stateTimer"_key).table();
     double elapsed = 0, duration = 0;
     if (timer) {
@@ -777,7 +899,8 @@ Values groupTick(State& S, Args a) {
     if (Table* table = group->get("table"_key).table();
         table && !gone(table) && duration > 0 && duration < kEndlessMs)
         table->hook("updateStatusObjects"_key, Value(std::min(1.0, elapsed / duration)));
-    if (s == "Lookout") {
+    size_t slot = kNoSlot;
+    if (s == n.lookout) {
         checkReservation(S, group);
         if (Table* table = freeTable(S, group)) {
             takeTable(S, group, table);
@@ -785,12 +908,12 @@ Values groupTick(State& S, Args a) {
         } else {
             walkToWaitingZone(S, group, ms);
         }
-    } else if (s == "WalkingToTable") {
+    } else if (s == n.walkingToTable) {
         // A table taken out of the level while the group walks: it looks for another.
         if (gone(group->get("table"_key).table())) {
             group->set("table"_key, Value());
             enterState(S, group, "Lookout");
-        } else if (walkCustomers(S, group, ms)) {
+        } else if (walkCustomers(S, group, ms, slot)) {
             if (Table* table = group->get("table"_key).table()) {
                 seatCustomers(S, group, table, true);
                 setPlateState(S, table, "occupied");
@@ -801,21 +924,22 @@ Values groupTick(State& S, Args a) {
                 S, group,
                 asksForCleaning(group, table, "askCleanToOrder") ? "AskCleanToOrder" : "Thinking");
         }
-    } else if (s == "Thinking") {
+    } else if (s == n.thinking) {
         if (due) enterState(S, group, "Ordering");
-    } else if (s == "Ordering") {
+    } else if (s == n.ordering) {
         // A step that asks for nothing is served as soon as it is ordered.
         Table* order = group->get("order"_key).table();
-        if (order && stepDone(S, order) && wantsProducts(group)) {
+        if (order && stepDone(S, order) && wantsProducts(S, group)) {
             finishStep(S, group, order);
             return {};
         }
         tickMood(S, group, ms);
-    } else if (s == "Eating") {
+    } else if (s == n.eating) {
         if (due) group->call("onDoneEating"_key);
-    } else if (group->get("counter"_key).isTable() && (s == "Paying" || s == "InQueueAtCounter")) {
-        walkCustomers(S, group, ms);
-        if (s == "InQueueAtCounter" && slotOf(S, group->get("counter"_key).table(), group) == 0) {
+    } else if (group->get("counter"_key).isTable() && (s == n.paying || s == n.inQueueAtCounter)) {
+        walkCustomers(S, group, ms, slot);
+        if (s == n.inQueueAtCounter &&
+            (slot != kNoSlot ? slot : slotOf(S, group->get("counter"_key).table(), group)) == 0) {
             double front = group->rawget("__frontMs"_key).numberOr(0) + ms;
             group->rawset("__frontMs"_key, Value(front));
             if (front >= kStepUpMs) {
@@ -824,14 +948,14 @@ Values groupTick(State& S, Args a) {
             }
         }
         tickMood(S, group, ms);
-    } else if (s == "Paying" || group->rawget("__toCradle"_key).truthy()) {
+    } else if (s == n.paying || group->rawget("__toCradle"_key).truthy()) {
         if (due) enterState(S, group, "Leaving");
-    } else if (s == "Leaving") {
+    } else if (s == n.leaving) {
         if (due) {
             enterState(S, group, "Gone");
             finishGroup(S, group);
         }
-    } else if (!engineState(s) && moodDrops(group, s)) {
+    } else if (!engineState(S, s) && moodDrops(S, group, s)) {
         tickMood(S, group, ms);
     }
     return {};
@@ -842,7 +966,7 @@ void refillHeart(State& S, Table* group) {
     Value start = group->get("startMood"_key);
     double cap = start.isNumber() && start.number() > 0 ? start.number() : kDefaultHearts;
     double mood = group->get("mood"_key).numberOr(0);
-    group->rawset("__heartElapsed"_key, Value(0));
+    setHeartElapsed(group, 0);
     // A station may say that this group's deliveries no longer cheer it up.
     if (mood >= cap || group->get("moodEverDropped"_key).truthy()) return;
     group->set("mood"_key, Value(mood + 1));
@@ -873,7 +997,7 @@ void finishStep(State& S, Table* group, Table* order) {
 Values deliverProductsFromTray(State& S, Args a) {
     Table* group = groupArg(S, a, "deliverProductsFromTray");
     Table* order = group->get("order"_key).table();
-    if (gone(group) || !wantsProducts(group) || !order) return Values(Value(false));
+    if (gone(group) || !wantsProducts(S, group) || !order) return Values(Value(false));
     Table* names = S.newTable();
     Value from = vm::arg(a, 1);
     if (isTray(from)) {
@@ -897,7 +1021,7 @@ Values deliverProductsFromTray(State& S, Args a) {
     Table* level = levelOf(S);
     if (level && level->get("onDeliver"_key).isFunction())
         level->call("onDeliver"_key, Value(order), Value(names), Value(group));
-    if (stepDone(S, order) && wantsProducts(group)) finishStep(S, group, order);
+    if (stepDone(S, order) && wantsProducts(S, group)) finishStep(S, group, order);
     return Values(Value(true));
 }
 
@@ -1153,7 +1277,7 @@ Table* overheadOf(State& S, Table* group) {
 }
 
 void restartHeart(Table* group) {
-    group->rawset("__heartElapsed"_key, Value(0));
+    setHeartElapsed(group, 0);
 }
 
 void registerStationOperations(Engine& e, Table* cg) {
@@ -1305,7 +1429,7 @@ double placeRoom(State& S, Value place) {
             Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
             if (!g || gone(g) || !(g->get("place"_key) == place)) continue;
             Value st = g->get("state"_key);
-            if (st.isNil() || text(st) == "Lookout") ++looking;
+            if (st.isNil() || nameOf(st) == names(S).lookout) ++looking;
         }
     }
     std::sort(free.begin(), free.end(), std::greater<>());
@@ -1320,12 +1444,12 @@ void registerCustomerGroupClass(Engine& e) {
     registerChairsAndCounter(e);
     registerTableOperations(e);
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
-    defineMethod(cg, "tick", groupTick);
+    defineMethod(cg, "tick", [cg](State& S, Args a) { return groupTick(S, a, cg); });
     defineMethod(cg, "deliverProductsFromTray", deliverProductsFromTray);
     // The end of the meal, or of a station's treatment: the group goes on to pay.
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {
         Table* group = groupArg(S, a, "onDoneEating");
-        if (gone(group) || !eatingPhase(text(group->get("state"_key)))) return Values();
+        if (gone(group) || !eatingPhase(S, nameOf(group->get("state"_key)))) return Values();
         group->rawset("__reorder"_key, Value());
         if (asksForCleaning(group, group->get("table"_key).table(), "askCleanToPay")) {
             enterState(S, group, "AskCleanToPay");
@@ -1338,8 +1462,8 @@ void registerCustomerGroupClass(Engine& e) {
     });
     defineMethod(cg, "leave", [](State& S, Args a) {
         Table* group = groupArg(S, a, "leave");
-        std::string s = text(group->get("state"_key));
-        if (s != "Leaving" && s != "Gone") enterState(S, group, "Leaving");
+        Name s = nameOf(group->get("state"_key));
+        if (s != names(S).leaving && s != names(S).gone) enterState(S, group, "Leaving");
         return Values();
     });
     // The checkout's payment, or a station's on the spot: a group waiting to pay (at its table
@@ -1347,9 +1471,9 @@ void registerCustomerGroupClass(Engine& e) {
     // are not charged.
     defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
         Table* group = groupArg(S, a, "handleCustomerPay");
-        std::string s = text(group->get("state"_key));
-        bool waiting = s == "Paying" || s == "InQueueAtCounter";
-        if (gone(group) || (!waiting && !eatingPhase(s) && !askingState(s)))
+        Name s = nameOf(group->get("state"_key));
+        bool waiting = s == names(S).paying || s == names(S).inQueueAtCounter;
+        if (gone(group) || (!waiting && !eatingPhase(S, s) && !askingState(S, s)))
             return Values(Value(false));
         if (group->get("paid"_key).isNil()) pay(S, group);
         if (Table* counter = group->get("counter"_key).table(); waiting && counter)
@@ -1384,8 +1508,9 @@ void registerCustomerGroupClass(Engine& e) {
             Value s = vm::arg(a, 1);
             if (!s.isString()) S.error("A customer group's state must be a name");
             // A group on its way out is not sent out again.
-            std::string now = text(group->rawget(kStateKey));
-            if ((now == "Leaving" || now == "Gone") && s.str() == "Leaving") return Values();
+            Name now = nameOf(group->rawget(kStateKey));
+            if ((now == names(S).leaving || now == names(S).gone) && s.string() == names(S).leaving)
+                return Values();
             enterState(S, group, std::string(s.str()).c_str());
             return Values();
         }));
