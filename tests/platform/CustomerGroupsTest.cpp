@@ -105,6 +105,47 @@ TEST_F(Groups, TheMainPatientsPatienceScalesTheHearts) {
     EXPECT_TRUE(eval("g.unserved").truthy());
 }
 
+// A heart is running when a script changes what its length is made of: from the next frame on
+// the heart lasts what the change makes it (500 ms), or the group keeps its hearts.
+TEST_F(Groups, AHeartsLengthFollowsWhatAScriptChangesWhileTheGroupWaits) {
+    struct Case {
+        const char* name;
+        const char* before;  // run as the group starts to order
+        const char* change;  // run 100 ms later
+        double mood;         // 600 ms after the change
+    };
+    const Case cases[] = {
+        {"the group's own length", "", "g.heartDuration = 500", 2},
+        {"the level's length", "g.heartDuration = nil; level.values = { heartDuration = 4000 }",
+         "level.values.heartDuration = 500", 2},
+        {"the level's values replaced",
+         "g.heartDuration = nil; level.values = { heartDuration = 4000 }",
+         "level.values = { heartDuration = 500 }", 2},
+        {"the tuning's default", "g.heartDuration = nil; HeartBreakDelayTime = 4000",
+         "HeartBreakDelayTime = 500", 2},
+        {"the main patient's patience", "", "g.main.patience = 0.125", 2},
+        {"another main patient", "", "g.main = { patience = 0.125 }", 2},
+        {"the class's length", "g.heartDuration = nil",
+         "getClass('CustomerGroup').heartDuration = 500", 2},
+        {"a getter's answer",
+         "g.heartDuration = nil; length = 4000; "
+         "getClass('CustomerGroup').setGetter('heartDuration', function(self) return length end)",
+         "length = 500", 2},
+        {"hearts that no longer drain", "g.heartDuration = 500", "g.moodDropEnabled = false", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        spawn("g");
+        until("g", "Ordering");
+        run(c.before);
+        game.advance(100);
+        run(c.change);
+        game.advance(600);
+        EXPECT_EQ(eval("g.mood").number(), c.mood);
+    }
+}
+
 TEST_F(Groups, AGroupWaitsOnLookoutWhileEverySeatIsTaken) {
     spawn("a");
     spawn("b");
