@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "branding/Branding.h"
@@ -157,9 +159,14 @@ void Session::playStep(const std::function<void(const std::string&)>& out) {
 // Turns the new records into timeline lines and keeps the counts of the summary. Without the
 // trace only the milestones show: arrivals, payments, combos, losses and the shift's steps.
 void Session::timeline(const std::function<void(const std::string&)>& out) {
+    // The kinds read below: most of what the engine records is none of them.
+    static const std::unordered_set<std::string_view> kRead{
+        "spawn", "group", "order", "lost",  "score", "combo",       "mood",
+        "tray",  "work",  "state", "stock", "shown", "progression", "shift"};
     const auto& records = game_->records();
     for (; seen_ < records.size(); ++seen_) {
         const platform::Record& r = records[seen_];
+        if (!kRead.contains(r.kind)) continue;
         std::string line;
         bool brief = false;
         // A line only the trace shows is built only for the trace; the counts are kept either way.
