@@ -47,6 +47,7 @@ class Engine {
     // Class ticks the engine runs as its own code (`tickNatively`), with that code.
     std::vector<std::pair<Value, NativeTick>> nativeTicks;
     std::vector<Table*> ringingPhones;  // phones counting down their ring
+    int activeStories = 0;              // levels whose story runs: with none, no frame asks a level
     // The sprites that animate or wait to show an icon, and the particle effects, kept between
     // frames; and the frame's own lists, reused so a frame allocates nothing.
     ActiveNodes animating{kAnimating}, emitting{kEmitting};

@@ -73,7 +73,11 @@ struct LevelRuntime : vm::NativeObject {
 const vm::Key& kRuntimeKey = "__levelRuntime"_key;
 
 LevelRuntime* runtimeOf(Table* level) {
-    Table* holder = level ? level->rawget(kRuntimeKey).table() : nullptr;
+    if (!level) return nullptr;
+    // The level the engine built finds its runtime on its native part; another table by its
+    // field.
+    Node* n = nodeOf(level);
+    Table* holder = n && n->levelRuntime ? n->levelRuntime : level->rawget(kRuntimeKey).table();
     return holder ? holder->nativeAs<LevelRuntime>() : nullptr;
 }
 
@@ -617,6 +621,7 @@ Table* buildLevel(Engine& e, Table* desc) {
     LevelRuntime& rt = *runtime;
     holder->setNative(std::move(runtime));
     level->rawset(kRuntimeKey, Value(holder));
+    nodeOf(level)->levelRuntime = holder;
     rt.level = level;
     S.setGlobal("level", Value(level));
 

@@ -209,6 +209,7 @@ Values startStory(State& S, Args a) {
     bool animated = flagOn(vm::arg(a, 1)), bars = flagOn(vm::arg(a, 2)),
          sound = flagOn(vm::arg(a, 3));
     StoryState& st = nodesOf(e, level);
+    if (!st.active) ++e.activeStories;
     st.active = true;
     if (bars) {
         moveBar(e, st.barTop, kBarHeight / 2, animated, false);
@@ -234,6 +235,7 @@ Values endStory(State& S, Args a) {
                 true);
         st.barsUp = false;
     }
+    if (st.active) --e.activeStories;
     st.active = false;
     e.record("story", std::string("end") + (bars ? (animated ? " bars animated" : " bars") : ""));
     hideSkipButton(e, &st);
@@ -330,6 +332,7 @@ bool targetToWorld(Engine& e, Value target, double& x, double& y) {
 }
 
 bool storyRunning(Engine& e) {
+    if (e.activeStories == 0) return false;
     StoryState* st = storyOf(e.state, runningLevel(e.state), false);
     return st && st->active;
 }

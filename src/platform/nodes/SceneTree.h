@@ -154,6 +154,8 @@ struct Node : vm::NativeObject {
     bool tickLive = false;
     // The ticks this node runs over its nodes each frame, for the level and the scene.
     std::unique_ptr<TickList> ticks;
+    // A level's runtime (the table that holds it), read every frame without a field look-up.
+    Table* levelRuntime = nullptr;
 };
 
 // Per-frame work the engine finds by the marks of `Node::activeBelow`.
