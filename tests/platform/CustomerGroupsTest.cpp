@@ -158,15 +158,20 @@ TEST_F(Groups, AGroupWaitsOnLookoutWhileEverySeatIsTaken) {
 }
 
 TEST_F(Groups, ADirtyTableIsNotFreeUntilAWorkOnItHasCleanedIt) {
-    spawn("a", "heartDuration = 100, startMood = 1");
+    spawn("a");
+    until("a", "Ordering");
+    run("tray:commitProduct(hero, '#s1-1', nil, pills)");
+    game.clickOn("seat1");  // served there, it eats, pays and leaves its table used
     until("a", "Leaving");
-    run("seat1.plateState = 'dirty'");  // as if it had been used
+    EXPECT_EQ(str("seat1.plateState"), "dirty");
     spawn("b");
     spawn("c");
     until("b", "Ordering");
     EXPECT_EQ(eval("b.table"), eval("seat2"));
     EXPECT_EQ(str("c.state"), "Lookout");
-    run("seat1:onWorkFinish(nil, true)");
+    game.clickOn("seat1");
+    for (int i = 0; i < 500 && str("seat1.plateState") != "empty"; ++i)
+        game.advance(16);
     EXPECT_EQ(str("seat1.plateState"), "empty");
     until("c", "WalkingToTable", 100);
     EXPECT_EQ(eval("c.table"), eval("seat1"));
@@ -176,8 +181,8 @@ TEST_F(Groups, AWorkOnTheTableDeliversWhatTheWorkerCarries) {
     spawn("g");
     until("g", "Ordering");
     run("tray:commitProduct(hero, '#s1-1', nil, pills)");
-    run("seat1:onWorkFinish(nil, true)");
-    EXPECT_EQ(str("g.state"), "Eating");
+    game.clickOn("seat1");
+    until("g", "Eating");
     EXPECT_EQ(eval("#tray.products").number(), 0);
 }
 
