@@ -172,25 +172,35 @@ TEST_F(GestureWard, TheStationsClickabilityDuringATreatment) {
 }
 
 TEST_F(GestureWard, ADressingRoomShowsWhetherItIsTaken) {
-    run("bed.baseAnimation = 'dressroom_empty_left' bed.group = { order = { "
-        "allDeliveredProductNames = { '#s3-4' } }, stateTimer = {}, customers = {} } "
-        "bed:onStartEating()");
+    run("bed.baseAnimation = 'dressroom_empty_left'");
+    bring({"plaster"});
     EXPECT_EQ(str("bed.baseAnimation"), "dressroom_filled_right");
     run("bed:setPlateState('empty')");
     EXPECT_EQ(str("bed.baseAnimation"), "dressroom_empty_left");
 }
 
 TEST_F(GestureWard, ThePatientsPlayAStationAnimationWithItsDefaults) {
-    run("calls = {} local function patient() return { playAnimation = function(self, n, c, f, "
-        "w, fl, st, m) calls[#calls + 1] = n .. ' ' .. c .. ' ' .. f .. ' ' .. m .. ' ' .. "
-        "tostring(w) end } end "
-        "bed.group = { customers = { patient(), patient() } } "
-        "bed:playCustomersAnimation('swallow', 2) "
-        "bed:playCustomersAnimation('wince', -1, 80, 'Ping pong') "
-        "bed.group = { }; bed:playCustomersAnimation('sigh', 1)");
-    EXPECT_EQ(str("table.concat(calls, '; ')"),
-              "swallow 2 150 Default nil; swallow 2 150 Default nil; "
-              "wince -1 80 Ping pong nil; wince -1 80 Ping pong nil");
+    spawn();
+    until("g.state == 'Ordering'");
+    std::string patient = str("g.customers[1].name");
+    game.engine().records.clear();
+    run("bed:playCustomersAnimation('swallow', 2)");
+    EXPECT_EQ(of("anim"), (Strings{patient + " swallow"}));
+    EXPECT_EQ(num("g.customers[1].cyclesLeft"), 2);
+    EXPECT_EQ(num("g.customers[1].currentFrameTime"), 150);
+    game.advance(2400, 10);  // two cycles of eight frames, then the default comes back
+    ASSERT_EQ(of("anim").size(), 2u);
+    EXPECT_NE(of("anim").back(), patient + " swallow");
+    run("bed:playCustomersAnimation('wince', -1, 80, 'Ping pong')");
+    EXPECT_EQ(of("anim").back(), patient + " wince ping pong");
+    EXPECT_EQ(num("g.customers[1].currentFrameTime"), 80);
+    EXPECT_EQ(num("g.customers[1].cyclesLeft"), -1);  // endless
+    // Without patients at the station nothing plays.
+    run("g:leave()");
+    until("bed.group == nil");
+    game.engine().records.clear();
+    run("bed:playCustomersAnimation('sigh', 1)");
+    EXPECT_TRUE(of("anim").empty());
 }
 
 TEST_F(GestureWard, TheWorkerIsReleasedOnce) {
