@@ -158,14 +158,27 @@ TEST_F(GestureWard, TheStationsClickabilityDuringATreatment) {
     for (Case c : {Case{false, false, true, false, true}, Case{true, false, true, true, true},
                    Case{false, true, false, false, true}}) {
         SCOPED_TRACE(c.clickTableToPay + 2 * c.whileActive);
+        SetUp();
         run(std::string("levelDesc.clickTableToPay = ") + (c.clickTableToPay ? "true" : "false") +
-            "; bed.clickableWhileGestureActive = " + (c.whileActive ? "true" : "false") +
-            "; bed.oldClickable = true; bed.clickable = " + (c.before ? "true" : "false") +
-            " bed.group = { order = { allDeliveredProductNames = { '#s3-2' } }, "
-            "stateTimer = {}, customers = {} } bed:onStartEating()");
+            "; bed.clickableWhileGestureActive = " + (c.whileActive ? "true" : "false"));
+        spawn();
+        until("g.state == 'Ordering'");
+        game.clickOn("meds");
+        until("#level:getTray(hero).products == 1");
+        game.engine().records.clear();
+        game.clickOn("bed1");
+        // The protagonist's work on the bed begins; the bed is set as it should be when the
+        // treatment starts.
+        for (int i = 0; i < 300 && of("work").empty(); ++i)
+            game.advance(10, 10);
+        ASSERT_EQ(of("work"), (Strings{"merevinn bed1"}));
+        run(std::string("bed.clickable = ") + (c.before ? "true" : "false"));
+        until("g.state ~= 'Ordering'");
+        ASSERT_TRUE(eval("bed.eatingState").truthy());
         EXPECT_EQ(eval("bed.clickable").truthy(), c.during);
         EXPECT_EQ(eval("bed.oldClickable").truthy(), c.old);
-        run("bed.group = nil; bed:setPlateState('dirty')");
+        run("g:leave()");
+        until("bed.group == nil");
         EXPECT_EQ(eval("bed.clickable").truthy(), c.old);
         EXPECT_EQ(num("bed.pendingMechanics"), 0);
     }
