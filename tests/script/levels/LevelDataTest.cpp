@@ -97,14 +97,18 @@ local function known(name)
 end
 for _, desc in ipairs(animationsList or {}) do
     local cast = {}
-    for _, actor in ipairs(desc.actors or {}) do
+    for key, actor in pairs(desc.actors or {}) do
+        if type(key) == "string" then cast[key] = true end
         if type(actor) == "string" then
             cast[actor] = true
             if not known(actor) and _G[actor] == nil then say(desc.id .. " casts " .. actor) end
         end
     end
+    -- A row finds its actor in the scene's cast or among the level's sprites: a kind of
+    -- character is made only for the cast.
     for n, row in pairs(desc.list or {}) do
-        if type(row.actor) == "string" and not cast[row.actor] and not known(row.actor) then
+        if type(row.actor) == "string" and not cast[row.actor] and not keywords[row.actor]
+            and level:getSpriteExt(row.actor) == nil then
             say(desc.id .. " row " .. n .. " names actor " .. row.actor)
         end
         for _, key in ipairs({ "target", "tgt", "chair" }) do
