@@ -128,9 +128,8 @@ Function* State::newFunction(std::string name, Native fn) {
     return &functions_.emplace_back(this, std::move(name), std::move(fn));
 }
 
-Values State::call(Value f, Args args) {
-    if (!f.isFunction()) error(std::string("attempt to call a ") + f.typeName() + " value");
-    return f.function()->call(args);
+void State::notCallable(Value f) const {
+    error(std::string("attempt to call a ") + f.typeName() + " value");
 }
 
 State::Protected State::pcall(Value f, Args args) {

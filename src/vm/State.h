@@ -76,7 +76,11 @@ class State {
     // ---- calls and errors ----
     [[noreturn]] void error(const std::string& msg) const { throw ScriptError(msg); }
     // Calls a value; only functions are callable.
-    Values call(Value f, Args args);
+    Values call(Value f, Args args) {
+        if (!f.isFunction()) [[unlikely]]
+            notCallable(f);
+        return f.function()->call(args);
+    }
     Values call(Value f, std::initializer_list<Value> args) {
         return call(f, Args(args.begin(), args.size()));
     }
@@ -158,6 +162,7 @@ class State {
     uint64_t trackedBits_ = 0;
 
     void freeAll();
+    [[noreturn]] void notCallable(Value f) const;
 };
 
 // A C++ value as a script value; texts are interned in the state.
@@ -211,9 +216,12 @@ inline Value State::global(const Key& name) const {
 inline Value Table::getInline(String* key) const {
     const Entry* e = findStr(key);
     if (e && !e->val.isNil()) return e->val;
+    return getFromClass(key);
+}
+inline Value Table::getFromClass(String* key) const {
     if (!meta_) return binding_ ? getViaClass(key) : Value();
     if (const ClassBinding* b = meta_->binding_.get()) {
-        const ClassBinding::Memo& m = b->memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+        const ClassBinding::Memo& m = b->memoFor(key);
         if (m.key == key && m.epoch == state_->classEpoch && !m.getter) return m.value;
     }
     return getViaClass(key);
@@ -223,7 +231,7 @@ inline Value Table::getInline(String* key) const {
     String* k = key.in(*state_);
     const Entry* e = findStr(k);
     if (e && !e->val.isNil()) return e->val;
-    return getInline(k);
+    return getFromClass(k);
 }
 inline void Table::set(const Key& key, Value val) {
     set(key.in(*state_), val);
@@ -232,7 +240,7 @@ inline Value Table::rawget(const Key& key) const {
     return rawget(key.in(*state_));
 }
 inline void Table::rawset(const Key& key, Value val) {
-    rawset(key.value(*state_), val);
+    rawset(key.in(*state_), val);
 }
 inline bool Table::getBool(const Key& key, bool dflt) const {
     Value v = get(key);

@@ -43,16 +43,29 @@ Value Table::rawget(std::string_view key) const {
 }
 
 void Table::rawset(std::string_view key, Value val) {
-    rawset(Value(state_->intern(key)), val);
+    rawset(state_->intern(key), val);
 }
 
 void Table::touched() {
     ++state_->classEpoch;
 }
 
-void Table::rawset(Value key, Value val) {
+void Table::rawset(String* key, Value val) {
+    if (!key) return rawset(Value(), val);
     if (watched_) touched();
-    if (key.isString() && key.string()->tracked()) ++state_->keyEpoch;
+    if (key->tracked()) ++state_->keyEpoch;
+    if (Entry* e = const_cast<Entry*>(findStr(key))) {
+        if (e->val.isNil() && !val.isNil()) ++live_;
+        if (!e->val.isNil() && val.isNil()) --live_;
+        e->val = val;
+        return;
+    }
+    if (!val.isNil()) insertNew(Value(key), val);
+}
+
+void Table::rawset(Value key, Value val) {
+    if (key.isString()) return rawset(key.string(), val);
+    if (watched_) touched();
     if (key.isNil()) state_->error("table index is nil");
     if (key.isNumber() && std::isnan(key.number())) state_->error("table index is NaN");
     if (int64_t i = arrayIndexOf(key)) {
@@ -210,7 +223,7 @@ Value Table::getViaClass(String* key) const {
     if (meta_) {
         const ClassBinding* b = meta_->binding_.get();
         if (!b) return meta_->rawget(key);
-        ClassBinding::Memo& m = b->memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+        ClassBinding::Memo& m = b->memoFor(key);
         if (m.key == key && m.epoch == state_->classEpoch) {
             if (!m.getter) return m.value;
             return state_->call(m.value, {Value(const_cast<Table*>(this))}).first();
@@ -235,7 +248,7 @@ Value Table::getViaClass(String* key) const {
 
 // Kept apart from the chain walk so that walk stays a small leaf.
 __attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, String* key) const {
-    ClassBinding::Memo& m = b.memo[key->hash() & (ClassBinding::kMemoSlots - 1)];
+    ClassBinding::Memo& m = b.memoFor(key);
     uint64_t epoch = state_->classEpoch;
     for (const Table* g : b.getters) {
         const Entry* e = g->findStr(key);
@@ -275,7 +288,7 @@ void Table::set(String* key, Value val) {
         return;
     }
     if (setViaClass(key, val)) return;
-    rawset(Value(key), val);
+    rawset(key, val);
 }
 
 void Table::set(std::string_view key, Value val) {

@@ -48,8 +48,9 @@ struct ClassBinding {
         Value value;
         bool getter = false;
     };
-    static constexpr size_t kMemoSlots = 32;
+    static constexpr size_t kMemoSlots = 64;
     mutable Memo memo[kMemoSlots];
+    Memo& memoFor(const String* key) const { return memo[key->hash() & (kMemoSlots - 1)]; }
     // Whether an instance derives from a class name, kept like the reads above: the per-frame
     // checks of what a node is ask the same few names again and again.
     struct NameMemo {
@@ -85,6 +86,7 @@ class Table {
         return hash_.empty() ? Value() : rawget(Value(static_cast<double>(i)));
     }
     void rawset(Value key, Value val);
+    void rawset(String* key, Value val);
     void rawset(std::string_view key, Value val);
     void rawset(const char* key, Value val) { rawset(std::string_view(key), val); }
     void rawset(const std::string& key, Value val) { rawset(std::string_view(key), val); }
@@ -223,6 +225,8 @@ class Table {
     Value getViaClass(String* key) const;
     // `get` with the class read memo's hit inlined (needs the state: defined in vm/State.h).
     Value getInline(String* key) const;
+    // The class's part of `getInline`, once the own field is known absent.
+    Value getFromClass(String* key) const;
     void touched();
     Value getViaGetters(const ClassBinding& b, String* key) const;
     bool setViaClass(String* key, Value val);

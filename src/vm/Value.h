@@ -1,6 +1,7 @@
 // Script values: nil, booleans, numbers, interned strings, tables, functions and native handles.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -134,13 +135,19 @@ class Value {
     };
 };
 
-// A list of values with room for a few inline: function results and argument packs.
+// A list of values with room for a few inline: function results and argument packs. The
+// inline room is left unwritten till used, so an empty list (most results) costs two stores.
 class Values {
   public:
-    static constexpr size_t kInline = 3;
-    Values() = default;
-    Values(Value v) { push(v); }
+    static constexpr uint32_t kInline = 3;
+    Values() {}
+    Values(Value v) : size_(1) { inline_[0] = v; }
     Values(std::initializer_list<Value> il) {
+        if (il.size() <= kInline) {
+            std::copy(il.begin(), il.end(), inline_);
+            size_ = static_cast<uint32_t>(il.size());
+            return;
+        }
         for (const Value& v : il)
             push(v);
     }
@@ -162,8 +169,7 @@ class Values {
             if (o.heap_) {
                 heap_ = std::move(o.heap_);
             } else {
-                for (size_t i = 0; i < size_; ++i)
-                    inline_[i] = o.inline_[i];
+                std::copy(o.inline_, o.inline_ + size_, inline_);
             }
             o.size_ = 0;
             o.cap_ = kInline;
@@ -191,17 +197,18 @@ class Values {
 
   private:
     void grow() {
-        size_t ncap = cap_ * 2;
+        uint32_t ncap = cap_ * 2;
         std::unique_ptr<Value[]> n(new Value[ncap]);
-        for (size_t i = 0; i < size_; ++i)
-            n[i] = data()[i];
+        std::copy(data(), data() + size_, n.get());
         heap_ = std::move(n);
         cap_ = ncap;
     }
-    Value inline_[kInline];
     std::unique_ptr<Value[]> heap_;
-    size_t size_ = 0;
-    size_t cap_ = kInline;
+    uint32_t size_ = 0;
+    uint32_t cap_ = kInline;
+    union {
+        Value inline_[kInline];
+    };
 };
 
 using Args = std::span<const Value>;

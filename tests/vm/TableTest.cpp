@@ -161,6 +161,67 @@ TEST(State, ProtectedCallCatchesScriptErrors) {
     EXPECT_THROW(S.call(Value(1), {}), ScriptError);
 }
 
+Values sumOf(State&, Args a) {
+    double s = 0;
+    for (const Value& v : a)
+        s += v.number();
+    return Values(Value(s));
+}
+
+// Natives without state are kept as plain pointers, the others as std::function: both answer.
+TEST(Function, CallsEveryKindOfNative) {
+    State S;
+    double offset = 10;
+    std::function<Values(State&, Args)> wrapped = [](State&, Args a) {
+        return Values{arg(a, 1), arg(a, 0)};
+    };
+    struct Case {
+        const char* name;
+        Value fn;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"named function", S.fn("sum", sumOf), Values(Value(3))},
+        {"plain lambda", S.fn("first", [](State&, Args a) { return Values(arg(a, 0)); }),
+         Values(Value(1))},
+        {"capturing lambda",
+         S.fn("offset",
+              [offset](State&, Args a) { return Values(Value(arg(a, 0).number() + offset)); }),
+         Values(Value(11))},
+        {"std::function", S.fn("swap", wrapped), Values{Value(2), Value(1)}},
+        {"the state passed", S.fn("state", [](State& st, Args) { return Values(st.str("here")); }),
+         Values(S.str("here"))},
+    };
+    for (const Case& c : cases) {
+        Values r = S.call(c.fn, {Value(1), Value(2)});
+        ASSERT_EQ(r.size(), c.expected.size()) << c.name;
+        for (size_t i = 0; i < r.size(); ++i)
+            EXPECT_EQ(r[i], c.expected[i]) << c.name << " result " << i;
+    }
+}
+
+TEST(Values, KeepsListsOfEverySize) {
+    const Value a(1), b(2), c(3), d(4), e(5);
+    const Values lists[] = {Values{},        Values{a},          Values{a, b},
+                            Values{a, b, c}, Values{a, b, c, d}, Values{a, b, c, d, e}};
+    for (size_t n = 0; n < std::size(lists); ++n) {
+        Values copied = lists[n];
+        Values moved = std::move(copied);
+        Values pushed;
+        for (const Value& v : lists[n])
+            pushed.push(v);
+        for (const Values* v : {&lists[n], &moved, &pushed}) {
+            ASSERT_EQ(v->size(), n);
+            EXPECT_EQ(v->empty(), n == 0);
+            for (size_t i = 0; i < n; ++i)
+                EXPECT_EQ((*v)[i].number(), static_cast<double>(i + 1))
+                    << n << " items, item " << i;
+            EXPECT_TRUE((*v)[n].isNil());
+        }
+        EXPECT_TRUE(copied.empty());
+    }
+}
+
 TEST(Values, GrowPastInlineRoom) {
     Values v;
     for (int i = 0; i < 10; ++i)
