@@ -121,7 +121,7 @@ String* State::intern(std::string_view s) {
 }
 
 Table* State::newTable() {
-    return &tables_.emplace_back(this, tables_.size() + 1);
+    return &tables_.emplace_back(this, tables_.size() + 1, serial_);
 }
 
 Function* State::newFunction(std::string name, Native fn) {

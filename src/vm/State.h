@@ -186,15 +186,24 @@ class Key {
     constexpr explicit Key(std::string_view text) : text_(text) {}
     std::string_view text() const { return text_; }
     String* in(State& S) const {
-        if (serial_ != S.serial()) {
-            str_ = S.intern(text_);
-            serial_ = S.serial();
-        }
+        if (serial_ != S.serial()) [[unlikely]]
+            return bind(S);
+        return str_;
+    }
+    // The same for the table's state, which the table knows the serial of.
+    String* in(const Table& t) const {
+        if (serial_ != t.stateSerial()) [[unlikely]]
+            return bind(t.state());
         return str_;
     }
     Value value(State& S) const { return Value(in(S)); }
 
   private:
+    String* bind(State& S) const {
+        str_ = S.intern(text_);
+        serial_ = S.serial();
+        return str_;
+    }
     std::string_view text_;
     mutable uint64_t serial_ = 0;
     mutable String* str_ = nullptr;
@@ -222,25 +231,25 @@ inline Value Table::getFromClass(String* key) const {
     if (!meta_) return binding_ ? getViaClass(key) : Value();
     if (const ClassBinding* b = meta_->binding_.get()) {
         const ClassBinding::Memo& m = b->memoFor(key);
-        if (m.key == key && m.epoch == state_->classEpoch && !m.getter) return m.value;
+        if (m.key == key && m.stamp == state_->classEpoch) return m.value;
     }
     return getViaClass(key);
 }
 // Always inlined: an own field, the most common read, costs no call.
 [[gnu::always_inline]] inline Value Table::get(const Key& key) const {
-    String* k = key.in(*state_);
+    String* k = key.in(*this);
     const Entry* e = findStr(k);
     if (e && !e->val.isNil()) return e->val;
     return getFromClass(k);
 }
 inline void Table::set(const Key& key, Value val) {
-    set(key.in(*state_), val);
+    set(key.in(*this), val);
 }
 inline Value Table::rawget(const Key& key) const {
-    return rawget(key.in(*state_));
+    return rawget(key.in(*this));
 }
 inline void Table::rawset(const Key& key, Value val) {
-    rawset(key.in(*state_), val);
+    rawset(key.in(*this), val);
 }
 inline bool Table::getBool(const Key& key, bool dflt) const {
     Value v = get(key);
@@ -258,13 +267,13 @@ Values Table::call(std::string_view name, A&&... args) {
 template <class... A>
 Values Table::call(const Key& name, A&&... args) {
     Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
-    return callMethod(name.in(*state_), Args(pack, sizeof...(A) + 1));
+    return callMethod(name.in(*this), Args(pack, sizeof...(A) + 1));
 }
 
 template <class... A>
 Values Table::hook(const Key& name, A&&... args) {
     Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
-    return hookMethod(name.in(*state_), Args(pack, sizeof...(A) + 1));
+    return hookMethod(name.in(*this), Args(pack, sizeof...(A) + 1));
 }
 
 template <class... A>

@@ -22,7 +22,7 @@ inline int64_t arrayIndexOf(const Value& k) {
 const Table::Entry* Table::find(const Value& key) const {
     if (index_.empty()) return nullptr;
     if (key.isString()) return findStr(key.string());
-    size_t mask = index_.size() - 1;
+    const size_t mask = mask_;
     for (size_t h = hashKey(key) & mask;; h = (h + 1) & mask) {
         int32_t i = index_[h];
         if (i == kEmpty) return nullptr;
@@ -115,7 +115,7 @@ void Table::insertNew(Value key, Value val) {
     hash_.push_back({key, val});
     ++live_;
     if (key.isString()) strKeys_ |= key.string()->keyBits();
-    size_t mask = index_.size() - 1;
+    const size_t mask = mask_;
     size_t h = hashKey(key) & mask;
     while (index_[h] != kEmpty)
         h = (h + 1) & mask;
@@ -138,7 +138,7 @@ void Table::rehash(size_t minEntries) {
     // class chain) ends its probe within a slot or two.
     cap *= 2;
     index_.assign(cap, kEmpty);
-    size_t mask = cap - 1;
+    const size_t mask = mask_ = cap - 1;
     for (size_t i = 0; i < hash_.size(); ++i) {
         size_t h = hashKey(hash_[i].key) & mask;
         while (index_[h] != kEmpty)
@@ -213,6 +213,7 @@ void Table::clear() {
     array_.clear();
     hash_.clear();
     index_.clear();
+    mask_ = 0;
     live_ = 0;
     strKeys_ = 0;
 }
@@ -224,14 +225,14 @@ Value Table::getViaClass(String* key) const {
         const ClassBinding* b = meta_->binding_.get();
         if (!b) return meta_->rawget(key);
         ClassBinding::Memo& m = b->memoFor(key);
-        if (m.key == key && m.epoch == state_->classEpoch) {
-            if (!m.getter) return m.value;
+        if (m.key == key && (m.stamp & ~ClassBinding::kGetter) == state_->classEpoch) {
+            if (!(m.stamp & ClassBinding::kGetter)) return m.value;
             return state_->call(m.value, {Value(const_cast<Table*>(this))}).first();
         }
         for (const Table* c : b->chain) {
             const Entry* e = c->findStr(key);
             if (e && !e->val.isNil()) {
-                m = {key, state_->classEpoch, e->val, false};
+                m = {key, state_->classEpoch, e->val};
                 return e->val;
             }
         }
@@ -253,11 +254,11 @@ __attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, Stri
     for (const Table* g : b.getters) {
         const Entry* e = g->findStr(key);
         if (e && !e->val.isNil()) {
-            m = {key, epoch, e->val, true};
+            m = {key, epoch | ClassBinding::kGetter, e->val};
             return state_->call(e->val, {Value(const_cast<Table*>(this))}).first();
         }
     }
-    m = {key, epoch, Value(), false};
+    m = {key, epoch, Value()};
     return Value();
 }
 

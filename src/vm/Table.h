@@ -41,13 +41,14 @@ struct ClassBinding {
     std::vector<Table*> setters;
     // What instance reads of a key found in the chain: an entry, a getter, or nothing. Valid
     // while the state's class epoch is unchanged: every write into a class table or an
-    // accessor map moves the epoch on, so reads stay live.
+    // accessor map moves the epoch on, so reads stay live. A getter's answer carries `kGetter`
+    // in its stamp, so the check for a kept entry or absence is one comparison.
     struct Memo {
         const String* key = nullptr;
-        uint64_t epoch = 0;
+        uint64_t stamp = 0;  // the class epoch it was found at, with kGetter for a getter
         Value value;
-        bool getter = false;
     };
+    static constexpr uint64_t kGetter = uint64_t(1) << 63;
     static constexpr size_t kMemoSlots = 64;
     mutable Memo memo[kMemoSlots];
     Memo& memoFor(const String* key) const { return memo[key->hash() & (kMemoSlots - 1)]; }
@@ -64,13 +65,17 @@ struct ClassBinding {
 
 class Table {
   public:
-    explicit Table(State* state, uint64_t serial) : state_(state), serial_(serial) {}
+    // `stateSerial` is the state's serial (State::serial), kept here so a Key finds its string
+    // for this table without a look at the state.
+    Table(State* state, uint64_t serial, uint64_t stateSerial)
+        : state_(state), serial_(serial), stateSerial_(stateSerial) {}
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     State& state() const { return *state_; }
     // Creation number within the state: gives tables a stable text form across runs.
     uint64_t serial() const { return serial_; }
+    uint64_t stateSerial() const { return stateSerial_; }
 
     // ---- raw access: ignores the class ----
     Value rawget(Value key) const;
@@ -209,7 +214,7 @@ class Table {
     }
     // The index must not be empty.
     const Entry* probeStr(String* key) const {
-        size_t mask = index_.size() - 1;
+        const size_t mask = mask_;
         for (size_t h = key->hash() & mask;; h = (h + 1) & mask) {
             int32_t i = index_[h];
             if (i == kEmpty) return nullptr;
@@ -233,9 +238,11 @@ class Table {
 
     State* state_;
     uint64_t serial_;
+    uint64_t stateSerial_;
     std::vector<Value> array_;
     std::vector<Entry> hash_;     // insertion order; removed pairs keep their slot with a nil value
     std::vector<int32_t> index_;  // open addressing over hash_, size a power of two
+    size_t mask_ = 0;             // index_.size() - 1 while the index is not empty
     size_t live_ = 0;             // present pairs in hash_
     uint64_t strKeys_ = 0;        // keyBits of every text key put in hash_ since the last clear
     bool watched_ = false;

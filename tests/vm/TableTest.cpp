@@ -210,7 +210,7 @@ TEST(Values, KeepsListsOfEverySize) {
         Values pushed;
         for (const Value& v : lists[n])
             pushed.push(v);
-        for (const Values* v : {&lists[n], &moved, &pushed}) {
+        for (const Values* v : std::initializer_list<const Values*>{&lists[n], &moved, &pushed}) {
             ASSERT_EQ(v->size(), n);
             EXPECT_EQ(v->empty(), n == 0);
             for (size_t i = 0; i < n; ++i)
