@@ -146,6 +146,35 @@ TEST_F(Groups, AHeartsLengthFollowsWhatAScriptChangesWhileTheGroupWaits) {
     }
 }
 
+// The engine runs a group's frame as its own code; a script calling the tick gets the same frame,
+// and a tick the group's own `onTick` wraps still runs.
+TEST_F(Groups, AGroupsFrameIsTheSameHoweverItsTickIsCalled) {
+    struct Case {
+        const char* name;
+        const char* how;  // run once the group thinks; then the level plays 16 ms
+    };
+    const Case cases[] = {
+        {"by the engine", ""},
+        {"by a script", "g:tick(600)"},
+        {"through the group's own onTick",
+         "function g:onTick(ms) getClass('CustomerGroup').tick(self, ms + 600) end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        spawn("g");
+        until("g", "Thinking");
+        if (*c.how) {
+            run(c.how);
+            game.advance(16);
+            EXPECT_EQ(str("g.state"), "Ordering");
+        } else {
+            until("g", "Ordering", 600);
+        }
+        EXPECT_EQ(of("order").size(), 1u);
+    }
+}
+
 TEST_F(Groups, AGroupWaitsOnLookoutWhileEverySeatIsTaken) {
     spawn("a");
     spawn("b");

@@ -74,16 +74,29 @@ double setting(State& S, Table* group, const vm::Key& field, double dflt) {
     return settingValue(S, group, field).numberOr(dflt);
 }
 
-// The ms of the heart now running, kept on the group's node (a group without one keeps them in
-// a field).
+// What the engine keeps of a group on its node: the ms of the heart now running, and one
+// heart's length as last worked out with the tick stamp then (0: work it out again).
+struct GroupState : NodePart {
+    double heartElapsed = 0;
+    double heartMs = 0;
+    uint64_t heartStamp = 0;
+};
+
+// The group's kept state, made on first use; null for a group without a node of its own.
+GroupState* groupStateOf(Table* group) {
+    Node* n = nodeOf(group);
+    return n ? partOf<GroupState>(*n) : nullptr;
+}
+
+// The ms of the heart now running (a group without a node keeps them in a field).
 double heartElapsed(Table* group) {
-    if (Node* n = nodeOf(group)) return n->heartElapsed;
+    if (GroupState* g = groupStateOf(group)) return g->heartElapsed;
     return group->rawget("__heartElapsed"_key).numberOr(0);
 }
 
 void setHeartElapsed(Table* group, double ms) {
-    if (Node* n = nodeOf(group)) {
-        n->heartElapsed = ms;
+    if (GroupState* g = groupStateOf(group)) {
+        g->heartElapsed = ms;
     } else {
         group->rawset("__heartElapsed"_key, Value(ms));
     }
@@ -155,27 +168,30 @@ struct Names {
         gone, none, hidingGesture, askCleanToOrder, askCleanToPay, walkToCradle, empty;
 };
 
+Names stateNames;
+
+void nameStates(State& S, Names& n) {
+    n.lookout = S.intern("Lookout");
+    n.walkingToTable = S.intern("WalkingToTable");
+    n.thinking = S.intern("Thinking");
+    n.ordering = S.intern("Ordering");
+    n.eating = S.intern("Eating");
+    n.paying = S.intern("Paying");
+    n.inQueueAtCounter = S.intern("InQueueAtCounter");
+    n.leaving = S.intern("Leaving");
+    n.gone = S.intern("Gone");
+    n.none = S.intern("None");
+    n.hidingGesture = S.intern("HidingGesture");
+    n.askCleanToOrder = S.intern("AskCleanToOrder");
+    n.askCleanToPay = S.intern("AskCleanToPay");
+    n.walkToCradle = S.intern("WalkToCradle");
+    n.empty = S.intern("empty");
+    n.serial = S.serial();
+}
+
 const Names& names(State& S) {
-    static Names n;
-    if (n.serial != S.serial()) {
-        n.lookout = S.intern("Lookout");
-        n.walkingToTable = S.intern("WalkingToTable");
-        n.thinking = S.intern("Thinking");
-        n.ordering = S.intern("Ordering");
-        n.eating = S.intern("Eating");
-        n.paying = S.intern("Paying");
-        n.inQueueAtCounter = S.intern("InQueueAtCounter");
-        n.leaving = S.intern("Leaving");
-        n.gone = S.intern("Gone");
-        n.none = S.intern("None");
-        n.hidingGesture = S.intern("HidingGesture");
-        n.askCleanToOrder = S.intern("AskCleanToOrder");
-        n.askCleanToPay = S.intern("AskCleanToPay");
-        n.walkToCradle = S.intern("WalkToCradle");
-        n.empty = S.intern("empty");
-        n.serial = S.serial();
-    }
-    return n;
+    if (stateNames.serial != S.serial()) nameStates(S, stateNames);
+    return stateNames;
 }
 
 // The states the engine runs itself; any other is a station's, held until the station ends it.
@@ -768,35 +784,39 @@ bool heartByGetter(State& S, Table* group) {
 }
 
 // The heart's length changes only with a write of a key it reads or a class change, so the
-// group's node keeps it while neither happened (one a getter gives is worked out every frame).
-double keptHeartLength(State& S, Table* group) {
-    Node* n = nodeOf(group);
-    if (!n) return heartLength(S, group);
+// group keeps it while neither happened (one a getter gives is worked out every frame).
+double keptHeartLength(State& S, Table* group, GroupState* kept) {
+    if (!kept) return heartLength(S, group);
     const uint64_t stamp = tickStamp(S);
-    if (n->heartStamp == stamp) return n->heartMs;
+    if (kept->heartStamp == stamp) return kept->heartMs;
     for (const vm::Key* key :
          {&"moodDropEnabled"_key, &"heartDuration"_key, &"main"_key, &"patience"_key, &"level"_key,
           &"values"_key, &"HeartBreakDelayTime"_key})
         S.track(key->in(S));
     bool live = heartByGetter(S, group);
-    n->heartMs = heartLength(S, group);
-    n->heartStamp = live ? 0 : stamp;
-    return n->heartMs;
+    kept->heartMs = heartLength(S, group);
+    kept->heartStamp = live ? 0 : stamp;
+    return kept->heartMs;
 }
 
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
 // one gone it leaves, unserved or without paying.
 void tickMood(State& S, Table* group, double ms) {
-    double heartMs = keptHeartLength(S, group);
+    GroupState* kept = groupStateOf(group);
+    double heartMs = keptHeartLength(S, group, kept);
     if (heartMs == kKeepsHearts) return;
-    double elapsed = heartElapsed(group) + ms;
+    double elapsed = (kept ? kept->heartElapsed : heartElapsed(group)) + ms;
     while (elapsed >= heartMs && group->get("mood"_key).numberOr(0) > 0) {
         elapsed -= heartMs;
         double mood = group->get("mood"_key).numberOr(0) - 1;
         group->set("mood"_key, Value(mood));
         engineOf(S).record("mood", recordName(Value(group)) + " " + State::numberToString(mood));
     }
-    setHeartElapsed(group, elapsed);
+    if (kept) {
+        kept->heartElapsed = elapsed;
+    } else {
+        setHeartElapsed(group, elapsed);
+    }
     if (group->get("mood"_key).numberOr(0) <= 0) {
         // Served but not paid: in the counter's queue or at a station's treatment.
         Name s = nameOf(group->get("state"_key));
@@ -861,19 +881,15 @@ void dropGroup(State& S, Table* group) {
     finishGroup(S, group);
 }
 
-Values groupTick(State& S, Args a, Table* cls) {
+// One frame of a group still in the level.
+void tickGroup(State& S, Table* group, double ms) {
     const Names& n = names(S);
-    // The engine ticks its groups every frame: one of this very class needs no class walk.
-    Table* group = vm::arg(a, 0).table();
-    if (!group || group->meta() != cls) group = groupArg(S, a, "tick");
-    double ms = vm::arg(a, 1).numberOr(0);
-    if (gone(group)) return {};
     // The engine's own flag and state, read where the engine keeps them: the accessors exist for
     // the scripts, and their calls cost more than the rest of an idle group's frame.
     Node* node = nodeOf(group);
     if (node ? node->obsolete : group->get("obsolete"_key).truthy()) {
         dropGroup(S, group);
-        return {};
+        return;
     }
     Value state = group->rawget(kStateKey);
     if (!state.isString()) {
@@ -931,7 +947,7 @@ Values groupTick(State& S, Args a, Table* cls) {
         Table* order = group->get("order"_key).table();
         if (order && stepDone(S, order) && wantsProducts(S, group)) {
             finishStep(S, group, order);
-            return {};
+            return;
         }
         tickMood(S, group, ms);
     } else if (s == n.eating) {
@@ -944,7 +960,7 @@ Values groupTick(State& S, Args a, Table* cls) {
             group->rawset("__frontMs"_key, Value(front));
             if (front >= kStepUpMs) {
                 enterState(S, group, "Paying");
-                return {};
+                return;
             }
         }
         tickMood(S, group, ms);
@@ -958,7 +974,15 @@ Values groupTick(State& S, Args a, Table* cls) {
     } else if (!engineState(S, s) && moodDrops(S, group, s)) {
         tickMood(S, group, ms);
     }
-    return {};
+}
+
+// The group's tick in the frame, run by the engine with no script call.
+void groupFrame(State& S, Table* group, double ms) {
+    // As the frame skips a removed node.
+    if (gone(group)) return;
+    Value self(group);
+    groupArg(S, Args(&self, 1), "tick");
+    tickGroup(S, group, ms);
 }
 
 // A finished order step gives a heart back (up to the group's start) and a fresh heart timer.
@@ -1444,7 +1468,12 @@ void registerCustomerGroupClass(Engine& e) {
     registerChairsAndCounter(e);
     registerTableOperations(e);
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
-    defineMethod(cg, "tick", [cg](State& S, Args a) { return groupTick(S, a, cg); });
+    defineMethod(cg, "tick", [](State& S, Args a) {
+        Table* group = groupArg(S, a, "tick");
+        if (!gone(group)) tickGroup(S, group, vm::arg(a, 1).numberOr(0));
+        return Values();
+    });
+    tickNatively(e, cg->rawget("tick"_key), groupFrame);
     defineMethod(cg, "deliverProductsFromTray", deliverProductsFromTray);
     // The end of the meal, or of a station's treatment: the group goes on to pay.
     defineMethod(cg, "onDoneEating", [](State& S, Args a) {

@@ -124,12 +124,6 @@ struct Node : vm::NativeObject {
     std::string thresholdMask;
     double progress = 0;
 
-    // Customer groups: the ms of the heart now running, and one heart's length as last worked
-    // out, with the tick stamp then (see level/CustomerGroups).
-    double heartElapsed = 0;
-    double heartMs = 0;
-    uint64_t heartStamp = 0;
-
     // The kinds of per-frame work (`Activity`) this node or one below it may have: set when the
     // work begins (`markActive`), cleared by the frame's walk where it finds none, so a frame
     // walks only the branches that have work.
