@@ -152,76 +152,40 @@ bool stepDone(State& S, Table* order) {
 void enterState(State& S, Table* group, const char* state);
 void finishStep(State& S, Table* group, Table* order);
 
-// A group's state as the engine keeps it: an interned text, compared by pointer (null for none,
-// which is no state's name).
+// A group's state as the engine keeps it: an interned text, compared by pointer with the state's
+// key (`"Lookout"_key.in(S)`); null for none, which is no state's name.
 using Name = const vm::String*;
 
 Name nameOf(Value v) {
     return v.isString() ? v.string() : nullptr;
 }
 
-// The names the engine's states and plates go by, interned once per script state, so the
-// frame's compares cost a pointer each.
-struct Names {
-    uint64_t serial = 0;
-    Name lookout, walkingToTable, thinking, ordering, eating, paying, inQueueAtCounter, leaving,
-        gone, none, hidingGesture, askCleanToOrder, askCleanToPay, walkToCradle, empty;
-};
-
-Names stateNames;
-
-void nameStates(State& S, Names& n) {
-    n.lookout = S.intern("Lookout");
-    n.walkingToTable = S.intern("WalkingToTable");
-    n.thinking = S.intern("Thinking");
-    n.ordering = S.intern("Ordering");
-    n.eating = S.intern("Eating");
-    n.paying = S.intern("Paying");
-    n.inQueueAtCounter = S.intern("InQueueAtCounter");
-    n.leaving = S.intern("Leaving");
-    n.gone = S.intern("Gone");
-    n.none = S.intern("None");
-    n.hidingGesture = S.intern("HidingGesture");
-    n.askCleanToOrder = S.intern("AskCleanToOrder");
-    n.askCleanToPay = S.intern("AskCleanToPay");
-    n.walkToCradle = S.intern("WalkToCradle");
-    n.empty = S.intern("empty");
-    n.serial = S.serial();
-}
-
-const Names& names(State& S) {
-    if (stateNames.serial != S.serial()) nameStates(S, stateNames);
-    return stateNames;
-}
-
 // The states the engine runs itself; any other is a station's, held until the station ends it.
 bool engineState(State& S, Name s) {
-    const Names& n = names(S);
-    return s == n.lookout || s == n.walkingToTable || s == n.thinking || s == n.ordering ||
-           s == n.eating || s == n.paying || s == n.inQueueAtCounter || s == n.leaving ||
-           s == n.gone;
+    return s == "Lookout"_key.in(S) || s == "WalkingToTable"_key.in(S) ||
+           s == "Thinking"_key.in(S) || s == "Ordering"_key.in(S) || s == "Eating"_key.in(S) ||
+           s == "Paying"_key.in(S) || s == "InQueueAtCounter"_key.in(S) ||
+           s == "Leaving"_key.in(S) || s == "Gone"_key.in(S);
 }
 
 // Whether the hearts drain in a state: while the group waits for its products or in the
 // counter's queue, and in a station's states except "None" and "HidingGesture".
 bool moodDrops(State& S, Table* group, Name s) {
-    const Names& n = names(S);
-    if (s == n.ordering || s == n.inQueueAtCounter) return true;
-    if (s == n.paying) return group->get("counter"_key).isTable();
+    if (s == "Ordering"_key.in(S) || s == "InQueueAtCounter"_key.in(S)) return true;
+    if (s == "Paying"_key.in(S)) return group->get("counter"_key).isTable();
     if (engineState(S, s)) return false;
-    return s != n.none && s != n.hidingGesture;
+    return s != "None"_key.in(S) && s != "HidingGesture"_key.in(S);
 }
 
 // A bed's asking states: the patient waits for the protagonist to clean it, before it orders
 // or before it pays. They hold, and the hearts drain, like a station's states.
 bool askingState(State& S, Name s) {
-    const Names& n = names(S);
-    return s == n.askCleanToOrder || s == n.askCleanToPay;
+    return s == "AskCleanToOrder"_key.in(S) || s == "AskCleanToPay"_key.in(S);
 }
 
 // The eating phase: the meal itself, or a station's treatment in a state of its own.
 bool eatingPhase(State& S, Name s) {
-    return s == names(S).eating || (!engineState(S, s) && !askingState(S, s));
+    return s == "Eating"_key.in(S) || (!engineState(S, s) && !askingState(S, s));
 }
 
 // Whether the group on a bed asks for cleaning at that moment ("askCleanToOrder",
@@ -235,7 +199,7 @@ bool asksForCleaning(Table* group, Table* table, const char* key) {
 // A group given a further order at its station (the boat's rope) takes deliveries in the
 // station's state until that order is complete.
 bool wantsProducts(State& S, Table* group) {
-    return nameOf(group->get("state"_key)) == names(S).ordering ||
+    return nameOf(group->get("state"_key)) == "Ordering"_key.in(S) ||
            group->rawget("__reorder"_key).truthy();
 }
 
@@ -418,7 +382,7 @@ size_t slotOf(State& S, Table* counter, Table* group) {
 bool openTo(Table* t, Value place) {
     if (gone(t) || !engine::derivesFrom(Value(t), "Table"_key)) return false;
     Value plate = t->get("plateState"_key);
-    if (!(plate.isNil() || nameOf(plate) == names(t->state()).empty) ||
+    if (!(plate.isNil() || nameOf(plate) == "empty"_key.in(t->state())) ||
         t->get("group"_key).isTable())
         return false;
     Value own = t->get("place"_key);
@@ -623,7 +587,6 @@ void finishGroup(State& S, Table* group) {
 }
 
 void enterState(State& S, Table* group, const char* state) {
-    const Names& n = names(S);
     Table* level = levelOf(S);
     Value old = group->rawget(kStateKey);
     if (level && old.isString() && level->get("onCustomerGroupStateLeave"_key).isFunction())
@@ -633,30 +596,32 @@ void enterState(State& S, Table* group, const char* state) {
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
     Name s = name.string();
     double duration = 0;
-    if (s == n.thinking) duration = setting(S, group, "thinkingDuration"_key, kDefaultThinkMs);
-    if (s == n.eating) duration = setting(S, group, "eatingDuration"_key, kDefaultEatMs);
-    if (s == n.paying) duration = setting(S, group, "payingDuration"_key, kDefaultPayMs);
+    if (s == "Thinking"_key.in(S))
+        duration = setting(S, group, "thinkingDuration"_key, kDefaultThinkMs);
+    if (s == "Eating"_key.in(S)) duration = setting(S, group, "eatingDuration"_key, kDefaultEatMs);
+    if (s == "Paying"_key.in(S)) duration = setting(S, group, "payingDuration"_key, kDefaultPayMs);
     // A state whose hearts drain starts a fresh heart.
     if (moodDrops(S, group, s)) setHeartElapsed(group, 0);
-    if (s == n.leaving) duration = setting(S, group, "leavingDuration"_key, kDefaultLeaveMs);
+    if (s == "Leaving"_key.in(S))
+        duration = setting(S, group, "leavingDuration"_key, kDefaultLeaveMs);
     if (!engineState(S, s)) duration = kEndlessMs;  // a station's state holds until it ends it
     // A group that has paid at a carer's station carries the baby to the cradle, then leaves.
-    bool toCradle = s == n.walkToCradle && !group->get("paid"_key).isNil();
+    bool toCradle = s == "WalkToCradle"_key.in(S) && !group->get("paid"_key).isNil();
     group->rawset("__toCradle"_key, Value(toCradle));
     if (toCradle) duration = setting(S, group, "cradleDuration"_key, kDefaultCradleMs);
     group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
     Table* table = group->get("table"_key).table();
-    if (s == n.thinking && !group->get("hideThinkingBubble"_key).truthy()) {
+    if (s == "Thinking"_key.in(S) && !group->get("hideThinkingBubble"_key).truthy()) {
         engineOf(S).record("bubble", recordName(Value(group)) + " thinking");
-    } else if (s == n.ordering) {
+    } else if (s == "Ordering"_key.in(S)) {
         makeOrder(S, group);
-    } else if (s == n.eating && table) {
+    } else if (s == "Eating"_key.in(S) && table) {
         setPlateState(S, table, "busy");
         table->hook("onStartEating"_key);
-    } else if (s == n.paying && !group->get("counter"_key).isTable()) {
+    } else if (s == "Paying"_key.in(S) && !group->get("counter"_key).isTable()) {
         if (group->get("paid"_key).isNil()) pay(S, group);  // a station may have charged already
-    } else if (s == n.leaving) {
+    } else if (s == "Leaving"_key.in(S)) {
         startLeaving(S, group);
     } else if (toCradle) {
         // Up at once: the crib is free for the next patient.
@@ -726,7 +691,7 @@ void walkToWaitingZone(State& S, Table* group, double ms) {
     for (size_t i = 1; i <= groups->length(); ++i) {
         Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
         if (g == group) break;
-        if (g && nameOf(g->get("state"_key)) == names(S).lookout) ++slot;
+        if (g && nameOf(g->get("state"_key)) == "Lookout"_key.in(S)) ++slot;
     }
     double spacing = zone->get("spacing"_key).numberOr(kQueueSpacing);
     Table* customers = group->get("customers"_key).table();
@@ -820,7 +785,7 @@ void tickMood(State& S, Table* group, double ms) {
     if (group->get("mood"_key).numberOr(0) <= 0) {
         // Served but not paid: in the counter's queue or at a station's treatment.
         Name s = nameOf(group->get("state"_key));
-        bool served = !engineState(S, s) && s != names(S).askCleanToOrder;
+        bool served = !engineState(S, s) && s != "AskCleanToOrder"_key.in(S);
         const char* how = group->get("counter"_key).isTable() || served ? "unpaid" : "unserved";
         group->set(how, Value(true));
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
@@ -883,7 +848,6 @@ void dropGroup(State& S, Table* group) {
 
 // One frame of a group still in the level.
 void tickGroup(State& S, Table* group, double ms) {
-    const Names& n = names(S);
     // The engine's own flag and state, read where the engine keeps them: the accessors exist for
     // the scripts, and their calls cost more than the rest of an idle group's frame.
     Node* node = nodeOf(group);
@@ -916,7 +880,7 @@ void tickGroup(State& S, Table* group, double ms) {
         table && !gone(table) && duration > 0 && duration < kEndlessMs)
         table->hook("updateStatusObjects"_key, Value(std::min(1.0, elapsed / duration)));
     size_t slot = kNoSlot;
-    if (s == n.lookout) {
+    if (s == "Lookout"_key.in(S)) {
         checkReservation(S, group);
         if (Table* table = freeTable(S, group)) {
             takeTable(S, group, table);
@@ -924,7 +888,7 @@ void tickGroup(State& S, Table* group, double ms) {
         } else {
             walkToWaitingZone(S, group, ms);
         }
-    } else if (s == n.walkingToTable) {
+    } else if (s == "WalkingToTable"_key.in(S)) {
         // A table taken out of the level while the group walks: it looks for another.
         if (gone(group->get("table"_key).table())) {
             group->set("table"_key, Value());
@@ -940,9 +904,9 @@ void tickGroup(State& S, Table* group, double ms) {
                 S, group,
                 asksForCleaning(group, table, "askCleanToOrder") ? "AskCleanToOrder" : "Thinking");
         }
-    } else if (s == n.thinking) {
+    } else if (s == "Thinking"_key.in(S)) {
         if (due) enterState(S, group, "Ordering");
-    } else if (s == n.ordering) {
+    } else if (s == "Ordering"_key.in(S)) {
         // A step that asks for nothing is served as soon as it is ordered.
         Table* order = group->get("order"_key).table();
         if (order && stepDone(S, order) && wantsProducts(S, group)) {
@@ -950,11 +914,12 @@ void tickGroup(State& S, Table* group, double ms) {
             return;
         }
         tickMood(S, group, ms);
-    } else if (s == n.eating) {
+    } else if (s == "Eating"_key.in(S)) {
         if (due) group->call("onDoneEating"_key);
-    } else if (group->get("counter"_key).isTable() && (s == n.paying || s == n.inQueueAtCounter)) {
+    } else if (group->get("counter"_key).isTable() &&
+               (s == "Paying"_key.in(S) || s == "InQueueAtCounter"_key.in(S))) {
         walkCustomers(S, group, ms, slot);
-        if (s == n.inQueueAtCounter &&
+        if (s == "InQueueAtCounter"_key.in(S) &&
             (slot != kNoSlot ? slot : slotOf(S, group->get("counter"_key).table(), group)) == 0) {
             double front = group->rawget("__frontMs"_key).numberOr(0) + ms;
             group->rawset("__frontMs"_key, Value(front));
@@ -964,9 +929,9 @@ void tickGroup(State& S, Table* group, double ms) {
             }
         }
         tickMood(S, group, ms);
-    } else if (s == n.paying || group->rawget("__toCradle"_key).truthy()) {
+    } else if (s == "Paying"_key.in(S) || group->rawget("__toCradle"_key).truthy()) {
         if (due) enterState(S, group, "Leaving");
-    } else if (s == n.leaving) {
+    } else if (s == "Leaving"_key.in(S)) {
         if (due) {
             enterState(S, group, "Gone");
             finishGroup(S, group);
@@ -1453,7 +1418,7 @@ double placeRoom(State& S, Value place) {
             Table* g = groups->rawgeti(static_cast<int64_t>(i)).table();
             if (!g || gone(g) || !(g->get("place"_key) == place)) continue;
             Value st = g->get("state"_key);
-            if (st.isNil() || nameOf(st) == names(S).lookout) ++looking;
+            if (st.isNil() || nameOf(st) == "Lookout"_key.in(S)) ++looking;
         }
     }
     std::sort(free.begin(), free.end(), std::greater<>());
@@ -1492,7 +1457,7 @@ void registerCustomerGroupClass(Engine& e) {
     defineMethod(cg, "leave", [](State& S, Args a) {
         Table* group = groupArg(S, a, "leave");
         Name s = nameOf(group->get("state"_key));
-        if (s != names(S).leaving && s != names(S).gone) enterState(S, group, "Leaving");
+        if (s != "Leaving"_key.in(S) && s != "Gone"_key.in(S)) enterState(S, group, "Leaving");
         return Values();
     });
     // The checkout's payment, or a station's on the spot: a group waiting to pay (at its table
@@ -1501,7 +1466,7 @@ void registerCustomerGroupClass(Engine& e) {
     defineMethod(cg, "handleCustomerPay", [](State& S, Args a) {
         Table* group = groupArg(S, a, "handleCustomerPay");
         Name s = nameOf(group->get("state"_key));
-        bool waiting = s == names(S).paying || s == names(S).inQueueAtCounter;
+        bool waiting = s == "Paying"_key.in(S) || s == "InQueueAtCounter"_key.in(S);
         if (gone(group) || (!waiting && !eatingPhase(S, s) && !askingState(S, s)))
             return Values(Value(false));
         if (group->get("paid"_key).isNil()) pay(S, group);
@@ -1538,7 +1503,8 @@ void registerCustomerGroupClass(Engine& e) {
             if (!s.isString()) S.error("A customer group's state must be a name");
             // A group on its way out is not sent out again.
             Name now = nameOf(group->rawget(kStateKey));
-            if ((now == names(S).leaving || now == names(S).gone) && s.string() == names(S).leaving)
+            if ((now == "Leaving"_key.in(S) || now == "Gone"_key.in(S)) &&
+                s.string() == "Leaving"_key.in(S))
                 return Values();
             enterState(S, group, std::string(s.str()).c_str());
             return Values();
