@@ -1,6 +1,7 @@
 -- A shift in the skin clinic on the day its stations are swapped for the spares.
 -- Every patient comes with a set treatment check; the broken equipment takes 45 seconds of
--- work to mend.
+-- work to mend. The six spares need four and a half minutes of it, so the storm day runs six
+-- minutes: long enough to mend them all between patients.
 doRoomFiles("room4")
 levelDesc = levelDesc or {}
 levelDesc.hasEventBar = true
@@ -116,6 +117,7 @@ treatment_check_c14 = { steps = { { "#s4-6" } } }
 treatment_check_c15 = { steps = { { "character7" } } }
 treatment_check_c16 = { steps = { { "#s4-2#s4-3" } } }
 treatment_check_c17 = { steps = { { "#s4-5" } } }
+levelDesc.values.shiftDuration = 360000
 levelDesc.eventDesc = { class = "FixEvent", autoStart = true, fixAmount = 30000 }
 levelDesc.trigger = {
     class = "TriggerSystem",

@@ -96,7 +96,7 @@ TEST_F(ShippedShift, TheFussyBabySettledBringsOutTheSecondBench) {
 // in their order by their speakers, and the shift goes on.
 struct MendScene {
     const char* name;
-    const char* fix;
+    Strings fixes;  // mended one after the other
     Strings lines;  // "speaker: key"
 };
 
@@ -115,9 +115,13 @@ TEST_P(EachMendScene, TheMendedEquipmentHasItsLinesSaid) {
         game().advance(1000, 16);
     ASSERT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
     size_t before = of("shown").size();
-    game().clickOn(m.fix);
-    for (int s = 0; s < 60 && text("event.won") != "true"; ++s)
-        game().advance(1000, 16);
+    for (const std::string& fix : m.fixes) {
+        double done = num("event.itemsDone or 0");
+        game().clickOn(fix);
+        for (int s = 0; s < 60 && num("event.itemsDone or 0") == done; ++s)
+            game().advance(1000, 16);
+        ASSERT_EQ(num("event.itemsDone"), done + 1) << fix;
+    }
     ASSERT_EQ(text("event.won"), "true");
     game().advance(20000, 16);
     Strings shown = of("shown"), want;
@@ -132,12 +136,17 @@ TEST_P(EachMendScene, TheMendedEquipmentHasItsLinesSaid) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, EachMendScene,
     ::testing::Values(MendScene{"room3_3",
-                                "fix_obj1",
+                                {"fix_obj1"},
                                 {"merevinn: EP3_DAY3_DAY_START6", "obrec: EP3_DAY3_DAY_START7"}},
                       MendScene{"room4_3",
-                                "fix_obj1",
+                                {"fix_obj1"},
                                 {"merevinn: EP4_DAY33_DAY_START4", "haskel: EP4_DAY33_DAY_START5",
-                                 "merevinn: EP4_DAY33_DAY_START6"}}),
+                                 "merevinn: EP4_DAY33_DAY_START6"}},
+                      MendScene{
+                          "room4_4",
+                          {"fix_laser_chair-1", "fix_laser_chair-2", "fix_liquid_nitrogen_table-1",
+                           "fix_liquid_nitrogen_table-2", "fix_mirror-1", "fix_mirror-2"},
+                          {"haskel: EP4_DAY34_DAY_START5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLevel) {
@@ -168,11 +177,51 @@ TEST_F(ShippedShift, DoFixStationsGivesTheSparesTheStationsLooksAndGoesOnToTheLe
     EXPECT_EQ(text("level:getObject('fix_mirror-1').baseAnimation"), "station_mirror");
     EXPECT_EQ(text("level:getObject('fix_laser_chair-2').baseAnimation"), "station_laser_chair");
 
-    // The hook passes every trigger on: the spawn table's first entry, two seconds in, still
-    // brings a patient in.
+    // The hook passes every trigger on: once the opening has started the shift, the spawn
+    // table's first entry, two seconds in, still brings a patient in.
+    for (int s = 0; s < 60 && platform::shiftPhase(level) != platform::ShiftPhase::Running; ++s)
+        game().advance(500, 16);
+    ASSERT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Running);
     size_t before = of("spawn").size();
     game().advance(2500, 16);
     EXPECT_EQ(of("spawn").size(), before + 1);
+}
+
+// The storm day: its opening gives the spares their stations' looks on its first frame, before
+// the room is seen, then says the morning's lines; played through by the autoplayer, the day
+// ends with the evening's.
+TEST_F(ShippedShift, TheStormDaySetsItsSparesFirstAndSaysItsMorningAndEvening) {
+    start();
+    load("room4_4");
+    run("level:getObject('station_mirror-2').baseAnimation = 'station_mirror_gilded'");
+    game().advance(16, 16);
+    EXPECT_EQ(of("trigger"), Strings{"DoFixStations"});
+    EXPECT_EQ(text("level:getObject('fix_mirror-2').baseAnimation"), "station_mirror_gilded");
+    EXPECT_EQ(text("level:getObject('fix_laser_chair-1').baseAnimation"), "station_laser_chair");
+    EXPECT_EQ(platform::shiftPhase(level), platform::ShiftPhase::Waiting);
+
+    play::PlayOptions o;
+    o.level = "room4_4";
+    o.autoplay = true;
+    o.language = "en";
+    o.keepRecords = true;
+    play::Session session(o);
+    session.run([](const std::string&) {});
+    EXPECT_TRUE(session.summary().won);
+    vm::Table* texts = session.game().state().global("texts").table();
+    ASSERT_NE(texts, nullptr);
+    Strings want;
+    for (const char* line : {"obrec: EP4_DAY34_DAY_START1", "merevinn: EP4_DAY34_DAY_START2",
+                             "obrec: EP4_DAY34_DAY_START3", "haskel: EP4_DAY34_DAY_START4",
+                             "obrec: EP4_DAY34_DAY_END1", "merevinn: EP4_DAY34_DAY_END2",
+                             "obrec: EP4_DAY34_DAY_END3"}) {
+        std::string l = line;
+        size_t colon = l.find(": ");
+        want.push_back(l.substr(0, colon + 2) +
+                       std::string(texts->rawget(l.substr(colon + 2)).str()));
+    }
+    EXPECT_EQ(session.game().recordsOf("shown"), want);
+    EXPECT_EQ(session.game().recordsOf("cutscene"), (Strings{"preShift", "postShift"}));
 }
 
 TEST_F(ShippedShift, TheNextLevelMendsByItsOwnDescriptionAgain) {

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Sie ist sich immer sicher, Herr Ulvane. Das ist d
 texts["EP4_DAY34_DAY_START1"] = "Der Sturm hat heute Nacht den Strom genommen, Frau Doktor. Der Generator läuft, aber Ihre Maschinen schmollen."
 texts["EP4_DAY34_DAY_START2"] = "Alle? Die Stühle, die Kältetische, sogar die Spiegel?"
 texts["EP4_DAY34_DAY_START3"] = "Jede einzelne. Und Vorsicht auf der Vordertreppe. Eis wie Glas, und mir ist das Salz ausgegangen."
-texts["EP4_DAY34_DAY_START4"] = "Sechs Stationen! Sie nehmen die Stühle und Tische, ich die Spiegel. Die kennen mich am besten."
+texts["EP4_DAY34_DAY_START4"] = "Sechs Stationen! Sie reparieren alle sechs, ich leiste den Spiegeln Gesellschaft. Die kennen mich am besten."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Geschafft! Jede Maschine summt, und ich habe mir keinen einzigen Nagel abgebrochen."

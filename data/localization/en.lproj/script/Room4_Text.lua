@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "She is always certain, Mister Ulvane. It's the mo
 texts["EP4_DAY34_DAY_START1"] = "The storm took the power in the night, Doctor. The generator's on, but your machines are sulking."
 texts["EP4_DAY34_DAY_START2"] = "All of them? The chairs, the cold tables, even the mirrors?"
 texts["EP4_DAY34_DAY_START3"] = "Every one. And mind the front steps. Ice like glass, and I've run out of salt."
-texts["EP4_DAY34_DAY_START4"] = "Six stations! You take the chairs and tables, I'll take the mirrors. They know me best."
+texts["EP4_DAY34_DAY_START4"] = "Six stations! You mend all six, and I'll keep the mirrors company. They know me best."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "We did it! Every machine humming, and I didn't break a single nail."

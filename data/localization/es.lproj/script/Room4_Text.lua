@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Siempre está segura, señor Ulvane. Es lo más i
 texts["EP4_DAY34_DAY_START1"] = "La tormenta se llevó la luz por la noche, doctora. El generador funciona, pero sus máquinas están de morros."
 texts["EP4_DAY34_DAY_START2"] = "¿Todas? ¿Los sillones, las mesas de crioterapia, hasta los espejos?"
 texts["EP4_DAY34_DAY_START3"] = "Todas. Y cuidado con la escalinata de la entrada. Hielo como cristal, y se me ha acabado la sal."
-texts["EP4_DAY34_DAY_START4"] = "¡Seis puestos! Usted encárguese de los sillones y las mesas, yo de los espejos. A mí me conocen mejor."
+texts["EP4_DAY34_DAY_START4"] = "¡Seis puestos! Usted arregle los seis, yo haré compañía a los espejos. A mí me conocen mejor."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "¡Lo hemos conseguido! Todas las máquinas zumbando, y no me he roto ni una uña."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Elle est toujours certaine, monsieur Ulvane. C'es
 texts["EP4_DAY34_DAY_START1"] = "La tempête a coupé le courant cette nuit, docteur. Le groupe électrogène tourne, mais vos machines boudent."
 texts["EP4_DAY34_DAY_START2"] = "Toutes ? Les fauteuils, les tables de cryothérapie, même les miroirs ?"
 texts["EP4_DAY34_DAY_START3"] = "Toutes. Et attention aux marches de l'entrée. Du verglas comme du verre, et je n'ai plus de sel."
-texts["EP4_DAY34_DAY_START4"] = "Six postes ! Prenez les fauteuils et les tables, je m'occupe des miroirs. Ils me connaissent mieux."
+texts["EP4_DAY34_DAY_START4"] = "Six postes ! Réparez-les tous les six, je tiendrai compagnie aux miroirs. Ils me connaissent mieux."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "On a réussi ! Toutes les machines ronronnent, et je ne me suis pas cassé un seul ongle."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Dia selalu yakin, Pak Ulvane. Itu hal yang paling
 texts["EP4_DAY34_DAY_START1"] = "Badai memutus listrik tadi malam, Dokter. Generatornya menyala, tapi mesin-mesin Anda sedang merajuk."
 texts["EP4_DAY34_DAY_START2"] = "Semuanya? Kursi, meja dingin, sampai cermin juga?"
 texts["EP4_DAY34_DAY_START3"] = "Semuanya. Dan hati-hati di tangga depan. Esnya licin seperti kaca, dan garam saya sudah habis."
-texts["EP4_DAY34_DAY_START4"] = "Enam pos! Anda urus kursi dan meja, saya urus cermin. Mereka paling kenal saya."
+texts["EP4_DAY34_DAY_START4"] = "Enam pos! Anda perbaiki keenamnya, saya menemani cermin. Mereka paling kenal saya."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Berhasil! Semua mesin berdengung, dan tidak satu kuku pun saya patah."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "È sempre sicura, signor Ulvane. È la cosa più 
 texts["EP4_DAY34_DAY_START1"] = "Stanotte la tempesta ha fatto saltare la corrente, dottoressa. Il generatore va, ma le sue macchine tengono il muso."
 texts["EP4_DAY34_DAY_START2"] = "Tutte? Le poltrone, i lettini per crioterapia, perfino gli specchi?"
 texts["EP4_DAY34_DAY_START3"] = "Tutte. E attenta ai gradini dell'ingresso. Ghiaccio come vetro, e il sale mi è finito."
-texts["EP4_DAY34_DAY_START4"] = "Sei postazioni! Lei prenda le poltrone e i tavoli, io gli specchi. Conoscono meglio me."
+texts["EP4_DAY34_DAY_START4"] = "Sei postazioni! Lei le ripari tutte e sei, io faccio compagnia agli specchi. Conoscono meglio me."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Ce l'abbiamo fatta! Tutte le macchine ronzano, e non mi sono rotto nemmeno un'unghia."

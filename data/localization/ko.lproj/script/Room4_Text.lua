@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "저 사람은 언제나 확실해요, 울베인 �
 texts["EP4_DAY34_DAY_START1"] = "밤사이 폭풍에 전기가 나갔소, 선생님. 발전기는 돌아가는데, 기계들이 토라져 있구먼."
 texts["EP4_DAY34_DAY_START2"] = "전부요? 의자도, 냉각대도, 거울까지요?"
 texts["EP4_DAY34_DAY_START3"] = "하나도 빠짐없이. 그리고 앞 계단 조심하시오. 유리처럼 얼었는데 소금이 다 떨어졌소."
-texts["EP4_DAY34_DAY_START4"] = "여섯 곳이나! 선생님은 의자랑 테이블을 맡아요. 난 거울을 맡을게요. 거울들은 나를 제일 잘 알거든요."
+texts["EP4_DAY34_DAY_START4"] = "여섯 곳이나! 선생님이 여섯 곳 다 고쳐요. 난 거울 곁을 지킬게요. 거울들은 나를 제일 잘 알거든요."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "해냈다! 기계가 전부 윙윙 돌아가고, 내 손톱은 하나도 안 부러졌어요."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Ze weet het altijd zeker, meneer Ulvane. Dat is h
 texts["EP4_DAY34_DAY_START1"] = "De storm heeft vannacht de stroom weggenomen, dokter. De generator draait, maar uw machines mokken."
 texts["EP4_DAY34_DAY_START2"] = "Allemaal? De stoelen, de koudetafels, zelfs de spiegels?"
 texts["EP4_DAY34_DAY_START3"] = "Allemaal. En pas op de trap aan de voorkant. IJs als glas, en mijn strooizout is op."
-texts["EP4_DAY34_DAY_START4"] = "Zes stations! Jij neemt de stoelen en tafels, ik de spiegels. Die kennen mij het best."
+texts["EP4_DAY34_DAY_START4"] = "Zes stations! Jij repareert ze alle zes, ik houd de spiegels gezelschap. Die kennen mij het best."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Het is gelukt! Elke machine zoemt, en ik heb geen enkele nagel gebroken."

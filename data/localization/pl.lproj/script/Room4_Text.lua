@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Ona zawsze jest pewna, panie Ulvane. To w niej na
 texts["EP4_DAY34_DAY_START1"] = "Burza w nocy zabrała prąd, pani doktor. Agregat działa, ale pani maszyny się dąsają."
 texts["EP4_DAY34_DAY_START2"] = "Wszystkie? Fotele, stoły do krioterapii, nawet lustra?"
 texts["EP4_DAY34_DAY_START3"] = "Co do jednej. I proszę uważać na schody przed wejściem. Lód jak szkło, a soli mi zabrakło."
-texts["EP4_DAY34_DAY_START4"] = "Sześć stanowisk! Pani bierze fotele i stoły, ja lustra. One znają mnie najlepiej."
+texts["EP4_DAY34_DAY_START4"] = "Sześć stanowisk! Pani naprawi wszystkie sześć, a ja dotrzymam towarzystwa lustrom. One znają mnie najlepiej."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Udało się! Każda maszyna mruczy, a ja nie złamałem ani jednego paznokcia."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Ela sempre tem certeza, senhor Ulvane. É a coisa
 texts["EP4_DAY34_DAY_START1"] = "A tempestade derrubou a luz durante a noite, doutora. O gerador está ligado, mas as suas máquinas estão emburradas."
 texts["EP4_DAY34_DAY_START2"] = "Todas? As cadeiras, as mesas de crioterapia, até os espelhos?"
 texts["EP4_DAY34_DAY_START3"] = "Todas. E cuidado com a escada da entrada. Gelo que parece vidro, e o meu sal acabou."
-texts["EP4_DAY34_DAY_START4"] = "Seis postos! Você fica com as cadeiras e as mesas, eu fico com os espelhos. Eles me conhecem melhor."
+texts["EP4_DAY34_DAY_START4"] = "Seis postos! Você conserta os seis, eu faço companhia aos espelhos. Eles me conhecem melhor."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Conseguimos! Todas as máquinas zumbindo, e eu não quebrei uma unha sequer."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Hon är alltid säker, herr Ulvane. Det är det m
 texts["EP4_DAY34_DAY_START1"] = "Stormen tog strömmen i natt, doktorn. Reservkraften är igång, men dina maskiner tjurar."
 texts["EP4_DAY34_DAY_START2"] = "Allihop? Stolarna, köldborden, till och med speglarna?"
 texts["EP4_DAY34_DAY_START3"] = "Varenda en. Och akta trappan på framsidan. Is som glas, och jag har slut på salt."
-texts["EP4_DAY34_DAY_START4"] = "Sex stationer! Du tar stolarna och borden, jag tar speglarna. De känner mig bäst."
+texts["EP4_DAY34_DAY_START4"] = "Sex stationer! Du lagar alla sex, jag håller speglarna sällskap. De känner mig bäst."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Vi klarade det! Varje maskin surrar, och jag bröt inte en enda nagel."

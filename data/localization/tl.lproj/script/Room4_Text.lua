@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Lagi siyang sigurado, Ginoong Ulvane. Iyan ang pi
 texts["EP4_DAY34_DAY_START1"] = "Pinatay ng bagyo ang kuryente kagabi, Doktor. Umaandar ang generator, pero nagtatampo ang mga makina ninyo."
 texts["EP4_DAY34_DAY_START2"] = "Lahat? Ang mga chair, ang mga cold table, pati ang mga salamin?"
 texts["EP4_DAY34_DAY_START3"] = "Lahat. At ingat sa hagdan sa harap. Yelong parang salamin, at naubusan na ako ng asin."
-texts["EP4_DAY34_DAY_START4"] = "Anim na puwesto! Sa iyo ang mga chair at mesa, sa akin ang mga salamin. Ako ang pinakakilala nila."
+texts["EP4_DAY34_DAY_START4"] = "Anim na puwesto! Ikaw ang mag-ayos sa lahat ng anim, sasamahan ko ang mga salamin. Ako ang pinakakilala nila."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Nagawa natin! Umuugong ang bawat makina, at wala akong nabaling kahit isang kuko."

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "Cô ấy lúc nào cũng chắc chắn, ông Ulva
 texts["EP4_DAY34_DAY_START1"] = "Cơn bão làm mất điện trong đêm, bác sĩ ạ. Máy phát đang chạy, nhưng máy móc của cô dỗi cả rồi."
 texts["EP4_DAY34_DAY_START2"] = "Tất cả sao? Ghế, bàn lạnh, cả gương nữa?"
 texts["EP4_DAY34_DAY_START3"] = "Không sót cái nào. Và coi chừng bậc thềm trước. Băng trơn như kính, mà tôi hết muối rồi."
-texts["EP4_DAY34_DAY_START4"] = "Sáu trạm! Cô lo ghế với bàn, tôi lo gương. Chúng hiểu tôi nhất."
+texts["EP4_DAY34_DAY_START4"] = "Sáu trạm! Cô sửa cả sáu, tôi ở bên mấy cái gương. Chúng hiểu tôi nhất."
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "Chúng ta làm được rồi! Máy nào cũng chạy êm ru, mà tôi không gãy lấy một cái móng."

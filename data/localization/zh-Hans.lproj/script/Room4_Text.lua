@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "她永远都很确定，乌尔万先生。这是�
 texts["EP4_DAY34_DAY_START1"] = "医生，夜里暴风雨把电弄断了。发电机开着，可你们的机器都在闹脾气。"
 texts["EP4_DAY34_DAY_START2"] = "全部吗？椅子，冷冻台，连镜子也是？"
 texts["EP4_DAY34_DAY_START3"] = "一个不落。还有，当心大门口的台阶。冰滑得像玻璃，我的盐也撒完了。"
-texts["EP4_DAY34_DAY_START4"] = "六个工作台！你管椅子和台子，镜子归我。它们跟我最熟。"
+texts["EP4_DAY34_DAY_START4"] = "六个工作台！六个都归你修，我去陪陪镜子。它们跟我最熟。"
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "我们做到了！每台机器都嗡嗡转起来了，我一片指甲都没弄断。"

@@ -78,7 +78,7 @@ texts["EP4_DAY33_DAY_END2"] = "她永遠都很確定，烏爾萬先生。這是�
 texts["EP4_DAY34_DAY_START1"] = "醫生，夜裡暴風雨把電弄斷了。發電機開著，可你們的機器都在鬧脾氣。"
 texts["EP4_DAY34_DAY_START2"] = "全部嗎？椅子、冷凍臺，連鏡子也是？"
 texts["EP4_DAY34_DAY_START3"] = "一個不落。還有，當心大門口的臺階。冰滑得像玻璃，我的鹽也撒完了。"
-texts["EP4_DAY34_DAY_START4"] = "六個工作臺！你管椅子和臺子，鏡子歸我。它們跟我最熟。"
+texts["EP4_DAY34_DAY_START4"] = "六個工作臺！六個都歸你修，我去陪陪鏡子。它們跟我最熟。"
 
 -- With the stations mended: haskel.
 texts["EP4_DAY34_DAY_START5"] = "我們做到了！每臺機器都嗡嗡轉起來了，我一片指甲都沒弄斷。"
