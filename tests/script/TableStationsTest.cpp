@@ -340,10 +340,21 @@ TEST_F(TableStations, TheInstrumentsWaitIsSpelledInLowerCase) {
 TEST_F(TableStations, TheMusicSkipsTablesWithoutASeatedGroupAndCountsTwoPlayersTwice) {
     spawn("seat", "startMood = 2", "a");
     until("a.state == 'Ordering'");
-    run("piano = level:getObject('piano'); seat2 = level:getObject('seat2') "
-        "seat2.group = nil; piano:donePlaying(); piano:donePlaying()");
+    // One seat taken, the other free, as every other table of the ward.
+    EXPECT_NE(eval("level:getObject('seat1').group"), eval("level:getObject('seat2').group"));
+    game.engine().records.clear();
+    // Two musicians in turn, each playing to the end of the music.
+    for (const char* m : {"m1", "m2"}) {
+        SCOPED_TRACE(m);
+        spawn("music", "startMood = 2", m);
+        until(std::string(m) + ".state == 'Ordering'");
+        bring("remedy", "piano");
+        until(std::string(m) + ".state == 'Leaving' or " + m + ".state == 'Gone'");
+        game.clickOn("piano");  // cleared for the next one
+        until("level:getObject('piano').plateState == 'empty'");
+    }
     EXPECT_EQ(num("a.mood"), 4);
-    EXPECT_EQ(of("heart").size(), 2u);
+    EXPECT_EQ(of("heart"), (Strings{str("a.name") + " 3", str("a.name") + " 4"}));
 }
 
 TEST_F(TableStations, AFurtherStartDuringTheTripChangesNothing) {
@@ -353,11 +364,21 @@ TEST_F(TableStations, AFurtherStartDuringTheTripChangesNothing) {
     bring("ropes", "boat");
     ASSERT_EQ(str("g.state"), "None");
     game.advance(1000, 10);
-    run("level:getObject('boat'):onStartEating()");
-    EXPECT_EQ(num("level:getObject('boat').animationState"), 2);
-    EXPECT_EQ(str("g.state"), "None");
+    // Nothing in the ward starts the rowers eating again while they are out: their order is
+    // complete, so the protagonist with a rope and a remedy on her tray is not taken on, and a
+    // further boat patient finds the boat taken.
+    game.clickOn("ropes");
+    until("#level:getTray(hero).products == 1");
+    game.clickOn("remedy");
+    until("#level:getTray(hero).products == 2");
+    spawn("boat", "", "h", 2);
     game.clickOn("boat");  // not clickable while out
     EXPECT_EQ(num("hero.pendingWorkTaskWithCount"), 0);
+    game.advance(1000, 10);
+    EXPECT_EQ(num("level:getObject('boat').animationState"), 2);
+    EXPECT_EQ(str("g.state"), "None");
+    EXPECT_EQ(str("h.state"), "Lookout");  // waiting for the boat
+    EXPECT_EQ(num("#level:getTray(hero).products"), 2);
 }
 
 TEST_F(TableStations, AStartingPatientSetsTheWheelTurningAgain) {
