@@ -279,9 +279,13 @@ Node& chairOf(State& S, Table* self, const char* op) {
 }
 
 // The chair's tick in the frame, run by the engine with no script call: most chairs stand
-// still all shift, and then it costs a look at the node.
+// still all shift, and the frame passes them by until they move (nothing else changes what
+// their tick does: seating someone notes where the chair stands).
 void chairFrame(State& S, Table* self, double) {
-    if (Node* n = nodeOf(self); n && n->seatSeen && n->x == n->seatX && n->y == n->seatY) return;
+    if (Node* n = nodeOf(self); n && n->seatSeen && n->x == n->seatX && n->y == n->seatY) {
+        idleTickWhileStill(S, *n);
+        return;
+    }
     // As the frame skips a removed node.
     if (gone(self)) return;
     followChair(self, chairOf(S, self, "tick"));

@@ -109,6 +109,8 @@ double durationOf(State& S, Table* self, const char* field, double dflt) {
 
 void enterState(State& S, Table* self, SourceMode mode, bool timerRanOut) {
     SourceState& st = sourceOf(S, self);
+    // A state with a timer gives the frame work again.
+    wakeTick(*nodeOf(self));
     st.mode = mode;
     st.time = 0;
     ++st.generation;
@@ -208,10 +210,15 @@ void tickSource(State& S, Table* self, double ms) {
 }
 
 // The source's tick in the frame, run by the engine with no script call: a source with no timer
-// and no restock (most of them, most frames) costs a look at its state.
+// and no restock (most of them, most frames) is passed by until a state with a timer wakes it
+// or the tick stamp moves (as a write of `restockActive` does).
 void sourceFrame(State& S, Table* self, double ms) {
-    SourceState* st = partOf<SourceState>(*nodeOf(self));
-    if (st && st->duration < 0 && st->restockOffAt == tickStamp(S)) return;
+    Node& n = *nodeOf(self);
+    SourceState* st = partOf<SourceState>(n);
+    if (st && st->duration < 0 && st->restockOffAt == tickStamp(S)) {
+        idleTick(S, n);
+        return;
+    }
     tickSource(S, self, ms);
 }
 

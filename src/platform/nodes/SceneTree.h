@@ -47,6 +47,8 @@ struct FrameAnimation {
 // anything at all, so a frame with nothing to do costs next to nothing.
 using NativeTick = void (*)(vm::State& S, Table* node, double ms);
 
+struct Node;
+
 // The nodes a root ticks each frame, in their order, and which of them tick with what: kept
 // between frames while the tree's shape and the tick stamp stand (see platform/scenes/Scene).
 struct TickList {
@@ -55,6 +57,8 @@ struct TickList {
         size_t at;  // its place in `nodes`
         Value fn;   // what it calls; nil: a getter gives it, so it is asked every frame
         NativeTick native = nullptr;  // the engine's own code for `fn`, run instead of a call
+        Table* table = nullptr;       // the node, and its native part for the native code
+        Node* node = nullptr;
     };
     std::vector<Ticker> tickers;
     uint64_t shape = 0, stamp = 0;
@@ -67,6 +71,9 @@ struct NodePart {
     virtual ~NodePart() = default;
     const void* kind = nullptr;
 };
+
+// No tick stamp is ever this: a node that is not idle.
+inline constexpr uint64_t kNotIdle = ~uint64_t{0};
 
 // The native part of every engine node (GameNode and its derived classes).
 struct Node : vm::NativeObject {
@@ -146,6 +153,13 @@ struct Node : vm::NativeObject {
     NativeTick tickNative = nullptr;  // the engine's own code for `tickFn`, if it has one
     uint64_t tickStamp = 0;
     bool tickLive = false;
+    // Set by the engine's own tick when it found nothing to do and will find nothing until
+    // something changes (`idleTick`): the frame passes the node by while the tick stamp is
+    // still `idleAt` and, with `idleStill`, while the node stands at (idleX, idleY); whatever
+    // gives it work again wakes it (`wakeTick`).
+    uint64_t idleAt = kNotIdle;
+    double idleX = 0, idleY = 0;
+    bool idleStill = false;
     // The ticks this node runs over its nodes each frame, for the level and the scene.
     std::unique_ptr<TickList> ticks;
     // A level's runtime (the table that holds it), read every frame without a field look-up.

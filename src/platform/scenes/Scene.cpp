@@ -168,9 +168,9 @@ void indexTicks(State& S, TickList& list, const void* from) {
         Table* t = list.nodes[i];
         Node* n = nodeOf(t);
         if (n ? !keepTick(S, t, *n) : tickByGetter(t)) {
-            list.tickers.push_back({i, Value(), nullptr});
+            list.tickers.push_back({i, Value(), nullptr, t, n});
         } else if (Value f = n ? n->tickFn : resolveTick(S, t); f.isFunction()) {
-            list.tickers.push_back({i, f, n ? n->tickNative : nullptr});
+            list.tickers.push_back({i, f, n ? n->tickNative : nullptr, t, n});
         }
     }
     list.shape = treeShape();
@@ -179,12 +179,16 @@ void indexTicks(State& S, TickList& list, const void* from) {
 }
 
 void runTicks(State& S, const TickList& list, double ms) {
+    const uint64_t stamp = list.stamp;
     size_t rest = 0;
     for (const TickList::Ticker& t : list.tickers) {
-        if (tickStamp(S) != list.stamp) break;
+        if (tickStamp(S) != stamp) break;
         rest = t.at + 1;
-        Table* node = list.nodes[t.at];
+        Table* node = t.table;
         if (t.native) {
+            // An idle node's tick would do nothing: a look at its node tells.
+            const Node& n = *t.node;
+            if (n.idleAt == stamp && (!n.idleStill || (n.x == n.idleX && n.y == n.idleY))) continue;
             t.native(S, node, ms);
         } else if (t.fn.isNil()) {
             tickNode(S, node, ms);
@@ -193,7 +197,7 @@ void runTicks(State& S, const TickList& list, double ms) {
         }
     }
     // A tick changed what may tick: the rest of this frame's nodes are asked afresh.
-    if (tickStamp(S) != list.stamp)
+    if (tickStamp(S) != stamp)
         for (size_t i = rest; i < list.nodes.size(); ++i)
             tickNode(S, list.nodes[i], ms);
 }

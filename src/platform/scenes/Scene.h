@@ -52,6 +52,24 @@ inline uint64_t tickStamp(vm::State& S) {
     return S.classEpoch + S.keyEpoch;
 }
 
+// For the engine's own tick of a node (`NativeTick`) that found nothing to do, and will find
+// nothing until the tick stamp moves or `wakeTick`: the frame passes the node by till then.
+inline void idleTick(vm::State& S, Node& n) {
+    n.idleAt = tickStamp(S);
+    n.idleStill = false;
+}
+// The same for a tick that has nothing to do while the node also stays where it stands.
+inline void idleTickWhileStill(vm::State& S, Node& n) {
+    idleTick(S, n);
+    n.idleX = n.x;
+    n.idleY = n.y;
+    n.idleStill = true;
+}
+// Gives an idle node's tick its frames again: for a change its idle tick could not see.
+inline void wakeTick(Node& n) {
+    n.idleAt = kNotIdle;
+}
+
 // The list of ticks kept on a node (made on first use).
 TickList& ticksOf(Node& root);
 // Finds which of the list's nodes tick and with what, and dates the list now.
