@@ -46,25 +46,29 @@ std::string textArg(State& S, Value v, std::string_view key) {
     S.error("bad value for '" + std::string(key) + "': text expected, got " + v.typeName());
 }
 
-// A property kept in a native field: getter and setter registered on `cls`.
-void numberProp(State& S, Table* cls, const char* key, double Node::*field) {
+// A property kept in a native field: getter and setter registered on `cls`. They hold nothing,
+// so the scripts call them as plain functions: sprites are turned and moved every frame.
+template <double Node::*Field, vm::detail::KeyText Key>
+void numberProp(State& S, Table* cls) {
+    static constexpr std::string_view key(Key.chars, sizeof(Key.chars) - 1);
     std::string k(key);
     cls->callStatic(
         "setAccessors", S.str(key),
-        S.fn(k + ".get", [field](State& S, Args a) { return Values(Value(nodeArg(S, a).*field)); }),
-        S.fn(k + ".set", [field, k](State& S, Args a) {
-            nodeArg(S, a).*field = numberArg(S, vm::arg(a, 1), k);
+        S.fn(k + ".get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).*Field)); }),
+        S.fn(k + ".set", [](State& S, Args a) {
+            nodeArg(S, a).*Field = numberArg(S, vm::arg(a, 1), key);
             return Values();
         }));
 }
 
-void boolProp(State& S, Table* cls, const char* key, bool Node::*field) {
+template <bool Node::*Field>
+void boolProp(State& S, Table* cls, const char* key) {
     std::string k(key);
     cls->callStatic(
         "setAccessors", S.str(key),
-        S.fn(k + ".get", [field](State& S, Args a) { return Values(Value(nodeArg(S, a).*field)); }),
-        S.fn(k + ".set", [field](State& S, Args a) {
-            nodeArg(S, a).*field = vm::arg(a, 1).truthy();
+        S.fn(k + ".get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).*Field)); }),
+        S.fn(k + ".set", [](State& S, Args a) {
+            nodeArg(S, a).*Field = vm::arg(a, 1).truthy();
             return Values();
         }));
 }
@@ -151,14 +155,14 @@ Value pointValue(State& S, double x, double y) {
 void gameNodeProperties(State& S, Table* gn) {
     Value forbid = engine::wm(S)->rawget("errorFunction");
     textProp(S, gn, "name", &Node::name);
-    numberProp(S, gn, "x", &Node::x);
-    numberProp(S, gn, "y", &Node::y);
-    numberProp(S, gn, "alpha", &Node::alpha);
-    numberProp(S, gn, "rotation", &Node::rotation);
-    numberProp(S, gn, "scaleX", &Node::scaleX);
-    numberProp(S, gn, "scaleY", &Node::scaleY);
-    boolProp(S, gn, "visible", &Node::visible);
-    boolProp(S, gn, "enabled", &Node::enabled);
+    numberProp<&Node::x, "x">(S, gn);
+    numberProp<&Node::y, "y">(S, gn);
+    numberProp<&Node::alpha, "alpha">(S, gn);
+    numberProp<&Node::rotation, "rotation">(S, gn);
+    numberProp<&Node::scaleX, "scaleX">(S, gn);
+    numberProp<&Node::scaleY, "scaleY">(S, gn);
+    boolProp<&Node::visible>(S, gn, "visible");
+    boolProp<&Node::enabled>(S, gn, "enabled");
     gn->callStatic(
         "setAccessors", S.str("scale"),
         S.fn("scale.get", [](State& S, Args a) { return Values(Value(nodeArg(S, a).scaleX)); }),
@@ -436,7 +440,7 @@ void registerThresholdSprite(Engine& e) {
     State& S = e.state;
     Table* ts = registerEngineClass(e, "ThresholdSprite", "Sprite");
     textProp(S, ts, "thresholdMask", &Node::thresholdMask);
-    numberProp(S, ts, "progress", &Node::progress);
+    numberProp<&Node::progress, "progress">(S, ts);
 }
 
 void registerNodeClasses(Engine& e) {
