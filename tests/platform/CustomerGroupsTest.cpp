@@ -148,6 +148,43 @@ TEST_F(Groups, AHeartsLengthFollowsWhatAScriptChangesWhileTheGroupWaits) {
 
 // The engine runs a group's frame as its own code; a script calling the tick gets the same frame,
 // and a tick the group's own `onTick` wraps still runs.
+// A group waits for its products when a script changes what its order's step is made of: from
+// the next frame on the group sees the step served and eats.
+TEST_F(Groups, AServedStepIsSeenWhateverAScriptChangesInTheOrder) {
+    struct Case {
+        const char* name;
+        const char* before;  // run as the group starts to order
+        const char* change;  // run 100 ms later
+    };
+    const Case cases[] = {
+        {"a product put in the delivered list", "",
+         "g.order.delivered[1][1] = g.order.steps[1][1]"},
+        {"the step emptied", "", "g.order.steps[1] = {}"},
+        {"the steps replaced", "", "g.order.steps = { {} }"},
+        {"the delivered lists replaced", "", "g.order.delivered = { { g.order.steps[1][1] } }"},
+        {"another current step", "", "g.order.steps[2] = {}; g.order.currentStep = 2"},
+        {"another order", "", "g.order = { steps = { {} }, currentStep = 1, delivered = {} }"},
+        {"the class's steps", "g.order.steps = nil; getClass('Order').steps = { { 'x' } }",
+         "getClass('Order').steps = { {} }"},
+        {"a getter's answer",
+         "g.order.steps = nil; steps = { { 'x' } }; "
+         "getClass('Order').setGetter('steps', function(self) return steps end)",
+         "steps = { {} }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        spawn("g");
+        until("g", "Ordering");
+        run(c.before);
+        game.advance(100);
+        EXPECT_EQ(str("g.state"), "Ordering");
+        run(c.change);
+        game.advance(16);
+        EXPECT_EQ(str("g.state"), "Eating");
+    }
+}
+
 TEST_F(Groups, AGroupsFrameIsTheSameHoweverItsTickIsCalled) {
     struct Case {
         const char* name;

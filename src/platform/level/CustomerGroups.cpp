@@ -80,6 +80,15 @@ struct GroupState : NodePart {
     double heartElapsed = 0;
     double heartMs = 0;
     uint64_t heartStamp = 0;
+    // The tick stamp when the node was last found to be a customer group (0: ask again).
+    uint64_t groupStamp = 0;
+    // The order as the frame reads it (its steps, the step now served and what was delivered),
+    // with the tick stamp then (0: read it again).
+    Table* order = nullptr;
+    Table* steps = nullptr;
+    Table* delivered = nullptr;
+    int64_t step = 1;
+    uint64_t orderStamp = 0;
 };
 
 // The group's kept state, made on first use; null for a group without a node of its own.
@@ -770,8 +779,7 @@ double keptHeartLength(State& S, Table* group, GroupState* kept) {
 
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
 // one gone it leaves, unserved or without paying.
-void tickMood(State& S, Table* group, double ms) {
-    GroupState* kept = groupStateOf(group);
+void tickMood(State& S, Table* group, GroupState* kept, double ms) {
     double heartMs = keptHeartLength(S, group, kept);
     if (heartMs == kKeepsHearts) return;
     double elapsed = (kept ? kept->heartElapsed : heartElapsed(group)) + ms;
@@ -795,6 +803,40 @@ void tickMood(State& S, Table* group, double ms) {
         engineOf(S).record("lost", recordName(Value(group)) + " " + how);
         enterState(S, group, "Leaving");
     }
+}
+
+// Whether a getter may give what a waiting group's frame reads of its order.
+bool orderByGetter(Table* group, Table* order) {
+    return byGetter(group, "order"_key) || byGetter(order, "steps"_key) ||
+           byGetter(order, "currentStep"_key) || byGetter(order, "delivered"_key);
+}
+
+// The group's order as its frame reads it, kept until a key it reads is written or a class
+// changes (the keys are tracked), so a waiting group's frame reads no field of it; null when a
+// getter may give any of it, which is then read every frame.
+const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
+    if (!kept) return nullptr;
+    const uint64_t stamp = tickStamp(S);
+    if (kept->orderStamp == stamp) return kept;
+    for (const vm::Key* key : {&"order"_key, &"steps"_key, &"currentStep"_key, &"delivered"_key})
+        S.track(key->in(S));
+    kept->orderStamp = 0;
+    if (byGetter(group, "order"_key)) return nullptr;
+    Table* order = group->get("order"_key).table();
+    if (orderByGetter(group, order)) return nullptr;
+    kept->order = order;
+    kept->steps = order ? order->get("steps"_key).table() : nullptr;
+    kept->step = order ? static_cast<int64_t>(order->get("currentStep"_key).numberOr(1)) : 1;
+    kept->delivered = order ? order->get("delivered"_key).table() : nullptr;
+    kept->orderStamp = stamp;
+    return kept;
+}
+
+// `stepDone` over the kept order.
+bool keptStepDone(State& S, const GroupState& g) {
+    Table* step = g.steps ? g.steps->rawgeti(g.step).table() : nullptr;
+    if (!step) return true;
+    return listAt(S, g.delivered, g.step)->length() >= step->length();
 }
 
 // The group claims the table: its `tablePlace` (the table's own, else its name) tells the order
@@ -850,8 +892,9 @@ void dropGroup(State& S, Table* group) {
     finishGroup(S, group);
 }
 
-// One frame of a group still in the level.
-void tickGroup(State& S, Table* group, double ms) {
+// One frame of a group still in the level; `kept` is the group's part of its node (null for a
+// group without one).
+void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
     // The engine's own flag and state, read where the engine keeps them: the accessors exist for
     // the scripts, and their calls cost more than the rest of an idle group's frame.
     Node* node = nodeOf(group);
@@ -880,9 +923,9 @@ void tickGroup(State& S, Table* group, double ms) {
     bool due = duration < kEndlessMs && elapsed >= duration;
     // The table's status objects follow the timed state of the group seated there (a phase a
     // station ends itself has no time to show).
-    if (Table* table = group->get("table"_key).table();
-        table && !gone(table) && duration > 0 && duration < kEndlessMs)
-        table->hook("updateStatusObjects"_key, Value(std::min(1.0, elapsed / duration)));
+    if (duration > 0 && duration < kEndlessMs)
+        if (Table* table = group->get("table"_key).table(); table && !gone(table))
+            table->hook("updateStatusObjects"_key, Value(std::min(1.0, elapsed / duration)));
     size_t slot = kNoSlot;
     if (s == "Lookout"_key.in(S)) {
         checkReservation(S, group);
@@ -912,12 +955,13 @@ void tickGroup(State& S, Table* group, double ms) {
         if (due) enterState(S, group, "Ordering");
     } else if (s == "Ordering"_key.in(S)) {
         // A step that asks for nothing is served as soon as it is ordered.
-        Table* order = group->get("order"_key).table();
-        if (order && stepDone(S, order) && wantsProducts(S, group)) {
+        const GroupState* o = keptOrder(S, group, kept);
+        Table* order = o ? o->order : group->get("order"_key).table();
+        if (order && (o ? keptStepDone(S, *o) : stepDone(S, order)) && wantsProducts(S, group)) {
             finishStep(S, group, order);
             return;
         }
-        tickMood(S, group, ms);
+        tickMood(S, group, kept, ms);
     } else if (s == "Eating"_key.in(S)) {
         if (due) group->call("onDoneEating"_key);
     } else if (group->get("counter"_key).isTable() &&
@@ -932,7 +976,7 @@ void tickGroup(State& S, Table* group, double ms) {
                 return;
             }
         }
-        tickMood(S, group, ms);
+        tickMood(S, group, kept, ms);
     } else if (s == "Paying"_key.in(S) || group->rawget("__toCradle"_key).truthy()) {
         if (due) enterState(S, group, "Leaving");
     } else if (s == "Leaving"_key.in(S)) {
@@ -941,7 +985,7 @@ void tickGroup(State& S, Table* group, double ms) {
             finishGroup(S, group);
         }
     } else if (!engineState(S, s) && moodDrops(S, group, s)) {
-        tickMood(S, group, ms);
+        tickMood(S, group, kept, ms);
     }
 }
 
@@ -949,9 +993,17 @@ void tickGroup(State& S, Table* group, double ms) {
 void groupFrame(State& S, Table* group, double ms) {
     // As the frame skips a removed node.
     if (gone(group)) return;
-    Value self(group);
-    groupArg(S, Args(&self, 1), "tick");
-    tickGroup(S, group, ms);
+    // Whether the node is a group changes only with a class: asked again after the stamp moved.
+    const uint64_t stamp = tickStamp(S);
+    Node* n = nodeOf(group);
+    GroupState* kept = n && n->part ? partOf<GroupState>(*n) : nullptr;
+    if (!kept || kept->groupStamp != stamp) {
+        Value self(group);
+        groupArg(S, Args(&self, 1), "tick");
+        kept = groupStateOf(group);
+        if (kept && group->meta() && group->meta()->binding()) kept->groupStamp = stamp;
+    }
+    tickGroup(S, group, kept, ms);
 }
 
 // A finished order step gives a heart back (up to the group's start) and a fresh heart timer.
@@ -1439,7 +1491,7 @@ void registerCustomerGroupClass(Engine& e) {
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
     defineMethod(cg, "tick", [](State& S, Args a) {
         Table* group = groupArg(S, a, "tick");
-        if (!gone(group)) tickGroup(S, group, vm::arg(a, 1).numberOr(0));
+        if (!gone(group)) tickGroup(S, group, groupStateOf(group), vm::arg(a, 1).numberOr(0));
         return Values();
     });
     tickNatively(e, cg->rawget("tick"_key), groupFrame);
