@@ -89,6 +89,9 @@ struct GroupState : NodePart {
     Table* delivered = nullptr;
     int64_t step = 1;
     uint64_t orderStamp = 0;
+    // The group's state (a text, nil before its first) and whether it walks to the cradle.
+    Value state;
+    bool toCradle = false;
 };
 
 // The group's kept state, made on first use; null for a group without a node of its own.
@@ -108,6 +111,33 @@ void setHeartElapsed(Table* group, double ms) {
         g->heartElapsed = ms;
     } else {
         group->rawset("__heartElapsed"_key, Value(ms));
+    }
+}
+
+// The group's state, kept by the engine: the `state` accessor is the scripts' way to it.
+Value stateOf(Table* group) {
+    if (GroupState* g = groupStateOf(group)) return g->state;
+    return group->rawget(kStateKey);
+}
+
+void setStateOf(Table* group, Value state) {
+    if (GroupState* g = groupStateOf(group)) {
+        g->state = state;
+    } else {
+        group->rawset(kStateKey, state);
+    }
+}
+
+bool toCradle(Table* group) {
+    if (GroupState* g = groupStateOf(group)) return g->toCradle;
+    return group->rawget("__toCradle"_key).truthy();
+}
+
+void setToCradle(Table* group, bool on) {
+    if (GroupState* g = groupStateOf(group)) {
+        g->toCradle = on;
+    } else {
+        group->rawset("__toCradle"_key, Value(on));
     }
 }
 
@@ -371,14 +401,23 @@ Table* queueList(State& S, Table* counter) {
     return list;
 }
 
-// The queue slot of a position (0 is the front), with a small step per customer of the group.
-void queueTarget(Table* counter, size_t slot, size_t member, double& x, double& y) {
+// Where the counter's queue starts and how far apart its places are.
+struct QueueLine {
+    double x, y, spacing;
+};
+
+QueueLine queueLine(Table* counter) {
     Node* n = nodeOf(counter);
     double spacing = counter->get("queueSpacing"_key).numberOr(kQueueSpacing);
     Table* offset = counter->get("queueOffset"_key).table();
-    x = n->x + (offset ? offset->get("x"_key).numberOr(0) : 0) + spacing * double(slot) +
-        20 * double(member);
-    y = n->y + (offset ? offset->get("y"_key).numberOr(0) : 0);
+    return {n->x + (offset ? offset->get("x"_key).numberOr(0) : 0),
+            n->y + (offset ? offset->get("y"_key).numberOr(0) : 0), spacing};
+}
+
+// The queue slot of a position (0 is the front), with a small step per customer of the group.
+void queueTarget(const QueueLine& line, size_t slot, size_t member, double& x, double& y) {
+    x = line.x + line.spacing * double(slot) + 20 * double(member);
+    y = line.y;
 }
 
 size_t slotOf(State& S, Table* counter, Table* group) {
@@ -405,8 +444,7 @@ bool openTo(Table* t, Value place) {
 // Whether the table is one of the group's work locations: a group whose spawn entry names
 // `worklocation` (table-name stems such as "table_research_chair") takes only a table named
 // "<stem>-<n>", whatever the table's place; its own place is where it waits.
-bool workLocationOf(Table* group, Table* t) {
-    Table* stems = group->get("worklocation"_key).table();
+bool workLocationOf(Table* stems, Table* t) {
     if (!stems) return true;
     std::string name = text(t->get("name"_key));
     for (size_t i = 1; i <= stems->length(); ++i) {
@@ -418,9 +456,10 @@ bool workLocationOf(Table* group, Table* t) {
     return false;
 }
 
-bool openToGroup(Table* t, Table* group) {
-    if (!group->get("worklocation"_key).isTable()) return openTo(t, group->get("place"_key));
-    return openTo(t, Value()) && workLocationOf(group, t);
+// `stems` and `place` are the group's `worklocation` and `place`.
+bool openToGroup(Table* t, Table* stems, Value place) {
+    if (!stems) return openTo(t, place);
+    return openTo(t, Value()) && workLocationOf(stems, t);
 }
 
 // The first free table of the group's place (or of its work locations). A table holding a
@@ -434,8 +473,10 @@ Table* freeTable(State& S, Table* group) {
     Table* plain = nullptr;
     std::vector<Table*> tables;
     subtreeNodesOf(layer, "Table"_key, tables);
+    Table* stems = group->get("worklocation"_key).table();
+    Value place = stems ? Value() : group->get("place"_key);
     for (Table* t : tables) {
-        if (!openToGroup(t, group)) continue;
+        if (!openToGroup(t, stems, place)) continue;
         bool held = t->get("hasReservation"_key).truthy();
         if (held && reserved) return t;
         if (!held && !plain) plain = t;
@@ -601,11 +642,11 @@ void finishGroup(State& S, Table* group) {
 
 void enterState(State& S, Table* group, const char* state) {
     Table* level = levelOf(S);
-    Value old = group->rawget(kStateKey);
+    Value old = stateOf(group);
     if (level && old.isString() && level->get("onCustomerGroupStateLeave"_key).isFunction())
         level->call("onCustomerGroupStateLeave"_key, Value(group), old);
     Value name = S.str(state);
-    group->rawset(kStateKey, name);
+    setStateOf(group, name);
     engineOf(S).record("group", recordName(Value(group)) + " " + state);
     Name s = name.string();
     double duration = 0;
@@ -620,7 +661,7 @@ void enterState(State& S, Table* group, const char* state) {
     if (!engineState(S, s)) duration = kEndlessMs;  // a station's state holds until it ends it
     // A group that has paid at a carer's station carries the baby to the cradle, then leaves.
     bool toCradle = s == "WalkToCradle"_key.in(S) && !group->get("paid"_key).isNil();
-    group->rawset("__toCradle"_key, Value(toCradle));
+    setToCradle(group, toCradle);
     if (toCradle) duration = setting(S, group, "cradleDuration"_key, kDefaultCradleMs);
     group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
 
@@ -668,23 +709,27 @@ bool stepToward(Table* c, Node* n, double tx, double ty, double ms) {
 
 constexpr size_t kNoSlot = SIZE_MAX;
 
-// Moves every customer on toward its seat, or its queue slot at the counter; true once all are
-// there. `slot` gets the group's place in the counter's queue when it was looked up.
-bool walkCustomers(State& S, Table* group, double ms, size_t& slot) {
-    Table* table = group->get("table"_key).table();
-    Table* counter = group->get("counter"_key).table();
+// Moves every customer on toward its seat, or its queue slot at the counter (`counter`, the
+// group's as the caller read it); true once all are there. `slot` gets the group's place in the
+// counter's queue when it was looked up.
+bool walkCustomers(State& S, Table* group, Table* counter, double ms, size_t& slot) {
+    Table* table = counter ? nullptr : group->get("table"_key).table();
     Table* customers = group->get("customers"_key).table();
     slot = kNoSlot;
     if (counter ? gone(counter) : (!table || gone(table))) return true;
     slot = counter ? slotOf(S, counter, group) : 0;
     bool all = true;
+    QueueLine line{};
+    bool lineRead = false;
     for (size_t i = 1; customers && i <= customers->length(); ++i) {
         Table* c = customers->rawgeti(static_cast<int64_t>(i)).table();
         Node* n = nodeOf(c);
         if (!n || gone(c)) continue;
         double tx, ty;
         if (counter) {
-            queueTarget(counter, slot, i - 1, tx, ty);
+            if (!lineRead) line = queueLine(counter);
+            lineRead = true;
+            queueTarget(line, slot, i - 1, tx, ty);
         } else {
             seatTarget(S, table, i - 1, tx, ty);
         }
@@ -836,7 +881,9 @@ const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
 bool keptStepDone(State& S, const GroupState& g) {
     Table* step = g.steps ? g.steps->rawgeti(g.step).table() : nullptr;
     if (!step) return true;
-    return listAt(S, g.delivered, g.step)->length() >= step->length();
+    Table* delivered = g.delivered ? g.delivered->rawgeti(g.step).table() : nullptr;
+    if (!delivered) delivered = listAt(S, g.delivered, g.step);
+    return delivered->length() >= step->length();
 }
 
 // The group claims the table: its `tablePlace` (the table's own, else its name) tells the order
@@ -902,7 +949,7 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
         dropGroup(S, group);
         return;
     }
-    Value state = group->rawget(kStateKey);
+    Value state = kept ? kept->state : stateOf(group);
     if (!state.isString()) {
         if (!group->get("mood"_key).isNumber()) {
             Value start = group->get("startMood"_key);
@@ -910,7 +957,7 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
                                                                                 : kDefaultHearts));
         }
         enterState(S, group, "Lookout");
-        state = group->rawget(kStateKey);
+        state = stateOf(group);
     }
     Name s = nameOf(state);
     Table* timer = group->get("stateTimer"_key).table();
@@ -940,7 +987,7 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
         if (gone(group->get("table"_key).table())) {
             group->set("table"_key, Value());
             enterState(S, group, "Lookout");
-        } else if (walkCustomers(S, group, ms, slot)) {
+        } else if (walkCustomers(S, group, group->get("counter"_key).table(), ms, slot)) {
             if (Table* table = group->get("table"_key).table()) {
                 seatCustomers(S, group, table, true);
                 setPlateState(S, table, "occupied");
@@ -964,11 +1011,11 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
         tickMood(S, group, kept, ms);
     } else if (s == "Eating"_key.in(S)) {
         if (due) group->call("onDoneEating"_key);
-    } else if (group->get("counter"_key).isTable() &&
-               (s == "Paying"_key.in(S) || s == "InQueueAtCounter"_key.in(S))) {
-        walkCustomers(S, group, ms, slot);
+    } else if (Table* counter = group->get("counter"_key).table();
+               counter && (s == "Paying"_key.in(S) || s == "InQueueAtCounter"_key.in(S))) {
+        walkCustomers(S, group, counter, ms, slot);
         if (s == "InQueueAtCounter"_key.in(S) &&
-            (slot != kNoSlot ? slot : slotOf(S, group->get("counter"_key).table(), group)) == 0) {
+            (slot != kNoSlot ? slot : slotOf(S, counter, group)) == 0) {
             double front = group->rawget("__frontMs"_key).numberOr(0) + ms;
             group->rawset("__frontMs"_key, Value(front));
             if (front >= kStepUpMs) {
@@ -977,7 +1024,7 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
             }
         }
         tickMood(S, group, kept, ms);
-    } else if (s == "Paying"_key.in(S) || group->rawget("__toCradle"_key).truthy()) {
+    } else if (s == "Paying"_key.in(S) || (kept ? kept->toCradle : toCradle(group))) {
         if (due) enterState(S, group, "Leaving");
     } else if (s == "Leaving"_key.in(S)) {
         if (due) {
@@ -1549,22 +1596,21 @@ void registerCustomerGroupClass(Engine& e) {
     });
     // Writing `state` enters it as `setState` does: "Leaving" leaves the table at once,
     // "Thinking" thinks and orders, a station's own state holds.
-    cg->callStatic(
-        "setAccessors", S.str("state"),
-        S.fn("CustomerGroup.state.get",
-             [](State& S, Args a) { return Values(groupArg(S, a, "state")->rawget(kStateKey)); }),
-        S.fn("CustomerGroup.state.set", [](State& S, Args a) {
-            Table* group = groupArg(S, a, "state");
-            Value s = vm::arg(a, 1);
-            if (!s.isString()) S.error("A customer group's state must be a name");
-            // A group on its way out is not sent out again.
-            Name now = nameOf(group->rawget(kStateKey));
-            if ((now == "Leaving"_key.in(S) || now == "Gone"_key.in(S)) &&
-                s.string() == "Leaving"_key.in(S))
-                return Values();
-            enterState(S, group, std::string(s.str()).c_str());
-            return Values();
-        }));
+    cg->callStatic("setAccessors", S.str("state"),
+                   S.fn("CustomerGroup.state.get",
+                        [](State& S, Args a) { return Values(stateOf(groupArg(S, a, "state"))); }),
+                   S.fn("CustomerGroup.state.set", [](State& S, Args a) {
+                       Table* group = groupArg(S, a, "state");
+                       Value s = vm::arg(a, 1);
+                       if (!s.isString()) S.error("A customer group's state must be a name");
+                       // A group on its way out is not sent out again.
+                       Name now = nameOf(stateOf(group));
+                       if ((now == "Leaving"_key.in(S) || now == "Gone"_key.in(S)) &&
+                           s.string() == "Leaving"_key.in(S))
+                           return Values();
+                       enterState(S, group, std::string(s.str()).c_str());
+                       return Values();
+                   }));
     registerStationOperations(e, cg);
 }
 
