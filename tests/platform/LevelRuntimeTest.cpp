@@ -10,6 +10,7 @@
 #include "platform/Game.h"
 #include "platform/level/Level.h"
 #include "support/Errors.h"
+#include "support/FixtureLevel.h"
 
 using namespace vm;
 using platform::Game;
@@ -431,4 +432,50 @@ TEST_F(LevelRuntime, TheHintArrowFollowsEveryWayAnObjectComesToAsk) {
         return Values(Value(false));
     }));
     EXPECT_EQ(frame(), "cap");
+}
+
+namespace {
+
+// A short gameplay shift of the fixture data, played in the harness.
+struct ShiftClock : testsupport::FixtureLevel {};
+
+}  // namespace
+
+// The shift runs as long as the level's values say when each frame comes, whoever changed them.
+TEST_F(ShiftClock, TheShiftLastsAsLongAsItsValuesSayNow) {
+    struct Case {
+        const char* write;
+        double length;
+        int64_t finish;  // the frame the shift's finish begins in, -1 for not within the test
+    };
+    // Frames of 16 ms: the finish comes in the first frame that reaches the length.
+    const Case cases[] = {
+        {"", 2000, 2000},
+        {"level.values.shiftDuration = 3000", 3000, 3008},
+        {"rawset(level.values, 'shiftDuration', 3000)", 3000, 3008},
+        {"level.values = { maxTraySize = 3, shiftDuration = 2500 }", 2500, 2512},
+        {"level.values.shiftDuration = 1000", 1000, 1024},
+        {"level.values.shiftDuration = nil", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        newGame();
+        loadLevel("script/levels/progression_fixture");
+        game().advance(1008);
+        EXPECT_NEAR(num("level.elapsedTimeFraction"), 1008.0 / 2000, 1e-9);
+        run(c.write);
+        int64_t finish = -1;
+        for (int64_t t = 1008; t < 4000 && finish < 0; t += 16) {
+            game().advance(16);
+            if (!of("shift").empty() && of("shift").front() == "finish") finish = t + 16;
+            if (finish < 0 && c.finish > 0) {
+                EXPECT_NEAR(num("level.elapsedTimeFraction"), double(t + 16) / c.length, 1e-9);
+                EXPECT_EQ(text("level.isShiftClosed"), "false");
+            }
+        }
+        EXPECT_EQ(finish, c.finish);
+        if (c.finish > 0) {
+            EXPECT_EQ(text("level.isShiftClosed"), "true");
+        }
+    }
 }

@@ -68,6 +68,16 @@ struct LevelRuntime : vm::NativeObject {
     std::vector<size_t> hintAsks;
     uint64_t hintShape = 0, hintStamp = 0;
     int64_t inactivityFrom = -1;  // the press the last inactivity report followed
+    // What the frame reads of the level each tick, kept with the tick stamp it was read at (the
+    // keys are tracked; 0 while a getter gives one, so it is read afresh each time): the shift's
+    // length and the player's quiet time from its `values`, and its event.
+    struct Kept {
+        Value value;
+        uint64_t at = 0;
+    };
+    Kept duration, inactivity;
+    Table* event = nullptr;
+    uint64_t eventAt = 0;
 };
 
 const vm::Key& kRuntimeKey = "__levelRuntime"_key;
@@ -106,6 +116,38 @@ Table* eventOf(State& S, Table* level) {
     return ev ? ev : S.global("event"_key).table();
 }
 
+// The level's event for its frame: kept while no "event" was written and no class changed.
+Table* eventOf(State& S, LevelRuntime& rt) {
+    if (rt.eventAt == tickStamp(S)) return rt.event;
+    S.track("event"_key.in(S));
+    rt.event = eventOf(S, rt.level);
+    rt.eventAt = byGetter(rt.level, "event"_key) ? 0 : tickStamp(S);
+    return rt.event;
+}
+
+// One of the level's `values` (nil without it), kept the same way.
+Value levelValue(State& S, LevelRuntime& rt, const vm::Key& key, LevelRuntime::Kept& kept) {
+    if (kept.at == tickStamp(S)) return kept.value;
+    S.track("values"_key.in(S));
+    S.track(key.in(S));
+    Table* values = rt.level->get("values"_key).table();
+    kept.value = values ? values->get(key) : Value();
+    bool live = byGetter(rt.level, "values"_key) || (values && byGetter(values, key));
+    kept.at = live ? 0 : tickStamp(S);
+    return kept.value;
+}
+
+Value shiftDuration(State& S, LevelRuntime& rt) {
+    return levelValue(S, rt, "shiftDuration"_key, rt.duration);
+}
+
+// A flag of the level written only when it changes: a write of the value its own field holds
+// already would change nothing.
+void setFlag(Table* level, const vm::Key& key, bool on) {
+    if (Value now = level->rawget(key); now.isBool() && now.truthy() == on) return;
+    level->set(key, Value(on));
+}
+
 bool dayWon(Table* level) {
     if (!level->get("isGamePlayLevel"_key).truthy()) return true;
     return level->get("score"_key).numberOr(0) >= level->get("star1Score"_key).numberOr(0);
@@ -115,10 +157,9 @@ bool dayWon(Table* level) {
 // the share of its clock that has run.
 void updateShiftFlags(LevelRuntime& rt) {
     bool over = rt.phase == ShiftPhase::Finishing || rt.phase == ShiftPhase::Closed;
-    rt.level->set("isShiftClosed"_key, Value(over));
-    rt.level->set("hasShiftFinished"_key, Value(rt.phase == ShiftPhase::Closed));
-    Table* values = rt.level->get("values"_key).table();
-    Value duration = values ? values->get("shiftDuration"_key) : Value();
+    setFlag(rt.level, "isShiftClosed"_key, over);
+    setFlag(rt.level, "hasShiftFinished"_key, rt.phase == ShiftPhase::Closed);
+    Value duration = shiftDuration(rt.level->state(), rt);
     double frac = 0;
     if (over) {
         frac = 1;
@@ -318,7 +359,7 @@ Table* buildTriggerSystem(Engine& e, Table* level) {
 void tickNodes(State& S, LevelRuntime& rt, double ms) {
     Node* n = nodeOf(rt.level);
     if (!n) return;
-    Table* ev = eventOf(S, rt.level);
+    Table* ev = eventOf(S, rt);
     const TickList& ticks = gatherTicks(S, *n, ev, [&](std::vector<Table*>& nodes) {
         subtreeNodes(rt.level, nodes);
         if (ev && std::find(nodes.begin(), nodes.end(), ev) == nodes.end()) nodes.push_back(ev);
@@ -761,15 +802,6 @@ bool asksForHintArrow(State& S, Table* t) {
            vm::callValue(S, q, Args(&self, 1)).first().truthy();
 }
 
-// A getter in the object's class gives the question: it is asked every frame.
-bool hintArrowByGetter(Table* t) {
-    const vm::ClassBinding* b = t->meta() ? t->meta()->binding() : nullptr;
-    if (!b) return false;
-    for (const Table* g : b->getters)
-        if (!g->rawget("needsHintArrow"_key).isNil()) return true;
-    return false;
-}
-
 void tickHintArrow(Engine& e, LevelRuntime& rt) {
     State& S = e.state;
     // Which objects have the question can change only with the tree's shape, a class or a
@@ -781,7 +813,8 @@ void tickHintArrow(Engine& e, LevelRuntime& rt) {
         rt.hintAsks.clear();
         for (size_t i = 0; i < rt.hintNodes.size(); ++i) {
             Table* t = rt.hintNodes[i];
-            if (hintArrowByGetter(t) || !t->get("needsHintArrow"_key).isNil())
+            // A getter in the object's class gives the question: it is asked every frame.
+            if (byGetter(t, "needsHintArrow"_key) || !t->get("needsHintArrow"_key).isNil())
                 rt.hintAsks.push_back(i);
         }
         rt.hintShape = treeShape();
@@ -816,9 +849,8 @@ void tickHintArrow(Engine& e, LevelRuntime& rt) {
 // A player who has not pressed for a while: the event hears it once per quiet spell, with the
 // share of the shift that has run.
 void tickInactivity(Engine& e, LevelRuntime& rt) {
-    Table* values = rt.level->get("values"_key).table();
     double wait =
-        values ? values->get("inactivityTime"_key).numberOr(kInactivityMs) : kInactivityMs;
+        levelValue(e.state, rt, "inactivityTime"_key, rt.inactivity).numberOr(kInactivityMs);
     if (rt.inactivityFrom == e.lastInput || static_cast<double>(e.now - e.lastInput) < wait) return;
     rt.inactivityFrom = e.lastInput;
     if (Table* ev = eventOf(e.state, rt.level))
@@ -830,8 +862,7 @@ void tickLevel(Engine& e, Table* level, double ms) {
     // Nodes tick on after the end (what counts time past the shift still can) until the level
     // is removed.
     if (!rt || level->rawget("__deleted"_key).truthy()) return;
-    Table* values = level->get("values"_key).table();
-    Value duration = values ? values->get("shiftDuration"_key) : Value();
+    Value duration = shiftDuration(e.state, *rt);
     // The tick in which the clock runs out is still played, with the shift closed: what checks
     // for the close each tick sees it before the shift's finish begins.
     if (rt->phase == ShiftPhase::Running && duration.isNumber() &&

@@ -148,15 +148,6 @@ void enterNamedState(State& S, Table* self, std::string_view name) {
 bool usesStock(Table* self);
 double stockOf(Table* self);
 
-// A getter of `restockActive` in the source's class: then it is read every frame.
-bool restockByGetter(Table* self) {
-    const vm::ClassBinding* b = self->meta() ? self->meta()->binding() : nullptr;
-    if (!b) return false;
-    for (const Table* g : b->getters)
-        if (!g->rawget("restockActive"_key).isNil()) return true;
-    return false;
-}
-
 // Whether a restock runs on the source. Off most frames: an answer of off is kept while the tick
 // stamp stands, and the key is tracked so that any write of it moves the stamp.
 bool restockOn(State& S, Table* self, SourceState& st) {
@@ -164,7 +155,8 @@ bool restockOn(State& S, Table* self, SourceState& st) {
     if (st.restockOffAt == stamp) return false;
     S.track("restockActive"_key.in(S));
     bool on = self->get("restockActive"_key).truthy();
-    st.restockOffAt = on || restockByGetter(self) ? 0 : stamp;
+    // A getter of the flag in the source's class is read every frame.
+    st.restockOffAt = on || byGetter(self, "restockActive"_key) ? 0 : stamp;
     return on;
 }
 

@@ -103,11 +103,7 @@ namespace {
 
 // A getter for "onTick" or "tick" in the node's class: what it gives is asked every frame.
 bool tickByGetter(Table* node) {
-    const vm::ClassBinding* b = node->meta() ? node->meta()->binding() : nullptr;
-    if (!b) return false;
-    for (const Table* g : b->getters)
-        if (!g->rawget("onTick"_key).isNil() || !g->rawget("tick"_key).isNil()) return true;
-    return false;
+    return byGetter(node, "onTick"_key) || byGetter(node, "tick"_key);
 }
 
 Value resolveTick(State& S, Table* node) {
@@ -140,6 +136,14 @@ bool keepTick(State& S, Table* node, Node& n) {
 }
 
 }  // namespace
+
+bool byGetter(Table* t, const vm::Key& key) {
+    const vm::ClassBinding* b = t->meta() ? t->meta()->binding() : nullptr;
+    if (!b) return false;
+    for (const Table* g : b->getters)
+        if (!g->rawget(key).isNil()) return true;
+    return false;
+}
 
 void tickNatively(Engine& e, Value fn, NativeTick run) {
     e.nativeTicks.emplace_back(fn, run);

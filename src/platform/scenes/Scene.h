@@ -52,6 +52,9 @@ inline uint64_t tickStamp(vm::State& S) {
     return S.classEpoch + S.keyEpoch;
 }
 
+// Whether a getter of the object's class gives `key`: then an answer read through it is not kept.
+bool byGetter(vm::Table* t, const vm::Key& key);
+
 // For the engine's own tick of a node (`NativeTick`) that found nothing to do, and will find
 // nothing until the tick stamp moves or `wakeTick`: the frame passes the node by till then.
 inline void idleTick(vm::State& S, Node& n) {
