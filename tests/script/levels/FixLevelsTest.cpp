@@ -92,8 +92,8 @@ TEST_F(ShippedShift, TheFussyBabySettledBringsOutTheSecondBench) {
     EXPECT_EQ(text("event.won"), "true");
 }
 
-// The days whose mend has a scene of its own: mended in the shift, the lines of the mend are said
-// in their order by their speakers, and the shift goes on.
+// The days whose mend has a scene of its own: mended in the shift, one broken piece after the
+// other, the lines of the mend are said in their order by their speakers, and the shift goes on.
 struct MendScene {
     const char* name;
     Strings fixes;  // mended one after the other
