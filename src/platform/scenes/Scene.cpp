@@ -184,10 +184,12 @@ void indexTicks(State& S, TickList& list, const void* from) {
 
 void runTicks(State& S, const TickList& list, double ms) {
     const uint64_t stamp = list.stamp;
+    // Only a tick that ran can move the stamp, so it is looked at after each one that ran.
+    bool moved = tickStamp(S) != stamp;
     size_t rest = 0;
-    for (const TickList::Ticker& t : list.tickers) {
-        if (tickStamp(S) != stamp) break;
-        rest = t.at + 1;
+    const TickList::Ticker* end = list.tickers.data() + list.tickers.size();
+    for (const TickList::Ticker* at = moved ? end : list.tickers.data(); at != end; ++at) {
+        const TickList::Ticker& t = *at;
         Table* node = t.table;
         if (t.native) {
             // An idle node's tick would do nothing: a look at its node tells.
@@ -199,9 +201,14 @@ void runTicks(State& S, const TickList& list, double ms) {
         } else if (!node->rawget("__deleted"_key).truthy()) {
             S.call(t.fn, {Value(node), Value(ms)});
         }
+        if (tickStamp(S) != stamp) {
+            moved = true;
+            rest = t.at + 1;
+            break;
+        }
     }
     // A tick changed what may tick: the rest of this frame's nodes are asked afresh.
-    if (tickStamp(S) != stamp)
+    if (moved)
         for (size_t i = rest; i < list.nodes.size(); ++i)
             tickNode(S, list.nodes[i], ms);
 }
