@@ -388,3 +388,17 @@ TEST_F(Sprites, LongRunsShowTheFrameOfTheirPlaceInTheCycle) {
         }
     }
 }
+
+// A frame written while a frame animation runs shows until the next tick, which shows the frame
+// of the animation's place in its cycle again.
+TEST_F(Sprites, AFrameWrittenWhileAnAnimationRunsLastsUntilTheNextTick) {
+    nurse->call("playAnimation", "wave", -1, 100);
+    game.advance(130, 10);
+    EXPECT_EQ(nurse->get("frame").number(), 1);
+    nurse->set("frame", Value(5));
+    EXPECT_EQ(nurse->get("frame").number(), 5);
+    game.advance(10, 10);
+    EXPECT_EQ(nurse->get("frame").number(), 1);
+    game.advance(60, 10);
+    EXPECT_EQ(nurse->get("frame").number(), 2);
+}

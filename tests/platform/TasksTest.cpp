@@ -178,3 +178,28 @@ TEST_F(Tasks, AnActorHasTasksWhileItsListHasAny) {
     ts()->call("addTask", desc("c", 0));  // another actor's
     agrees(false);
 }
+
+// A running task's `update` replaced on the task or on its class is the one its next frames
+// call, though the engine's own update ran it until then.
+TEST_F(Tasks, AReplacedUpdateIsObeyedFromTheNextFrame) {
+    for (bool onTheTask : {true, false}) {
+        SCOPED_TRACE(onTheTask);
+        Table* cls =
+            engine::deriveScriptClass(S, onTheTask ? "OwnUpdate" : "ClassUpdate", "RecTask");
+        Table* t = ts()->call("addTask", desc("t", 1000, {{"class", cls->get("className")}}))
+                       .first()
+                       .table();
+        game.advance(100, 10);
+        int calls = 0;
+        Value over = S.fn("update", [&calls](State&, Args) {
+            ++calls;
+            return Values(Value(calls == 3));
+        });
+        (onTheTask ? t : cls)->set("update", over);
+        int64_t from = game.now();
+        game.advance(100, 10);
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(log.back(), "t finish@" + std::to_string(from + 30));
+        log.clear();
+    }
+}

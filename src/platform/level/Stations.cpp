@@ -66,12 +66,15 @@ Values waitStart(State& S, Args a) {
 }
 
 // Also over once the patient it was kept for has left the station: nobody is left to treat.
-Values waitUpdate(State& S, Args a) {
-    Item& it = waitArg(S, a, "update");
+bool waitStep(State&, Item& it, double) {
     Table* station = it.self->get("station"_key).table();
     Table* group = it.self->get("group"_key).table();
     bool left = gone(station) || gone(group) || station->get("group"_key).table() != group;
-    return Values(Value(left || gone(it.actor)));
+    return left || gone(it.actor);
+}
+
+Values waitUpdate(State& S, Args a) {
+    return Values(Value(waitStep(S, waitArg(S, a, "update"), 0)));
 }
 
 Values waitFinish(State& S, Args a) {
@@ -138,6 +141,7 @@ void registerStationClasses(Engine& e) {
     Table* wait = registerEngineClass(e, "WaitHeroTask", "Task");
     defineMethod(wait, "start", waitStart);
     defineMethod(wait, "update", waitUpdate);
+    e.scheduler.updateNatively(wait->rawget("update"_key), waitStep);
     defineMethod(wait, "finish", waitFinish);
 
     // The crime-scene marker is a gesture station of its own class, with the same engine part.

@@ -32,6 +32,11 @@ struct FrameAnimation {
     // Whole cycles before `time` as the last frame shown found them, so the next frame finds its
     // place in the cycle with one multiply-add (checked, so a stale count costs only a division).
     double turns = 0;
+    // The frame the last frame found (`held`), shown until `time` reaches `holdUntil`: a frame
+    // before then shows it again without working it out. Anything that moves the time or the
+    // frame length other than the frame's own step clears it.
+    double holdUntil = 0;
+    int held = -1;
     std::string whenFinished = "default";
     Playback playback = Playback::Default;
     bool flipped = false;

@@ -90,11 +90,27 @@ double placeInCycle(FrameAnimation& a, double t, double cycle) {
     return u;
 }
 
+// Keeps the frame found `t` ms into the animation, `u` into a cycle where its step lasts until
+// `end`, to show until just before that end. The margin is far above what the sums can round
+// by, so a frame held is always the one working it out would find.
+void holdFrame(FrameAnimation& a, double t, double u, double end, int frame) {
+    a.holdUntil = t >= 0 && u >= 0 ? (t - u) + end - 1e-9 * (t + end) : 0;
+    a.held = frame;
+}
+
 // The frame shown `t` ms into the animation, whose cycle lasts `cycle` ms.
 int frameAt(FrameAnimation& a, double t, double cycle) {
     double u = placeInCycle(a, t, cycle);
     int n = cycleSteps(a);
-    if (a.frozen.empty()) return stepFrame(a, std::min(n - 1, static_cast<int>(u / a.frameTime)));
+    a.holdUntil = 0;
+    if (a.frozen.empty()) {
+        int i = std::min(n - 1, static_cast<int>(u / a.frameTime));
+        int frame = stepFrame(a, i);
+        if (cycle > 0) holdFrame(a, t, u, std::min((i + 1) * a.frameTime, cycle), frame);
+        // A counted animation's last cycle ends the hold too, at the very time its end is found.
+        if (a.cycles > 0) a.holdUntil = std::min(a.holdUntil, cycle * a.cycles);
+        return frame;
+    }
     for (int i = 0; i < n; ++i) {
         double len = frameLength(a, stepFrame(a, i));
         if (u < len) return stepFrame(a, i);
@@ -115,6 +131,7 @@ void endCycles(State& S, Table* t, Node& n) {
     FrameAnimation& a = n.anim;
     a.running = false;
     a.time = cycleLength(a) * a.cycles;
+    a.holdUntil = 0;
     n.frame = endFrame(a);
     Value callback = a.onFinished;
     a.onFinished = Value();
@@ -215,6 +232,7 @@ void showFrame(Node& n, int frame) {
     for (int i = 0, steps = cycleSteps(an); i < steps; ++i) {
         if (stepFrame(an, i) == frame) {
             an.time = t;
+            an.holdUntil = 0;
             return;
         }
         t += frameLength(an, stepFrame(an, i));
@@ -305,6 +323,7 @@ void playFrameAnimation(Engine& e, Table* sprite, const FramePlay& p) {
     a.cycles = p.cycles;
     a.frameTime = p.frameTime > 0 ? p.frameTime : defaultFrameTime(sprite);
     a.time = 0;
+    a.holdUntil = 0;
     a.whenFinished = p.whenFinished.empty() ? "default" : p.whenFinished;
     a.playback = p.playback;
     if (p.flip) a.flipped = *p.flip;
@@ -368,6 +387,8 @@ void tickSprites(Engine& e, double ms) {
             if (story == Story) continue;  // held on its frame until the story ends
         }
         a.time += ms;
+        // Most frames go on showing the frame the last one found.
+        if (a.time < a.holdUntil && n->frame == a.held) continue;
         double cycle = cycleLength(a);
         if (a.cycles > 0 && a.time >= cycle * a.cycles) {
             askStory();
@@ -504,6 +525,7 @@ void registerSpriteOperations(Engine& e, Table* sp) {
         double ft = (perCycle - frozenTime) / free;
         an.time *= ft / an.frameTime;
         an.frameTime = ft;
+        an.holdUntil = 0;
         return Values();
     });
     // Ends a counted animation on its end frame, without its end behaviour; its finish callback
@@ -555,6 +577,7 @@ void registerSpriteOperations(Engine& e, Table* sp) {
             if (!v.isNumber() || v.number() <= 0) S.error("'currentFrameTime' must be above 0");
             n.anim.time *= v.number() / n.anim.frameTime;
             n.anim.frameTime = v.number();
+            n.anim.holdUntil = 0;
             return Values();
         });
     // An unset direction (a wrong move without `wrongDirection`) leaves the sprite facing as it

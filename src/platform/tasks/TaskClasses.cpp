@@ -98,10 +98,8 @@ void definePlacements(Engine& e, Table* cls, bool first, bool relative) {
 
 // The base timer: time runs on, and the task has ended once it reaches a duration that is not
 // negative.
-Values baseUpdate(State& S, Args a) {
-    Item& it = itemArg(S, a, "update");
+bool baseStep(State& S, Item& it, double ms) {
     Table* task = it.self;
-    double ms = vm::arg(a, 1).number();
     it.time += ms;
     double duration = task->get("duration"_key).numberOr(0);
     bool infinite = duration < 0;
@@ -118,7 +116,12 @@ Values baseUpdate(State& S, Args a) {
     timer->rawset("clampedFraction"_key, Value(std::min(1.0, std::max(0.0, fraction))));
     timer->rawset("infinite"_key, Value(infinite));
     timer->rawset("expired"_key, Value(expired));
-    return Values(Value(expired));
+    return expired;
+}
+
+Values baseUpdate(State& S, Args a) {
+    Item& it = itemArg(S, a, "update");
+    return Values(Value(baseStep(S, it, vm::arg(a, 1).number())));
 }
 
 }  // namespace
@@ -134,6 +137,7 @@ void registerTaskClasses(Engine& e) {
     }
     defineMethod(task, "update", baseUpdate);
     task->rawset("native_update"_key, task->rawget("update"_key));
+    e.scheduler.updateNatively(task->rawget("update"_key), baseStep);
     definePlacements(e, task, false, true);
     for (const char* name :
          {"ScriptTask", "CallTask", "ComplexTask", "ParentingTask", "PlayAnimationTask"}) {

@@ -6,6 +6,7 @@
 #include "engine/ObjectExtensions.h"
 #include "platform/Engine.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/Scene.h"
 #include "platform/tasks/WorkTasks.h"
 
 namespace platform {
@@ -319,7 +320,7 @@ void Scheduler::due(Item* item) {
         pending_.push_back(item);
 }
 
-void Scheduler::pump() {
+void Scheduler::pumpDue() {
     while (!pending_.empty()) {
         Item* it = pending_.front();
         pending_.pop_front();
@@ -537,17 +538,39 @@ void Scheduler::update(double ms) {
             pump();
             continue;
         }
-        Value done;
+        bool done = false;
         try {
-            done = it->self->call("update"_key, Value(ms)).first();
+            NativeUpdate run = nativeUpdateOf(*it);
+            done = run ? run(engine_.state, *it, ms)
+                       : it->self->call("update"_key, Value(ms)).first().truthy();
         } catch (const vm::ScriptError& e) {
             rethrowAtRow(it, e);
         }
-        if (done.truthy() && it->phase == Item::Phase::Running) end(it, false);
+        if (done && it->phase == Item::Phase::Running) end(it, false);
         pump();
     }
     snapshot_ = std::move(snapshot);
     pump();
+}
+
+void Scheduler::updateNatively(Value fn, NativeUpdate run) {
+    nativeUpdates_.emplace_back(fn, run);
+}
+
+// The task's `update` is looked up again only once a class changed or some table's "update" was
+// written; one a getter gives is called as a script would call it, every frame.
+NativeUpdate Scheduler::nativeUpdateOf(Item& it) {
+    vm::State& S = engine_.state;
+    const uint64_t stamp = tickStamp(S);
+    if (it.updateStamp == stamp) return it.updateNative;
+    S.track("update"_key.in(S));
+    it.updateNative = nullptr;
+    it.updateStamp = stamp;
+    if (byGetter(it.self, "update"_key)) return nullptr;
+    Value fn = it.self->get("update"_key);
+    for (const auto& [known, run] : nativeUpdates_)
+        if (known == fn) it.updateNative = run;
+    return it.updateNative;
 }
 
 void Scheduler::rethrowAtRow(const Item* it, const vm::ScriptError& e) {

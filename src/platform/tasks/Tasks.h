@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vm/State.h"
@@ -31,6 +32,10 @@ struct Walk {
     // The walk animation played, the task's own `walkAnimation` or the actor's.
     std::string animation;
 };
+
+// The engine's own code for a task class's `update`, run in place of the method's call
+// (`Scheduler::updateNatively`): answers whether the task is over.
+using NativeUpdate = bool (*)(vm::State& S, Item& it, double ms);
 
 // Where an engine work task (WorkTask, EntertainTask) stands.
 enum class WorkPhase { None, Walking, Working, Done };
@@ -68,6 +73,11 @@ struct Item : vm::NativeObject {
     bool workStarted = false;  // the object's onWorkStart let the work begin
     bool workSuccess = true;
     double workTime = 0;
+
+    // The engine's own code for the task's `update` as the scheduler last found it (null for a
+    // script's own), and the stamp of class and key epochs then.
+    NativeUpdate updateNative = nullptr;
+    uint64_t updateStamp = 0;
 
     // Root state.
     bool skipping = false;
@@ -115,6 +125,11 @@ class Scheduler {
     // Runs due starts, then one update of every running task.
     void update(double ms);
 
+    // From now on a running task whose `update` is `fn` (its class's, not its own nor a
+    // getter's) is updated by `run`, the engine's own code for `fn`, with no script call. A
+    // script that calls the method still calls `fn`, and a replaced `update` is obeyed.
+    void updateNatively(Value fn, NativeUpdate run);
+
     size_t runningCount() const { return running_.size(); }
     // True when a running or queued task answers `pred`.
     bool anyTask(const std::function<bool(const Item&)>& pred) const;
@@ -126,7 +141,12 @@ class Scheduler {
 
   private:
     void due(Item* item);
-    void pump();
+    // Starts what is due; most calls find nothing due.
+    void pump() {
+        if (!pending_.empty()) pumpDue();
+    }
+    void pumpDue();
+    NativeUpdate nativeUpdateOf(Item& it);
     void start(Item* item);
     void begin(Item* item, bool skipMode);
     void end(Item* item, bool cancelled);
@@ -152,6 +172,7 @@ class Scheduler {
     std::vector<Item*> roots_;           // roots that have not ended
     int skippingDepth_ = 0;
     Table* starting_ = nullptr;
+    std::vector<std::pair<Value, NativeUpdate>> nativeUpdates_;
 };
 
 }  // namespace platform

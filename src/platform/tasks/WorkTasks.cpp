@@ -94,13 +94,17 @@ Values walkStart(State& S, Args a) {
     return {};
 }
 
+// A walk's frame: true once it has arrived.
+bool walkStep(State& S, Item& it, double ms) {
+    if (deleted(it.actor)) return true;
+    if (!advanceWalk(engineOf(S), it, it.actor, ms)) return false;
+    stopWalk(engineOf(S), it, it.actor, true);
+    return true;
+}
+
 Values walkUpdate(State& S, Args a) {
     Item& it = taskArg(S, a, "update");
-    if (deleted(it.actor)) return Values(Value(true));
-    if (!advanceWalk(engineOf(S), it, it.actor, vm::arg(a, 1).numberOr(0)))
-        return Values(Value(false));
-    stopWalk(engineOf(S), it, it.actor, true);
-    return Values(Value(true));
+    return Values(Value(walkStep(S, it, vm::arg(a, 1).numberOr(0))));
 }
 
 Values walkSkip(State& S, Args a) {
@@ -217,33 +221,36 @@ void workTimer(State& S, Item& it) {
     timer->rawset("clampedFraction"_key, Value(std::min(1.0, std::max(0.0, fraction))));
 }
 
-Values workUpdate(State& S, Args a) {
-    Item& it = taskArg(S, a, "update");
+// A work's frame: true once it is over.
+bool workStep(State& S, Item& it, double ms) {
     Table* target = targetOf(it);
-    double ms = vm::arg(a, 1).numberOr(0);
     if (deleted(target) || deleted(it.actor)) {
         it.workSuccess = false;
-        return Values(Value(true));
+        return true;
     }
     if (it.work == WorkPhase::Walking) {
         if (it.walk.active) {
-            if (!advanceWalk(engineOf(S), it, it.actor, ms)) return Values(Value(false));
+            if (!advanceWalk(engineOf(S), it, it.actor, ms)) return false;
             stopWalk(engineOf(S), it, it.actor, true);
         }
-        if (it.actor == target && workerOnTheWay(S, it)) return Values(Value(false));
+        if (it.actor == target && workerOnTheWay(S, it)) return false;
         // She attends an object that does its own work (the register takes the payment): her
         // walk there is the whole of her task.
-        if (it.actor != target && ownWorkPending(S, target)) return Values(Value(true));
+        if (it.actor != target && ownWorkPending(S, target)) return true;
         // The work's clock starts at the tick after it began.
-        return Values(Value(!beginWork(S, it)));
+        return !beginWork(S, it);
     }
-    if (it.work != WorkPhase::Working) return Values(Value(true));
+    if (it.work != WorkPhase::Working) return true;
     it.workTime += ms;
     workTimer(S, it);
-    if (target->hook("onWorkUpdate"_key, Value(it.self), Value(ms)).first().truthy())
-        return Values(Value(true));
+    if (target->hook("onWorkUpdate"_key, Value(it.self), Value(ms)).first().truthy()) return true;
     double duration = it.self->get("duration"_key).numberOr(0);
-    return Values(Value(duration >= 0 && it.workTime >= duration));
+    return duration >= 0 && it.workTime >= duration;
+}
+
+Values workUpdate(State& S, Args a) {
+    Item& it = taskArg(S, a, "update");
+    return Values(Value(workStep(S, it, vm::arg(a, 1).numberOr(0))));
 }
 
 Values workSkip(State& S, Args a) {
@@ -325,12 +332,14 @@ Values exitFinish(State& S, Args a) {
 }
 
 void defineTaskClass(Engine& e, const char* name,
-                     std::initializer_list<std::pair<const char*, vm::Native>> methods) {
+                     std::initializer_list<std::pair<const char*, vm::Native>> methods,
+                     NativeUpdate step) {
     Table* cls = registerEngineClass(e, name, "Task");
     for (const auto& [hook, fn] : methods) {
         defineMethod(cls, hook, fn);
         cls->rawset(std::string("native_") + hook, cls->rawget(hook));
     }
+    e.scheduler.updateNatively(cls->rawget("update"_key), step);
 }
 
 }  // namespace
@@ -426,7 +435,8 @@ void registerWorkTasks(Engine& e, Table* ts) {
                      {"update", walkUpdate},
                      {"skip", walkSkip},
                      {"cancel", walkCancel},
-                     {"finish", walkFinish}});
+                     {"finish", walkFinish}},
+                    walkStep);
     for (const char* name : {"WorkTask", "EntertainTask"}) {
         defineTaskClass(e, name,
                         {{"init", workInit},
@@ -435,14 +445,16 @@ void registerWorkTasks(Engine& e, Table* ts) {
                          {"update", workUpdate},
                          {"skip", workSkip},
                          {"cancel", workCancel},
-                         {"finish", workFinish}});
+                         {"finish", workFinish}},
+                        workStep);
     }
     defineTaskClass(e, "ExitTask",
                     {{"start", exitStart},
                      {"update", walkUpdate},
                      {"skip", walkSkip},
                      {"cancel", walkCancel},
-                     {"finish", exitFinish}});
+                     {"finish", exitFinish}},
+                    walkStep);
 
     // Cancels the actor's work tasks on `object` (all its work tasks without one); answers how
     // many it cancelled.
