@@ -185,13 +185,13 @@ class Key {
   public:
     constexpr explicit Key(std::string_view text) : text_(text) {}
     std::string_view text() const { return text_; }
-    String* in(State& S) const {
+    [[gnu::always_inline]] String* in(State& S) const {
         if (serial_ != S.serial()) [[unlikely]]
             return bind(S);
         return str_;
     }
     // The same for the table's state, which the table knows the serial of.
-    String* in(const Table& t) const {
+    [[gnu::always_inline]] String* in(const Table& t) const {
         if (serial_ != t.stateSerial()) [[unlikely]]
             return bind(t.state());
         return str_;
@@ -231,9 +231,26 @@ inline Value Table::getFromClass(String* key) const {
     if (!meta_) return binding_ ? getViaClass(key) : Value();
     if (const ClassBinding* b = meta_->binding_.get()) {
         const ClassBinding::Memo& m = b->memoFor(key);
-        if (m.key == key && m.stamp == state_->classEpoch) return m.value;
+        if (m.key == key) {
+            const uint64_t epoch = state_->classEpoch;
+            if (m.stamp == epoch) return m.value;
+            if (m.stamp == (epoch | ClassBinding::kGetter)) return callGetter(m.value);
+        }
     }
     return getViaClass(key);
+}
+inline Value Table::get(String* key) const {
+    return getInline(key);
+}
+inline void Table::set(String* key, Value val) {
+    Entry* e = const_cast<Entry*>(findStr(key));
+    if (e && !e->val.isNil() && !watched_) [[likely]] {
+        if (key->tracked()) ++state_->keyEpoch;
+        e->val = val;
+        if (val.isNil()) --live_;
+        return;
+    }
+    setSlow(key, val, e);
 }
 // Always inlined: an own field, the most common read, costs no call.
 [[gnu::always_inline]] inline Value Table::get(const Key& key) const {

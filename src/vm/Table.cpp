@@ -227,7 +227,7 @@ Value Table::getViaClass(String* key) const {
         ClassBinding::Memo& m = b->memoFor(key);
         if (m.key == key && (m.stamp & ~ClassBinding::kGetter) == state_->classEpoch) {
             if (!(m.stamp & ClassBinding::kGetter)) return m.value;
-            return state_->call(m.value, {Value(const_cast<Table*>(this))}).first();
+            return callGetter(m.value);
         }
         for (const Table* c : b->chain) {
             const Entry* e = c->findStr(key);
@@ -262,6 +262,10 @@ __attribute__((noinline)) Value Table::getViaGetters(const ClassBinding& b, Stri
     return Value();
 }
 
+Value Table::callGetter(Value getter) const {
+    return state_->call(getter, {Value(const_cast<Table*>(this))}).first();
+}
+
 Value Table::get(std::string_view key) const {
     return get(state_->intern(key));
 }
@@ -269,18 +273,25 @@ Value Table::get(std::string_view key) const {
 bool Table::setViaClass(String* key, Value val) {
     const ClassBinding* b = meta_ ? meta_->binding_.get() : nullptr;
     if (!b) return false;
-    for (const Table* s : b->setters) {
-        const Entry* e = s->findStr(key);
-        if (e && !e->val.isNil()) {
-            state_->call(e->val, {Value(this), val});
-            return true;
+    ClassBinding::SetterMemo& m = b->setterFor(key);
+    const uint64_t epoch = state_->classEpoch;
+    if (m.key != key || m.epoch != epoch) {
+        Value found;
+        for (const Table* s : b->setters) {
+            const Entry* e = s->findStr(key);
+            if (e && !e->val.isNil()) {
+                found = e->val;
+                break;
+            }
         }
+        m = {key, epoch, found};
     }
-    return false;
+    if (m.setter.isNil()) return false;
+    state_->call(m.setter, {Value(this), val});
+    return true;
 }
 
-void Table::set(String* key, Value val) {
-    Entry* e = const_cast<Entry*>(findStr(key));
+__attribute__((noinline)) void Table::setSlow(String* key, Value val, Entry* e) {
     if (e && !e->val.isNil()) {
         if (watched_) touched();
         if (key->tracked()) ++state_->keyEpoch;

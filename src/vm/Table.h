@@ -61,6 +61,18 @@ struct ClassBinding {
     };
     static constexpr size_t kNameSlots = 8;
     mutable NameMemo names[kNameSlots];
+    // Which setter of the chain takes a write of a key the instance lacks (nil: none), kept
+    // under the same epoch rule as the reads: a sprite's "rotation" is written every frame.
+    struct SetterMemo {
+        const String* key = nullptr;
+        uint64_t epoch = 0;
+        Value setter;
+    };
+    static constexpr size_t kSetterSlots = 16;
+    mutable SetterMemo setters_[kSetterSlots];
+    SetterMemo& setterFor(const String* key) const {
+        return setters_[key->hash() & (kSetterSlots - 1)];
+    }
 };
 
 class Table {
@@ -131,16 +143,14 @@ class Table {
     // ---- instance access: follows the class rules ----
     // Read: own field, then the class chain's own entries, then the first getter in the chain.
     // A class table reads its own entries, then its bases' entries.
-    Value get(String* key) const {
-        const Entry* e = findStr(key);
-        if (e && !e->val.isNil()) return e->val;
-        return meta_ || binding_ ? getViaClass(key) : Value();
-    }
+    // Inline, with the class read memo's hit (defined in vm/State.h).
+    Value get(String* key) const;
     Value get(std::string_view key) const;
     Value get(const char* key) const { return get(std::string_view(key)); }
     Value get(const Key& key) const;
     // Write: an existing own field is replaced; else the first setter in the chain takes it;
-    // else it becomes an own field.
+    // else it becomes an own field. The replacement of an own field of an unwatched table is
+    // inline (defined in vm/State.h); the rest is `setSlow`.
     void set(String* key, Value val);
     void set(std::string_view key, Value val);
     void set(const char* key, Value val) { set(std::string_view(key), val); }
@@ -176,19 +186,24 @@ class Table {
 
     // ---- native part ----
     NativeObject* native() const { return native_.get(); }
-    // The native part when it was set as exactly a `T`, else null.
+    // The native part when it was set as exactly a `T`, else null. The table keeps the part's
+    // tag beside it, so the check is one compare with no look at the part.
     template <class T>
     T* nativeAs() const {
-        NativeObject* n = native_.get();
-        return n && n->tag_ == NativeObject::tagOf<T>() ? static_cast<T*>(n) : nullptr;
+        return nativeTag_ == NativeObject::tagOf<T>() ? static_cast<T*>(native_.get()) : nullptr;
     }
     template <class T>
     void setNative(std::unique_ptr<T> n) {
         static_assert(std::is_base_of_v<NativeObject, T>);
-        if (n) n->tag_ = NativeObject::tagOf<T>();
+        const void* tag = n ? NativeObject::tagOf<T>() : nullptr;
+        if (n) n->tag_ = tag;
         native_ = std::move(n);
+        nativeTag_ = tag;
     }
-    void clearNative() { native_.reset(); }
+    void clearNative() {
+        native_.reset();
+        nativeTag_ = nullptr;
+    }
 
     void clear();
 
@@ -207,19 +222,19 @@ class Table {
     // A key whose summary bits are not all in the table's summary of its text keys was never
     // put here (this also covers the empty index), so most misses, the common case along a class
     // chain and for fields an instance leaves to its class, never look at the index.
-    const Entry* findStr(String* key) const {
+    [[gnu::always_inline]] const Entry* findStr(String* key) const {
         const uint64_t bits = key->keyBits();
         if ((strKeys_ & bits) != bits) return nullptr;
         return probeStr(key);
     }
     // The index must not be empty.
-    const Entry* probeStr(String* key) const {
+    [[gnu::always_inline]] const Entry* probeStr(String* key) const {
         const size_t mask = mask_;
         for (size_t h = key->hash() & mask;; h = (h + 1) & mask) {
             int32_t i = index_[h];
             if (i == kEmpty) return nullptr;
             const Entry& e = hash_[i];
-            if (e.key.isString() && e.key.string() == key) return &e;
+            if (e.key.is(key)) return &e;
         }
     }
     const Entry* find(const Value& key) const;
@@ -234,6 +249,10 @@ class Table {
     Value getFromClass(String* key) const;
     void touched();
     Value getViaGetters(const ClassBinding& b, String* key) const;
+    // A kept getter's answer for this object.
+    Value callGetter(Value getter) const;
+    // `set` past the inline case; `e` is what `findStr` gave for the key.
+    void setSlow(String* key, Value val, Entry* e);
     bool setViaClass(String* key, Value val);
 
     State* state_;
@@ -249,6 +268,7 @@ class Table {
     Table* meta_ = nullptr;
     std::unique_ptr<ClassBinding> binding_;
     std::unique_ptr<NativeObject> native_;
+    const void* nativeTag_ = nullptr;  // the tag of native_, null without one
 };
 
 }  // namespace vm

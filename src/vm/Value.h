@@ -97,6 +97,8 @@ class Value {
     double number() const { return type_ == Type::Number ? n_ : 0.0; }
     double numberOr(double d) const { return type_ == Type::Number ? n_ : d; }
     String* string() const { return type_ == Type::String ? s_ : nullptr; }
+    // Whether this is the interned text `s`: one compare of type and pointer each.
+    bool is(const String* s) const { return type_ == Type::String && s_ == s; }
     std::string_view str() const { return type_ == Type::String ? s_->view() : std::string_view(); }
     Table* table() const { return type_ == Type::Table ? t_ : nullptr; }
     Function* function() const { return type_ == Type::Function ? f_ : nullptr; }

@@ -235,3 +235,34 @@ TEST_F(Classes, ChainReadsStayLiveAfterTheyWereRead) {
     A->get("__getters").table()->rawset("late", Value());
     EXPECT_TRUE(o->get("late").isNil());
 }
+
+TEST_F(Classes, ChainWritesFollowTheSettersAsTheyAreNow) {
+    Table* A = deriveScriptClass(S, "A", "Base");
+    Table* B = deriveScriptClass(S, "B", "A");
+    std::vector<std::string> calls;
+    auto setter = [&](const char* who) {
+        return fn([&calls, who](State&, Args a) {
+            calls.push_back(std::string(who) + "=" + State::numberToString(a[1].number()));
+            return Values();
+        });
+    };
+    Table* first = B->callStatic("new").first().table();
+    first->set("px", Value(1));  // no setter yet: an own field
+    EXPECT_EQ(first->rawget("px").number(), 1);
+    A->callStatic("setSetter", S.str("px"), setter("A"));
+    Table* o = B->callStatic("new").first().table();
+    o->set("px", Value(2));
+    o->set("px", Value(3));
+    B->callStatic("setSetter", S.str("px"), setter("B"));  // a nearer class's setter wins
+    o->set("px", Value(4));
+    A->callStatic("setSetter", S.str("px"), setter("A2"));  // a farther one changed: B still wins
+    o->set("px", Value(5));
+    B->get("__setters").table()->rawset("px", Value());  // B's removed: A's as it is now
+    o->set("px", Value(6));
+    A->get("__setters").table()->rawset("px", Value());  // none left: an own field
+    o->set("px", Value(7));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A=2", "A=3", "B=4", "B=5", "A2=6"}));
+    EXPECT_EQ(o->rawget("px").number(), 7);
+    first->set("px", Value(8));  // an own field is written in place, setters or not
+    EXPECT_EQ(first->rawget("px").number(), 8);
+}

@@ -116,6 +116,29 @@ TEST(Table, WritesOfATrackedKeyAndClassChangesMoveTheKeyEpoch) {
     }
 }
 
+TEST(Table, NativePartIsReadBackOnlyAsTheTypeItWasSetAs) {
+    struct Part : NativeObject {
+        int n = 7;
+    };
+    struct Other : NativeObject {};
+    State S;
+    Table* t = S.newTable();
+    EXPECT_EQ(t->nativeAs<Part>(), nullptr);
+    t->setNative(std::make_unique<Part>());
+    ASSERT_NE(t->nativeAs<Part>(), nullptr);
+    EXPECT_EQ(t->nativeAs<Part>()->n, 7);
+    EXPECT_EQ(t->nativeAs<Other>(), nullptr);
+    t->setNative(std::make_unique<Other>());
+    EXPECT_EQ(t->nativeAs<Part>(), nullptr);
+    EXPECT_NE(t->nativeAs<Other>(), nullptr);
+    t->setNative(std::unique_ptr<Other>());
+    EXPECT_EQ(t->nativeAs<Other>(), nullptr);
+    t->setNative(std::make_unique<Part>());
+    t->clearNative();
+    EXPECT_EQ(t->nativeAs<Part>(), nullptr);
+    EXPECT_EQ(t->native(), nullptr);
+}
+
 TEST(State, InternsStringsAndFormatsNumbersLikeTheScript) {
     State S;
     EXPECT_EQ(S.intern("abc"), S.intern(std::string("ab") + "c"));
