@@ -185,6 +185,37 @@ TEST_F(Groups, AServedStepIsSeenWhateverAScriptChangesInTheOrder) {
     }
 }
 
+// A group eats for its timer's duration: what a script writes to the timer, puts in its place or
+// gives it through its class is what the frame counts from the next frame on.
+TEST_F(Groups, AStateTimerCountsWhatAScriptWritesToIt) {
+    struct Case {
+        const char* name;
+        const char* change;  // run 96 ms into the meal of 1000
+    };
+    const Case cases[] = {
+        {"a shorter duration", "g.stateTimer.duration = 100"},
+        {"the time run", "g.stateTimer.elapsed = 990"},
+        {"a field of the timer's own", "rawset(g.stateTimer, 'elapsed', 990)"},
+        {"another timer", "g.stateTimer = { duration = 150, elapsed = 140 }"},
+        {"a getter of the class",
+         "getClass('StateTimer').setGetter('elapsed', function(self) return 990 end)"},
+        {"an entry of the class", "getClass('StateTimer').duration = 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        spawn("g");
+        until("g", "Ordering");
+        run("g.state = 'Eating'");
+        game.advance(96);
+        EXPECT_EQ(eval("g.stateTimer.elapsed").number(), 96);
+        EXPECT_EQ(eval("g.stateTimer.duration").number(), 1000);
+        run(c.change);
+        game.advance(16);
+        EXPECT_NE(str("g.state"), "Eating");
+    }
+}
+
 TEST_F(Groups, AGroupsFrameIsTheSameHoweverItsTickIsCalled) {
     struct Case {
         const char* name;

@@ -141,6 +141,104 @@ void setToCradle(Table* group, bool on) {
     }
 }
 
+// A group's state timer (`stateTimer`): how long its state lasts and how long it has run, kept
+// in the timer's native part. Scripts read and write `duration` and `elapsed` as fields, through
+// the class's accessors; the frame counts it on in place.
+struct StateTimer : vm::NativeObject {
+    Value duration;
+    Value elapsed;
+};
+
+// The timer class of the state as registered, with its accessors, and whether reads and writes
+// of both fields reach them, as last found with the tick stamp then.
+struct TimerClass {
+    uint64_t serial = 0;
+    Table* cls = nullptr;
+    Value get[2], set[2];
+    uint64_t stamp = 0;
+    bool own = false;
+};
+TimerClass timerClass;
+
+const vm::Key* const kTimerFields[2] = {&"duration"_key, &"elapsed"_key};
+
+// Whether a read of either field of a timer of the class finds the engine's getter and a write
+// its setter: no class of the chain has an entry of that name and no other accessor comes first.
+bool timerAccessorsOwn(Table* cls) {
+    const vm::ClassBinding* b = cls->binding();
+    if (!b) return false;
+    for (int f = 0; f < 2; ++f) {
+        const vm::Key& key = *kTimerFields[f];
+        for (const Table* c : b->chain)
+            if (!c->rawget(key).isNil()) return false;
+        auto first = [&](const std::vector<Table*>& maps) {
+            for (const Table* m : maps)
+                if (Value v = m->rawget(key); !v.isNil()) return v;
+            return Value();
+        };
+        if (first(b->getters) != timerClass.get[f] || first(b->setters) != timerClass.set[f])
+            return false;
+    }
+    return true;
+}
+
+// The timer's part when the frame may count it on in place: an engine timer with no fields of
+// its own, whose class's accessors for both fields are the engine's; else null, and the frame
+// reads and writes the fields as a script would.
+StateTimer* countedInPlace(State& S, Table* timer) {
+    StateTimer* t = timer->nativeAs<StateTimer>();
+    if (!t || !timer->empty() || timer->meta() != timerClass.cls || S.serial() != timerClass.serial)
+        return nullptr;
+    // A class change moves the stamp, and so does a new getter or setter.
+    if (const uint64_t stamp = tickStamp(S); timerClass.stamp != stamp) {
+        timerClass.own = timerAccessorsOwn(timerClass.cls);
+        timerClass.stamp = stamp;
+    }
+    return timerClass.own ? t : nullptr;
+}
+
+Table* makeStateTimer(State& S, double duration) {
+    Table* timer = S.newTable();
+    if (Table* cls = engine::getClass(S, "StateTimer"_key)) timer->setMeta(cls);
+    auto part = std::make_unique<StateTimer>();
+    part->duration = Value(duration);
+    part->elapsed = Value(0);
+    timer->setNative(std::move(part));
+    return timer;
+}
+
+StateTimer& timerArg(State& S, Args a, const char* op) {
+    Table* t = vm::arg(a, 0).table();
+    StateTimer* timer = t ? t->nativeAs<StateTimer>() : nullptr;
+    if (!timer) S.error(std::string(op) + " must be called on a state timer");
+    return *timer;
+}
+
+void registerStateTimer(Engine& e) {
+    State& S = e.state;
+    Table* tc = registerEngineClass(e, "StateTimer", "ScriptObject");
+    timerClass = TimerClass{};
+    timerClass.serial = S.serial();
+    timerClass.cls = tc;
+    timerClass.get[0] = S.fn("StateTimer.duration.get", [](State& S, Args a) {
+        return Values(timerArg(S, a, "duration").duration);
+    });
+    timerClass.set[0] = S.fn("StateTimer.duration.set", [](State& S, Args a) {
+        timerArg(S, a, "duration").duration = vm::arg(a, 1);
+        return Values();
+    });
+    timerClass.get[1] = S.fn("StateTimer.elapsed.get", [](State& S, Args a) {
+        return Values(timerArg(S, a, "elapsed").elapsed);
+    });
+    timerClass.set[1] = S.fn("StateTimer.elapsed.set", [](State& S, Args a) {
+        timerArg(S, a, "elapsed").elapsed = vm::arg(a, 1);
+        return Values();
+    });
+    for (int f = 0; f < 2; ++f)
+        tc->callStatic("setAccessors", kTimerFields[f]->value(S), timerClass.get[f],
+                       timerClass.set[f]);
+}
+
 void setPlateState(State& S, Table* table, const char* state) {
     table->set("plateState"_key, S.str(state));
     engineOf(S).record("table", recordName(Value(table)) + " " + state);
@@ -663,7 +761,7 @@ void enterState(State& S, Table* group, const char* state) {
     bool toCradle = s == "WalkToCradle"_key.in(S) && !group->get("paid"_key).isNil();
     setToCradle(group, toCradle);
     if (toCradle) duration = setting(S, group, "cradleDuration"_key, kDefaultCradleMs);
-    group->set("stateTimer"_key, Value(vm::tableOf(S, {{"duration", duration}, {"elapsed", 0}})));
+    group->set("stateTimer"_key, Value(makeStateTimer(S, duration)));
 
     Table* table = group->get("table"_key).table();
     if (s == "Thinking"_key.in(S) && !group->get("hideThinkingBubble"_key).truthy()) {
@@ -962,7 +1060,11 @@ void tickGroup(State& S, Table* group, GroupState* kept, double ms) {
     Name s = nameOf(state);
     Table* timer = group->get("stateTimer"_key).table();
     double elapsed = 0, duration = 0;
-    if (timer) {
+    if (StateTimer* t = timer ? countedInPlace(S, timer) : nullptr) {
+        elapsed = t->elapsed.numberOr(0) + ms;
+        duration = t->duration.numberOr(0);
+        t->elapsed = Value(elapsed);
+    } else if (timer) {
         elapsed = timer->get("elapsed"_key).numberOr(0) + ms;
         duration = timer->get("duration"_key).numberOr(0);
         timer->set("elapsed"_key, Value(elapsed));
@@ -1533,6 +1635,7 @@ double placeRoom(State& S, Value place) {
 void registerCustomerGroupClass(Engine& e) {
     State& S = e.state;
     registerOrder(e);
+    registerStateTimer(e);
     registerChairsAndCounter(e);
     registerTableOperations(e);
     Table* cg = registerEngineClass(e, "CustomerGroup", "GameNode");
