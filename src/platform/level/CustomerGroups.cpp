@@ -906,10 +906,10 @@ bool heartByGetter(State& S, Table* group) {
 
 // The heart's length changes only with a write of a key it reads or a class change, so the
 // group keeps it while neither happened (one a getter gives is worked out every frame).
-double keptHeartLength(State& S, Table* group, GroupState* kept) {
-    if (!kept) return heartLength(S, group);
-    const uint64_t stamp = tickStamp(S);
-    if (kept->heartStamp == stamp) return kept->heartMs;
+// Works the kept length out again (out of the frame's way: it runs after a write or a class
+// change only).
+[[gnu::noinline]] double renewHeartLength(State& S, Table* group, GroupState* kept,
+                                          uint64_t stamp) {
     for (const vm::Key* key :
          {&"moodDropEnabled"_key, &"heartDuration"_key, &"main"_key, &"patience"_key, &"level"_key,
           &"values"_key, &"HeartBreakDelayTime"_key})
@@ -918,6 +918,13 @@ double keptHeartLength(State& S, Table* group, GroupState* kept) {
     kept->heartMs = heartLength(S, group);
     kept->heartStamp = live ? 0 : stamp;
     return kept->heartMs;
+}
+
+double keptHeartLength(State& S, Table* group, GroupState* kept) {
+    if (!kept) return heartLength(S, group);
+    const uint64_t stamp = tickStamp(S);
+    if (kept->heartStamp == stamp) return kept->heartMs;
+    return renewHeartLength(S, group, kept, stamp);
 }
 
 // Hearts drain while the group waits for its products or in the counter's queue; with the last
@@ -954,13 +961,9 @@ bool orderByGetter(Table* group, Table* order) {
            byGetter(order, "currentStep"_key) || byGetter(order, "delivered"_key);
 }
 
-// The group's order as its frame reads it, kept until a key it reads is written or a class
-// changes (the keys are tracked), so a waiting group's frame reads no field of it; null when a
-// getter may give any of it, which is then read every frame.
-const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
-    if (!kept) return nullptr;
-    const uint64_t stamp = tickStamp(S);
-    if (kept->orderStamp == stamp) return kept;
+// Reads the order afresh into the part (out of the frame's way, as the heart's length).
+[[gnu::noinline]] const GroupState* renewOrder(State& S, Table* group, GroupState* kept,
+                                               uint64_t stamp) {
     for (const vm::Key* key : {&"order"_key, &"steps"_key, &"currentStep"_key, &"delivered"_key})
         S.track(key->in(S));
     kept->orderStamp = 0;
@@ -973,6 +976,16 @@ const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
     kept->delivered = order ? order->get("delivered"_key).table() : nullptr;
     kept->orderStamp = stamp;
     return kept;
+}
+
+// The group's order as its frame reads it, kept until a key it reads is written or a class
+// changes (the keys are tracked), so a waiting group's frame reads no field of it; null when a
+// getter may give any of it, which is then read every frame.
+const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
+    if (!kept) return nullptr;
+    const uint64_t stamp = tickStamp(S);
+    if (kept->orderStamp == stamp) return kept;
+    return renewOrder(S, group, kept, stamp);
 }
 
 // `stepDone` over the kept order.
