@@ -1,5 +1,6 @@
 #include "platform/scenes/Scene.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,9 +141,31 @@ bool keepTick(State& S, Table* node, Node& n) {
 bool byGetter(Table* t, const vm::Key& key) {
     const vm::ClassBinding* b = t->meta() ? t->meta()->binding() : nullptr;
     if (!b) return false;
-    for (const Table* g : b->getters)
-        if (!g->rawget(key).isNil()) return true;
-    return false;
+    // The nodes of a walk share a few classes: an answer is kept for a class and a key while the
+    // tick stamp stands (no class, accessor map or binding changed), in the state it was found
+    // in.
+    struct Kept {
+        const vm::ClassBinding* binding = nullptr;
+        const vm::String* key = nullptr;
+        uint64_t serial = 0, epoch = 0;
+        bool answer = false;
+    };
+    static Kept kept[64];
+    State& S = t->state();
+    vm::String* k = key.in(*t);
+    Kept& slot = kept[(reinterpret_cast<uintptr_t>(b) >> 4 ^ k->hash()) & 63];
+    const uint64_t stamp = tickStamp(S);
+    if (slot.binding == b && slot.key == k && slot.serial == S.serial() && slot.epoch == stamp)
+        return slot.answer;
+    bool answer = false;
+    for (const Table* g : b->getters) {
+        if (!g->rawget(k).isNil()) {
+            answer = true;
+            break;
+        }
+    }
+    slot = {b, k, S.serial(), stamp, answer};
+    return answer;
 }
 
 void tickNatively(Engine& e, Value fn, NativeTick run) {
