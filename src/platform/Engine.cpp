@@ -135,6 +135,7 @@ void Engine::markObsolete(Table* node) {
 }
 
 void Engine::removeObsolete() {
+    if (obsolete_.empty()) return;
     std::vector<Table*> due;
     due.swap(obsolete_);
     for (Table* t : due) {

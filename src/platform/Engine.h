@@ -51,7 +51,8 @@ class Engine {
     // The sprites that animate or wait to show an icon, and the particle effects, kept between
     // frames; and the frame's own lists, reused so a frame allocates nothing.
     ActiveNodes animating{kAnimating}, emitting{kEmitting};
-    std::vector<Table*> frameSprites, frameIcons, frameEffects;
+    std::vector<Node*> frameSprites;
+    std::vector<Table*> frameIcons, frameEffects;
     ImageSizes images;
     // Where the pointer was last seen (screen), and a report the next cursor poll gives instead
     // (a touch device's far-off position on the last frame of a touch).

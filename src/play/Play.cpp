@@ -164,6 +164,7 @@ void Session::timeline(const std::function<void(const std::string&)>& out) {
         "spawn", "group", "order", "lost",  "score", "combo",       "mood",
         "tray",  "work",  "state", "stock", "shown", "progression", "shift"};
     const auto& records = game_->records();
+    if (seen_ == records.size()) return;  // most frames record nothing
     for (; seen_ < records.size(); ++seen_) {
         const platform::Record& r = records[seen_];
         if (!kRead.contains(r.kind)) continue;

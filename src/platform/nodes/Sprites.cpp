@@ -239,13 +239,15 @@ void showFrame(Node& n, int frame) {
     }
 }
 
-void collectAnimating(Engine& e, std::vector<Table*>& out, std::vector<Table*>& icons) {
-    auto has = [](Table*, Node& n) { return n.anim.running || n.overheadPending; };
-    for (Table* t : e.animating.collect(e.root(), has)) {
-        Node* n = nodeOf(t);
-        if (n->anim.running) out.push_back(t);
-        if (n->overheadPending) icons.push_back(t);
-    }
+// The frame's running animations and icons to show, in tree order, as the kept list finds them
+// (each node it lists is asked once, in its order).
+void collectAnimating(Engine& e, std::vector<Node*>& out, std::vector<Table*>& icons) {
+    auto has = [&](Table* t, Node& n) {
+        if (n.anim.running) out.push_back(&n);
+        if (n.overheadPending) icons.push_back(t);
+        return n.anim.running || n.overheadPending;
+    };
+    e.animating.collect(e.root(), has);
 }
 
 }  // namespace
@@ -367,7 +369,8 @@ void playDefault(Engine& e, Table* sprite) {
 void tickSprites(Engine& e, double ms) {
     // The frame's lists are taken from the engine and handed back, so a nested frame would
     // start lists of its own.
-    std::vector<Table*> animating = std::move(e.frameSprites), icons = std::move(e.frameIcons);
+    std::vector<Node*> animating = std::move(e.frameSprites);
+    std::vector<Table*> icons = std::move(e.frameIcons);
     animating.clear();
     icons.clear();
     collectAnimating(e, animating, icons);
@@ -378,8 +381,7 @@ void tickSprites(Engine& e, double ms) {
     auto askStory = [&] {
         if (story == Unasked) story = storyRunning(e) ? Story : NoStory;
     };
-    for (Table* t : animating) {
-        Node* n = nodeOf(t);
+    for (Node* n : animating) {
         FrameAnimation& a = n->anim;
         if (!a.running || n->removed) continue;  // stopped by an earlier sprite's callback
         if (!a.duringStory) {
@@ -393,10 +395,10 @@ void tickSprites(Engine& e, double ms) {
         if (a.cycles > 0 && a.time >= cycle * a.cycles) {
             askStory();
             std::string whenFinished = a.whenFinished;
-            endCycles(e.state, t, *n);
+            endCycles(e.state, n->self, *n);
             // The game layer may replace the default animation, so it is asked by name.
             if (whenFinished == "default" && !n->removed && !n->anim.running)
-                t->call("playDefaultAnimation"_key);
+                n->self->call("playDefaultAnimation"_key);
             continue;
         }
         n->frame = frameAt(a, a.time, cycle);
