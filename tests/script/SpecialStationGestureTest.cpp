@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/GestureWard.h"
@@ -152,6 +153,30 @@ TEST_F(GestureWard, PressingTheGestureHoldsOffClicksOnOtherObjects) {
     game.pressOn("bed1-tap2");
     EXPECT_TRUE(eval("tap2.actionLabel").isNil());  // no label, nothing to scale
     EXPECT_TRUE(eval("level.draggingObject").truthy());
+}
+
+TEST_F(GestureWard, EachFrameRunsTheNodesOwnTickAsItStandsThen) {
+    // Every frame the gesture's tick first runs its node's `tick`: the engine's does nothing,
+    // and one put on the class or on the object runs in its place.
+    run("seen = {} function saw(what) seen[#seen + 1] = what end "
+        "SpecialStationGesture = getClass('SpecialStationGesture')");
+    const std::pair<const char*, const char*> steps[] = {
+        {"", ""},
+        {"function SpecialStationGesture:tick(ms) if self == tap then saw('class ' .. ms) end end",
+         "class 10,class 10"},
+        {"tap.tick = function(self, ms) saw('own ' .. ms) end", "own 10,own 10"},
+        {"tap.tick = function(self) saw('first'); self.tick = function() saw('next') end end",
+         "first,next"},
+        {"tap.tick = nil", "class 10,class 10"},
+        {"rawset(tap, 'tick', function(self, ms) saw('raw ' .. ms) end)", "raw 10,raw 10"},
+        {"rawset(tap, 'tick', nil); SpecialStationGesture.tick = nil", ""},
+    };
+    for (const auto& [change, heard] : steps) {
+        SCOPED_TRACE(change);
+        run(std::string(change) + "; seen = {}");
+        game.advance(20, 10);
+        EXPECT_EQ(str("table.concat(seen, ',')"), heard);
+    }
 }
 
 TEST_F(GestureWard, ABorderTurnsAtItsSpeedAndWrapsOnce) {

@@ -158,6 +158,11 @@ struct Node : vm::NativeObject {
     NativeTick tickNative = nullptr;  // the engine's own code for `tickFn`, if it has one
     uint64_t tickStamp = 0;
     bool tickLive = false;
+    // The node's `tick` as `engineTick` last found it (nil for the engine's own, which does
+    // nothing), with the tick stamp then; `ownTickLive` when a getter may give it.
+    Value ownTick;
+    uint64_t ownTickStamp = kNotIdle;
+    bool ownTickLive = false;
     // Set by the engine's own tick when it found nothing to do and will find nothing until
     // something changes (`idleTick`): the frame passes the node by while the tick stamp is
     // still `idleAt` and, with `idleStill`, while the node stands at (idleX, idleY); whatever

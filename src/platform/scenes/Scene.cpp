@@ -168,6 +168,26 @@ bool byGetter(Table* t, const vm::Key& key) {
     return answer;
 }
 
+void runOwnTick(State& S, Table* node, Value ms) {
+    Node* n = nodeOf(node);
+    if (n) {
+        if (n->ownTickStamp != tickStamp(S)) {
+            // From the first answer on, a write of the key moves the stamp.
+            S.track("tick"_key.in(S));
+            n->ownTickLive = byGetter(node, "tick"_key);
+            Value f = n->ownTickLive ? Value() : node->get("tick"_key);
+            Table* base = engineOf(S).gameNodeClass;
+            n->ownTick = f.isFunction() && !(base && f == base->rawget("tick"_key)) ? f : Value();
+            n->ownTickStamp = tickStamp(S);
+        }
+        if (!n->ownTickLive) {
+            if (n->ownTick.isFunction()) S.call(n->ownTick, {Value(node), ms});
+            return;
+        }
+    }
+    node->hook("tick"_key, ms);
+}
+
 void tickNatively(Engine& e, Value fn, NativeTick run) {
     e.nativeTicks.emplace_back(fn, run);
 }

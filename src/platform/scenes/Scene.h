@@ -55,6 +55,16 @@ inline uint64_t tickStamp(vm::State& S) {
 // Whether a getter of the object's class gives `key`: then an answer read through it is not kept.
 bool byGetter(vm::Table* t, const vm::Key& key);
 
+// A node's own per-frame `tick(ms)`, as `node:tick(ms)` from its `onTick` calls it: nothing
+// when it is the engine's (which does nothing). The node keeps which it is while the tick stamp
+// stands; a tick a getter may give is looked up each time.
+void runOwnTick(vm::State& S, vm::Table* node, vm::Value ms);
+inline void engineTick(vm::State& S, vm::Table* node, vm::Value ms) {
+    const Node* n = nodeOf(node);
+    if (n && n->ownTickStamp == tickStamp(S) && n->ownTick.isNil() && !n->ownTickLive) return;
+    runOwnTick(S, node, ms);
+}
+
 // For the engine's own tick of a node (`NativeTick`) that found nothing to do, and will find
 // nothing until the tick stamp moves or `wakeTick`: the frame passes the node by till then.
 inline void idleTick(vm::State& S, Node& n) {

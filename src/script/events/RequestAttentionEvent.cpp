@@ -9,6 +9,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
@@ -130,7 +131,7 @@ Values objectLevelInitialized(State& S, Args a) {
 Values objectTick(State& S, Args a) {
     Table* self = objArg(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     if (!levelPlaying(S)) return {};
     if (self->get("firstTick"_key).truthy()) {
         self->set("firstTick"_key, Value(false));

@@ -9,6 +9,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/events/CharacterTasks.h"
 #include "script/events/EventSupport.h"
@@ -144,7 +145,7 @@ Values setupObject(State& S, Args a) {
 Values objectTick(State& S, Args a) {
     Table* self = objArg(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     Table* hero = heroOf(S);
     Table* work = self->get("workPos"_key).table();
     if (inState(self, "waitingHero") && !self->get("isEventCompleted"_key).truthy() && hero &&

@@ -6,6 +6,7 @@
 
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "vm/Build.h"
 
@@ -291,7 +292,7 @@ double numberField(State& S, Table* obj, const vm::Key& key) {
 Values restockerTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     Table* level = levelOf(S);
     if (!self->get("isRestocker"_key).truthy()) return {};
     if (!level || !level->call("isPlaying"_key).first().truthy()) return {};

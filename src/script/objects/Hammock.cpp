@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 #include "vm/Build.h"
@@ -273,7 +274,7 @@ void fallen(State& S, Table* self) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     setNum(self, "totalTime"_key, num(self, "totalTime"_key) + ms);
     int state = stateOf(self);
     if (state == STATE_CUSTOMER_NORMAL) {

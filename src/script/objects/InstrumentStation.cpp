@@ -6,6 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 
@@ -60,7 +61,7 @@ Values onStartEating(State& S, Args a) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     double total = countTime(self, ms);
     int state = static_cast<int>(self->get("animationState"_key).numberOr(STATE_NOTHING));
     if (state == STATE_PLAY && total >= self->get("playDuration"_key).numberOr(0)) {

@@ -9,6 +9,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "vm/Build.h"
 #include "vm/Evaluator.h"
@@ -309,7 +310,7 @@ Values fishingLevelInitialized(State& S, Args a) {
 
 Values fishingTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick"_key, vm::arg(a, 1));
+    platform::engineTick(S, self, vm::arg(a, 1));
     Value id = self->get("notifyObjectId"_key);
     if (!id.isNil()) {
         Table* obj = id.isString() ? objectNamed(S, id) : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 #include "vm/Build.h"
@@ -292,7 +293,7 @@ Values hintArrowControl(State& S, Args a) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     if (num(self, "playedSoundTime"_key) > 0)
         setNum(self, "playedSoundTime"_key, num(self, "playedSoundTime"_key) - ms);
     setNum(self, "totalTime"_key, num(self, "totalTime"_key) + ms);

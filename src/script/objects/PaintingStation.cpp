@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 #include "vm/Build.h"
@@ -146,7 +147,7 @@ Values onStartEating(State& S, Args a) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     double total = countTime(self, ms);
     Table* group = groupOf(self);
     if (group && stateIs(group, "Ordering") && stateOf(self) == STATE_NOTHING) {

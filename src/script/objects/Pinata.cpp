@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 #include "vm/Build.h"
@@ -291,7 +292,7 @@ void sequence(Table* self, int state) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     for (const char* t : {"totalTime", "idleTime", "tapTime"})
         self->set(t, Value(num(self, t) + ms));
     int state = static_cast<int>(num(self, "animationState"_key));

@@ -6,6 +6,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 
 namespace {
@@ -179,7 +180,7 @@ void step(Table* self) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick"_key, vm::arg(a, 1));
+    platform::engineTick(S, self, vm::arg(a, 1));
     step(self);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 
@@ -84,7 +85,7 @@ void slow(State& S, Table* self, double ms) {
 Values wheelTick(State& S, Args a) {
     Table* self = wheelOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     countTime(self, ms);
     if (stateIs(self, "rotating")) {
         turn(self, self->get("speed"_key).numberOr(0) * ms / 1000);

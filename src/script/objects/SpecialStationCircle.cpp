@@ -10,6 +10,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
@@ -309,7 +310,7 @@ void track(State& S, Table* self) {
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     double now = state(self);
     if (now == number(self, "STATE_APPEARING"_key)) {
         // The circle appears until its knob is pressed.

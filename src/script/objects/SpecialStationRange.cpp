@@ -10,6 +10,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
@@ -362,7 +363,7 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     double now = state(self);
     double step = number(self, "rangeSpeed"_key) * dt / 10;
     if (now == number(self, "STATE_APPEARING"_key)) {

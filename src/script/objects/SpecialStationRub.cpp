@@ -8,6 +8,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
@@ -131,7 +132,7 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     double now = state(self);
     // The state is read again only after a call, which may change it.
     bool called = true;

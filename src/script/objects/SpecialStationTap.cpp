@@ -7,6 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/GestureMechanic.h"
 #include "vm/Build.h"
@@ -104,7 +105,7 @@ Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
     Value ms = vm::arg(a, 1);
     double dt = ms.numberOr(0);
-    self->hook("tick"_key, ms);
+    platform::engineTick(S, self, ms);
     double sinceTap = number(self, "lastTapAnimation"_key) + dt;
     self->set("lastTapAnimation"_key, Value(sinceTap));
     double now = state(self);

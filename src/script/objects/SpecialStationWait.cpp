@@ -3,6 +3,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 
 namespace {
@@ -34,7 +35,7 @@ Values onLevelInitialized(State& S, Args a) {
 }
 
 Values onTick(State& S, Args a) {
-    selfOf(S, a, "onTick")->hook("tick"_key, vm::arg(a, 1));
+    platform::engineTick(S, selfOf(S, a, "onTick"), vm::arg(a, 1));
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
 #include "platform/nodes/Sprites.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 
 namespace {
@@ -122,7 +123,7 @@ Values onTableStateChanged(State& S, Args a) {
 
 Values onTick(State& S, Args a) {
     Table* self = selfOf(S, a, "onTick");
-    self->hook("tick"_key, vm::arg(a, 1));
+    platform::engineTick(S, self, vm::arg(a, 1));
     Table* group = self->get("group"_key).table();
     if (!gone(group) && self->get("overwriteCustomerHighlight"_key).truthy()) {
         setHighlight(group, true, self->get("highlightCurrentAlpha"_key));

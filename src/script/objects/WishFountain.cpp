@@ -7,6 +7,7 @@
 #include "engine/ClassSystem.h"
 #include "engine/Modules.h"
 #include "engine/Utilities.h"
+#include "platform/scenes/Scene.h"
 #include "script/Support.h"
 #include "script/objects/TableStation.h"
 #include "vm/Build.h"
@@ -339,7 +340,7 @@ Values fountainDoneEating(State& S, Args a) {
 Values fountainTick(State& S, Args a) {
     Table* self = fountainOf(S, a, "onTick");
     double ms = vm::arg(a, 1).numberOr(0);
-    self->hook("tick"_key, Value(ms));
+    platform::engineTick(S, self, Value(ms));
     double total = countTime(self, ms);
     Table* station = stationOfFountain(self);
     int state = stateOf(self);
