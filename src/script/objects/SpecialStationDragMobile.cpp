@@ -14,6 +14,7 @@
 namespace {
 
 using engine::defineMethod;
+using script::alive;
 using script::fill;
 using script::gone;
 using vm::Args;
@@ -32,11 +33,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 template <class K>
 double number(Table* t, const K& key, double dflt = 0) {
     return t->get(key).numberOr(dflt);
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 void animateTo(State& S, Table* node, const char* field, double value, double ms) {

@@ -18,11 +18,13 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
 using script::gone;
 using script::has;
 using script::isText;
 using script::levelOf;
+using script::named;
 using script::number;
 using vm::Args;
 using vm::State;
@@ -43,18 +45,9 @@ Table* selfOf(State& S, Args a, const char* op) {
     return script::selfArg(S, a, op, "a gesture");
 }
 
-bool named(Value v) {
-    return v.isString() && !v.str().empty();
-}
-
 // A key that is true unless set to false.
 bool unlessFalse(Table* self, const char* key) {
     return !self->get(key).isFalse();
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 Table* stationOf(Table* self) {

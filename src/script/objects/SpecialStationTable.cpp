@@ -14,6 +14,7 @@ namespace {
 
 using engine::check;
 using engine::defineMethod;
+using script::alive;
 using script::fill;
 using script::gone;
 using script::has;
@@ -35,11 +36,6 @@ Table* selfOf(State& S, Args a, const char* op) {
 
 Values tableStep(State& S, const char* name, Args a) {
     return script::baseCall(S, "Table", name, a);
-}
-
-Table* alive(Value v) {
-    Table* t = v.table();
-    return gone(t) ? nullptr : t;
 }
 
 Table* groupOf(Table* self) {
