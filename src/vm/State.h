@@ -242,7 +242,7 @@ inline Value Table::getFromClass(String* key) const {
 inline Value Table::get(String* key) const {
     return getInline(key);
 }
-inline void Table::set(String* key, Value val) {
+[[gnu::always_inline]] inline void Table::set(String* key, Value val) {
     Entry* e = const_cast<Entry*>(findStr(key));
     if (e && !e->val.isNil() && !watched_) [[likely]] {
         if (key->tracked()) ++state_->keyEpoch;
@@ -259,10 +259,10 @@ inline void Table::set(String* key, Value val) {
     if (e && !e->val.isNil()) return e->val;
     return getFromClass(k);
 }
-inline void Table::set(const Key& key, Value val) {
+[[gnu::always_inline]] inline void Table::set(const Key& key, Value val) {
     set(key.in(*this), val);
 }
-inline Value Table::rawget(const Key& key) const {
+[[gnu::always_inline]] inline Value Table::rawget(const Key& key) const {
     return rawget(key.in(*this));
 }
 inline void Table::rawset(const Key& key, Value val) {
@@ -274,6 +274,8 @@ inline bool Table::getBool(const Key& key, bool dflt) const {
 }
 
 // ---- Table method-call templates (need the state to intern names) ----
+// The forms with a Key are always inlined: the caller builds the pack and calls the method's
+// look-up once, with no call in between.
 
 template <class... A>
 Values Table::call(std::string_view name, A&&... args) {
@@ -282,13 +284,13 @@ Values Table::call(std::string_view name, A&&... args) {
 }
 
 template <class... A>
-Values Table::call(const Key& name, A&&... args) {
+[[gnu::always_inline]] inline Values Table::call(const Key& name, A&&... args) {
     Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
     return callMethod(name.in(*this), Args(pack, sizeof...(A) + 1));
 }
 
 template <class... A>
-Values Table::hook(const Key& name, A&&... args) {
+[[gnu::always_inline]] inline Values Table::hook(const Key& name, A&&... args) {
     Value pack[] = {Value(this), asValue(*state_, std::forward<A>(args))...};
     return hookMethod(name.in(*this), Args(pack, sizeof...(A) + 1));
 }

@@ -59,7 +59,7 @@ struct ClassBinding {
         uint64_t epoch = 0;
         bool derives = false;
     };
-    static constexpr size_t kNameSlots = 8;
+    static constexpr size_t kNameSlots = 32;
     mutable NameMemo names[kNameSlots];
     // Which setter of the chain takes a write of a key the instance lacks (nil: none), kept
     // under the same epoch rule as the reads: a sprite's "rotation" is written every frame.
