@@ -289,6 +289,7 @@ Table* Animator::begin(vm::State& S, Table* target, std::string name) {
 }
 
 void Animator::pass(Engine& e, double dt) {
+    if (list_.empty()) return;  // most frames run no step animation
     size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
         Animation* a = animationOf(Value(list_[i]));
