@@ -202,3 +202,31 @@ TEST_F(Scenes, ALevelsEventTicksWhatItGainsByAClassLinkedLater) {
     game().advance(16);
     EXPECT_EQ(log, Strings{"event"});
 }
+
+// A source with nothing to run is passed by in the frame; a tick before it in the frame that
+// gives it a timer has it run that timer from the same frame, one after it from the next.
+TEST_F(Scenes, AnIdleSourceGivenATimerByAnEarlierTickRunsItInTheSameFrame) {
+    struct Case {
+        double floor;        // the giver's place: before the source (below its floor) or after
+        size_t availableBy;  // frames from the giving until the source is available again
+    };
+    for (const Case& c : {Case{-5, 2}, Case{5, 3}}) {
+        SCOPED_TRACE(c.floor);
+        newGame();
+        loadLevel("script/levels/scene_fixture");
+        run("src = level:getObject('src'); src.prepareDuration = 32; give = false\n"
+            "giver = level.gameLayer:newChild({ class = 'Sprite', name = 'giver', floor = " +
+            std::to_string(c.floor) +
+            " })\n"
+            "giver.onTick = function() if give then give = false; src.state = 'prepare' end end");
+        game().advance(48);
+        game().dropRecords();
+        run("give = true");
+        size_t frames = 0;
+        while (of("state") != Strings{"src prepare", "src available"} && frames < 10) {
+            game().advance(16);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.availableBy);
+    }
+}

@@ -66,6 +66,12 @@ struct TickList {
         Node* node = nullptr;
     };
     std::vector<Ticker> tickers;
+    // The tickers but those idle till woken, as they were when the counts of idlings and
+    // wakings (`tickIdlings`, `tickWakings`) were `idles` and `wakes`; made afresh when either
+    // moved or the tickers were.
+    mutable std::vector<const Ticker*> awake;
+    mutable uint64_t idles = 0, wakes = 0;
+    mutable bool awakeFresh = false;
     uint64_t shape = 0, stamp = 0;
     const void* from = nullptr;  // what else the nodes were gathered by (the level's event)
 };

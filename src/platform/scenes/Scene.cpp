@@ -223,21 +223,23 @@ void indexTicks(State& S, TickList& list, const void* from) {
     list.shape = treeShape();
     list.stamp = tickStamp(S);
     list.from = from;
+    list.awakeFresh = false;
 }
 
 void runTicks(State& S, const TickList& list, double ms) {
+    using Ticker = TickList::Ticker;
     const uint64_t stamp = list.stamp;
-    // Only a tick that ran can move the stamp, so it is looked at after each one that ran.
     bool moved = tickStamp(S) != stamp;
     size_t rest = 0;
-    const TickList::Ticker* end = list.tickers.data() + list.tickers.size();
-    for (const TickList::Ticker* at = moved ? end : list.tickers.data(); at != end; ++at) {
-        const TickList::Ticker& t = *at;
+    // One ticker at its place: false when it was idle, so nothing ran. Only a tick that ran can
+    // move the stamp, so it is looked at after each one that ran.
+    auto tick = [&](const Ticker& t) __attribute__((always_inline)) {
         Table* node = t.table;
         if (t.native) {
             // An idle node's tick would do nothing: a look at its node tells.
             const Node& n = *t.node;
-            if (n.idleAt == stamp && (!n.idleStill || (n.x == n.idleX && n.y == n.idleY))) continue;
+            if (n.idleAt == stamp && (!n.idleStill || (n.x == n.idleX && n.y == n.idleY)))
+                return false;
             t.native(S, node, ms);
         } else if (t.fn.isNil()) {
             tickNode(S, node, ms);
@@ -247,8 +249,34 @@ void runTicks(State& S, const TickList& list, double ms) {
         if (tickStamp(S) != stamp) {
             moved = true;
             rest = t.at + 1;
-            break;
         }
+        return true;
+    };
+    if (!moved) {
+        if (!list.awakeFresh || list.idles != tickIdlings || list.wakes != tickWakings) {
+            list.awake.clear();
+            for (const Ticker& t : list.tickers)
+                if (!t.native || t.node->idleAt != stamp || t.node->idleStill)
+                    list.awake.push_back(&t);
+            list.idles = tickIdlings;
+            list.wakes = tickWakings;
+            list.awakeFresh = true;
+        }
+        // A node woken in the frame ticks at its place in it: from the waking on, the frame
+        // goes on over every ticker.
+        const uint64_t wakes = tickWakings;
+        const Ticker* from = nullptr;
+        for (const Ticker* t : list.awake) {
+            if (!tick(*t)) continue;
+            if (moved) break;
+            if (tickWakings != wakes) {
+                from = t + 1;
+                break;
+            }
+        }
+        if (from)
+            for (const Ticker* end = list.tickers.data() + list.tickers.size(); from != end; ++from)
+                if (tick(*from) && moved) break;
     }
     // A tick changed what may tick: the rest of this frame's nodes are asked afresh.
     if (moved)

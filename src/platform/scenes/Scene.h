@@ -65,22 +65,29 @@ inline void engineTick(vm::State& S, vm::Table* node, vm::Value ms) {
     runOwnTick(S, node, ms);
 }
 
+// How many times a node went idle till woken, and was woken: the tick lists pass over the idle
+// ones while neither moved.
+inline uint64_t tickIdlings = 0, tickWakings = 0;
+
 // For the engine's own tick of a node (`NativeTick`) that found nothing to do, and will find
 // nothing until the tick stamp moves or `wakeTick`: the frame passes the node by till then.
 inline void idleTick(vm::State& S, Node& n) {
     n.idleAt = tickStamp(S);
     n.idleStill = false;
+    ++tickIdlings;
 }
 // The same for a tick that has nothing to do while the node also stays where it stands.
 inline void idleTickWhileStill(vm::State& S, Node& n) {
-    idleTick(S, n);
+    n.idleAt = tickStamp(S);
     n.idleX = n.x;
     n.idleY = n.y;
     n.idleStill = true;
 }
 // Gives an idle node's tick its frames again: for a change its idle tick could not see.
 inline void wakeTick(Node& n) {
+    if (n.idleAt == kNotIdle) return;
     n.idleAt = kNotIdle;
+    ++tickWakings;
 }
 
 // The list of ticks kept on a node (made on first use).
