@@ -882,15 +882,6 @@ double heartLength(State& S, Table* group) {
     return heartMs;
 }
 
-// Whether a getter of the table's class may answer a read of the key.
-bool byGetter(const Table* t, const vm::Key& key) {
-    const vm::ClassBinding* b = t && t->meta() ? t->meta()->binding() : nullptr;
-    if (!b) return false;
-    for (const Table* g : b->getters)
-        if (!g->rawget(key).isNil()) return true;
-    return false;
-}
-
 // Whether a getter may give any of what the heart's length reads (each table is read only once
 // no getter gives it).
 bool heartByGetter(State& S, Table* group) {

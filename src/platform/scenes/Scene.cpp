@@ -139,7 +139,7 @@ bool keepTick(State& S, Table* node, Node& n) {
 }  // namespace
 
 bool byGetter(Table* t, const vm::Key& key) {
-    const vm::ClassBinding* b = t->meta() ? t->meta()->binding() : nullptr;
+    const vm::ClassBinding* b = t && t->meta() ? t->meta()->binding() : nullptr;
     if (!b) return false;
     // The nodes of a walk share a few classes: an answer is kept for a class and a key while the
     // tick stamp stands (no class, accessor map or binding changed), in the state it was found

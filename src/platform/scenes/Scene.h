@@ -53,6 +53,7 @@ inline uint64_t tickStamp(vm::State& S) {
 }
 
 // Whether a getter of the object's class gives `key`: then an answer read through it is not kept.
+// None for no table.
 bool byGetter(vm::Table* t, const vm::Key& key);
 
 // A node's own per-frame `tick(ms)`, as `node:tick(ms)` from its `onTick` calls it: nothing
