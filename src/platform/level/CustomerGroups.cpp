@@ -983,9 +983,7 @@ const GroupState* keptOrder(State& S, Table* group, GroupState* kept) {
 bool keptStepDone(State& S, const GroupState& g) {
     Table* step = g.steps ? g.steps->rawgeti(g.step).table() : nullptr;
     if (!step) return true;
-    Table* delivered = g.delivered ? g.delivered->rawgeti(g.step).table() : nullptr;
-    if (!delivered) delivered = listAt(S, g.delivered, g.step);
-    return delivered->length() >= step->length();
+    return listAt(S, g.delivered, g.step)->length() >= step->length();
 }
 
 // The group claims the table: its `tablePlace` (the table's own, else its name) tells the order
